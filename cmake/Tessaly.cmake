@@ -1,0 +1,24 @@
+# Helpers shared by the folder CMakeLists files.
+
+# tessaly_module(<name> [DEPENDS <targets>...] [LIBS <libs>...])
+# Builds src/<name>/*.cpp into the static library tessaly_<name>.
+function(tessaly_module name)
+  cmake_parse_arguments(ARG "" "" "DEPENDS;LIBS" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/${name}/*.cpp)
+  add_library(tessaly_${name} STATIC ${sources})
+  target_include_directories(tessaly_${name} PUBLIC ${CMAKE_SOURCE_DIR}/src)
+  target_link_libraries(tessaly_${name} PUBLIC ${ARG_DEPENDS} ${ARG_LIBS})
+endfunction()
+
+# tessaly_test(<name> [DEPENDS <targets>...])
+# Builds tests/<name>/*.cpp into test_<name> and registers it with ctest.
+function(tessaly_test name)
+  cmake_parse_arguments(ARG "" "" "DEPENDS" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/${name}/*.cpp)
+  add_executable(test_${name} ${sources})
+  target_include_directories(test_${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
+  target_link_libraries(test_${name} PRIVATE ${ARG_DEPENDS} tessaly_testsupport GTest::gtest GTest::gmock)
+  add_test(NAME ${name} COMMAND test_${name} --gtest_brief=1)
+  set_tests_properties(${name} PROPERTIES
+    ENVIRONMENT "TESSALY_RESOURCES=${TESSALY_RESOURCES_DIR};TESSALY_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
+endfunction()

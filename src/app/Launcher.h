@@ -1,0 +1,30 @@
+// Start-up of the executable: options, folders, settings, the start scene and the frame loop.
+#pragma once
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+namespace App {
+
+struct Options {
+    bool headless = false;
+    long frames = -1;
+    std::optional<std::filesystem::path> dataDir;
+    std::optional<std::filesystem::path> resourcesDir;
+    bool help = false;
+};
+
+/// Parses the command line; throws std::invalid_argument with a message on a bad option.
+Options ParseOptions(const std::vector<std::string>& args);
+std::string Usage();
+
+/// Sets up folders and settings, builds the start scene and runs the frame loop; returns the exit code.
+int Run(const Options& options, const std::filesystem::path& executableDir);
+
+/// The one-line summary printed when a headless run stops.
+nlohmann::json HeadlessSummary(long frames);
+
+} // namespace App

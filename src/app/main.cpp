@@ -1,0 +1,24 @@
+// The game's executable.
+#include <cstdio>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "app/Launcher.h"
+
+int main(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    App::Options options;
+    try {
+        options = App::ParseOptions(args);
+    } catch (const std::invalid_argument& e) {
+        std::fprintf(stderr, "tessaly: %s\n%s", e.what(), App::Usage().c_str());
+        return 2;
+    }
+    if (options.help) {
+        std::fputs(App::Usage().c_str(), stdout);
+        return 0;
+    }
+    std::filesystem::path exe = std::filesystem::weakly_canonical(std::filesystem::path(argv[0]));
+    return App::Run(options, exe.parent_path());
+}

@@ -1,0 +1,64 @@
+// The application: data folder, resources folder, platform and device facts, lifecycle signals.
+#pragma once
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace Engine {
+
+enum class RuntimePlatform { Android, IPhonePlayer, OSXPlayer, TvOS, LinuxPlayer, WindowsPlayer, OSXEditor, WindowsEditor, Other };
+enum class NetworkReachability { NotReachable, ReachableViaCarrierDataNetwork, ReachableViaLocalAreaNetwork };
+
+/// Facts about the device. The defaults describe this desktop; tests set what they need.
+struct SystemInfo {
+    RuntimePlatform platform = RuntimePlatform::LinuxPlayer;
+    /// The store that an Android build was packaged for: "GP" or "Amazon".
+    std::string androidStore = "GP";
+    std::string deviceModel = "Desktop";
+    std::string deviceUniqueIdentifier;
+    std::string operatingSystem = "Linux";
+    std::string systemLanguage = "English";
+    std::string version = "0.2.0";
+    int screenWidth = 1080;
+    int screenHeight = 1920;
+    NetworkReachability internetReachability = NetworkReachability::ReachableViaLocalAreaNetwork;
+    bool isEditor = false;
+
+    static SystemInfo& Current();
+    static void Reset();
+};
+
+class Application {
+public:
+    /// The folder for the player's saved files; created on first use.
+    static std::filesystem::path persistentDataPath();
+    static void SetPersistentDataPath(std::filesystem::path dir);
+    /// Default data folder: $TESSALY_DATA_DIR, else $XDG_DATA_HOME/tessaly, else ~/.local/share/tessaly.
+    static std::filesystem::path DefaultPersistentDataPath();
+
+    /// The build's resources folder.
+    static std::filesystem::path resourcesPath();
+    static void SetResourcesPath(std::filesystem::path dir);
+
+    static RuntimePlatform platform() { return SystemInfo::Current().platform; }
+    static bool isEditor() { return SystemInfo::Current().isEditor; }
+    static NetworkReachability internetReachability() { return SystemInfo::Current().internetReachability; }
+    static const std::string& version() { return SystemInfo::Current().version; }
+
+    /// Records the URL; the desktop form also hands it to the system.
+    static void OpenURL(const std::string& url);
+    static const std::vector<std::string>& OpenedUrls();
+
+    /// Asks the frame loop to stop after this frame.
+    static void Quit();
+    static bool QuitRequested();
+
+    // Lifecycle signals from the platform, broadcast to every active component.
+    static void SendPause(bool paused);
+    static void SendFocus(bool focused);
+    static void SendLowMemory();
+
+    static void Reset();
+};
+
+} // namespace Engine

@@ -1,0 +1,28 @@
+#include "engine/Component.h"
+
+#include "engine/GameObject.h"
+
+namespace Engine {
+
+Component::~Component() = default;
+
+Transform* Component::transform() const { return gameObject_ ? gameObject_->transform() : nullptr; }
+
+bool Component::isActiveAndEnabled() const {
+    return enabled_ && !destroyed_ && gameObject_ && gameObject_->activeInHierarchy();
+}
+
+void Component::setEnabled(bool on) {
+    if (on == enabled_) return;
+    enabled_ = on;
+    if (!gameObject_ || destroyed_ || !gameObject_->activeInHierarchy() || !awoken_) return;
+    if (on && !enabledCalled_) {
+        enabledCalled_ = true;
+        OnEnable();
+    } else if (!on && enabledCalled_) {
+        enabledCalled_ = false;
+        OnDisable();
+    }
+}
+
+} // namespace Engine

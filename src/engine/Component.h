@@ -1,0 +1,90 @@
+// Components and their callbacks, called by the scene and the frame loop.
+#pragma once
+#include <memory>
+#include <string>
+#include <unordered_map>
+
+#include "engine/Object.h"
+
+namespace Engine {
+
+class GameObject;
+class Transform;
+
+/// Maps the objects of a template to their copies while a tree is instantiated.
+class CloneMap {
+public:
+    void Add(const Object* from, Object* to) { map_[from] = to; }
+    /// The copy of `original` when it belongs to the copied tree, else `original` itself.
+    template <class T>
+    T* Map(T* original) const {
+        auto it = map_.find(original);
+        return it == map_.end() ? original : static_cast<T*>(it->second);
+    }
+
+private:
+    std::unordered_map<const Object*, Object*> map_;
+};
+
+class Component : public Object {
+public:
+    Component() = default;
+    Component(const Component& other) : Object(other), enabled_(other.enabled_) {}
+    ~Component() override;
+
+    GameObject* gameObject() const { return gameObject_; }
+    Transform* transform() const;
+
+    bool enabled() const { return enabled_; }
+    void setEnabled(bool on);
+    /// Enabled and its object active in the hierarchy.
+    bool isActiveAndEnabled() const;
+    bool IsDestroyed() const { return destroyed_; }
+
+    template <class T> T* GetComponent() const;
+    template <class T> T* AddComponent();
+
+    /// A copy of this component for Instantiate; components that can be copied override it.
+    virtual std::unique_ptr<Component> Clone() const { return nullptr; }
+    /// Called on a fresh copy so that it can point at the copies of objects in its tree.
+    virtual void RemapReferences(const CloneMap&) {}
+
+protected:
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+    virtual void OnGUI() {}
+    virtual void OnApplicationPause(bool /*paused*/) {}
+    virtual void OnApplicationFocus(bool /*focused*/) {}
+    virtual void OnApplicationQuit() {}
+    virtual void OnLowMemory() {}
+    /// Transform components are never updated and never listed.
+    virtual bool IsTransform() const { return false; }
+
+private:
+    friend class GameObject;
+    friend class Scene;
+    GameObject* gameObject_ = nullptr;
+    bool enabled_ = true;
+    bool awoken_ = false;
+    bool started_ = false;
+    bool enabledCalled_ = false;
+    bool destroyed_ = false;
+    int slot_ = -1;
+};
+
+/// A component that copies itself with its copy constructor.
+template <class Derived, class Base = Component>
+class Cloneable : public Base {
+public:
+    using Base::Base;
+    std::unique_ptr<Component> Clone() const override {
+        return std::make_unique<Derived>(static_cast<const Derived&>(*this));
+    }
+};
+
+} // namespace Engine

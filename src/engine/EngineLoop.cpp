@@ -1,0 +1,112 @@
+#include "engine/EngineLoop.h"
+
+#include <algorithm>
+#include <chrono>
+#include <thread>
+#include <vector>
+
+#include "engine/Application.h"
+#include "engine/MainThread.h"
+#include "engine/Resources.h"
+#include "engine/Scene.h"
+#include "engine/Scheduler.h"
+#include "engine/Singleton.h"
+#include "engine/Time.h"
+
+namespace Engine {
+namespace {
+struct Hook {
+    int id;
+    FramePhase phase;
+    std::function<void()> fn;
+};
+std::vector<Hook> g_hooks;
+int g_nextHook = 1;
+
+void RunHooks(FramePhase phase) {
+    for (size_t i = 0; i < g_hooks.size(); ++i)
+        if (g_hooks[i].phase == phase) {
+            auto fn = g_hooks[i].fn;
+            fn();
+        }
+}
+} // namespace
+
+void EngineLoop::Step(float deltaSeconds) {
+    auto& scene = Scene::Instance();
+    Time::BeginFrame(deltaSeconds);
+    MainThread::Drain();
+    RunHooks(FramePhase::BeforeUpdate);
+    scene.RunStarts();
+    scene.RunUpdates();
+    Scheduler::TickUpdate();
+    scene.RunLateUpdates();
+    RunHooks(FramePhase::AfterLateUpdate);
+    scene.RunGUI();
+    Scheduler::TickEndOfFrame();
+    scene.FinishFrame();
+    RunHooks(FramePhase::AfterFrame);
+}
+
+void EngineLoop::StepFrames(int frames, float deltaSeconds) {
+    for (int i = 0; i < frames; ++i) Step(deltaSeconds);
+}
+
+bool EngineLoop::StepUntil(const std::function<bool()>& condition, int maxFrames, float deltaSeconds) {
+    for (int i = 0; i < maxFrames; ++i) {
+        if (condition()) return true;
+        Step(deltaSeconds);
+    }
+    return condition();
+}
+
+long EngineLoop::RunRealtime(long maxFrames) {
+    using clock = std::chrono::steady_clock;
+    long frames = 0;
+    auto last = clock::now();
+    while (!Application::QuitRequested() && (maxFrames < 0 || frames < maxFrames)) {
+        int fps = Time::targetFrameRate() > 0 ? Time::targetFrameRate() : 60;
+        auto frameLength = std::chrono::duration<double>(1.0 / fps);
+        auto now = clock::now();
+        float dt = std::chrono::duration<float>(now - last).count();
+        last = now;
+        Step(frames == 0 ? 0.0f : std::min(dt, 0.25f));
+        ++frames;
+        auto elapsed = clock::now() - now;
+        if (elapsed < frameLength) std::this_thread::sleep_for(frameLength - elapsed);
+    }
+    return frames;
+}
+
+int EngineLoop::AddFrameCallback(FramePhase phase, std::function<void()> fn) {
+    int id = g_nextHook++;
+    g_hooks.push_back({id, phase, std::move(fn)});
+    return id;
+}
+
+void EngineLoop::RemoveFrameCallback(int id) {
+    std::erase_if(g_hooks, [id](const Hook& h) { return h.id == id; });
+}
+
+void EngineLoop::Quit() {
+    Scene::Instance().BroadcastQuit();
+    Application::Quit();
+}
+
+void EngineLoop::Reset() {
+    Scheduler::Clear();
+    detail::DestroyAllSuspended();
+    Scene::Instance().Clear();
+    Scheduler::Clear();
+    detail::DestroyAllSuspended();
+    MainThread::Clear();
+    Singletons::ResetAll();
+    g_hooks.clear();
+    Time::Reset();
+    DeviceClock::Reset();
+    Application::Reset();
+    SystemInfo::Reset();
+    Resources::Reset();
+}
+
+} // namespace Engine

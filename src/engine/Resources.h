@@ -1,0 +1,31 @@
+// Resources by path from the build's resources folder ("Table/0/Item", "Json/Items", ...).
+#pragma once
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/Task.h"
+
+namespace Engine {
+
+struct TextAsset {
+    std::string name;
+    std::string text;
+};
+
+class Resources {
+public:
+    /// The file behind a resource path: the exact path, or the path with one extension added.
+    static std::optional<std::filesystem::path> Locate(std::string_view path);
+    static std::shared_ptr<TextAsset> LoadText(std::string_view path);
+    /// Loads on the main thread and completes at the next frame; null when there is no such resource.
+    static Task<std::shared_ptr<TextAsset>> LoadTextAsync(std::string path);
+    /// Releases what nothing uses any more; counts the calls.
+    static void UnloadUnusedAssets();
+    static int UnloadCount();
+    static void Reset();
+};
+
+} // namespace Engine

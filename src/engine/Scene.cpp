@@ -1,0 +1,206 @@
+#include "engine/Scene.h"
+
+#include <algorithm>
+
+#include "engine/Debug.h"
+
+namespace Engine {
+
+Scene& Scene::Instance() {
+    static Scene scene;
+    return scene;
+}
+
+GameObject* Scene::Adopt(std::unique_ptr<GameObject> go) {
+    GameObject* raw = go.get();
+    objects_.emplace(raw, std::move(go));
+    roots_.push_back(raw);
+    return raw;
+}
+
+void Scene::Register(Component* c) {
+    if (c->IsTransform()) return;
+    c->slot_ = static_cast<int>(behaviours_.size());
+    behaviours_.push_back(c);
+}
+
+void Scene::Unregister(Component* c) {
+    if (c->slot_ < 0) return;
+    behaviours_[static_cast<size_t>(c->slot_)] = nullptr;
+    c->slot_ = -1;
+    ++holes_;
+}
+
+void Scene::Compact() {
+    if (holes_ == 0) return;
+    size_t w = 0;
+    for (size_t r = 0; r < behaviours_.size(); ++r) {
+        if (!behaviours_[r]) continue;
+        behaviours_[w] = behaviours_[r];
+        behaviours_[w]->slot_ = static_cast<int>(w);
+        ++w;
+    }
+    behaviours_.resize(w);
+    holes_ = 0;
+}
+
+void Scene::Reparent(GameObject* go, GameObject* oldParent, GameObject* newParent) {
+    if (!oldParent) std::erase(roots_, go);
+    if (!newParent) roots_.push_back(go);
+}
+
+GameObject* Scene::FindRoot(std::string_view name) const {
+    for (GameObject* r : roots_)
+        if (r->name() == name && !r->IsDestroyed()) return r;
+    return nullptr;
+}
+
+int Scene::RootIndex(const GameObject* go) const {
+    auto it = std::find(roots_.begin(), roots_.end(), go);
+    return it == roots_.end() ? -1 : static_cast<int>(it - roots_.begin());
+}
+
+void Scene::SetSceneBuilder(int index, std::function<void()> builder) { builders_[index] = std::move(builder); }
+
+void Scene::LoadScene(int index) { pendingLoad_ = index; }
+
+void Scene::LoadSceneNow(int index) {
+    pendingLoad_ = -1;
+    std::vector<GameObject*> doomed;
+    for (GameObject* r : roots_)
+        if (!r->keepOnLoad_) doomed.push_back(r);
+    for (GameObject* r : doomed) DestroyObjectNow(r);
+    activeScene_ = index;
+    auto it = builders_.find(index);
+    if (it != builders_.end()) {
+        auto builder = it->second; // the builder may replace itself
+        builder();
+    } else if (index != 0) {
+        Debug::LogError("Scene " + std::to_string(index) + " has no builder");
+    }
+}
+
+void Scene::DestroyObjectNow(GameObject* go) {
+    if (!go || go->destroyed_) return;
+    // Children first in the list below, then the object: all lose their callbacks before memory goes.
+    std::vector<GameObject*> tree{go};
+    for (size_t i = 0; i < tree.size(); ++i)
+        for (Transform* child : tree[i]->transform()->children()) tree.push_back(child->gameObject());
+    for (GameObject* g : tree) g->destroyed_ = true;
+    for (GameObject* g : tree) {
+        for (size_t i = 0; i < g->components_.size(); ++i) {
+            Component* c = g->components_[i].get();
+            if (c->destroyed_) continue;
+            if (c->enabledCalled_) {
+                c->enabledCalled_ = false;
+                c->OnDisable();
+            }
+        }
+    }
+    for (GameObject* g : tree) {
+        for (size_t i = 0; i < g->components_.size(); ++i) {
+            Component* c = g->components_[i].get();
+            if (c->destroyed_) continue;
+            c->destroyed_ = true;
+            Unregister(c);
+            if (c->awoken_ && !c->IsTransform()) c->OnDestroy();
+            c->ExpireLifeToken();
+        }
+        g->ExpireLifeToken();
+    }
+    if (Transform* parent = go->transform()->parent()) std::erase(parent->children_, go->transform());
+    else std::erase(roots_, go);
+    for (auto it = tree.rbegin(); it != tree.rend(); ++it) objects_.erase(*it);
+}
+
+void Scene::DestroyComponentNow(Component* c) {
+    if (!c || c->destroyed_) return;
+    if (c->IsTransform()) {
+        Debug::LogError("Destroying the transform component is not allowed; destroy the object instead");
+        return;
+    }
+    GameObject* go = c->gameObject_;
+    if (c->enabledCalled_) {
+        c->enabledCalled_ = false;
+        c->OnDisable();
+    }
+    c->destroyed_ = true;
+    Unregister(c);
+    if (c->awoken_) c->OnDestroy();
+    c->ExpireLifeToken();
+    auto& list = go->components_;
+    auto it = std::find_if(list.begin(), list.end(), [c](const auto& p) { return p.get() == c; });
+    if (it != list.end()) list.erase(it);
+}
+
+void Scene::RunStarts() {
+    size_t n = behaviours_.size();
+    for (size_t i = 0; i < n; ++i) {
+        Component* c = behaviours_[i];
+        if (!c || c->started_ || !c->isActiveAndEnabled()) continue;
+        c->started_ = true;
+        c->Start();
+    }
+}
+
+void Scene::RunUpdates() {
+    size_t n = behaviours_.size();
+    for (size_t i = 0; i < n; ++i) {
+        Component* c = behaviours_[i];
+        if (c && c->started_ && c->isActiveAndEnabled()) c->Update();
+    }
+}
+
+void Scene::RunLateUpdates() {
+    size_t n = behaviours_.size();
+    for (size_t i = 0; i < n; ++i) {
+        Component* c = behaviours_[i];
+        if (c && c->started_ && c->isActiveAndEnabled()) c->LateUpdate();
+    }
+}
+
+void Scene::RunGUI() {
+    size_t n = behaviours_.size();
+    for (size_t i = 0; i < n; ++i) {
+        Component* c = behaviours_[i];
+        if (c && c->started_ && c->isActiveAndEnabled()) c->OnGUI();
+    }
+}
+
+void Scene::FinishFrame() {
+    // Destroy callbacks may ask for more destroys; take them in rounds.
+    while (!pendingDestroy_.empty()) {
+        std::vector<Ref<Object>> batch;
+        batch.swap(pendingDestroy_);
+        for (auto& ref : batch)
+            if (Object* o = ref.get()) DestroyImmediate(o);
+    }
+    if (pendingLoad_ >= 0) LoadSceneNow(pendingLoad_);
+    Compact();
+}
+
+void Scene::ForEachLive(const std::function<void(Component*)>& fn) {
+    size_t n = behaviours_.size();
+    for (size_t i = 0; i < n; ++i) {
+        Component* c = behaviours_[i];
+        if (c && c->isActiveAndEnabled()) fn(c);
+    }
+}
+
+void Scene::BroadcastPause(bool paused) { ForEachLive([&](Component* c) { c->OnApplicationPause(paused); }); }
+void Scene::BroadcastFocus(bool focused) { ForEachLive([&](Component* c) { c->OnApplicationFocus(focused); }); }
+void Scene::BroadcastQuit() { ForEachLive([](Component* c) { c->OnApplicationQuit(); }); }
+void Scene::BroadcastLowMemory() { ForEachLive([](Component* c) { c->OnLowMemory(); }); }
+
+void Scene::Clear() {
+    pendingDestroy_.clear();
+    pendingLoad_ = -1;
+    while (!roots_.empty()) DestroyObjectNow(roots_.back());
+    objects_.clear();
+    behaviours_.clear();
+    holes_ = 0;
+    builders_.clear();
+    activeScene_ = -1;
+}
+
+} // namespace Engine

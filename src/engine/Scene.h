@@ -1,0 +1,96 @@
+// The loaded scene: owns every object, runs the component callbacks and loads the first scene anew.
+#pragma once
+#include <functional>
+#include <memory>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/GameObject.h"
+
+namespace Engine {
+
+class Scene {
+public:
+    static Scene& Instance();
+
+    /// The objects without a parent, in creation order.
+    const std::vector<GameObject*>& RootObjects() const { return roots_; }
+    /// A root object by name, active or not.
+    GameObject* FindRoot(std::string_view name) const;
+    int RootIndex(const GameObject* go) const;
+    size_t ObjectCount() const { return objects_.size(); }
+
+    template <class T> T* FindObjectOfType(bool includeInactive = false) const;
+    template <class T> std::vector<T*> FindObjectsOfType(bool includeInactive = false) const;
+
+    /// The function that builds scene `index` (the app registers the start scene).
+    void SetSceneBuilder(int index, std::function<void()> builder);
+    /// Destroys every object not kept across loads and builds the scene again, at the end of this frame.
+    void LoadScene(int index);
+    bool SceneLoadPending() const { return pendingLoad_ >= 0; }
+    int activeSceneIndex() const { return activeScene_; }
+    /// Builds scene `index` at once (start-up).
+    void LoadSceneNow(int index);
+
+    // Frame phases, called by the frame loop.
+    void RunStarts();
+    void RunUpdates();
+    void RunLateUpdates();
+    void RunGUI();
+    void FinishFrame();
+
+    void BroadcastPause(bool paused);
+    void BroadcastFocus(bool focused);
+    void BroadcastQuit();
+    void BroadcastLowMemory();
+
+    /// Destroys every object (callbacks run) and forgets the scene builders.
+    void Clear();
+
+private:
+    friend class GameObject;
+    friend class Transform;
+    friend GameObject* CreateGameObject(std::string, std::unique_ptr<Transform>, Transform*);
+    friend void Destroy(Object*);
+    friend void DestroyImmediate(Object*);
+    friend void DontDestroyOnLoad(GameObject*);
+    friend GameObject* Instantiate(const GameObject*, Transform*, bool);
+
+    GameObject* Adopt(std::unique_ptr<GameObject> go);
+    void Register(Component* c);
+    void Unregister(Component* c);
+    void Reparent(GameObject* go, GameObject* oldParent, GameObject* newParent);
+    void DestroyObjectNow(GameObject* go);
+    void DestroyComponentNow(Component* c);
+    void ForEachLive(const std::function<void(Component*)>& fn);
+    void Compact();
+
+    std::unordered_map<GameObject*, std::unique_ptr<GameObject>> objects_;
+    std::vector<GameObject*> roots_;
+    std::vector<Component*> behaviours_;
+    size_t holes_ = 0;
+    std::vector<Ref<Object>> pendingDestroy_;
+    std::unordered_map<int, std::function<void()>> builders_;
+    int pendingLoad_ = -1;
+    int activeScene_ = -1;
+};
+
+template <class T>
+T* Scene::FindObjectOfType(bool includeInactive) const {
+    for (Component* c : behaviours_)
+        if (auto* t = dynamic_cast<T*>(c); t && !c->IsDestroyed() && (includeInactive || c->isActiveAndEnabled()))
+            return t;
+    return nullptr;
+}
+
+template <class T>
+std::vector<T*> Scene::FindObjectsOfType(bool includeInactive) const {
+    std::vector<T*> out;
+    for (Component* c : behaviours_)
+        if (auto* t = dynamic_cast<T*>(c); t && !c->IsDestroyed() && (includeInactive || c->isActiveAndEnabled()))
+            out.push_back(t);
+    return out;
+}
+
+} // namespace Engine

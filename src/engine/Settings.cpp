@@ -1,0 +1,94 @@
+#include "engine/Settings.h"
+
+#include <cstdlib>
+#include <stdexcept>
+
+#include "engine/Application.h"
+#include "engine/Files.h"
+
+namespace Engine {
+namespace {
+nlohmann::json g_settings;
+bool g_loaded = false;
+
+void Merge(nlohmann::json& into, const nlohmann::json& patch) {
+    if (!patch.is_object() || !into.is_object()) {
+        into = patch;
+        return;
+    }
+    for (auto it = patch.begin(); it != patch.end(); ++it) {
+        if (into.contains(it.key()) && into[it.key()].is_object() && it.value().is_object())
+            Merge(into[it.key()], it.value());
+        else
+            into[it.key()] = it.value();
+    }
+}
+
+void MergeFile(nlohmann::json& into, const std::filesystem::path& file, bool required) {
+    auto text = Files::ReadText(file);
+    if (!text) {
+        if (required) throw std::runtime_error("Settings file not found: " + file.string());
+        return;
+    }
+    nlohmann::json j;
+    try {
+        j = nlohmann::json::parse(*text);
+    } catch (const std::exception& e) {
+        throw std::runtime_error("Settings file " + file.string() + " is not valid JSON: " + e.what());
+    }
+    if (!j.is_object()) throw std::runtime_error("Settings file " + file.string() + " is not a JSON object");
+    Merge(into, j);
+}
+
+const nlohmann::json& At(std::string_view path) {
+    const nlohmann::json* cur = &Settings::Get();
+    std::string_view rest = path;
+    while (!rest.empty()) {
+        size_t slash = rest.find('/');
+        std::string key(rest.substr(0, slash));
+        if (!cur->is_object() || !cur->contains(key))
+            throw std::runtime_error("Missing setting: " + std::string(path));
+        cur = &(*cur)[key];
+        rest = slash == std::string_view::npos ? std::string_view{} : rest.substr(slash + 1);
+    }
+    return *cur;
+}
+} // namespace
+
+void Settings::Load(const std::filesystem::path& dir) {
+    nlohmann::json merged = nlohmann::json::object();
+    MergeFile(merged, dir / "settings.json", true);
+    MergeFile(merged, dir / "settings.local.json", false);
+    if (const char* extra = std::getenv("TESSALY_SETTINGS"); extra && *extra) MergeFile(merged, extra, true);
+    g_settings = std::move(merged);
+    g_loaded = true;
+}
+
+const nlohmann::json& Settings::Get() {
+    if (!g_loaded) Load(Application::resourcesPath());
+    return g_settings;
+}
+
+std::string Settings::Text(std::string_view path) {
+    const auto& v = At(path);
+    if (!v.is_string()) throw std::runtime_error("Setting is not text: " + std::string(path));
+    return v.get<std::string>();
+}
+
+int Settings::Int(std::string_view path) {
+    const auto& v = At(path);
+    if (!v.is_number_integer()) throw std::runtime_error("Setting is not an integer: " + std::string(path));
+    return v.get<int>();
+}
+
+void Settings::Overlay(const nlohmann::json& patch) {
+    Get();
+    Merge(g_settings, patch);
+}
+
+void Settings::Reset() {
+    g_settings = nlohmann::json();
+    g_loaded = false;
+}
+
+} // namespace Engine

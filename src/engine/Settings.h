@@ -1,0 +1,26 @@
+// Build settings: settings.json of the resources folder, overlaid member by member by
+// settings.local.json beside it and by the file that TESSALY_SETTINGS names.
+#pragma once
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include <nlohmann/json.hpp>
+
+namespace Engine {
+
+class Settings {
+public:
+    /// The merged settings (loaded on first use).
+    static const nlohmann::json& Get();
+    /// A member by a "/"-separated path ("Keys/Storage"); throws when it is missing or not text.
+    static std::string Text(std::string_view path);
+    static int Int(std::string_view path);
+    /// Loads from a folder; throws with the file name on a damaged file.
+    static void Load(const std::filesystem::path& resourcesDir);
+    /// Overlays `patch` on the loaded settings (tests).
+    static void Overlay(const nlohmann::json& patch);
+    static void Reset();
+};
+
+} // namespace Engine

@@ -1,0 +1,36 @@
+// Lazily created singletons that a test (or the in-process restart) can reset to a clean world.
+#pragma once
+#include <functional>
+#include <memory>
+
+namespace Engine {
+
+class Singletons {
+public:
+    /// Registers a reset function; it runs on every ResetAll, in reverse order of registration.
+    static void Register(std::function<void()> reset);
+    static void ResetAll();
+};
+
+template <class T>
+class Singleton {
+public:
+    static T& Instance() {
+        if (!instance_) {
+            static bool registered = (Singletons::Register([] { instance_.reset(); }), true);
+            (void)registered;
+            instance_.reset(new T());
+        }
+        return *instance_;
+    }
+    static bool HasInstance() { return instance_ != nullptr; }
+    static void ResetInstance() { instance_.reset(); }
+
+protected:
+    Singleton() = default;
+
+private:
+    static inline std::unique_ptr<T> instance_;
+};
+
+} // namespace Engine

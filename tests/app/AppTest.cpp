@@ -1,0 +1,50 @@
+#include <array>
+#include <cstdio>
+#include <memory>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "app/Launcher.h"
+#include "support/EngineTest.h"
+
+namespace {
+
+std::pair<int, std::string> RunExe(const std::string& args) {
+    std::string cmd = std::string(TESSALY_EXE) + " " + args + " 2>/dev/null";
+    std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(cmd.c_str(), "r"), pclose);
+    std::string out;
+    std::array<char, 512> buf{};
+    while (fgets(buf.data(), buf.size(), pipe.get())) out += buf.data();
+    int rc = pclose(pipe.release());
+    return {WEXITSTATUS(rc), out};
+}
+
+TEST(App, ParsesOptionsAndRefusesBadOnes) {
+    auto o = App::ParseOptions({"--headless", "--frames", "12", "--data-dir", "/tmp/x"});
+    EXPECT_TRUE(o.headless);
+    EXPECT_EQ(o.frames, 12);
+    EXPECT_EQ(o.dataDir->string(), "/tmp/x");
+    EXPECT_THROW(App::ParseOptions({"--frames"}), std::invalid_argument);
+    EXPECT_THROW(App::ParseOptions({"--frames", "ten"}), std::invalid_argument);
+    EXPECT_THROW(App::ParseOptions({"--bogus"}), std::invalid_argument);
+}
+
+TEST(App, HeadlessRunPrintsItsSummary) {
+    auto dir = TestSupport::MakeTempDir("app");
+    auto [rc, out] = RunExe("--headless --frames 5 --data-dir " + dir.string());
+    EXPECT_EQ(rc, 0);
+    auto j = nlohmann::json::parse(out);
+    EXPECT_EQ(j["frames"], 5);
+    EXPECT_TRUE(j.contains("top_screen"));
+    EXPECT_TRUE(j["screens"].is_array());
+    EXPECT_TRUE(j.contains("level"));
+    std::filesystem::remove_all(dir);
+}
+
+TEST(App, BadOptionExitsWithUsage) {
+    auto [rc, out] = RunExe("--frames nope");
+    EXPECT_EQ(rc, 2);
+}
+
+} // namespace
