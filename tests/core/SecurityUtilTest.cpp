@@ -1,0 +1,80 @@
+#include <array>
+#include <cstdio>
+#include <fstream>
+#include <memory>
+
+#include <gtest/gtest.h>
+
+#include "core/SecurityUtil.h"
+#include "support/EngineTest.h"
+
+namespace {
+
+const std::string k16 = "0123456789abcdef";
+const std::string k32 = "0123456789abcdef0123456789ABCDEF";
+
+TEST(SecurityUtil, CipherTextSizesFollowTheBlocks) {
+    struct Case { std::string text; size_t base64Length; };
+    for (const Case& c : {Case{"", 24}, Case{"0123456789abcde", 24}, Case{"0123456789abcdef", 44}}) {
+        std::string enc = SecurityUtil::Encrypt(c.text, k16);
+        EXPECT_EQ(enc.size(), c.base64Length) << "text of " << c.text.size() << " bytes";
+        EXPECT_EQ(SecurityUtil::Decrypt(enc, k16), c.text);
+    }
+}
+
+TEST(SecurityUtil, RoundTripsUtf8AndIsDeterministic) {
+    std::string text = "Zoë 玩具 ✓ {\"a\":1}";
+    for (const std::string& key : {k16, std::string(24, 'k'), k32}) {
+        std::string a = SecurityUtil::Encrypt(text, key);
+        EXPECT_EQ(a, SecurityUtil::Encrypt(text, key));
+        EXPECT_EQ(SecurityUtil::Decrypt(a, key), text);
+    }
+    EXPECT_NE(SecurityUtil::Encrypt(text, k16), SecurityUtil::Encrypt(text, k32));
+}
+
+TEST(SecurityUtil, MatchesOpenSslCommandLine) {
+    // The same bytes as `openssl enc -aes-128-cbc` with the key and IV in hex.
+    std::string enc = SecurityUtil::Encrypt("hello", k16);
+    auto hex = [](const std::string& s) {
+        std::string h;
+        char b[3];
+        for (unsigned char c : s) { std::snprintf(b, 3, "%02x", c); h += b; }
+        return h;
+    };
+    std::string cmd = "printf '%s' '" + enc + "' | openssl enc -d -aes-128-cbc -base64 -A -K " + hex(k16) + " -iv " +
+                      hex(SecurityUtil::ivString) + " 2>/dev/null";
+    std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(cmd.c_str(), "r"), pclose);
+    std::array<char, 64> buf{};
+    std::string out;
+    while (fgets(buf.data(), buf.size(), pipe.get())) out += buf.data();
+    EXPECT_EQ(out, "hello");
+}
+
+TEST(SecurityUtil, RefusesBadKeysAndBadCipherText) {
+    EXPECT_THROW(SecurityUtil::Encrypt("x", std::string(20, 'k')), CipherError);
+    EXPECT_THROW(SecurityUtil::Decrypt("not base64!", k16), CipherError);
+    EXPECT_THROW(SecurityUtil::Decrypt(SecurityUtil::Base64Encode(std::string("short")), k16), CipherError);
+    EXPECT_THROW(SecurityUtil::Decrypt("", k16), CipherError);
+    std::string enc = SecurityUtil::Encrypt("secret record", k16);
+    EXPECT_ANY_THROW({
+        std::string plain = SecurityUtil::Decrypt(enc, "fedcba9876543210");
+        if (plain != "secret record") throw CipherError("wrong key gave other text");
+    });
+}
+
+TEST(SecurityUtil, DropsALeadingByteOrderMark) {
+    std::string enc = SecurityUtil::Encrypt("\xEF\xBB\xBFtext", k16);
+    EXPECT_EQ(SecurityUtil::Decrypt(enc, k16), "text");
+}
+
+TEST(SecurityUtil, Md5DigestsAreLowerCaseHex) {
+    EXPECT_EQ(SecurityUtil::CalcMD5(""), "d41d8cd98f00b204e9800998ecf8427e");
+    EXPECT_EQ(SecurityUtil::CalcMD5("12"), "c20ad4d76fe97759aa27a0c99bff6710");
+    auto dir = TestSupport::MakeTempDir("md5");
+    std::ofstream(dir / "f.bin") << "12";
+    EXPECT_EQ(Orvane::Utils::YarvUtils::GetMD5HashFromFile((dir / "f.bin").string()), "c20ad4d76fe97759aa27a0c99bff6710");
+    EXPECT_EQ(Orvane::Utils::YarvUtils::GetMD5HashFromFile((dir / "missing").string()), "");
+    std::filesystem::remove_all(dir);
+}
+
+} // namespace
