@@ -1,3 +1,4 @@
+// Standard server-certificate checks on the DER bytes the HTTP client hands over.
 #include "core/CertHandler.h"
 
 #include <memory>

@@ -1,3 +1,4 @@
+// Awaitable GET downloads into memory or a file.
 #include "core/Downloader.h"
 
 #include <filesystem>

@@ -1,3 +1,4 @@
+// The game server's routes: request objects, time-outs, retries and reply records.
 #include "core/GameNetwork.h"
 
 #include <stdexcept>

@@ -1,3 +1,4 @@
+// The enciphered JSON exchange over the engine's HTTP client.
 #include "core/Network.h"
 
 #include <memory>

@@ -1,3 +1,4 @@
+// One download job: request, temporary file, rename, completion callback.
 #include "core/YarvDownload.h"
 
 #include <filesystem>

@@ -1,3 +1,4 @@
+// The download queue component and its file-name checks.
 #include "core/YarvDownloadManager.h"
 
 #include <filesystem>

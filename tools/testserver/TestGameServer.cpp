@@ -1,3 +1,4 @@
+// The loopback game server: envelope handling, routes, leaderboards and injected faults.
 #include "testserver/TestGameServer.h"
 
 #include <algorithm>
