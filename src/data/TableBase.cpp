@@ -57,13 +57,16 @@ Engine::Task<void> TableBase::Reload(std::string newBundleName, std::string newT
 
 Engine::Task<void> TableBase::LoadTable() {
     const int group = GameTable::TableGroup ? GameTable::TableGroup() : 0;
-    auto asset = co_await Engine::Resources::LoadTextAsync(bundleName + "/" + std::to_string(group) + "/" + tableName);
-    if (!asset && group != 0) asset = co_await Engine::Resources::LoadTextAsync(bundleName + "/0/" + tableName);
+    const std::string path = bundleName + "/" + std::to_string(group) + "/" + tableName;
+    const std::string fallback = bundleName + "/0/" + tableName;
+    auto asset = co_await Engine::Resources::LoadTextAsync(path);
+    if (!asset && group != 0) asset = co_await Engine::Resources::LoadTextAsync(fallback);
+    if (!asset) throw TableError(tableName, 0, 0, "no table asset at " + path + (group != 0 ? " or " + fallback : ""));
     CreateTable(asset);
 }
 
 void TableBase::CreateTable(const std::shared_ptr<Engine::TextAsset>& textAsset) {
-    if (!textAsset) throw TableError(tableName, 0, 0, "no table asset under " + bundleName + " for this group or group 0");
+    if (!textAsset) throw TableError(tableName, 0, 0, "no table asset");
     ParseText(SecurityUtil::Decrypt(textAsset->text, Engine::Settings::Text("Keys/Table")));
 }
 

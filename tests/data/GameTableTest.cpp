@@ -147,6 +147,7 @@ TEST_F(GameTableTest, ATableMissingFromBothGroupsEndsTheLoadThere) {
         task.Result();
     } catch (const TableError& e) {
         EXPECT_EQ(e.tableName, "IapShop");
+        EXPECT_NE(std::string(e.what()).find("Table/2/IapShop or Table/0/IapShop"), std::string::npos) << e.what();
     }
     EXPECT_FALSE(GameTable::IsInit());
     EXPECT_TRUE(Registered<CashRewardAdjustTable>()) << "the tables before it stay registered";
