@@ -1,6 +1,5 @@
 // The registry of the design tables: loads all 22 in order at start-up and hands them out by class.
 #pragma once
-#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -14,9 +13,6 @@
 class GameTable {
 public:
     GameTable() = delete;
-
-    /// The table group to load, read at each table's load; falls back to 0 when unset.
-    static inline std::function<int()> TableGroup = [] { return 0; };
 
     /// Loads every table from the resource folder `configBundleName` unless they are loaded.
     static Engine::Task<void> Init(std::string configBundleName);

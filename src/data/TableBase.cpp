@@ -5,6 +5,7 @@
 #include "data/TableError.h"
 #include "engine/Debug.h"
 #include "engine/Settings.h"
+#include "shell/GameConfig.h"
 
 namespace {
 
@@ -56,7 +57,8 @@ Engine::Task<void> TableBase::Reload(std::string newBundleName, std::string newT
 }
 
 Engine::Task<void> TableBase::LoadTable() {
-    const int group = GameTable::TableGroup ? GameTable::TableGroup() : 0;
+    // Read per table: the remote value applies from the first table loaded after the fetch.
+    const int group = GameConfig::TableGroup();
     const std::string path = bundleName + "/" + std::to_string(group) + "/" + tableName;
     const std::string fallback = bundleName + "/0/" + tableName;
     auto asset = co_await Engine::Resources::LoadTextAsync(path);

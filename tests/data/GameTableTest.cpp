@@ -19,6 +19,9 @@
 #include "engine/Application.h"
 #include "engine/Files.h"
 #include "engine/Settings.h"
+#include "shell/GameConfig.h"
+#include "platform/RemoteConfigService.h"
+#include "shell/RemoteConfigClient.h"
 #include "support/EngineTest.h"
 
 namespace fs = std::filesystem;
@@ -43,7 +46,6 @@ std::string ReadSource(const std::string& group, const std::string& name) {
 class GameTableTest : public TestSupport::EngineTest {
 protected:
     void TearDown() override {
-        GameTable::TableGroup = [] { return 0; };
         std::error_code ec;
         for (const auto& dir : tempDirs) fs::remove_all(dir, ec);
         TestSupport::EngineTest::TearDown();
@@ -66,6 +68,19 @@ protected:
         Engine::Application::SetResourcesPath(dir);
         edit(dir / "Table");
         return dir;
+    }
+
+    /// A remote configuration fetched with "TableGroup" set to `group`, as the start sequence fetches it.
+    void UseTableGroup(int group) {
+        auto local = std::make_unique<Platform::LocalRemoteConfigService>();
+        local->SetValues({{"TableGroup", group}});
+        Platform::LocalRemoteConfigService* service = local.get();
+        Platform::RemoteConfigService::Install(std::move(local));
+        RemoteConfigClient::Init();
+        service->AddFetchCompleted(&RemoteConfigClient::ApplyRemoteSettings);
+        service->FetchConfigs(nlohmann::json::object(), nlohmann::json::object());
+        StepUntil([] { return RemoteConfigClient::IsFetchDone(); });
+        ASSERT_EQ(GameConfig::TableGroup(), group);
     }
 
     static void WriteTable(const fs::path& file, const std::string& text) {
@@ -130,7 +145,7 @@ TEST_F(GameTableTest, ATableMissingFromTheGroupLoadsFromGroupZero) {
     UseResources([](const fs::path& tables) {
         WriteTable(tables / "2" / "Item", "Id\tName\tDescription\tIcon\n0\tGroup Two\tfrom group 2\ticon_two\n");
     });
-    GameTable::TableGroup = [] { return 2; };
+    UseTableGroup(2);
     ASSERT_NO_THROW(LoadAll().Result());
     auto items = GameTable::GetTable<ItemTable>();
     ASSERT_EQ(items->GetAllElement().size(), 1u);
@@ -140,7 +155,7 @@ TEST_F(GameTableTest, ATableMissingFromTheGroupLoadsFromGroupZero) {
 
 TEST_F(GameTableTest, ATableMissingFromBothGroupsEndsTheLoadThere) {
     UseResources([](const fs::path& tables) { fs::remove(tables / "0" / "IapShop"); });
-    GameTable::TableGroup = [] { return 2; };
+    UseTableGroup(2);
     auto task = LoadAll();
     ASSERT_TRUE(task.IsFaulted());
     try {

@@ -31,18 +31,21 @@
 #include "data/RankRewardTable.h"
 #include "data/StarChestTable.h"
 #include "data/UserTypeTable.h"
+#include "shell/GameConfig.h"
 #include "support/EngineTest.h"
 
 namespace {
 
 // Tuning values of the readers the content has to fit.
-constexpr int kDesignedLevels = 2000;   // levels read from the app package without a level bundle
-constexpr int kVersusLevels = 154;      // GameConfig.PK.MaxGameLevels
-constexpr int kVersusGameLength = 120;  // GameConfig.PK.GameLength, seconds
-constexpr int kPassUnlockLevel = 11;    // GameConfig.GoldenPass.UnlockLevel
-constexpr int kTopStreakLevel = 5;      // length of GameConfig.PK.VictoryScore - 1
+constexpr int kDesignedLevels = GameConfig::MaxFiniteLevel;  // the levels of the app package without a bundle
+constexpr int kVersusLevels = GameConfig::PK::MaxGameLevels;
+constexpr int kVersusGameLength = GameConfig::PK::GameLength;
+constexpr int kPassUnlockLevel = GameConfig::GoldenPass::UnlockLevel;
+constexpr int kTopStreakLevel = static_cast<int>(GameConfig::PK::VictoryScore.size()) - 1;
 // GameConfig.HintUnlockLevelList in ItemType order: Shuffle, Hint, Freeze, AddTime, Storm, Undo.
-constexpr int kUnlockShuffle = 7, kUnlockHint = 3, kUnlockFreeze = 9, kUnlockAddTime = 14, kUnlockStorm = 10, kUnlockUndo = 5;
+constexpr int kUnlockShuffle = GameConfig::HintUnlockLevelList[0], kUnlockHint = GameConfig::HintUnlockLevelList[1],
+              kUnlockFreeze = GameConfig::HintUnlockLevelList[2], kUnlockAddTime = GameConfig::HintUnlockLevelList[3],
+              kUnlockStorm = GameConfig::HintUnlockLevelList[4], kUnlockUndo = GameConfig::HintUnlockLevelList[5];
 
 // Levels on which a guide started at the level's start leaves the board taking taps, as the guides
 // that ask the player to tap a toy need.
@@ -422,12 +425,13 @@ TEST_F(TableContentTest, DailyBonusCoversEveryBalance) {
         SCOPED_TRACE("daily bonus " + std::to_string(r->Id));
         EXPECT_GT(r->Weight, 0);
         EXPECT_TRUE(r->Type >= 0 && r->Type <= 7) << "the claim handles coins and RewardType 1 to 7";
-        EXPECT_GE(r->Reward, r->Type == 0 ? 0.01f : 1.0f);
+        EXPECT_GE(r->Reward * (r->Type == 0 ? GameConfig::UnitCashNum : 1), 1.0f) << "a prize of nothing";
         EXPECT_LT(r->HintRatioConditionFrom, r->HintRatioConditionTo);
     }
     for (float coins : {0.0f, 1.0f, 99.0f, 300.0f, 301.0f, 1000.0f, 2999.0f, 3000.0f, 100000.0f, 9999999.0f}) {
         bool fits = std::any_of(rows.begin(), rows.end(), [&](const auto& r) {
-            return r->HintRatioConditionFrom * 100 < coins && coins <= r->HintRatioConditionTo * 100;
+            return r->HintRatioConditionFrom * GameConfig::UnitCashNum < coins &&
+                   coins <= r->HintRatioConditionTo * GameConfig::UnitCashNum;
         });
         EXPECT_TRUE(fits) << coins << " coins fit no window";
     }
