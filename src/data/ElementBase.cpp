@@ -19,7 +19,7 @@ std::string_view Trim(std::string_view s) {
     throw CellFormatError(std::string("not ") + kind + ": '" + std::string(cell) + "'");
 }
 
-/// Splits at every occurrence of `separator`, empty pieces kept.
+/// Splits at every occurrence of `separator`, empty parts kept.
 std::vector<std::string_view> Split(std::string_view text, std::string_view separator) {
     std::vector<std::string_view> parts;
     size_t start = 0;
