@@ -112,18 +112,19 @@ int TrackHelper::GetItemNumByKind(ItemKind kind) {
 }
 
 OpenShopUIFrom TrackHelper::GetFromTypeFromHintType(ItemType type) {
-    switch (type) {
-    case ItemType::Shuffle: return OpenShopUIFrom::ShuffleWithoutCash;
-    case ItemType::Hint: return OpenShopUIFrom::HintWithoutCash;
-    case ItemType::Freeze: return OpenShopUIFrom::FreezeWithoutCash;
-    case ItemType::AddTime: return OpenShopUIFrom::AddTimeWithoutCash;
-    case ItemType::Storm: return OpenShopUIFrom::StormWithoutCash;
-    case ItemType::Undo: return OpenShopUIFrom::UndoWithoutCash;
+    switch (static_cast<int>(type)) {
+    case 0: return OpenShopUIFrom::ShuffleWithoutCash; // Shuffle
+    case 1: return OpenShopUIFrom::HintWithoutCash;    // Hint
+    case 2: return OpenShopUIFrom::FreezeWithoutCash;  // Freeze
+    case 3: return OpenShopUIFrom::AddTimeWithoutCash; // AddTime
+    case 4: return OpenShopUIFrom::StormWithoutCash;   // Storm
+    case 5: return OpenShopUIFrom::UndoWithoutCash;    // Undo
     default: return OpenShopUIFrom::HintWithoutCash;
     }
 }
 
 ItemKind TrackHelper::ItemType2ItemKind(InventoryItemType type) {
+    // By the reward codes' numbers: Cash 1, UnlimitedLife 2, DoubleWeekly 3, Hint 10, ...
     switch (static_cast<int>(type)) {
     case 1: return ItemKind::Cash;
     case 2: return ItemKind::UnlimitedLife;

@@ -5,7 +5,6 @@
 #include <functional>
 #include <string>
 
-#include "core/ItemType.h"
 #include "core/PuzzleType.h"
 #include "core/RewardTrackEvents.h"
 #include "core/ShopTrackEvents.h"
@@ -32,8 +31,10 @@ enum class ItemKind : int32_t {
 
 enum class LevelKind : int32_t { Regular = 0, DC = 1, None = 2 };
 
-// The reward codes of the design tables, listed with their values in data/InventoryItemType.h;
-// the helper maps them by number, so it needs only the name here.
+// The player's item kinds and the design tables' reward codes, listed with their values in
+// data/ItemType.h and data/InventoryItemType.h. The helper maps them by number, so it needs only
+// the names here.
+enum class ItemType : int;
 enum class InventoryItemType : int;
 
 /// Main thread only.

@@ -4,10 +4,10 @@
 #pragma once
 #include <cstdint>
 
-#include "core/ItemType.h"
 #include "core/RewardTrackEvents.h"
 #include "core/TrackEvent.h"
 #include "core/TrackEventType.h"
+#include "core/TrackHelper.h"
 
 /// The player paid the revive price and the board was revived.
 class PKReviveTrackEvent : public Orvane::Track::TrackEvent {
@@ -62,7 +62,8 @@ public:
 class PKUseItemTrackEvent : public Orvane::Track::TrackEvent {
 public:
     int32_t PlayingLev = 0;
-    ItemType itemType = ItemType::Shuffle;
+    /// The booster (an ItemType number, Shuffle 0 by default).
+    ItemType itemType{};
     int32_t CostCash = 0;
     bool IsUseCash = false;
     PKUseItemTrackEvent() : TrackEvent(TrackEventType::PKUseItem) {}

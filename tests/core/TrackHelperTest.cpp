@@ -20,6 +20,9 @@ struct FakeReward {
     int count;
 };
 
+// The player's item kinds by number, as the core library sees them.
+constexpr ItemType Item(int number) { return static_cast<ItemType>(number); }
+
 class TrackHelperTest : public TestSupport::EngineTest {
 protected:
     void SetUp() override {
@@ -80,11 +83,9 @@ TEST(TrackHelperWithoutSources, ReadsAsAFreshGame) {
 }
 
 TEST_F(TrackHelperTest, ItemNumByKind) {
-    stock = {{ItemType::Shuffle, 1}, {ItemType::Hint, 2}, {ItemType::Freeze, 3},
-             {ItemType::AddTime, 4}, {ItemType::Storm, 5}, {ItemType::Undo, 6}};
-    timedLeft = {{ItemType::DoubleWeekly, 3600}, {ItemType::UnlimitedHint, 119}, {ItemType::UnlimitedUndo, 59},
-                 {ItemType::UnlimitedShuffle, 60}, {ItemType::UnlimitedFreeze, 0}, {ItemType::UnlimitedStorm, -30},
-                 {ItemType::UnlimitedAddtime, 600}};
+    stock = {{Item(0), 1}, {Item(1), 2}, {Item(2), 3}, {Item(3), 4}, {Item(4), 5}, {Item(5), 6}};
+    timedLeft = {{Item(7), 3600}, {Item(8), 119}, {Item(9), 59},  {Item(10), 60},
+                 {Item(11), 0},   {Item(12), -30}, {Item(13), 600}};
     lifeLeft = 119.9;
     const std::vector<std::pair<ItemKind, int>> cases = {
         {ItemKind::Shuffle, 1},         {ItemKind::Hint, 2},
@@ -111,8 +112,8 @@ TEST_F(TrackHelperTest, ItemNumByKind) {
 
 TEST_F(TrackHelperTest, ShopOpenerOfABoosterWithoutCoins) {
     const std::vector<std::pair<ItemType, int>> cases = {
-        {ItemType::Shuffle, 5}, {ItemType::Hint, 3}, {ItemType::Freeze, 6},        {ItemType::AddTime, 1},
-        {ItemType::Storm, 2},   {ItemType::Undo, 4}, {ItemType::UnlimitedHint, 3}, {ItemType::UnlimitedLife, 3},
+        {Item(0), 5}, {Item(1), 3}, {Item(2), 6}, {Item(3), 1}, {Item(4), 2}, {Item(5), 4},
+        {Item(8), 3}, {Item(6), 3}, // any other kind: the hint opener
     };
     for (auto [type, from] : cases)
         EXPECT_EQ(static_cast<int>(TrackHelper::GetFromTypeFromHintType(type)), from) << static_cast<int>(type);

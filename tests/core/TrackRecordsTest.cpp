@@ -233,7 +233,7 @@ TEST_F(TrackRecordsTest, BattlePassAndVersusRecords) {
         Plain<PKCostEntryFeeTrackEvent>(R"({"PlayingLev":0,"StreakLevel":0,"Cash":0,"Type":"PKCostEntryFee"})"),
         Plain<PKCostReviveStreakLevelTrackEvent>(
             R"({"PlayingLev":0,"StreakLevel":0,"Cash":0,"Type":"PKCostReviveStreakLevel"})"),
-        Filled<PKUseItemTrackEvent>([](auto& r) { r.itemType = ItemType::Undo; r.CostCash = 60; r.IsUseCash = true; },
+        Filled<PKUseItemTrackEvent>([](auto& r) { r.itemType = static_cast<ItemType>(5); r.CostCash = 60; r.IsUseCash = true; },
                                     R"({"PlayingLev":0,"itemType":5,"CostCash":60,"IsUseCash":true,"Type":"PKUseItem"})"),
         Filled<PKLevelStartTrackEvent>([](auto& r) { r.PlayingLev = 4; },
                                        R"({"PlayingLev":4,"PKCost":0,"Type":"PKLevelStart"})"),
