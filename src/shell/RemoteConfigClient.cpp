@@ -1,0 +1,34 @@
+#include "shell/RemoteConfigClient.h"
+
+#include "engine/Debug.h"
+#include "engine/Singleton.h"
+
+namespace {
+struct FetchState : Engine::Singleton<FetchState> {
+    bool isFetchDone = false;
+    bool isFetchValueOK = false;
+};
+} // namespace
+
+bool RemoteConfigClient::IsFetchDone() { return FetchState::HasInstance() && FetchState::Instance().isFetchDone; }
+
+bool RemoteConfigClient::IsFetchValueOK() {
+    return FetchState::HasInstance() && FetchState::Instance().isFetchValueOK;
+}
+
+void RemoteConfigClient::Init() {
+    auto& st = FetchState::Instance();
+    st.isFetchDone = false;
+    st.isFetchValueOK = false;
+}
+
+void RemoteConfigClient::ApplyRemoteSettings(const Platform::ConfigResponse& response) {
+    auto& st = FetchState::Instance();
+    Engine::Debug::Log(std::string("RemoteConfig origin: ") + Platform::ToString(response.requestOrigin));
+    if (response.requestOrigin != Platform::ConfigOrigin::Default) {
+        const auto& config = Platform::RemoteConfigService::Instance().appConfig();
+        Engine::Debug::Log("RemoteConfig config: " + config.config() + " assignmentId: " + config.assignmentId());
+        st.isFetchValueOK = true;
+    }
+    st.isFetchDone = true;
+}
