@@ -8,7 +8,6 @@
 
 #include <date/date.h>
 #include <date/tz.h>
-#include <nlohmann/json.hpp>
 
 #include "engine/Debug.h"
 #include "engine/Time.h"
@@ -296,13 +295,6 @@ std::optional<DateTime> DateTime::TryParseIso8601(std::string_view s) {
 DateTime DateTime::ParseIso8601(std::string_view text) {
     if (auto value = TryParseIso8601(text)) return *value;
     throw std::invalid_argument("DateTime: not an ISO 8601 date-time: \"" + std::string(text) + "\"");
-}
-
-void to_json(nlohmann::json& j, const DateTime& value) { j = value.ToIso8601(); }
-
-void from_json(const nlohmann::json& j, DateTime& value) {
-    if (!j.is_string()) throw std::invalid_argument("DateTime: expected ISO 8601 text, got " + j.dump());
-    value = DateTime::ParseIso8601(j.get<std::string>());
 }
 
 } // namespace Orvane

@@ -22,10 +22,9 @@
 #include <compare>
 #include <cstdint>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
-
-#include <nlohmann/json_fwd.hpp>
 
 #include "core/TimeSpan.h"
 
@@ -114,8 +113,16 @@ private:
     DateTimeKind kind_ = DateTimeKind::Unspecified;
 };
 
-void to_json(nlohmann::json& j, const DateTime& value);
+/// JSON (any nlohmann::basic_json, ordered records included) as ISO 8601 text.
+template <class BasicJson>
+void to_json(BasicJson& j, const DateTime& value) {
+    j = value.ToIso8601();
+}
 /// Throws std::invalid_argument for a member that is not ISO 8601 text.
-void from_json(const nlohmann::json& j, DateTime& value);
+template <class BasicJson>
+void from_json(const BasicJson& j, DateTime& value) {
+    if (!j.is_string()) throw std::invalid_argument("DateTime: expected ISO 8601 text, got " + j.dump());
+    value = DateTime::ParseIso8601(j.template get<std::string>());
+}
 
 } // namespace Orvane
