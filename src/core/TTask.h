@@ -31,7 +31,8 @@ public:
     const std::string& Name() const;
     void SetName(std::string name);
 
-    /// Raised once when the routine ends: (manual: ended through Stop, the task).
+    /// Raised once when the routine ends: (manual: ended through Stop, the task). A handler gets its
+    /// task as the argument; one that holds a copy of its own task keeps that task alive for ever.
     Orvane::Signal<bool, TTask>& Finished();
 
     bool operator==(const TTask& o) const { return impl_ == o.impl_; }

@@ -28,7 +28,7 @@ TEST_F(TTaskTest, StartsAtOnceAndReportsHowItEnded) {
     TTask task(Counter(&steps, 3));
     EXPECT_EQ(steps, 1) << "the first step runs inside the constructor";
     EXPECT_TRUE(task.Running());
-    task.Finished().Add([&, task](bool manual, TTask who) { finished.emplace_back(manual, who == task); });
+    task.Finished().Add([&](bool manual, TTask who) { finished.emplace_back(manual, who == task); });
     Frames(5);
     EXPECT_EQ(steps, 3);
     EXPECT_FALSE(task.Running());
