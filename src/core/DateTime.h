@@ -9,6 +9,7 @@
 //   Zones      Local means the device's zone (Engine::DeviceClock::TimeZone(), else the system's);
 //              conversions apply that zone's rules at the instant converted (daylight saving
 //              included). Unspecified counts as local for ToUniversalTime and as UTC for ToLocalTime.
+//              Conversions read the device's zone setting: main thread only.
 //   Day keys   DayKey() is the calendar day as "yyyyMMdd"; ToString(format) takes the custom
 //              patterns yyyy yy MM M dd d HH H mm m ss s f..fffffff F..FFFFFFF and 'quoted text'.
 //   ISO 8601   ToIso8601() writes "2024-03-31T02:30:00.25+02:00" for local values (the zone's

@@ -29,6 +29,10 @@ TEST_F(TTaskTest, StartsAtOnceAndReportsHowItEnded) {
     EXPECT_EQ(steps, 1) << "the first step runs inside the constructor";
     EXPECT_TRUE(task.Running());
     task.Finished().Add([&](bool manual, TTask who) { finished.emplace_back(manual, who == task); });
+    task.Start();
+    EXPECT_EQ(steps, 1) << "starting a running task again does nothing";
+    Frame();
+    EXPECT_EQ(steps, 2) << "one step per frame, not two";
     Frames(5);
     EXPECT_EQ(steps, 3);
     EXPECT_FALSE(task.Running());

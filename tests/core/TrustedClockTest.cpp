@@ -93,6 +93,10 @@ TEST_F(TrustedClockTest, FreshInstallTakesTheNetworkOffset) {
     EXPECT_EQ(saved->LastUptime, 5000);
     EXPECT_EQ(saved->LastTimestamp, kDeviceMs / 1000);
 
+    // A device clock decades wrong: the offset still applies to the second.
+    clock.timeOffset = 1'700'000'001;
+    EXPECT_EQ(clock.UtcNow(), DateTime::UtcNow().AddSeconds(-1'700'000'001.0));
+
     DateTimeUtil::IsDebug = true;
     EXPECT_EQ(DateTimeUtil::Now(), DateTime::Now()) << "debug builds read the plain device clock";
     EXPECT_EQ(DateTimeUtil::UtcNow(), DateTime::UtcNow());
