@@ -62,12 +62,17 @@ protected:
     virtual void OnApplicationFocus(bool /*focused*/) {}
     virtual void OnApplicationQuit() {}
     virtual void OnLowMemory() {}
+    /// A child was added, removed, moved in order, activated or deactivated under this object.
+    virtual void OnTransformChildrenChanged() {}
+    /// This object was moved under another parent.
+    virtual void OnTransformParentChanged() {}
     /// Transform components are never updated and never listed.
     virtual bool IsTransform() const { return false; }
 
 private:
     friend class GameObject;
     friend class Scene;
+    friend class Transform;
     GameObject* gameObject_ = nullptr;
     bool enabled_ = true;
     bool awoken_ = false;

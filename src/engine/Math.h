@@ -15,10 +15,20 @@ struct Vector2 {
     constexpr Vector2 operator-(Vector2 o) const { return {x - o.x, y - o.y}; }
     constexpr Vector2 operator*(float s) const { return {x * s, y * s}; }
     constexpr Vector2 operator/(float s) const { return {x / s, y / s}; }
+    constexpr Vector2 operator-() const { return {-x, -y}; }
+    Vector2& operator+=(Vector2 o) { x += o.x; y += o.y; return *this; }
+    Vector2& operator-=(Vector2 o) { x -= o.x; y -= o.y; return *this; }
     constexpr bool operator==(const Vector2&) const = default;
+    /// Component by axis: 0 is x, 1 is y.
+    constexpr float operator[](int axis) const { return axis == 0 ? x : y; }
+    constexpr float& operator[](int axis) { return axis == 0 ? x : y; }
     float Magnitude() const { return std::sqrt(x * x + y * y); }
+    constexpr float SqrMagnitude() const { return x * x + y * y; }
+    static constexpr Vector2 Scale(Vector2 a, Vector2 b) { return {a.x * b.x, a.y * b.y}; }
+    static constexpr Vector2 Lerp(Vector2 a, Vector2 b, float t) { return a + (b - a) * t; }
     static constexpr Vector2 Zero() { return {0, 0}; }
     static constexpr Vector2 One() { return {1, 1}; }
+    static constexpr Vector2 Up() { return {0, 1}; }
 };
 
 struct Vector3 {
@@ -47,7 +57,55 @@ struct Vector3 {
     static constexpr Vector3 One() { return {1, 1, 1}; }
     static constexpr Vector3 Up() { return {0, 1, 0}; }
     static constexpr Vector3 Forward() { return {0, 0, 1}; }
+    static constexpr Vector3 Back() { return {0, 0, -1}; }
     static constexpr Vector3 Right() { return {1, 0, 0}; }
+    constexpr Vector3(Vector2 v) : x(v.x), y(v.y), z(0) {}
+    constexpr Vector2 xy() const { return {x, y}; }
+};
+
+/// An axis-aligned rectangle: position of its minimum corner and its size.
+struct Rect {
+    float x = 0, y = 0, width = 0, height = 0;
+    constexpr Rect() = default;
+    constexpr Rect(float x_, float y_, float w, float h) : x(x_), y(y_), width(w), height(h) {}
+    constexpr Rect(Vector2 position, Vector2 size) : x(position.x), y(position.y), width(size.x), height(size.y) {}
+    constexpr Vector2 position() const { return {x, y}; }
+    constexpr Vector2 size() const { return {width, height}; }
+    constexpr Vector2 center() const { return {x + width / 2, y + height / 2}; }
+    constexpr Vector2 min() const { return {x, y}; }
+    constexpr Vector2 max() const { return {x + width, y + height}; }
+    constexpr float xMin() const { return x; }
+    constexpr float yMin() const { return y; }
+    constexpr float xMax() const { return x + width; }
+    constexpr float yMax() const { return y + height; }
+    /// Inclusive of the minimum edges, exclusive of the maximum ones.
+    constexpr bool Contains(Vector2 p) const { return p.x >= x && p.x < x + width && p.y >= y && p.y < y + height; }
+    constexpr bool operator==(const Rect&) const = default;
+};
+
+struct Ray {
+    Vector3 origin;
+    Vector3 direction{0, 0, 1};
+    Vector3 GetPoint(float distance) const { return origin + direction * distance; }
+};
+
+/// A plane through `point` facing `normal`.
+struct Plane {
+    Vector3 normal{0, 0, -1};
+    float distance = 0;
+    Plane() = default;
+    Plane(Vector3 inNormal, Vector3 point) : normal(inNormal.Normalized()), distance(-Vector3::Dot(normal, point)) {}
+    /// Distance along the ray to the plane; false when the ray is parallel or points away from it.
+    bool Raycast(const Ray& ray, float& enter) const {
+        float along = Vector3::Dot(ray.direction, normal);
+        float from = -Vector3::Dot(ray.origin, normal) - distance;
+        if (std::fabs(along) < 1e-7f) {
+            enter = 0;
+            return false;
+        }
+        enter = from / along;
+        return enter > 0;
+    }
 };
 
 inline bool ApproxEqual(Vector3 a, Vector3 b, float eps = 1e-4f) {

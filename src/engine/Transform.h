@@ -55,6 +55,11 @@ public:
 
 protected:
     bool IsTransform() const override { return true; }
+    /// Called by SetParent around the change (rect transforms keep their anchored placement).
+    virtual void BeforeParentChange() {}
+    virtual void AfterParentChange(bool /*worldPositionStays*/) {}
+    /// Tells the components of `parent` that its list of children changed.
+    static void NotifyChildrenChanged(Transform* parent);
 
 private:
     friend class GameObject;
