@@ -25,6 +25,10 @@ struct AnimatorStateInfo {
 
 /// An event placed in a state's animation: fired when the state's time passes `time`.
 struct AnimationEvent {
+    AnimationEvent() = default;
+    AnimationEvent(float t, std::string function, int i = 0, float f = 0, std::string s = {})
+        : time(t), functionName(std::move(function)), intParameter(i), floatParameter(f), stringParameter(std::move(s)) {}
+
     float time = 0;
     std::string functionName;
     int intParameter = 0;

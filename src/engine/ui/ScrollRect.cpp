@@ -91,16 +91,6 @@ void ScrollRect::UpdateBounds() const {
             center[axis] -= excess[axis] * (pivot[axis] - 0.5f);
             size[axis] = viewBounds_.size()[axis];
         }
-    if (movementType == MovementType::Clamped) {
-        // A clamped view never shows outside the content, whatever the pivot.
-        Vector2 delta{};
-        Vector2 cmin = center - size / 2, cmax = center + size / 2;
-        for (int axis = 0; axis < 2; ++axis) {
-            if (viewBounds_.max[axis] > cmax[axis]) delta[axis] = std::min(viewBounds_.min[axis] - cmin[axis], viewBounds_.max[axis] - cmax[axis]);
-            else if (viewBounds_.min[axis] < cmin[axis]) delta[axis] = std::max(viewBounds_.min[axis] - cmin[axis], viewBounds_.max[axis] - cmax[axis]);
-        }
-        center += delta;
-    }
     contentBounds_ = {center - size / 2, center + size / 2};
 }
 
