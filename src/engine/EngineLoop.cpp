@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/Application.h"
+#include "engine/GUI.h"
 #include "engine/Input.h"
 #include "engine/MainThread.h"
 #include "engine/Resources.h"
@@ -49,6 +50,7 @@ void EngineLoop::Step(float deltaSeconds) {
     scene.RunLateUpdates();
     CanvasUpdate::Perform();
     RunHooks(FramePhase::AfterLateUpdate);
+    GUI::BeginFrame();
     scene.RunGUI();
     Scheduler::TickEndOfFrame();
     scene.FinishFrame();
@@ -118,6 +120,7 @@ void EngineLoop::Reset() {
     EventSystem::Reset();
     CanvasUpdate::Reset();
     RenderTexture::Reset();
+    GUI::Reset();
 }
 
 } // namespace Engine

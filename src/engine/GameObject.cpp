@@ -164,6 +164,7 @@ GameObject* GameObject::CopyForInstantiate(const GameObject* src, CloneMap& map,
     for (Transform* child : src->transform()->children()) {
         GameObject* kid = CopyForInstantiate(child->gameObject(), map, made, false);
         kid->transform()->SetParent(copy->transform(), false);
+        kid->transform()->CopyPlacementFrom(*child);
     }
     return copy;
 }
@@ -178,10 +179,12 @@ GameObject* Instantiate(const GameObject* original, Transform* parent, bool worl
     for (size_t i = 0; i < all.size(); ++i)
         for (Transform* child : all[i]->transform()->children()) all.push_back(child->gameObject());
     for (GameObject* go : all) go->building_ = false;
-    if (parent)
+    if (parent) {
         copy->transform()->SetParent(parent, worldPositionStays);
-    else
+        if (!worldPositionStays) copy->transform()->CopyPlacementFrom(*original->transform());
+    } else {
         copy->RefreshActive(true);
+    }
     return copy;
 }
 

@@ -13,10 +13,13 @@ enum class EventKind { Down, Move, Up, Cancel, Scroll, KeyDown, KeyUp, Text };
 struct Pending {
     EventKind kind;
     int id = 0;
-    Vector2 position;
-    Vector2 delta;
+    Vector2 position{};
+    Vector2 delta{};
     KeyCode key = KeyCode::None;
-    std::string text;
+    std::string text{};
+
+    static Pending Pointer(EventKind k, int id, Vector2 at) { return {k, id, at, {}, KeyCode::None, {}}; }
+    static Pending Key(EventKind k, KeyCode key) { return {k, 0, {}, {}, key, {}}; }
 };
 
 struct PointerState {
@@ -89,13 +92,13 @@ bool Input::anyKey() { return !S().held.empty() || GetMouseButton(0); }
 bool Input::anyKeyDown() { return !S().down.empty() || GetMouseButtonDown(0); }
 const std::string& Input::inputString() { return S().typed; }
 
-void Input::InjectPointerDown(Vector2 position, int pointerId) { Queue({EventKind::Down, pointerId, position}); }
-void Input::InjectPointerMove(Vector2 position, int pointerId) { Queue({EventKind::Move, pointerId, position}); }
-void Input::InjectPointerUp(Vector2 position, int pointerId) { Queue({EventKind::Up, pointerId, position}); }
-void Input::InjectPointerCancel(int pointerId) { Queue({EventKind::Cancel, pointerId}); }
-void Input::InjectScroll(Vector2 position, Vector2 delta) { Queue({EventKind::Scroll, 0, position, delta}); }
-void Input::InjectKeyDown(KeyCode key) { Queue({EventKind::KeyDown, 0, {}, {}, key}); }
-void Input::InjectKeyUp(KeyCode key) { Queue({EventKind::KeyUp, 0, {}, {}, key}); }
+void Input::InjectPointerDown(Vector2 position, int pointerId) { Queue(Pending::Pointer(EventKind::Down, pointerId, position)); }
+void Input::InjectPointerMove(Vector2 position, int pointerId) { Queue(Pending::Pointer(EventKind::Move, pointerId, position)); }
+void Input::InjectPointerUp(Vector2 position, int pointerId) { Queue(Pending::Pointer(EventKind::Up, pointerId, position)); }
+void Input::InjectPointerCancel(int pointerId) { Queue(Pending::Pointer(EventKind::Cancel, pointerId, {})); }
+void Input::InjectScroll(Vector2 position, Vector2 delta) { Queue({EventKind::Scroll, 0, position, delta, KeyCode::None, {}}); }
+void Input::InjectKeyDown(KeyCode key) { Queue(Pending::Key(EventKind::KeyDown, key)); }
+void Input::InjectKeyUp(KeyCode key) { Queue(Pending::Key(EventKind::KeyUp, key)); }
 void Input::InjectText(std::string text) { Queue({EventKind::Text, 0, {}, {}, KeyCode::None, std::move(text)}); }
 bool Input::HasPendingEvents() { return !S().queue.empty(); }
 

@@ -205,6 +205,26 @@ struct Matrix4x4 {
         return {m[0] * v.x + m[4] * v.y + m[8] * v.z, m[1] * v.x + m[5] * v.y + m[9] * v.z,
                 m[2] * v.x + m[6] * v.y + m[10] * v.z};
     }
+    /// The inverse of an affine matrix (rotation, scale, translation); false when it is singular.
+    bool InverseAffine(Matrix4x4& out) const {
+        const float a = m[0], b = m[4], c = m[8], d = m[1], e = m[5], f = m[9], g = m[2], h = m[6], i = m[10];
+        float A = e * i - f * h, B = -(d * i - f * g), C = d * h - e * g;
+        float det = a * A + b * B + c * C;
+        if (std::fabs(det) < 1e-12f) return false;
+        float inv = 1.0f / det;
+        float r[9] = {A * inv, -(b * i - c * h) * inv, (b * f - c * e) * inv,
+                      B * inv, (a * i - c * g) * inv,  -(a * f - c * d) * inv,
+                      C * inv, -(a * h - b * g) * inv, (a * e - b * d) * inv};
+        // r is row-major: r[row * 3 + col].
+        out = Matrix4x4{};
+        for (int row = 0; row < 3; ++row)
+            for (int col = 0; col < 3; ++col) out.m[col * 4 + row] = r[row * 3 + col];
+        float tx = m[12], ty = m[13], tz = m[14];
+        out.m[12] = -(r[0] * tx + r[1] * ty + r[2] * tz);
+        out.m[13] = -(r[3] * tx + r[4] * ty + r[5] * tz);
+        out.m[14] = -(r[6] * tx + r[7] * ty + r[8] * tz);
+        return true;
+    }
     Matrix4x4 operator*(const Matrix4x4& o) const {
         Matrix4x4 r;
         for (int c = 0; c < 4; ++c)

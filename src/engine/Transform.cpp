@@ -91,6 +91,12 @@ Transform* Transform::Find(std::string_view path) const {
     return const_cast<Transform*>(cur);
 }
 
+void Transform::CopyPlacementFrom(const Transform& source) {
+    localPosition_ = source.localPosition_;
+    localRotation_ = source.localRotation_;
+    localScale_ = source.localScale_;
+}
+
 Transform* Transform::root() {
     Transform* t = this;
     while (t->parent_) t = t->parent_;

@@ -49,6 +49,9 @@ public:
     Vector3 up() const { return rotation() * Vector3::Up(); }
     Vector3 right() const { return rotation() * Vector3::Right(); }
 
+    /// Takes the local placement of `source` (for rect transforms: its anchored placement).
+    virtual void CopyPlacementFrom(const Transform& source);
+
     Matrix4x4 localToWorldMatrix() const;
     Vector3 TransformPoint(Vector3 local) const { return localToWorldMatrix().MultiplyPoint(local); }
     Vector3 InverseTransformPoint(Vector3 world) const;

@@ -4,6 +4,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
 #include "support/UIHarness.h"
 
 using namespace Engine;
@@ -120,6 +122,41 @@ TEST_F(TemplateTest, ParentedInstanceKeepsTheTemplatesAnchoredPlacement) {
     EXPECT_EQ(rt->anchoredPosition(), (Vector2{0, -10}));
     EXPECT_FLOAT_EQ(rt->rect().width, 1080);
     EXPECT_FLOAT_EQ(rt->rect().height, 120);
+}
+
+TEST_F(TemplateTest, CopyingAWidgetTreePointsItsReferencesAtTheCopies) {
+    GameObject* item = MakeUIObject("Item", canvasRoot());
+    static_cast<RectTransform*>(item->transform())->setSizeDelta({300, 80});
+    item->AddComponent<Image>();
+    GameObject* check = MakeUIObject("Check", item->transform());
+    auto* mark = check->AddComponent<Image>();
+    auto* toggle = item->AddComponent<Toggle>();
+    toggle->setGraphic(mark);
+    toggle->setTargetGraphic(item->GetComponent<Image>());
+    GameObject* label = MakeUIObject("Label", item->transform());
+    label->AddComponent<Text>()->setText("row");
+    // Hanging from the top-left corner: the anchors' reference point is far from the parent's pivot.
+    static_cast<RectTransform*>(label->transform())->SetLayout({0, 1}, {0, 1}, {0, 1}, {120, 40}, {8, -6});
+    int originalChanges = 0;
+    toggle->onValueChanged.AddListener([&](bool) { ++originalChanges; });
+
+    GameObject* copy = Instantiate(item, canvasRoot());
+    auto* copyToggle = copy->GetComponent<Toggle>();
+    EXPECT_EQ(copyToggle->graphic(), Widget<Image>(copy, "Check"));
+    EXPECT_EQ(copyToggle->targetGraphic(), copy->GetComponent<Image>());
+    EXPECT_EQ(Widget<Text>(copy, "Label")->text(), "row");
+    EXPECT_EQ(static_cast<RectTransform*>(copy->transform())->rect().size(), (Vector2{300, 80}));
+    EXPECT_EQ(static_cast<RectTransform*>(FindByPath(copy, "Label")->transform())->anchoredPosition(), (Vector2{8, -6}));
+    static_cast<RectTransform*>(item->transform())->SetLayout({0, 1}, {0, 1}, {0, 1}, {300, 80}, {30, -40});
+    GameObject* second = Instantiate(item, canvasRoot());
+    EXPECT_EQ(static_cast<RectTransform*>(second->transform())->anchoredPosition(), (Vector2{30, -40}))
+        << "the copy keeps the original's anchored placement in its new parent";
+    EXPECT_TRUE(ApproxEqual(second->transform()->position(), item->transform()->position()));
+    GameObject* loose = Instantiate(item);
+    EXPECT_EQ(static_cast<RectTransform*>(loose->transform())->rect().size(), (Vector2{300, 80}));
+    EXPECT_EQ(copyToggle->onValueChanged.listenerCount(), 0u) << "listeners belong to the original";
+    copyToggle->setIsOn(true);
+    EXPECT_EQ(originalChanges, 0);
 }
 
 } // namespace

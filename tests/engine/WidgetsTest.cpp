@@ -1,3 +1,4 @@
+#include "engine/GUI.h"
 #include "engine/Input.h"
 #include "engine/Sprite.h"
 #include "engine/ui/EventSystem.h"
@@ -196,6 +197,32 @@ TEST_F(WidgetsTest, TextMetricsFollowFontSizeWrappingAndRichText) {
     font->dynamic = false;
     text->setSupportRichText(true);
     EXPECT_FLOAT_EQ(text->preferredWidth(), 9 * 20);
+}
+
+struct DebugOverlay : Cloneable<DebugOverlay> {
+    int presses = 0;
+    std::string name = "abc";
+    void OnGUI() override {
+        GUIStyle red{40, Color::Red()};
+        GUI::Label({0, 0, 100, 100}, "30 FPS", red);
+        if (GUI::Button({0, 100, 200, 50}, "Win")) ++presses;
+        name = GUI::TextField({0, 150, 200, 50}, name);
+    }
+};
+
+TEST_F(WidgetsTest, ImmediateModeCallsAreRecordedAndButtonsCanBeClicked) {
+    auto* overlay = GameObject::Create("GMTools")->AddComponent<DebugOverlay>();
+    Frame();
+    ASSERT_EQ(GUI::Drawn().size(), 3u);
+    EXPECT_EQ(GUI::Drawn()[0].text, "30 FPS");
+    EXPECT_EQ(GUI::Drawn()[0].style.fontSize, 40);
+    EXPECT_EQ(GUI::Drawn()[0].style.textColor, Color::Red());
+    GUI::ClickButton("Win");
+    GUI::TypeInto("abc", "xyz");
+    Frame();
+    Frame();
+    EXPECT_EQ(overlay->presses, 1);
+    EXPECT_EQ(overlay->name, "xyz");
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "engine/SortingLayer.h"
 #include "engine/ui/CanvasUpdate.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UIRoles.h"
 
 namespace Engine {
 
@@ -51,7 +52,8 @@ void Canvas::setScaleFactor(float f) {
 Canvas* Canvas::Of(const GameObject* object) {
     for (const Transform* t = object ? object->transform() : nullptr; t; t = t->parent())
         for (const auto& c : t->gameObject()->components())
-            if (auto* canvas = dynamic_cast<Canvas*>(c.get()); canvas && canvas->IsActive()) return canvas;
+            if (HasRole(c.get(), UIRole::Canvas))
+                if (auto* canvas = static_cast<Canvas*>(c.get()); canvas->IsActive()) return canvas;
     return nullptr;
 }
 
@@ -141,22 +143,26 @@ float CanvasScaler::ComputeScaleFactor() const {
 
 bool CanvasGroup::AllowsInteraction(const GameObject* object) {
     for (const Transform* t = object ? object->transform() : nullptr; t; t = t->parent())
-        for (const auto& c : t->gameObject()->components())
-            if (auto* g = dynamic_cast<CanvasGroup*>(c.get()); g && g->enabled()) {
-                if (!g->interactable) return false;
-                if (g->ignoreParentGroups) return true;
-            }
+        for (const auto& c : t->gameObject()->components()) {
+            if (!HasRole(c.get(), UIRole::CanvasGroup)) continue;
+            auto* g = static_cast<CanvasGroup*>(c.get());
+            if (!g->enabled()) continue;
+            if (!g->interactable) return false;
+            if (g->ignoreParentGroups) return true;
+        }
     return true;
 }
 
 float CanvasGroup::EffectiveAlpha(const GameObject* object) {
     float a = 1;
     for (const Transform* t = object ? object->transform() : nullptr; t; t = t->parent())
-        for (const auto& c : t->gameObject()->components())
-            if (auto* g = dynamic_cast<CanvasGroup*>(c.get()); g && g->enabled()) {
-                a *= g->alpha();
-                if (g->ignoreParentGroups) return a;
-            }
+        for (const auto& c : t->gameObject()->components()) {
+            if (!HasRole(c.get(), UIRole::CanvasGroup)) continue;
+            auto* g = static_cast<CanvasGroup*>(c.get());
+            if (!g->enabled()) continue;
+            a *= g->alpha();
+            if (g->ignoreParentGroups) return a;
+        }
     return a;
 }
 

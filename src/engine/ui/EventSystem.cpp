@@ -189,8 +189,11 @@ std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 screenPosition) {
     PointerEventData data;
     data.position = screenPosition;
     std::vector<RaycastResult> results;
-    std::vector<Ref<BaseRaycaster>> raycasters(BaseRaycaster::All().begin(), BaseRaycaster::All().end());
-    for (auto& r : raycasters)
+    GraphicRaycaster::RaycastAll(data, results);
+    std::vector<Ref<BaseRaycaster>> others;
+    for (BaseRaycaster* r : BaseRaycaster::All())
+        if (!dynamic_cast<GraphicRaycaster*>(r)) others.emplace_back(r);
+    for (auto& r : others)
         if (BaseRaycaster* rc = r.get(); rc && rc->IsActive()) rc->Raycast(data, results);
     std::stable_sort(results.begin(), results.end(), IsAbove);
     return results;

@@ -3,6 +3,7 @@
 #include "engine/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/LayoutRebuilder.h"
+#include "engine/ui/UIRoles.h"
 
 namespace Engine {
 
@@ -20,14 +21,17 @@ bool Graphic::Raycast(Vector2 sp, const Camera* eventCamera) const {
     for (const Transform* t = transform(); t; t = t->parent()) {
         bool stop = false;
         for (const auto& c : t->gameObject()->components()) {
-            if (auto* canvas = dynamic_cast<const Canvas*>(c.get()); canvas && canvas->overrideSorting()) stop = true;
-            if (auto* group = dynamic_cast<const CanvasGroup*>(c.get())) {
+            uint32_t roles = UIRolesOf(c.get());
+            if ((roles & UIRole::Canvas) && static_cast<const Canvas*>(c.get())->overrideSorting()) stop = true;
+            if (roles & UIRole::CanvasGroup) {
+                auto* group = static_cast<const CanvasGroup*>(c.get());
                 if (!group->enabled() || ignoreParentGroups) continue;
                 if (group->ignoreParentGroups) ignoreParentGroups = true;
                 if (!group->blocksRaycasts) return false;
                 continue;
             }
-            if (auto* filter = dynamic_cast<const ICanvasRaycastFilter*>(c.get()))
+            if (roles & UIRole::RaycastFilter)
+                if (auto* filter = static_cast<const UIBehaviour*>(c.get())->AsRaycastFilter())
                 if (!filter->IsRaycastLocationValid(sp, eventCamera)) return false;
         }
         if (stop) break;

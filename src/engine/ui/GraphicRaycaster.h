@@ -31,12 +31,16 @@ protected:
     void OnDisable() override;
 };
 
+/// Hits the graphics of its canvas. Graphics are numbered in drawing order over the whole root canvas,
+/// so hits of nested canvases compare correctly with those of the root.
 class GraphicRaycaster : public Cloneable<GraphicRaycaster, BaseRaycaster> {
 public:
     /// Skip graphics that face away from the camera.
     bool ignoreReversedGraphics = true;
 
     void Raycast(const PointerEventData& data, std::vector<RaycastResult>& results) override;
+    /// The hits of every graphic raycaster at once, one walk per root canvas (the event system uses it).
+    static void RaycastAll(const PointerEventData& data, std::vector<RaycastResult>& results);
     Camera* eventCamera() const override;
     int sortOrderPriority() const override;
     int renderOrderPriority() const override;

@@ -6,12 +6,14 @@
 
 #include "engine/GameObject.h"
 #include "engine/ui/LayoutRebuilder.h"
+#include "engine/ui/UIRoles.h"
 
 namespace Engine {
 namespace {
 bool IgnoresLayout(const RectTransform* rect) {
     for (const auto& c : rect->gameObject()->components())
-        if (auto* i = dynamic_cast<ILayoutIgnorer*>(c.get()); i && c->isActiveAndEnabled() && i->ignoreLayout())
+        if (HasRole(c.get(), UIRole::LayoutIgnorer) && c->isActiveAndEnabled() &&
+            static_cast<UIBehaviour*>(c.get())->AsLayoutIgnorer()->ignoreLayout())
             return true;
     return false;
 }
@@ -20,7 +22,7 @@ bool ParentIsLayoutGroup(const Transform* t) {
     const Transform* p = t ? t->parent() : nullptr;
     if (!p) return false;
     for (const auto& c : p->gameObject()->components())
-        if (dynamic_cast<ILayoutGroup*>(c.get()) && c->isActiveAndEnabled()) return true;
+        if (HasRole(c.get(), UIRole::LayoutGroup) && c->isActiveAndEnabled()) return true;
     return false;
 }
 } // namespace
@@ -35,13 +37,13 @@ void LayoutGroup::OnDisable() { LayoutRebuilder::MarkLayoutForRebuild(rectTransf
 
 void LayoutGroup::OnRectTransformDimensionsChange() {
     // A nested group is laid out by the root group's pass anyway.
-    if (!ParentIsLayoutGroup(transform())) SetDirty();
+    if (!LayoutRebuilder::IsRebuilding() && !ParentIsLayoutGroup(transform())) SetDirty();
 }
 
 void LayoutGroup::CalculateLayoutInputHorizontal() {
     rectChildren_.clear();
     for (Transform* t : transform()->children()) {
-        auto* rect = dynamic_cast<RectTransform*>(t);
+        RectTransform* rect = AsRect(t);
         if (!rect || !rect->gameObject()->activeInHierarchy() || IgnoresLayout(rect)) continue;
         rectChildren_.push_back(rect);
     }

@@ -6,6 +6,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/ui/LayoutElement.h"
+#include "engine/ui/UIRoles.h"
 
 namespace Engine {
 namespace {
@@ -14,20 +15,22 @@ bool g_rebuilding = false;
 
 bool Live(const Component* c) { return c && c->isActiveAndEnabled(); }
 
-template <class I>
-std::vector<I*> Enabled(const RectTransform* rect) {
-    std::vector<I*> out;
+/// The enabled UI behaviours on the object that have `role`.
+void Enabled(const Transform* rect, uint32_t role, std::vector<UIBehaviour*>& out) {
+    out.clear();
     for (const auto& c : rect->gameObject()->components())
-        if (auto* i = dynamic_cast<I*>(c.get()); i && Live(c.get())) out.push_back(i);
-    return out;
+        if (HasRole(c.get(), role) && Live(c.get())) out.push_back(static_cast<UIBehaviour*>(c.get()));
 }
 
-bool HasLayoutGroup(const Transform* t) {
-    auto* rect = dynamic_cast<const RectTransform*>(t);
-    return rect && !Enabled<ILayoutGroup>(rect).empty();
+bool AnyEnabled(const Transform* t, uint32_t role) {
+    for (const auto& c : t->gameObject()->components())
+        if (HasRole(c.get(), role) && Live(c.get())) return true;
+    return false;
 }
 
-bool HasController(const RectTransform* rect) { return !Enabled<ILayoutController>(rect).empty(); }
+bool HasLayoutGroup(const Transform* t) { return AsRect(t) && AnyEnabled(t, UIRole::LayoutGroup); }
+
+bool HasController(const RectTransform* rect) { return AnyEnabled(rect, UIRole::LayoutController); }
 
 int Depth(const Transform* t) {
     int d = 0;
@@ -37,12 +40,14 @@ int Depth(const Transform* t) {
 
 void Calculate(RectTransform* rect, bool horizontal) {
     if (!rect || !rect->gameObject()->activeInHierarchy()) return;
-    auto elements = Enabled<ILayoutElement>(rect);
+    std::vector<UIBehaviour*> elements;
+    Enabled(rect, UIRole::LayoutElement, elements);
     // Without layout components here, nothing below belongs to this layout (deeper controllers are roots of their own).
     if (elements.empty() && !HasLayoutGroup(rect)) return;
     // Children first: a parent's sizes depend on its children's.
-    for (Transform* child : rect->children()) Calculate(dynamic_cast<RectTransform*>(child), horizontal);
-    for (ILayoutElement* e : elements) {
+    for (Transform* child : rect->children()) Calculate(AsRect(child), horizontal);
+    for (UIBehaviour* b : elements) {
+        ILayoutElement* e = b->AsLayoutElement();
         if (horizontal) e->CalculateLayoutInputHorizontal();
         else e->CalculateLayoutInputVertical();
     }
@@ -50,7 +55,8 @@ void Calculate(RectTransform* rect, bool horizontal) {
 
 void Control(RectTransform* rect, bool horizontal) {
     if (!rect || !rect->gameObject()->activeInHierarchy()) return;
-    auto controllers = Enabled<ILayoutController>(rect);
+    std::vector<UIBehaviour*> controllers;
+    Enabled(rect, UIRole::LayoutController, controllers);
     if (controllers.empty()) return;
     // Parents first: children are laid out in their parent's final rectangle. Controllers of the
     // object's own rectangle go before those of its children.
@@ -58,11 +64,11 @@ void Control(RectTransform* rect, bool horizontal) {
         if (horizontal) c->SetLayoutHorizontal();
         else c->SetLayoutVertical();
     };
-    for (ILayoutController* c : controllers)
-        if (dynamic_cast<ILayoutSelfController*>(c)) run(c);
-    for (ILayoutController* c : controllers)
-        if (!dynamic_cast<ILayoutSelfController*>(c)) run(c);
-    for (Transform* child : rect->children()) Control(dynamic_cast<RectTransform*>(child), horizontal);
+    for (UIBehaviour* b : controllers)
+        if (HasRole(b, UIRole::LayoutSelfController)) run(b->AsLayoutController());
+    for (UIBehaviour* b : controllers)
+        if (!HasRole(b, UIRole::LayoutSelfController)) run(b->AsLayoutController());
+    for (Transform* child : rect->children()) Control(AsRect(child), horizontal);
 }
 
 void Rebuild(RectTransform* root) {
@@ -114,7 +120,9 @@ float LayoutUtility::GetLayoutProperty(const RectTransform* rect,
     if (!rect || !rect->gameObject()) return defaultValue;
     float value = defaultValue;
     int best = INT_MIN;
-    for (ILayoutElement* e : Enabled<ILayoutElement>(rect)) {
+    for (const auto& c : rect->gameObject()->components()) {
+        if (!HasRole(c.get(), UIRole::LayoutElement) || !Live(c.get())) continue;
+        const ILayoutElement* e = static_cast<const UIBehaviour*>(c.get())->AsLayoutElement();
         int priority = e->layoutPriority();
         if (priority < best) continue;
         float v = property(*e);

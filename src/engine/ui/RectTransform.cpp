@@ -2,13 +2,14 @@
 
 #include "engine/GameObject.h"
 #include "engine/ui/UIBehaviour.h"
+#include "engine/ui/UIRoles.h"
 
 namespace Engine {
 
-RectTransform* UIBehaviour::rectTransform() const { return dynamic_cast<RectTransform*>(transform()); }
+RectTransform* UIBehaviour::rectTransform() const { return AsRect(transform()); }
 
 Rect RectTransform::ParentRect() const {
-    if (auto* p = dynamic_cast<const RectTransform*>(parent())) return p->rect();
+    if (const RectTransform* p = AsRect(parent())) return p->rect();
     return {};
 }
 
@@ -21,9 +22,29 @@ Vector2 RectTransform::AnchorReference(const Rect& parentRect) const {
     return parentRect.min() + Vector2::Scale(parentRect.size(), a);
 }
 
-Rect RectTransform::rect() const {
+Rect RectTransform::ComputeRect() const {
     Vector2 size = SizeFor(ParentRect().size());
     return {-Vector2::Scale(pivot_, size), size};
+}
+
+RectTransform::RectTransform(const RectTransform& o)
+    : Transform(o), anchorMin_(o.anchorMin_), anchorMax_(o.anchorMax_), pivot_(o.pivot_), sizeDelta_(o.sizeDelta_) {
+    rect_ = ComputeRect();
+}
+
+Rect RectTransform::rect() const { return rect_; }
+
+void RectTransform::CopyPlacementFrom(const Transform& source) {
+    if (const RectTransform* r = AsRect(&source)) {
+        setLocalRotation(r->localRotation());
+        setLocalScale(r->localScale());
+        Vector3 a = r->anchoredPosition3D();
+        Apply(r->anchorMin_, r->anchorMax_, r->pivot_, r->sizeDelta_, a.xy());
+        Vector3 p = localPosition();
+        setLocalPosition({p.x, p.y, a.z});
+        return;
+    }
+    Transform::CopyPlacementFrom(source);
 }
 
 Vector2 RectTransform::anchoredPosition() const { return localPosition().xy() - AnchorReference(ParentRect()); }
@@ -45,6 +66,7 @@ void RectTransform::Apply(Vector2 aMin, Vector2 aMax, Vector2 pv, Vector2 sd, Ve
     anchorMax_ = aMax;
     pivot_ = pv;
     sizeDelta_ = sd;
+    rect_ = ComputeRect();
     Vector2 ref = AnchorReference(ParentRect());
     setLocalPosition({ap.x + ref.x, ap.y + ref.y, localPosition().z});
     if (rect() != old) {
@@ -56,7 +78,7 @@ void RectTransform::Apply(Vector2 aMin, Vector2 aMax, Vector2 pv, Vector2 sd, Ve
 void RectTransform::ChildrenFollow(const Rect& oldRect) {
     Rect now = rect();
     for (Transform* t : children()) {
-        auto* c = dynamic_cast<RectTransform*>(t);
+        RectTransform* c = AsRect(t);
         if (!c) continue;
         Vector2 shift = c->AnchorReference(now) - c->AnchorReference(oldRect);
         if (shift != Vector2::Zero()) {
@@ -64,7 +86,8 @@ void RectTransform::ChildrenFollow(const Rect& oldRect) {
             c->setLocalPosition({p.x + shift.x, p.y + shift.y, p.z});
         }
         Vector2 oldSize = c->SizeFor(oldRect.size());
-        if (c->SizeFor(now.size()) != oldSize) {
+        c->rect_ = c->ComputeRect();
+        if (c->rect_.size() != oldSize) {
             c->ChildrenFollow({-Vector2::Scale(c->pivot_, oldSize), oldSize});
             c->DimensionsChanged();
         }
@@ -76,8 +99,8 @@ void RectTransform::DimensionsChanged() {
     if (!go || go->IsDestroyed()) return;
     const auto& list = go->components();
     for (size_t i = 0; i < list.size(); ++i)
-        if (auto* ui = dynamic_cast<UIBehaviour*>(list[i].get()); ui && ui->IsActive())
-            ui->OnRectTransformDimensionsChange();
+        if (HasRole(list[i].get(), UIRole::Behaviour))
+            if (auto* ui = static_cast<UIBehaviour*>(list[i].get()); ui->IsActive()) ui->OnRectTransformDimensionsChange();
 }
 
 void RectTransform::setAnchorMin(Vector2 v) { Apply(v, anchorMax_, pivot_, sizeDelta_, anchoredPosition()); }
@@ -145,6 +168,7 @@ void RectTransform::BeforeParentChange() {
 }
 
 void RectTransform::AfterParentChange(bool worldPositionStays) {
+    rect_ = ComputeRect();
     if (!worldPositionStays) {
         Vector2 ref = AnchorReference(ParentRect());
         setLocalPosition({savedAnchored_.x + ref.x, savedAnchored_.y + ref.y, localPosition().z});

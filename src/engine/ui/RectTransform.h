@@ -14,7 +14,8 @@ public:
     enum class Edge { Left = 0, Right = 1, Top = 2, Bottom = 3 };
 
     RectTransform() = default;
-    RectTransform(const RectTransform&) = default;
+    /// A copy has no parent yet; it takes the source's anchors, pivot and size.
+    RectTransform(const RectTransform& o);
     std::unique_ptr<Component> Clone() const override { return std::make_unique<RectTransform>(*this); }
 
     /// The rectangle in local space: the pivot is at the origin.
@@ -54,6 +55,8 @@ public:
     std::array<Vector3, 4> GetWorldCorners() const;
     /// The parent's rectangle (zero at the origin for a root or a plain parent).
     Rect ParentRect() const;
+    /// Takes the source's anchors, pivot, size and anchored position (a plain source: its local position).
+    void CopyPlacementFrom(const Transform& source) override;
 
 protected:
     void BeforeParentChange() override;
@@ -70,8 +73,11 @@ private:
     Vector2 anchorMax_{0.5f, 0.5f};
     Vector2 pivot_{0.5f, 0.5f};
     Vector2 sizeDelta_{100, 100};
+    Rect ComputeRect() const;
     Vector2 savedAnchored_{};
     Rect savedRect_{};
+    /// Kept current by every change of this rectangle or of the parent's (so a read costs nothing).
+    Rect rect_{-50, -50, 100, 100};
 };
 
 } // namespace Engine
