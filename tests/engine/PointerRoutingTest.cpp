@@ -167,6 +167,7 @@ TEST_F(PointerRoutingTest, ScreenSpaceCameraCanvasRoutesThroughItsCamera) {
     cam->orthographic = true;
     cam->orthographicSize = 9.6f;
     camGo->transform()->setPosition({0, 0, -10});
+    camGo->transform()->setRotation(Quaternion::Euler(10, 30, 5)); // the canvas turns with the camera
     canvas->setRenderMode(RenderMode::ScreenSpaceCamera);
     canvas->setWorldCamera(cam);
     canvas->setPlaneDistance(10);
@@ -194,6 +195,26 @@ TEST_F(PointerRoutingTest, MultiTouchOffIgnoresASecondFinger) {
     Input::setMultiTouchEnabled(true);
     TapAt(center, 1);
     EXPECT_EQ(button->clicks, 1);
+}
+
+TEST_F(PointerRoutingTest, NestedCanvasWithoutItsOwnOrderKeepsTheDrawingOrderOfItsRoot) {
+    // A nested canvas that inherits the order draws where it stands among its siblings.
+    GameObject* nested = MakeUIObject("Nested", canvasRoot(), true);
+    nested->AddComponent<Canvas>();
+    nested->AddComponent<GraphicRaycaster>();
+    auto inside = MakeButton("Inside", nested->transform());
+    auto cover = MakeButton("Cover", canvasRoot());
+    TapAt(center);
+    EXPECT_EQ(cover->clicks, 1);
+    EXPECT_EQ(inside->clicks, 0);
+    cover->go->transform()->SetAsFirstSibling();
+    TapAt(center);
+    EXPECT_EQ(inside->clicks, 1);
+
+    // Without a raycaster of its own, a nested canvas's graphics cannot be hit.
+    DestroyImmediate(nested->GetComponent<GraphicRaycaster>());
+    TapResult r = TapAt(center);
+    EXPECT_EQ(r.pressed, cover->go);
 }
 
 } // namespace

@@ -39,8 +39,8 @@ public:
     /// Sizes the rectangle to the content's natural size (sprite, texture); nothing by default.
     virtual void SetNativeSize() {}
     /// Whether a ray at the point passes the filters on and above the object (canvas groups, masks),
-    /// up to the first canvas that overrides sorting.
-    virtual bool Raycast(Vector2 screenPoint, const Camera* eventCamera) const;
+    /// up to the first canvas that overrides sorting: the test the graphic raycaster applies.
+    bool Raycast(Vector2 screenPoint, const Camera* eventCamera) const;
 
 protected:
     void OnEnable() override { SetLayoutDirty(); }
