@@ -1,0 +1,130 @@
+#include <fstream>
+#include <thread>
+
+#include "engine/Http.h"
+#include "engine/Settings.h"
+#include "support/EngineTest.h"
+#include "support/TestTls.h"
+
+using namespace Engine;
+using TestSupport::LoopbackServer;
+using TestSupport::PumpUntil;
+
+namespace {
+
+class HttpTest : public TestSupport::EngineTest {
+protected:
+    HttpResponse Fetch(HttpRequest req) {
+        auto t = Http::Send(std::move(req));
+        EXPECT_FALSE(t.IsCompleted()) << "completion comes from the frame loop";
+        EXPECT_TRUE(PumpUntil([&] { return t.IsCompleted(); }));
+        return t.Result();
+    }
+    std::string ca = TestSupport::TestCertificates::Get().caFile.string();
+
+    static HttpRequest Get(const std::string& url, int timeout, const std::string& caFile = {}) {
+        HttpRequest r;
+        r.url = url;
+        r.timeoutSeconds = timeout;
+        r.caFile = caFile;
+        return r;
+    }
+};
+
+TEST_F(HttpTest, PostsOverTlsToATrustedServer) {
+    LoopbackServer srv;
+    std::string seenType, seenBody;
+    srv.server().Post("/Activity/updateScore", [&](const httplib::Request& r, httplib::Response& res) {
+        seenType = r.get_header_value("Content-Type");
+        seenBody = r.body;
+        res.set_content("reply", "text/plain");
+    });
+    srv.Start();
+    HttpRequest req;
+    req.method = "POST";
+    req.url = srv.BaseUrl() + "/Activity/updateScore";
+    req.headers = {{"Content-Type", "application/json;charset=utf-8"}};
+    req.body = R"({"content":"x"})";
+    req.timeoutSeconds = 5;
+    req.caFile = ca;
+    auto res = Fetch(req);
+    EXPECT_TRUE(res.ok()) << res.error;
+    EXPECT_EQ(res.body, "reply");
+    EXPECT_EQ(seenType, "application/json;charset=utf-8");
+    EXPECT_EQ(seenBody, R"({"content":"x"})");
+}
+
+TEST_F(HttpTest, CaComesFromTheSettingWhenNotGiven) {
+    LoopbackServer srv;
+    srv.server().Get("/x", [](const httplib::Request&, httplib::Response& res) { res.set_content("ok", "text/plain"); });
+    srv.Start();
+    Settings::Overlay({{"Tls", {{"CaFile", ca}}}});
+    auto res = Fetch(Get(srv.BaseUrl() + "/x", 5));
+    EXPECT_TRUE(res.ok()) << res.error;
+}
+
+TEST_F(HttpTest, FailuresAreReportedAndNothingHangs) {
+    LoopbackServer srv;
+    srv.server().Get("/missing", [](const httplib::Request&, httplib::Response& res) {
+        res.status = 404;
+        res.set_content("not here", "text/plain");
+    });
+    srv.server().Get("/big", [](const httplib::Request&, httplib::Response& res) {
+        res.set_content(std::string(2 << 20, 'x'), "text/plain");
+    });
+    srv.server().Get("/slow", [](const httplib::Request&, httplib::Response& res) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(2500));
+        res.set_content("late", "text/plain");
+    });
+    srv.server().Get("/ok", [](const httplib::Request&, httplib::Response& res) { res.set_content("fine", "text/plain"); });
+    srv.Start();
+
+    auto notFound = Fetch(Get(srv.BaseUrl() + "/missing", 5, ca));
+    EXPECT_EQ(notFound.result, HttpResponse::Result::ProtocolError);
+    EXPECT_EQ(notFound.status, 404);
+    EXPECT_TRUE(notFound.body.empty()) << "an error reply's body is not read";
+
+    auto bigReq = Get(srv.BaseUrl() + "/big", 5, ca);
+    bigReq.maxBodyBytes = 1 << 20;
+    auto big = Fetch(bigReq);
+    EXPECT_EQ(big.result, HttpResponse::Result::ConnectionError);
+    EXPECT_NE(big.error.find("larger"), std::string::npos);
+
+    auto slow = Fetch(Get(srv.BaseUrl() + "/slow", 1, ca));
+    EXPECT_EQ(slow.result, HttpResponse::Result::ConnectionError);
+
+    auto ok = Fetch(Get(srv.BaseUrl() + "/ok", 5, ca));
+    EXPECT_TRUE(ok.ok()) << ok.error;
+}
+
+TEST_F(HttpTest, UntrustedCertificateAndClosedPortAreConnectionErrors) {
+    LoopbackServer srv;
+    srv.server().Get("/x", [](const httplib::Request&, httplib::Response& res) { res.set_content("ok", "text/plain"); });
+    srv.Start();
+    auto untrusted = Fetch(Get(srv.BaseUrl() + "/x", 5));
+    EXPECT_EQ(untrusted.result, HttpResponse::Result::ConnectionError);
+    int port = srv.port();
+    srv.server().stop();
+    auto closed = Fetch(Get("https://127.0.0.1:" + std::to_string(port) + "/x", 2, ca));
+    EXPECT_EQ(closed.result, HttpResponse::Result::ConnectionError);
+}
+
+TEST_F(HttpTest, DownloadStreamsIntoAFile) {
+    LoopbackServer srv;
+    srv.server().Get("/f", [](const httplib::Request&, httplib::Response& res) { res.set_content("file body", "text/plain"); });
+    srv.Start();
+    auto path = dataDir / "f.part";
+    uint64_t progress = 0;
+    auto req = Get(srv.BaseUrl() + "/f", 5, ca);
+    req.downloadTo = path;
+    req.onProgress = [&](uint64_t got, uint64_t) { progress = got; };
+    auto res = Fetch(req);
+    ASSERT_TRUE(res.ok()) << res.error;
+    std::ifstream in(path);
+    std::string content((std::istreambuf_iterator<char>(in)), {});
+    EXPECT_EQ(content, "file body");
+    Frame();
+    EXPECT_EQ(progress, 9u);
+}
+
+} // namespace
