@@ -1,0 +1,5 @@
+#include "core/DoNotDestory.h"
+
+#include "engine/GameObject.h"
+
+void DoNotDestory::Awake() { Engine::DontDestroyOnLoad(gameObject()); }
