@@ -1,0 +1,176 @@
+// Member lists for JSON records: one declaration of a class's stored members drives both directions.
+//
+// A class names its stored members once, in order, and gets JSON conversion from that list:
+//
+//     struct RankEntry {
+//         std::string name;
+//         int score = 0;
+//         float ratio = 1.0f;
+//         ORVANE_JSON_FIELDS(RankEntry, name, score, ratio)
+//     };
+//
+// Each listed name is either a data member or a property: a getter `T name() const` with a setter
+// `void name(T)` of the same name. A property is written through its getter and read back through
+// its setter. Members are written in list order. On reading, a member absent from the JSON keeps
+// the value the object already has (its constructor's), and JSON members not in the list are
+// ignored, so a class can gain members while old JSON still reads.
+//
+// Values use nlohmann-json's own conversions (numbers, text, booleans, enumerations as numbers,
+// vectors, string-keyed maps, nested classes with their own list), with two changes: a float is
+// written as the shortest text that reads back as the same float (0.1f gives 0.1, not
+// 0.10000000149011612), also inside vectors, arrays and string-keyed maps; and a std::array reads
+// the elements present, keeping its values beyond a shorter JSON array. A member type of your own
+// converts through its own ORVANE_JSON_FIELDS, or through to_json/from_json functions found by
+// argument-dependent lookup (see nlohmann-json's documentation).
+#pragma once
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <map>
+#include <stdexcept>
+#include <string>
+#include <type_traits>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+namespace Orvane::Data {
+
+class JsonField {
+public:
+    /// The double whose shortest text is the float's shortest text.
+    static double ShortestFloat(float value) {
+        if (!std::isfinite(value)) return static_cast<double>(value);
+        char buf[32];
+        auto written = std::to_chars(buf, buf + sizeof buf, value);
+        double result = 0;
+        std::from_chars(buf, written.ptr, result);
+        return result;
+    }
+
+    template <class J, class T>
+    static void Write(J& j, const T& value) {
+        if constexpr (std::is_same_v<T, float>) {
+            j = ShortestFloat(value);
+        } else if constexpr (IsSequence<T>::value) {
+            j = J::array();
+            for (const auto& element : value) Write(j.emplace_back(), element);
+        } else if constexpr (IsStringMap<T>::value) {
+            j = J::object();
+            for (const auto& [key, element] : value) Write(j[key], element);
+        } else {
+            j = value;
+        }
+    }
+
+    template <class J, class T>
+    static void Read(const J& j, T& value) {
+        if constexpr (std::is_same_v<T, float>) {
+            value = j.template get<float>();
+        } else if constexpr (IsStdArray<T>::value) {
+            Expect(j.is_array(), "array");
+            for (size_t i = 0; i < value.size() && i < j.size(); ++i) Read(j[i], value[i]);
+        } else if constexpr (IsSequence<T>::value) {
+            Expect(j.is_array(), "array");
+            T result;
+            for (const auto& element : j) {
+                typename T::value_type item{};
+                Read(element, item);
+                result.push_back(std::move(item));
+            }
+            value = std::move(result);
+        } else if constexpr (IsStringMap<T>::value) {
+            Expect(j.is_object(), "object");
+            T result;
+            for (auto it = j.begin(); it != j.end(); ++it) {
+                typename T::mapped_type item{};
+                Read(it.value(), item);
+                result.emplace(it.key(), std::move(item));
+            }
+            value = std::move(result);
+        } else {
+            j.get_to(value);
+        }
+    }
+
+    static void Expect(bool ok, const char* kind) {
+        if (!ok) throw std::runtime_error(std::string("JSON value is not an ") + kind);
+    }
+
+private:
+    template <class T> struct IsStdArray : std::false_type {};
+    template <class T, size_t N> struct IsStdArray<std::array<T, N>> : std::true_type {};
+    template <class T> struct IsSequence : IsStdArray<T> {};
+    // vector<bool> keeps nlohmann's own handling: its elements are not addressable.
+    template <class T, class A> struct IsSequence<std::vector<T, A>> : std::bool_constant<!std::is_same_v<T, bool>> {};
+    template <class T> struct IsStringMap : std::false_type {};
+    template <class V, class C, class A> struct IsStringMap<std::map<std::string, V, C, A>> : std::true_type {};
+    template <class V, class H, class E, class A>
+    struct IsStringMap<std::unordered_map<std::string, V, H, E, A>> : std::true_type {};
+};
+
+} // namespace Orvane::Data
+
+// Calls macro(x) for each further argument.
+#define ORVANE_JSON_PARENS ()
+#define ORVANE_JSON_EXPAND(...) ORVANE_JSON_EXPAND4(ORVANE_JSON_EXPAND4(ORVANE_JSON_EXPAND4(ORVANE_JSON_EXPAND4(__VA_ARGS__))))
+#define ORVANE_JSON_EXPAND4(...) ORVANE_JSON_EXPAND3(ORVANE_JSON_EXPAND3(ORVANE_JSON_EXPAND3(ORVANE_JSON_EXPAND3(__VA_ARGS__))))
+#define ORVANE_JSON_EXPAND3(...) ORVANE_JSON_EXPAND2(ORVANE_JSON_EXPAND2(ORVANE_JSON_EXPAND2(ORVANE_JSON_EXPAND2(__VA_ARGS__))))
+#define ORVANE_JSON_EXPAND2(...) ORVANE_JSON_EXPAND1(ORVANE_JSON_EXPAND1(ORVANE_JSON_EXPAND1(ORVANE_JSON_EXPAND1(__VA_ARGS__))))
+#define ORVANE_JSON_EXPAND1(...) __VA_ARGS__
+#define ORVANE_JSON_FOR_EACH(macro, ...) __VA_OPT__(ORVANE_JSON_EXPAND(ORVANE_JSON_FOR_EACH_STEP(macro, __VA_ARGS__)))
+#define ORVANE_JSON_FOR_EACH_STEP(macro, first, ...) \
+    macro(first) __VA_OPT__(ORVANE_JSON_FOR_EACH_AGAIN ORVANE_JSON_PARENS(macro, __VA_ARGS__))
+#define ORVANE_JSON_FOR_EACH_AGAIN() ORVANE_JSON_FOR_EACH_STEP
+
+// A listed name that is a data member is read and written in place; any other name is a property.
+#define ORVANE_JSON_IS_FIELD_(name) \
+    requires { requires std::is_member_object_pointer_v<decltype(&std::remove_cvref_t<S_>::name)>; }
+
+#define ORVANE_JSON_WRITE_ONE_(name)                                  \
+    if constexpr (ORVANE_JSON_IS_FIELD_(name))                        \
+        ::Orvane::Data::JsonField::Write(j_[#name], s_.name);         \
+    else                                                              \
+        ::Orvane::Data::JsonField::Write(j_[#name], s_.name());
+
+#define ORVANE_JSON_READ_ONE_(name)                                   \
+    if (auto it_ = j_.find(#name); it_ != j_.end()) {                 \
+        if constexpr (ORVANE_JSON_IS_FIELD_(name)) {                  \
+            ::Orvane::Data::JsonField::Read(*it_, s_.name);           \
+        } else {                                                      \
+            auto value_ = s_.name();                                  \
+            ::Orvane::Data::JsonField::Read(*it_, value_);            \
+            s_.name(std::move(value_));                               \
+        }                                                             \
+    }
+
+// The two member templates behind every member list (templates, so that each name is checked for
+// being a field or a property only where it is used).
+#define ORVANE_JSON_MEMBER_TEMPLATES_(...)                                                 \
+    template <class S_, class J_>                                                          \
+    static void OrvaneWriteMembers_(S_& s_, J_& j_) {                                      \
+        (void)s_;                                                                          \
+        if (!j_.is_object()) j_ = J_::object();                                            \
+        ORVANE_JSON_FOR_EACH(ORVANE_JSON_WRITE_ONE_, __VA_ARGS__)                          \
+    }                                                                                      \
+    template <class S_, class J_>                                                          \
+    static void OrvaneReadMembers_(S_& s_, const J_& j_) {                                 \
+        (void)s_;                                                                          \
+        ::Orvane::Data::JsonField::Expect(j_.is_object(), "object");                       \
+        ORVANE_JSON_FOR_EACH(ORVANE_JSON_READ_ONE_, __VA_ARGS__)                           \
+    }
+
+/// Declares the stored members of a plain class (not a saved record) and its JSON conversion.
+#define ORVANE_JSON_FIELDS(Type, ...)                                                      \
+    ORVANE_JSON_MEMBER_TEMPLATES_(__VA_ARGS__)                                             \
+    template <class J_>                                                                    \
+    friend void to_json(J_& j_, const Type& s_) {                                          \
+        j_ = J_::object();                                                                 \
+        Type::OrvaneWriteMembers_(s_, j_);                                                 \
+    }                                                                                      \
+    template <class J_>                                                                    \
+    friend void from_json(const J_& j_, Type& s_) {                                        \
+        Type::OrvaneReadMembers_(s_, j_);                                                  \
+    }

@@ -1,0 +1,111 @@
+// Record files: atomic enciphered saves, tolerant loads, and a kept copy of a damaged file.
+#include "core/StorageHelp.h"
+
+#include <filesystem>
+#include <stdexcept>
+
+#include "core/SecurityUtil.h"
+#include "engine/Application.h"
+#include "engine/Debug.h"
+#include "engine/Files.h"
+#include "engine/Settings.h"
+#include "engine/Singleton.h"
+
+namespace Orvane::Data {
+namespace {
+
+std::optional<std::string> g_storageKey;
+
+bool IsPlainFileName(const std::string& name) {
+    return !name.empty() && name != "." && name != ".." && name.find_first_of("/\\") == std::string::npos &&
+           name.find('\0') == std::string::npos;
+}
+
+std::string TrimmedAscii(const std::string& text) {
+    const char* space = " \t\r\n";
+    size_t begin = text.find_first_not_of(space);
+    if (begin == std::string::npos) return {};
+    size_t end = text.find_last_not_of(space);
+    return text.substr(begin, end - begin + 1);
+}
+
+// Forgotten on every reset, so that each test (and a restart) starts from the setting again.
+void RegisterStorageKeyReset() {
+    static bool registered = (Engine::Singletons::Register([] { g_storageKey.reset(); }), true);
+    (void)registered;
+}
+
+} // namespace
+
+const std::string& StorageHelp::StorageKey() {
+    RegisterStorageKeyReset();
+    if (!g_storageKey) g_storageKey = Engine::Settings::Text("Keys/Storage");
+    return *g_storageKey;
+}
+
+void StorageHelp::SetStorageKey(std::string key) {
+    RegisterStorageKeyReset();
+    g_storageKey = std::move(key);
+}
+
+std::string StorageHelp::GetDataFilePath(const Storage& data) {
+    std::string name = data.GetName();
+    // The name becomes a path; one that could leave the data folder is a bug in the record.
+    if (!IsPlainFileName(name)) throw std::invalid_argument("Record name is not a plain file name: \"" + name + "\"");
+    return Engine::Application::persistentDataPath().string() + "/" + name + ".dat";
+}
+
+void StorageHelp::Save(Storage& data) {
+    try {
+        std::string path = GetDataFilePath(data);
+        // A text member with broken UTF-8 must not block every later save of the record.
+        std::string text = data.GetJObject().dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+        std::string cipherText = SecurityUtil::Encrypt(text, StorageKey());
+        std::string error;
+        if (!Engine::Files::WriteAtomic(path, cipherText, &error)) throw std::runtime_error(error);
+        data.AfterSave();
+    } catch (const std::exception& e) {
+        Engine::Debug::LogError(std::string("DataMng Save Fail: ") + e.what());
+    } catch (...) {
+        Engine::Debug::LogError("DataMng Save Fail: unknown error");
+    }
+}
+
+std::optional<nlohmann::ordered_json> StorageHelp::ReadRecordFile(Storage& current) {
+    std::string path = GetDataFilePath(current);
+    std::error_code ec;
+    if (!std::filesystem::exists(path, ec)) return std::nullopt;
+    current.BeforeLoad();
+    std::optional<std::string> text = Engine::Files::ReadText(path);
+    if (!text) throw std::runtime_error("Could not read " + path);
+    std::string plain = SecurityUtil::Decrypt(TrimmedAscii(*text), StorageKey());
+    nlohmann::ordered_json json = nlohmann::ordered_json::parse(plain);
+    if (!json.is_object()) throw std::runtime_error("The record's JSON is not an object");
+    return json;
+}
+
+void StorageHelp::LoadFailed(const std::string& message, const Storage& current, bool fileFailed) noexcept {
+    try {
+        std::string name = current.GetName();
+        Engine::Debug::LogError("DataMng Load Fail: " + message + ",FileName:" + name);
+        if (!fileFailed || !IsPlainFileName(name)) return;
+        // The next save replaces the file; keep what could not be read so it can still be rescued.
+        std::string path = GetDataFilePath(current);
+        std::optional<std::string> damaged = Engine::Files::ReadText(path);
+        std::string error = "could not read the file";
+        if (damaged && Engine::Files::WriteAtomic(path + ".bad", *damaged, &error))
+            Engine::Debug::LogWarning("DataMng kept the unreadable file as " + path + ".bad");
+        else if (std::filesystem::exists(path))
+            Engine::Debug::LogError("DataMng could not keep the unreadable file " + path + ": " + error);
+    } catch (...) {
+        // Reporting a failed load must not fail the caller.
+    }
+}
+
+StorageHelp::LoadingScope::LoadingScope(std::string name) : previous_(std::move(Storage::LoadingName)) {
+    Storage::LoadingName = std::move(name);
+}
+
+StorageHelp::LoadingScope::~LoadingScope() { Storage::LoadingName = std::move(previous_); }
+
+} // namespace Orvane::Data

@@ -1,0 +1,437 @@
+// Saved records: file format, defaults and unknown members, hooks, loading state, damage and crashes.
+#include <array>
+#include <csignal>
+#include <cstdio>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include "core/SecurityUtil.h"
+#include "core/StorageHelp.h"
+#include "engine/Application.h"
+#include "engine/Files.h"
+#include "engine/Settings.h"
+#include "support/EngineTest.h"
+
+using Orvane::Data::Storage;
+using Orvane::Data::StorageHelp;
+
+namespace {
+
+struct Point {
+    float x = 0;
+    int y = 0;
+    bool operator==(const Point&) const = default;
+    ORVANE_JSON_FIELDS(Point, x, y)
+};
+
+enum class Kind { First = 0, Third = 3 };
+
+// What the hooks and setters of the sample records saw, in order.
+std::vector<std::string> g_events;
+
+class SampleData : public Storage {
+public:
+    int Version = 1;
+    int64_t Big = 0;
+    std::string Name = "none";
+    float Ratio = 0.1f;
+    double Exact = 0.25;
+    bool Flag = false;
+    Kind kind = Kind::First;
+    std::array<int, 3> Slots{4, 5, 6};
+    std::vector<Point> Points;
+    std::map<std::string, float> Weights;
+
+    int ratedChanges = 0; // not stored
+
+    bool IsRated() const { return isRated_; }
+    void IsRated(bool value) {
+        if (value == isRated_) return;
+        isRated_ = value;
+        g_events.push_back(std::string("IsRated loading=") + (IsLoading() ? "1" : "0"));
+        if (!IsLoading()) ++ratedChanges;
+    }
+
+    std::string GetName() const override { return "SampleData"; }
+    void BeforeLoad() override { g_events.push_back("BeforeLoad " + Name); }
+    void AfterLoad() override { g_events.push_back(std::string("AfterLoad loading=") + (IsLoading() ? "1" : "0")); }
+    void AfterSave() override {
+        auto text = Engine::Files::ReadText(StorageHelp::GetDataFilePath(*this));
+        bool written = text && SecurityUtil::Decrypt(*text, StorageHelp::StorageKey()) ==
+                                   GetJObject().dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+        g_events.push_back(std::string("AfterSave written=") + (written ? "1" : "0"));
+    }
+
+    ORVANE_STORAGE(SampleData, Version, Big, Name, Ratio, Exact, Flag, kind, Slots, Points, Weights, IsRated)
+
+private:
+    bool isRated_ = false;
+};
+
+class OtherData : public Storage {
+public:
+    int Level = 1;
+    std::string GetName() const override { return "OtherData"; }
+    ORVANE_STORAGE(OtherData, Level)
+};
+
+// Sees whether another record counts as loading while SampleData loads.
+OtherData* g_other = nullptr;
+class WatchingData : public SampleData {
+public:
+    void AfterLoad() override {
+        g_events.push_back(std::string("other loading=") + (g_other && g_other->IsLoading() ? "1" : "0"));
+    }
+};
+
+class NamedData : public Storage {
+public:
+    std::string name = "NamedData";
+    std::string GetName() const override { return name; }
+    ORVANE_STORAGE(NamedData)
+};
+
+std::string Hex(const std::string& s) {
+    std::string h;
+    char b[3];
+    for (unsigned char c : s) {
+        std::snprintf(b, sizeof b, "%02x", c);
+        h += b;
+    }
+    return h;
+}
+
+std::string RunCommand(const std::string& command) {
+    std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
+    std::string out;
+    char buf[4096];
+    size_t n;
+    while ((n = fread(buf, 1, sizeof buf, pipe.get())) > 0) out.append(buf, n);
+    return out;
+}
+
+class StorageTest : public TestSupport::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        g_events.clear();
+    }
+    std::string FilePath(const std::string& name) { return (dataDir / (name + ".dat")).string(); }
+    void WriteFile(const std::string& name, const std::string& content) {
+        std::ofstream(FilePath(name), std::ios::binary) << content;
+    }
+    std::string Enciphered(const std::string& json) { return SecurityUtil::Encrypt(json, StorageHelp::StorageKey()); }
+};
+
+TEST_F(StorageTest, SavedRecordLoadsBackWithEqualMembers) {
+    SampleData saved;
+    saved.Version = 3;
+    saved.Big = 9007199254740993;
+    saved.Name = "Zoë 玩具";
+    saved.Ratio = 0.3f;
+    saved.Exact = 1.0 / 3.0;
+    saved.Flag = true;
+    saved.kind = Kind::Third;
+    saved.Slots = {1, 2, 3};
+    saved.Points = {{0.7f, 1}, {-2.5f, 2}};
+    saved.Weights = {{"a", 1.1f}, {"b", 3.0f}};
+    saved.IsRated(true);
+    saved.Save();
+
+    auto loaded = std::make_unique<SampleData>();
+    StorageHelp::Load(loaded);
+    EXPECT_EQ(loaded->Version, 3);
+    EXPECT_EQ(loaded->Big, 9007199254740993);
+    EXPECT_EQ(loaded->Name, "Zoë 玩具");
+    EXPECT_EQ(loaded->Ratio, 0.3f);
+    EXPECT_EQ(loaded->Exact, 1.0 / 3.0);
+    EXPECT_TRUE(loaded->Flag);
+    EXPECT_EQ(loaded->kind, Kind::Third);
+    EXPECT_EQ(loaded->Slots, (std::array<int, 3>{1, 2, 3}));
+    EXPECT_EQ(loaded->Points, saved.Points);
+    EXPECT_EQ(loaded->Weights, saved.Weights);
+    EXPECT_TRUE(loaded->IsRated());
+    EXPECT_EQ(loaded->ratedChanges, 0) << "the setter ran while loading";
+    EXPECT_FALSE(log.Contains("Fail"));
+
+    auto shared = std::make_shared<SampleData>();
+    StorageHelp::Load(shared);
+    EXPECT_EQ(shared->Name, "Zoë 玩具");
+}
+
+TEST_F(StorageTest, FileIsOneBase64LineOfTheCompactJson) {
+    SampleData record;
+    record.Name = "Zoë";
+    record.Ratio = 0.1f;
+    record.Points = {{0.7f, 1}};
+    record.Weights = {{"w", 2.2f}};
+    record.Save();
+
+    const std::string expected =
+        R"({"Version":1,"Big":0,"Name":"Zoë","Ratio":0.1,"Exact":0.25,"Flag":false,"kind":0,"Slots":[4,5,6],)"
+        R"("Points":[{"x":0.7,"y":1}],"Weights":{"w":2.2},"IsRated":false})";
+    std::string file = *Engine::Files::ReadText(FilePath("SampleData"));
+    EXPECT_EQ(file.find_first_of("\r\n"), std::string::npos);
+    EXPECT_EQ(record.GetJObject().dump(), expected);
+    // Any AES tool with the storage key and the IV reads the file.
+    std::string plain = RunCommand("openssl enc -d -aes-128-cbc -base64 -A -K " + Hex(StorageHelp::StorageKey()) + " -iv " +
+                            Hex(SecurityUtil::ivString) + " -in '" + FilePath("SampleData") + "' 2>&1");
+    EXPECT_EQ(plain, expected);
+}
+
+TEST_F(StorageTest, AbsentMembersKeepDefaultsAndUnknownOnesAreIgnored) {
+    WriteFile("SampleData", Enciphered(R"({"Name":"old","Removed":5,"Slots":[7],"Weights":{}})"));
+    auto record = std::make_unique<SampleData>();
+    StorageHelp::Load(record);
+    EXPECT_EQ(record->Name, "old");
+    EXPECT_EQ(record->Version, 1);
+    EXPECT_EQ(record->Ratio, 0.1f);
+    EXPECT_EQ(record->Slots, (std::array<int, 3>{7, 5, 6})) << "a shorter array keeps the rest";
+    EXPECT_FALSE(record->IsRated());
+    EXPECT_FALSE(log.Contains("Fail"));
+}
+
+TEST_F(StorageTest, NoFileKeepsTheRecordAndRunsNoHook) {
+    auto record = std::make_unique<SampleData>();
+    record->Name = "mine";
+    SampleData* before = record.get();
+    StorageHelp::Load(record);
+    EXPECT_EQ(record.get(), before);
+    EXPECT_EQ(record->Name, "mine");
+    EXPECT_TRUE(g_events.empty());
+    EXPECT_FALSE(record->IsLoading());
+    EXPECT_EQ(Storage::LoadingName, "");
+
+    std::unique_ptr<OtherData> empty;
+    StorageHelp::Load(empty);
+    ASSERT_NE(empty, nullptr) << "an empty holder gets a default record";
+    EXPECT_EQ(empty->Level, 1);
+}
+
+TEST_F(StorageTest, HooksRunInOrderAndIsLoadingHoldsForThatRecordOnly) {
+    SampleData saved;
+    saved.Name = "saved";
+    saved.IsRated(true);
+    saved.Save();
+    EXPECT_EQ(g_events.back(), "AfterSave written=1");
+    g_events.clear();
+
+    auto record = std::make_unique<SampleData>();
+    record->Name = "held";
+    StorageHelp::Load(record);
+    EXPECT_EQ(g_events, (std::vector<std::string>{"BeforeLoad held", "IsRated loading=1", "AfterLoad loading=1"}));
+    EXPECT_FALSE(record->IsLoading());
+    record->IsRated(false);
+    EXPECT_EQ(record->ratedChanges, 1) << "after the load a change counts";
+
+    OtherData other;
+    g_other = &other;
+    auto watching = std::make_unique<WatchingData>();
+    g_events.clear();
+    StorageHelp::Load(watching);
+    g_other = nullptr;
+    EXPECT_EQ(g_events.back(), "other loading=0");
+    EXPECT_FALSE(watching->IsLoading());
+    EXPECT_FALSE(other.IsLoading());
+}
+
+TEST_F(StorageTest, DamagedFileKeepsDefaultsAndSurvivesTheNextSave) {
+    std::string otherKey = "fedcba9876543210";
+    struct Case {
+        const char* what;
+        std::string content;
+    };
+    const std::vector<Case> cases = {
+        {"empty file", ""},
+        {"not Base64", "%%% not base64 %%%"},
+        {"partial block", SecurityUtil::Base64Encode(std::string("short"))},
+        {"other key", SecurityUtil::Encrypt(R"({"Name":"x"})", otherKey)},
+        {"not JSON", Enciphered("Name=x")},
+        {"not an object", Enciphered("[1,2]")},
+        {"wrong member type", Enciphered(R"({"Name":"x","Version":"one"})")},
+        {"truncated", Enciphered(R"({"Name":"x","Version":1})").substr(0, 24)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        log.Clear();
+        g_events.clear();
+        std::filesystem::remove(FilePath("SampleData") + ".bad");
+        WriteFile("SampleData", c.content);
+
+        auto record = std::make_unique<SampleData>();
+        SampleData* before = record.get();
+        StorageHelp::Load(record);
+        EXPECT_EQ(record.get(), before);
+        EXPECT_EQ(record->Name, "none");
+        EXPECT_FALSE(record->IsLoading());
+        EXPECT_EQ(Storage::LoadingName, "");
+        EXPECT_EQ(g_events, (std::vector<std::string>{"BeforeLoad none"}));
+        ASSERT_EQ(log.Count("DataMng Load Fail: "), 1u);
+        const std::string& line = log.Lines().front().text;
+        EXPECT_EQ(line.rfind("DataMng Load Fail: ", 0), 0u) << line;
+        EXPECT_GT(line.size(), std::string("DataMng Load Fail: ,FileName:SampleData").size()) << "the reason is given";
+        EXPECT_TRUE(line.ends_with(",FileName:SampleData")) << line;
+        EXPECT_EQ(*Engine::Files::ReadText(FilePath("SampleData")), c.content) << "a failed load changes no file";
+
+        record->Name = "next";
+        record->Save();
+        EXPECT_EQ(*Engine::Files::ReadText(FilePath("SampleData") + ".bad"), c.content);
+        auto reloaded = std::make_unique<SampleData>();
+        StorageHelp::Load(reloaded);
+        EXPECT_EQ(reloaded->Name, "next");
+    }
+}
+
+TEST_F(StorageTest, FailedSaveIsLoggedAndSkipsTheHook) {
+    SampleData record;
+    record.Save();
+    std::string previous = *Engine::Files::ReadText(FilePath("SampleData"));
+    g_events.clear();
+
+    // A bad key fails both ways and leaves the file as it was.
+    StorageHelp::SetStorageKey(std::string(20, 'k'));
+    record.Name = "changed";
+    record.Save();
+    EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "DataMng Save Fail: "));
+    EXPECT_TRUE(g_events.empty()) << "AfterSave ran after a failed save";
+    EXPECT_EQ(*Engine::Files::ReadText(FilePath("SampleData")), previous);
+    auto loaded = std::make_unique<SampleData>();
+    StorageHelp::Load(loaded);
+    EXPECT_TRUE(log.Contains("DataMng Load Fail: "));
+
+    // A data folder that cannot be created.
+    log.Clear();
+    g_events.clear();
+    StorageHelp::SetStorageKey(Engine::Settings::Text("Keys/Storage"));
+    std::ofstream(dataDir / "blocker") << "x";
+    Engine::Application::SetPersistentDataPath(dataDir / "blocker" / "data");
+    record.Save();
+    EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "DataMng Save Fail: "));
+    EXPECT_TRUE(g_events.empty());
+}
+
+TEST_F(StorageTest, SaveCreatesAMissingDataFolder) {
+    Engine::Application::SetPersistentDataPath(dataDir / "a" / "b");
+    SampleData record;
+    record.Name = "deep";
+    record.Save();
+    auto loaded = std::make_unique<SampleData>();
+    StorageHelp::Load(loaded);
+    EXPECT_EQ(loaded->Name, "deep");
+    EXPECT_TRUE(std::filesystem::exists(dataDir / "a" / "b" / "SampleData.dat"));
+}
+
+TEST_F(StorageTest, StorageKeyStartsAsTheSetting) {
+    EXPECT_EQ(StorageHelp::StorageKey(), Engine::Settings::Text("Keys/Storage"));
+    EXPECT_EQ(StorageHelp::StorageKey().size(), 16u);
+}
+
+TEST_F(StorageTest, NamesThatAreNotPlainFileNamesAreRefused) {
+    for (const char* name : {"", "..", "../Escaped", "a/b", "a\\b"}) {
+        SCOPED_TRACE(name);
+        log.Clear();
+        NamedData record;
+        record.name = name;
+        EXPECT_THROW(StorageHelp::GetDataFilePath(record), std::invalid_argument);
+        record.Save();
+        EXPECT_TRUE(log.Contains("DataMng Save Fail: "));
+    }
+    EXPECT_FALSE(std::filesystem::exists(dataDir.parent_path() / "Escaped.dat"));
+}
+
+TEST_F(StorageTest, BrokenUtf8TextDoesNotBlockSaving) {
+    SampleData record;
+    record.Name = "bad \xC3 byte";
+    record.Save();
+    EXPECT_FALSE(log.Contains("Fail"));
+    auto loaded = std::make_unique<SampleData>();
+    StorageHelp::Load(loaded);
+    EXPECT_EQ(loaded->Name, "bad \xEF\xBF\xBD byte");
+}
+
+// A record big enough that a save takes a while, so that kills land inside it.
+class CrashData : public Storage {
+public:
+    int Counter = 0;
+    std::string Payload;
+    std::string GetName() const override { return "CrashData"; }
+    ORVANE_STORAGE(CrashData, Counter, Payload)
+};
+
+std::string PayloadFor(int counter) { return std::string(100000, static_cast<char>('a' + counter % 26)); }
+
+// Spins until `done` holds; false when it never does.
+template <class Pred>
+bool SpinUntil(Pred done) {
+    for (long i = 0; i < 50'000'000; ++i)
+        if (done()) return true;
+    return false;
+}
+
+TEST_F(StorageTest, ProcessKilledMidSaveLeavesTheOldOrTheNewRecord) {
+    const std::filesystem::path tmp = FilePath("CrashData") + ".tmp";
+    int last = 0;
+    int killedMidWrite = 0, killedAfterRename = 0;
+    for (int round = 0; round < 45; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        std::filesystem::remove(tmp);
+        int fds[2];
+        ASSERT_EQ(pipe(fds), 0);
+        pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            close(fds[0]);
+            auto record = std::make_unique<CrashData>();
+            StorageHelp::Load(record);
+            for (;;) {
+                ++record->Counter;
+                record->Payload = PayloadFor(record->Counter);
+                record->Save();
+                char done = 's';
+                if (write(fds[1], &done, 1) != 1) _exit(1);
+            }
+        }
+        close(fds[1]);
+        // Let a save finish, then kill the child while it builds the next one, while it writes the
+        // temporary file, or after the rename.
+        char buf[256];
+        ssize_t acked = 0;
+        ASSERT_EQ(read(fds[0], buf, 1), 1);
+        acked = 1;
+        if (round % 3 >= 1) {
+            std::error_code ec;
+            bool seen = SpinUntil([&] { return std::filesystem::exists(tmp, ec); });
+            if (round % 3 == 2 && seen) seen = SpinUntil([&] { return !std::filesystem::exists(tmp, ec); });
+            EXPECT_TRUE(seen);
+        }
+        kill(child, SIGKILL);
+        int status = 0;
+        waitpid(child, &status, 0);
+        for (ssize_t n; (n = read(fds[0], buf, sizeof buf)) > 0;) acked += n;
+        close(fds[0]);
+        if (std::filesystem::exists(tmp)) ++killedMidWrite;
+
+        log.Clear();
+        auto record = std::make_unique<CrashData>();
+        StorageHelp::Load(record);
+        ASSERT_FALSE(log.Contains("DataMng Load Fail")) << "the record file was left unreadable";
+        EXPECT_GE(record->Counter, last + acked);
+        EXPECT_LE(record->Counter, last + acked + 1);
+        EXPECT_EQ(record->Payload, PayloadFor(record->Counter));
+        if (record->Counter == last + acked + 1) ++killedAfterRename;
+        last = record->Counter;
+    }
+    // Both dangerous moments were hit, not only the quiet time between saves.
+    EXPECT_GT(killedMidWrite, 0);
+    EXPECT_GT(killedAfterRename, 0);
+}
+
+} // namespace
