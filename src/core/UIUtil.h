@@ -1,5 +1,6 @@
 // Filling a layout container with a given number of child items.
 #pragma once
+#include <stdexcept>
 #include <vector>
 
 #include "engine/GameObject.h"
@@ -38,7 +39,7 @@ public:
                     if (!getClose) child->SetActive(true);
                     result.push_back(child->GetComponent<T>());
                 } else {
-                    result.push_back(Place(parentTrans, Engine::Instantiate(childTemplate))->template GetComponent<T>());
+                    result.push_back(Place(parentTrans, Make(childTemplate))->template GetComponent<T>());
                 }
             }
         }
@@ -64,7 +65,7 @@ public:
         }
         int missing = countNeed - static_cast<int>(result.size());
         for (int k = 0; k < missing; ++k) {
-            Engine::GameObject* made = Engine::Instantiate(childTemplate);
+            Engine::GameObject* made = Make(childTemplate);
             if (!getClose) made->SetActive(true);
             T* item = made->GetComponent<T>();
             if (!item) {
@@ -79,6 +80,10 @@ public:
     }
 
 private:
+    static Engine::GameObject* Make(Engine::GameObject* childTemplate) {
+        if (!childTemplate) throw std::invalid_argument("UIUtil: no child template to make the missing children from");
+        return Engine::Instantiate(childTemplate);
+    }
     static Engine::GameObject* Place(Engine::Transform* parentTrans, Engine::GameObject* made) {
         made->transform()->SetParent(parentTrans, true);
         made->transform()->setLocalScale({1, 1, 1});

@@ -57,6 +57,8 @@ TEST_F(UIUtilTest, MissingChildrenAreMadeFromTheTemplate) {
         EXPECT_FALSE(t->gameObject()->activeSelf()) << "a new instance keeps the template's state";
     }
     EXPECT_TRUE(UIUtil::AddChildrenInLayoutGroup<Item>(box, tpl, 0, false).empty());
+    EXPECT_THROW(UIUtil::AddChildrenInLayoutGroup<Item>(Container(0), 2), std::invalid_argument)
+        << "an empty container has no first child to copy";
 }
 
 TEST_F(UIUtilTest, ItemFillingSkipsChildrenWithoutTheComponent) {
