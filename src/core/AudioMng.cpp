@@ -1,16 +1,13 @@
 #include "core/AudioMng.h"
 
+#include "core/AsyncHelp.h"
+#include "core/DateTimeUtil.h"
 #include "core/YarvResManager.h"
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
-#include "engine/Time.h"
 
 namespace {
 Engine::Ref<AudioMng> g_instance;
-
-int64_t NowMilliseconds() { return Engine::DeviceClock::UnixMilliseconds(); }
-
-Engine::FrameWait Delay(double seconds) { return Engine::WaitForSeconds(seconds); }
 } // namespace
 
 AudioMng& AudioMng::Instance() {
@@ -58,7 +55,7 @@ std::shared_ptr<Engine::AudioClip> AudioMng::FetchAudioClip(const std::string& n
 
 void AudioMng::PlaySound(const std::string& name, float exclusiveTime) {
     if (isMuteSound) return;
-    int64_t now = NowMilliseconds();
+    int64_t now = DateTimeUtil::GetCurrentMillisecondsInUTC();
     if (auto it = soundName2NextPlayTime.find(name); it != soundName2NextPlayTime.end() && now < it->second) return;
     soundName2NextPlayTime[name] = now + static_cast<int64_t>(exclusiveTime * 1000);
     auto clip = FetchAudioClip(name, soundPath + name);
@@ -72,6 +69,6 @@ Engine::Task<void> AudioMng::PlayOnce(std::shared_ptr<Engine::AudioClip> clip) {
     source->clip = clip;
     source->Play();
     Engine::Ref<Engine::AudioSource> keep(source);
-    co_await Delay(clip->length);
+    co_await AsyncHelp::Delay(clip->length);
     if (keep) Engine::Destroy(keep.get());
 }

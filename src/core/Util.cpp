@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "core/Country.h"
+#include "core/DateTime.h"
 #include "engine/Application.h"
 #include "engine/Http.h"
 #include "engine/Random.h"
@@ -15,6 +16,19 @@ constexpr std::string_view kZeroId = "00000000-0000-0000-0000-000000000000";
 constexpr size_t kMaxCountryReplyBytes = 64 * 1024;
 
 const std::string& DeviceId() { return Engine::SystemInfo::Current().deviceUniqueIdentifier; }
+
+bool IsAbsent(const std::any& v) {
+    if (!v.has_value() || v.type() == typeid(std::nullptr_t)) return true;
+    if (const auto* t = std::any_cast<Orvane::DateTime>(&v)) return *t == Orvane::DateTime::MinValue();
+    if (const auto* o = std::any_cast<std::optional<Orvane::DateTime>>(&v)) return !*o || **o == Orvane::DateTime::MinValue();
+    if (const auto* o = std::any_cast<std::optional<std::string>>(&v)) return !o->has_value();
+    if (const auto* o = std::any_cast<std::optional<int>>(&v)) return !o->has_value();
+    if (const auto* o = std::any_cast<std::optional<int64_t>>(&v)) return !o->has_value();
+    if (const auto* o = std::any_cast<std::optional<double>>(&v)) return !o->has_value();
+    if (const auto* o = std::any_cast<std::optional<float>>(&v)) return !o->has_value();
+    if (const auto* o = std::any_cast<std::optional<bool>>(&v)) return !o->has_value();
+    return false;
+}
 
 bool IsCountryCode(const std::string& code) {
     return code.size() >= 2 && code.size() <= 3 &&
@@ -68,6 +82,13 @@ std::string Util::GenUUID() {
         id[i] = (random || i >= d.size() || d[i] == '-') ? r[i] : d[i];
     }
     return id;
+}
+
+Util::ObjectMap Util::FilterOutNullValue(const ObjectMap& dict) {
+    ObjectMap out;
+    for (const auto& entry : dict)
+        if (!IsAbsent(entry.second)) out.push_back(entry);
+    return out;
 }
 
 bool Util::IsInternetReachable() {

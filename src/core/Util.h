@@ -1,8 +1,11 @@
 // Small services: the build's store, device-derived ids, reachability, the country lookup and JSON conveniences.
 #pragma once
+#include <any>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -12,6 +15,9 @@
 
 class Util {
 public:
+    /// Named values of any type in insertion order (analytics properties); an empty value is absent.
+    using ObjectMap = std::vector<std::pair<std::string, std::any>>;
+
     /// The store assumed when running inside the editor.
     static inline IapProvider EditorIapProvider = IapProvider::Apple;
     /// Whole seconds the country lookup may take.
@@ -48,6 +54,9 @@ public:
     static void PrintJsonStr(const T& o, std::string_view desc) {
         Engine::Debug::Log(std::string(desc) + nlohmann::json(o).dump(2));
     }
+    /// The entries of `dict` in their order without the absent values (empty, nullptr or an empty
+    /// optional text or number) and without date-times equal to the minimum date-time.
+    static ObjectMap FilterOutNullValue(const ObjectMap& dict);
     /// `o` written as JSON and read back as a T (a JSON value of a server reply into a typed record).
     template <class T, class S>
     static T ConvertObj(const S& o) {

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/DateTime.h"
 #include "core/DisplayUtil.h"
 #include "core/Util.h"
 #include "engine/Application.h"
@@ -126,6 +127,21 @@ struct Reply {
     std::string name;
     NLOHMANN_DEFINE_TYPE_INTRUSIVE_WITH_DEFAULT(Reply, code, name)
 };
+
+TEST_F(UtilTest, FilterOutNullValueDropsAbsentValuesAndMinimumDates) {
+    Orvane::DateTime day(2024, 5, 1, 8, 0, 0);
+    Util::ObjectMap in = {
+        {"false", false}, {"zero", 0}, {"empty", std::string()}, {"none", std::any()}, {"null", nullptr},
+        {"minDate", Orvane::DateTime::MinValue()}, {"date", day}, {"noText", std::optional<std::string>()},
+        {"text", std::optional<std::string>("x")}, {"noDate", std::optional<Orvane::DateTime>()}, {"last", 2.5},
+    };
+    auto out = Util::FilterOutNullValue(in);
+    std::vector<std::string> keys;
+    for (const auto& [k, v] : out) keys.push_back(k);
+    EXPECT_EQ(keys, (std::vector<std::string>{"false", "zero", "empty", "date", "text", "last"}));
+    EXPECT_EQ(std::any_cast<Orvane::DateTime>(out[3].second), day);
+    EXPECT_EQ(in.size(), 11u) << "the input is left as it was";
+}
 
 TEST_F(UtilTest, JsonConveniences) {
     EXPECT_EQ(Util::ToJsonStr(Reply{3, "x"}), R"({"code":3,"name":"x"})");
