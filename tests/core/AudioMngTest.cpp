@@ -1,9 +1,13 @@
+#include <fstream>
+
 #include <gtest/gtest.h>
 
 #include "core/AudioMng.h"
-#include "core/YarvResManager.h"
+#include "engine/Application.h"
 #include "engine/GameObject.h"
+#include "engine/Resources.h"
 #include "engine/Scene.h"
+#include "engine/Settings.h"
 #include "engine/Time.h"
 #include "support/EngineTest.h"
 
@@ -14,22 +18,28 @@ protected:
     void SetUp() override {
         EngineTest::SetUp();
         Engine::DeviceClock::SetFakeNow(Engine::DeviceClock::TimePoint(std::chrono::seconds(1700000000)));
-        clips["Audio/Sound/coin"] = Clip("coin", 0.5f);
-        clips["Audio/Sound/click"] = Clip("click", 0.2f);
-        clips["Audio/Sound/tap"] = Clip("tap", 0.2f);
-        clips["Audio/Music/home"] = Clip("home", 30);
-        clips["Audio/Music/level"] = Clip("level", 40);
-        YarvResManager::SetAudioClipLoader([this](std::string_view path) {
-            ++loads[std::string(path)];
-            auto it = clips.find(std::string(path));
-            return it == clips.end() ? nullptr : it->second;
-        });
+        Engine::Settings::Get();  // read from the build's resources before they are swapped
+        resources = TestSupport::MakeTempDir("audio");
+        Engine::Application::SetResourcesPath(resources);
+        Clip("Audio/Sound/coin", 0.5f);
+        Clip("Audio/Sound/click", 0.2f);
+        Clip("Audio/Sound/tap", 0.2f);
+        Clip("Audio/Music/home", 30);
+        Clip("Audio/Music/level", 40);
         audio = &AudioMng::Instance();
         audio->Init("Audio/Music/", "Audio/Sound/");
     }
-    static std::shared_ptr<Engine::AudioClip> Clip(const char* name, float length) {
-        return std::make_shared<Engine::AudioClip>(Engine::AudioClip{name, length});
+    void TearDown() override {
+        EngineTest::TearDown();
+        std::filesystem::remove_all(resources);
     }
+    // A clip of the resources folder: its descriptor "<path>.json".
+    void Clip(const std::string& path, float length) {
+        auto file = resources / (path + ".json");
+        std::filesystem::create_directories(file.parent_path());
+        std::ofstream(file) << nlohmann::json{{"length", length}}.dump();
+    }
+    static int Loads(const std::string& path) { return Engine::Resources::LoadCount(path); }
     // Sources playing sound effects (every source but the music's).
     int SoundSources() const {
         int n = 0;
@@ -39,8 +49,7 @@ protected:
     }
     static void After(int ms) { Engine::DeviceClock::AdvanceFake(std::chrono::milliseconds(ms)); }
 
-    std::map<std::string, std::shared_ptr<Engine::AudioClip>> clips;
-    std::map<std::string, int> loads;
+    std::filesystem::path resources;
     AudioMng* audio = nullptr;
 };
 
@@ -81,7 +90,7 @@ TEST_F(AudioMngTest, ASoundInsideItsExclusiveTimePlaysOnce) {
 
     for (int i = 0; i < 3; ++i) audio->PlaySound("tap", 0);  // same millisecond, no exclusive time
     EXPECT_EQ(SoundSources(), 6);
-    EXPECT_EQ(loads["Audio/Sound/coin"], 1) << "clips are cached";
+    EXPECT_EQ(Loads("Audio/Sound/coin"), 1) << "clips are cached";
 }
 
 TEST_F(AudioMngTest, ATemporarySourceLastsItsClipInGameTime) {
@@ -140,19 +149,20 @@ TEST_F(AudioMngTest, MissingMusicPlaysNothingAndIsNotLoadedAgain) {
     audio->PlayMusic("nothing");
     EXPECT_FALSE(audio->MusicAudioSource()->isPlaying());
     audio->PlayMusic("nothing");
-    EXPECT_EQ(loads["Audio/Music/nothing"], 1);
+    EXPECT_EQ(Loads("Audio/Music/nothing"), 1);
     EXPECT_FALSE(log.Contains(Engine::LogLevel::Error, ""));
 }
 
 TEST_F(AudioMngTest, MusicAndSoundOfOneNameShareTheirCacheEntry) {
-    clips["Audio/Sound/home"] = Clip("home-sound", 1);
+    Clip("Audio/Sound/home", 1);
     audio->SetSoundMute(false);
     audio->PlayMusic("home");
     audio->PlaySound("home", 0);
-    EXPECT_EQ(loads.count("Audio/Sound/home"), 0u);
-    int sameClip = 0;
-    for (auto* s : audio->gameObject()->GetComponents<Engine::AudioSource>()) sameClip += s->clip->name == "home";
-    EXPECT_EQ(sameClip, 2);
+    EXPECT_EQ(Loads("Audio/Sound/home"), 0);
+    auto sources = audio->gameObject()->GetComponents<Engine::AudioSource>();
+    ASSERT_EQ(sources.size(), 2u);
+    EXPECT_EQ(sources[0]->clip, sources[1]->clip) << "the music's clip serves the sound";
+    EXPECT_FLOAT_EQ(sources[1]->clip->length, 30);
 }
 
 } // namespace
