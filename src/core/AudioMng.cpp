@@ -1,3 +1,4 @@
+// AudioMng: the music source, the clip cache and the per-name minimum interval of sounds.
 #include "core/AudioMng.h"
 
 #include "core/AsyncHelp.h"

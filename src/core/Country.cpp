@@ -1,3 +1,4 @@
+// Country: the JSON form of the IP-geolocation reply.
 #include "core/Country.h"
 
 #include <stdexcept>

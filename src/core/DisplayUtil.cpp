@@ -1,3 +1,4 @@
+// DisplayUtil: the countdown text.
 #include "core/DisplayUtil.h"
 
 namespace {

@@ -1,3 +1,4 @@
+// DoNotDestory: marks its object to survive scene loads.
 #include "core/DoNotDestory.h"
 
 #include "engine/GameObject.h"

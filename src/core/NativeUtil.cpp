@@ -1,3 +1,4 @@
+// NativeUtil: the review flow and the store pages by store build.
 #include "core/NativeUtil.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// Util: store provider, ids, reachability, the country lookup and the property filter.
 #include "core/Util.h"
 
 #include <algorithm>

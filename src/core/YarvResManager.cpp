@@ -1,3 +1,4 @@
+// YarvResManager: clips, templates and the atlas and sprite caches.
 #include "core/YarvResManager.h"
 
 #include <stdexcept>

@@ -1,3 +1,4 @@
+// Random: the shared generator behind the engine's ranges.
 #include "engine/Random.h"
 
 #include <random>

@@ -1,3 +1,4 @@
+// CrossPromotionConfig: addresses and key from the settings.
 #include "platform/CrossPromotionConfig.h"
 
 #include "engine/Settings.h"

@@ -1,3 +1,4 @@
+// ReviewManager: the installed review manager and the local stand-in.
 #include "platform/ReviewManager.h"
 
 #include <algorithm>

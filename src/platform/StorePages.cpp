@@ -1,3 +1,4 @@
+// StorePages: the installed store-page helper and the local stand-in.
 #include "platform/StorePages.h"
 
 #include <stdexcept>

@@ -1,3 +1,4 @@
+// AppConfig: settings reads, key checks and the once-built ad configurations.
 #include "shell/AppConfig.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// DeviceUtil: device facts and their log lines.
 #include "shell/DeviceUtil.h"
 
 #include <exception>

@@ -1,6 +1,7 @@
+// GameUtils: the ratios kept after the first scale, and screen names.
 #include "shell/GameUtils.h"
 
-#include "engine/Application.h"
+#include "engine/Screen.h"
 #include "engine/Singleton.h"
 
 namespace {
@@ -14,11 +15,9 @@ struct Ratios : Engine::Singleton<Ratios> {
 float GameUtils::GetCurRatio() {
     auto& r = Ratios::Instance();
     if (!r.ratioScaleInited) {
-        const auto& info = Engine::SystemInfo::Current();
         // A screen that reports no height yet counts as the design ratio rather than an infinite one.
-        r.curRatio = info.screenHeight > 0
-                         ? static_cast<float>(info.screenWidth) / static_cast<float>(info.screenHeight)
-                         : GameUtils::resolutionRatio;
+        int w = Engine::Screen::width(), h = Engine::Screen::height();
+        r.curRatio = h > 0 ? static_cast<float>(w) / static_cast<float>(h) : GameUtils::resolutionRatio;
     }
     return r.curRatio;
 }

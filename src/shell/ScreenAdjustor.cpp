@@ -1,3 +1,4 @@
+// ScreenAdjustor: the inset on screens taller than two to one.
 #include "shell/ScreenAdjustor.h"
 
 #include "engine/GameObject.h"

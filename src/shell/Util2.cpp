@@ -1,3 +1,4 @@
+// Util2: switching the log off in release builds.
 #include "shell/Util2.h"
 
 #include "engine/Debug.h"

@@ -1,3 +1,4 @@
+// Tests of the audio manager: muting, minimum intervals, temporary sources, music.
 #include <fstream>
 
 #include <gtest/gtest.h>

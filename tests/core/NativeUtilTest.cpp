@@ -1,3 +1,4 @@
+// Tests of rating requests and store pages by store build.
 #include <gtest/gtest.h>
 
 #include "core/NativeUtil.h"

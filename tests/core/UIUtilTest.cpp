@@ -1,3 +1,4 @@
+// Tests of filling layout containers.
 #include <gtest/gtest.h>
 
 #include "core/UIUtil.h"

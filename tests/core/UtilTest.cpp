@@ -1,3 +1,4 @@
+// Tests of the utilities: store provider, ids, countdown texts, JSON helpers, country lookup.
 #include <algorithm>
 #include <cctype>
 #include <future>

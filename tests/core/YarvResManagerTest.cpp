@@ -1,3 +1,4 @@
+// Tests of the resource loader, DoNotDestory and the bindable events.
 #include <fstream>
 
 #include <gtest/gtest.h>

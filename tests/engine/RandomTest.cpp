@@ -1,3 +1,4 @@
+// Tests of the engine's shared random generator.
 #include <set>
 #include <vector>
 

@@ -1,3 +1,4 @@
+// Tests of the remote-configuration reads, the local service and the cross-promotion configuration.
 #include <gtest/gtest.h>
 
 #include "engine/Settings.h"

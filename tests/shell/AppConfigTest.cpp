@@ -1,3 +1,4 @@
+// Tests of the build configuration and of keeping settings out of the source.
 #include <fstream>
 #include <sstream>
 

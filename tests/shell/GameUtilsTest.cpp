@@ -1,3 +1,4 @@
+// Tests of the screen ratios, screen names, device log and log switch.
 #include <gtest/gtest.h>
 
 #include "engine/Application.h"

@@ -1,3 +1,4 @@
+// Tests of the tall-screen inset.
 #include <gtest/gtest.h>
 
 #include "engine/Application.h"
