@@ -8,6 +8,7 @@
 #include "shell/AppConfig.h"
 #include "shell/RemoteConfigClient.h"
 #include "support/EngineTest.h"
+#include "support/RemoteConfigFetch.h"
 
 namespace {
 
@@ -15,16 +16,11 @@ class AppConfigTest : public TestSupport::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        auto local = std::make_unique<Platform::LocalRemoteConfigService>();
-        service = local.get();
-        Platform::RemoteConfigService::Install(std::move(local));
+        service = TestSupport::InstallRemoteConfig();
     }
     void Fetch(nlohmann::json values) {
         service->SetValues(std::move(values));
-        RemoteConfigClient::Init();
-        service->AddFetchCompleted(&RemoteConfigClient::ApplyRemoteSettings);
-        service->FetchConfigs(nlohmann::json::object(), nlohmann::json::object());
-        StepUntil([] { return RemoteConfigClient::IsFetchDone(); });
+        TestSupport::FetchRemoteConfig(service);
     }
     Platform::LocalRemoteConfigService* service = nullptr;
 };
