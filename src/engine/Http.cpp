@@ -8,6 +8,8 @@
 #include <thread>
 
 #include <curl/curl.h>
+#include <openssl/ssl.h>
+#include <openssl/x509.h>
 
 #include "engine/MainThread.h"
 #include "engine/Settings.h"
@@ -93,6 +95,42 @@ int OnProgress(void* user, curl_off_t total, curl_off_t now, curl_off_t, curl_of
     return 0;
 }
 
+// The handler of a request rides on its TLS context, where the verify callback finds it.
+int HandlerIndex() {
+    static int index = SSL_CTX_get_ex_new_index(0, nullptr, nullptr, nullptr, nullptr);
+    return index;
+}
+
+int VerifyWithHandler(int preverified, X509_STORE_CTX* store) {
+    // The chain's own verdict always stands; the handler can only refuse more.
+    if (!preverified || X509_STORE_CTX_get_error_depth(store) != 0) return preverified;
+    auto* ssl = static_cast<SSL*>(X509_STORE_CTX_get_ex_data(store, SSL_get_ex_data_X509_STORE_CTX_idx()));
+    auto* handler = ssl ? static_cast<CertificateHandler*>(SSL_CTX_get_ex_data(SSL_get_SSL_CTX(ssl), HandlerIndex()))
+                        : nullptr;
+    if (!handler) return preverified;
+    X509* cert = X509_STORE_CTX_get_current_cert(store);
+    int size = cert ? i2d_X509(cert, nullptr) : -1;
+    if (size <= 0) return 0;
+    std::vector<uint8_t> der(static_cast<size_t>(size));
+    unsigned char* out = der.data();
+    i2d_X509(cert, &out);
+    bool accepted = false;
+    try {
+        accepted = handler->ValidateCertificate(der);
+    } catch (...) {
+        accepted = false;
+    }
+    if (!accepted) X509_STORE_CTX_set_error(store, X509_V_ERR_APPLICATION_VERIFICATION);
+    return accepted ? 1 : 0;
+}
+
+CURLcode AttachHandler(CURL*, void* sslCtx, void* handler) {
+    auto* ctx = static_cast<SSL_CTX*>(sslCtx);
+    SSL_CTX_set_ex_data(ctx, HandlerIndex(), handler);
+    SSL_CTX_set_verify(ctx, SSL_CTX_get_verify_mode(ctx), VerifyWithHandler);
+    return CURLE_OK;
+}
+
 HttpResponse Perform(const HttpRequest& req) {
     HttpResponse res;
     CURL* curl = curl_easy_init();
@@ -123,6 +161,10 @@ HttpResponse Perform(const HttpRequest& req) {
     curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 0L);
     if (!req.caFile.empty()) curl_easy_setopt(curl, CURLOPT_CAINFO, req.caFile.c_str());
+    if (req.certificateHandler) {
+        curl_easy_setopt(curl, CURLOPT_SSL_CTX_FUNCTION, AttachHandler);
+        curl_easy_setopt(curl, CURLOPT_SSL_CTX_DATA, req.certificateHandler.get());
+    }
     if (req.timeoutSeconds > 0) curl_easy_setopt(curl, CURLOPT_TIMEOUT, static_cast<long>(req.timeoutSeconds));
     if (req.connectTimeoutSeconds > 0)
         curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, static_cast<long>(req.connectTimeoutSeconds));

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -12,6 +13,16 @@
 #include "engine/Task.h"
 
 namespace Engine {
+
+/// A check of the server's certificate on top of the client's own TLS verification, which stays on.
+class CertificateHandler {
+public:
+    virtual ~CertificateHandler() = default;
+    /// Gets the DER bytes of the server's certificate during the handshake, only after its chain to a
+    /// trusted authority has been verified (the host name is checked afterwards); false refuses the
+    /// connection. Runs on the request's worker thread.
+    virtual bool ValidateCertificate(const std::vector<uint8_t>& certificateData) = 0;
+};
 
 struct HttpRequest {
     std::string method = "GET";
@@ -26,6 +37,8 @@ struct HttpRequest {
     uint64_t maxBodyBytes = 64ull << 20;
     /// Extra trusted authorities (PEM); empty: the setting "Tls/CaFile", else the system's store only.
     std::string caFile;
+    /// Consulted for the server's certificate of an HTTPS request; may be empty.
+    std::shared_ptr<CertificateHandler> certificateHandler;
     /// When set, the body is streamed into this file instead of memory.
     std::optional<std::filesystem::path> downloadTo;
     /// Progress (bytes received, bytes expected or 0), reported on the main thread.

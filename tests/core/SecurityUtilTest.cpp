@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "core/SecurityUtil.h"
+#include "engine/Application.h"
+#include "engine/Settings.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -33,21 +35,38 @@ TEST(SecurityUtil, RoundTripsUtf8AndIsDeterministic) {
 }
 
 TEST(SecurityUtil, MatchesOpenSslCommandLine) {
-    // The same bytes as `openssl enc -aes-128-cbc` with the key and IV in hex.
-    std::string enc = SecurityUtil::Encrypt("hello", k16);
+    // The same bytes as `openssl enc` with the key and IV in hex; the key's length picks the AES size.
     auto hex = [](const std::string& s) {
         std::string h;
         char b[3];
         for (unsigned char c : s) { std::snprintf(b, 3, "%02x", c); h += b; }
         return h;
     };
-    std::string cmd = "printf '%s' '" + enc + "' | openssl enc -d -aes-128-cbc -base64 -A -K " + hex(k16) + " -iv " +
-                      hex(SecurityUtil::ivString) + " 2>/dev/null";
-    std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(cmd.c_str(), "r"), pclose);
-    std::array<char, 64> buf{};
-    std::string out;
-    while (fgets(buf.data(), buf.size(), pipe.get())) out += buf.data();
-    EXPECT_EQ(out, "hello");
+    struct Case { std::string key; const char* cipher; };
+    for (const Case& c : {Case{k16, "aes-128-cbc"}, Case{std::string(24, 'k'), "aes-192-cbc"}, Case{k32, "aes-256-cbc"}}) {
+        SCOPED_TRACE(c.cipher);
+        std::string enc = SecurityUtil::Encrypt("hello", c.key);
+        std::string cmd = "printf '%s' '" + enc + "' | openssl enc -d -" + c.cipher + " -base64 -A -K " + hex(c.key) +
+                          " -iv " + hex(SecurityUtil::ivString) + " 2>/dev/null";
+        std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(cmd.c_str(), "r"), pclose);
+        std::array<char, 64> buf{};
+        std::string out;
+        while (fgets(buf.data(), buf.size(), pipe.get())) out += buf.data();
+        EXPECT_EQ(out, "hello");
+    }
+}
+
+TEST(SecurityUtil, BuildKeysHaveTheCipherLengthsTheirUsersExpect) {
+    Engine::Settings::Reset();
+    Engine::Application::SetResourcesPath(TestSupport::BuildResources());
+    struct Case { const char* setting; size_t length; };
+    for (const Case& c : {Case{"Keys/Storage", 16}, Case{"Keys/Network", 32}, Case{"Keys/Table", 32}, Case{"Keys/Level", 32}}) {
+        SCOPED_TRACE(c.setting);
+        std::string key = Engine::Settings::Text(c.setting);
+        EXPECT_EQ(key.size(), c.length);
+        EXPECT_EQ(SecurityUtil::Decrypt(SecurityUtil::Encrypt("{}", key), key), "{}");
+    }
+    Engine::Settings::Reset();
 }
 
 TEST(SecurityUtil, RefusesBadKeysAndBadCipherText) {

@@ -1,0 +1,131 @@
+// Cost of saving a player-sized record, against writing and renaming the same bytes raw.
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+#include <benchmark/benchmark.h>
+
+#include "core/StorageHelp.h"
+#include "engine/Application.h"
+#include "engine/Debug.h"
+#include "engine/Files.h"
+
+namespace {
+
+// The shape of the player record: some thirty numbers, flags, arrays, a map and time stamps.
+class PlayerSizedData : public Orvane::Data::Storage {
+public:
+    int Version = 1;
+    int Life = 8;
+    int64_t LoseLifeTimeStamp = 0;
+    int Level = 137;
+    int ChapterGotLevel = 120;
+    int StarRewardGotLevel = 300;
+    int Cash = 12345;
+    int StarCount = 311;
+    int BankCash = 280;
+    std::string ShowBankBtnTime = "2024-05-17T00:00:00";
+    bool IsBankCashFull = false;
+    std::array<int, 7> ItemNums{3, 5, 2, 1, 4, 6, 0};
+    std::array<int, 7> ItemUseCounts{12, 30, 7, 2, 9, 14, 0};
+    std::map<std::string, std::string> UnlimitedItems{{"7", "2024-05-18T10:11:12.1234567+02:00"},
+                                                      {"8", "2024-05-18T11:00:00+02:00"},
+                                                      {"10", "2024-05-19T09:30:00+02:00"}};
+    std::string FirstAccessTime = "2024-01-02T03:04:05.6789012+02:00";
+    int Score = 0;
+    bool hasGotPiggyBank = true;
+    std::string PopAllowTrackingTime = "2024-01-02T03:10:00+02:00";
+    bool HasPopTracking = true;
+    bool HasSetTracking = true;
+    bool HasGotTrackingReward = false;
+    std::string UnlimitedLifeTime = "2024-05-17T12:00:00+02:00";
+    std::string LostLifeTime = "2024-05-17T11:30:00+02:00";
+    std::string DoubleScoreTime = "0001-01-01T00:00:00";
+    std::vector<std::string> UnlimitedPropsTimes{"0001-01-01T00:00:00", "0001-01-01T00:00:00", "0001-01-01T00:00:00"};
+    int RateUIPopLevel = 40;
+    int WinContinuityLevel = 3;
+    bool WinContinuityPopUp = true;
+    std::string UserId = "b1946ac92492d2347c6235b4d2611184";
+    std::string Id = "6a1f0c3e9b2d4a7f8e5c1b0d";
+    bool IsRated = true;
+    bool IsBought = false;
+    bool IsRemoveAd = false;
+    float LastRatio = 0.75f;
+
+    std::string GetName() const override { return "PlayerSizedData"; }
+    ORVANE_STORAGE(PlayerSizedData, Version, Life, LoseLifeTimeStamp, Level, ChapterGotLevel, StarRewardGotLevel, Cash,
+                   StarCount, BankCash, ShowBankBtnTime, IsBankCashFull, ItemNums, ItemUseCounts, UnlimitedItems,
+                   FirstAccessTime, Score, hasGotPiggyBank, PopAllowTrackingTime, HasPopTracking, HasSetTracking,
+                   HasGotTrackingReward, UnlimitedLifeTime, LostLifeTime, DoubleScoreTime, UnlimitedPropsTimes,
+                   RateUIPopLevel, WinContinuityLevel, WinContinuityPopUp, UserId, Id, IsRated, IsBought, IsRemoveAd,
+                   LastRatio)
+};
+
+struct DataFolder {
+    std::filesystem::path dir;
+    DataFolder() {
+        std::random_device rd;
+        dir = std::filesystem::temp_directory_path() / ("tessaly-bench-" + std::to_string(rd()));
+        std::filesystem::create_directories(dir);
+        Engine::Application::SetPersistentDataPath(dir);
+    }
+    ~DataFolder() {
+        std::error_code ec;
+        std::filesystem::remove_all(dir, ec);
+    }
+};
+
+size_t SavedBytes(const PlayerSizedData& record) {
+    std::error_code ec;
+    auto size = std::filesystem::file_size(Orvane::Data::StorageHelp::GetDataFilePath(record), ec);
+    return ec ? 0 : static_cast<size_t>(size);
+}
+
+void BM_SaveRecord(benchmark::State& state) {
+    DataFolder folder;
+    Engine::LogCapture log; // a failed save would log; the check below turns that into an error
+    PlayerSizedData record;
+    record.Save();
+    size_t bytes = SavedBytes(record);
+    if (bytes == 0 || log.Contains("Fail")) {
+        state.SkipWithError("the record was not saved (are the build's resources beside the benchmark?)");
+        return;
+    }
+    for (auto _ : state) {
+        ++record.Cash;
+        record.Save();
+    }
+    state.counters["file_bytes"] = static_cast<double>(bytes);
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes));
+}
+BENCHMARK(BM_SaveRecord)->Unit(benchmark::kMicrosecond);
+
+void BM_WriteRawSameBytes(benchmark::State& state) {
+    DataFolder folder;
+    PlayerSizedData record;
+    std::string json = record.GetJObject().dump();
+    // Base64 of the padded cipher text: the size of the record file.
+    size_t cipherBytes = (json.size() / 16 + 1) * 16;
+    size_t bytes = 4 * ((cipherBytes + 2) / 3);
+    std::string content(bytes, 'x');
+    std::filesystem::path path = folder.dir / "Raw.dat";
+    for (auto _ : state) {
+        content[0] = static_cast<char>('a' + state.iterations() % 26);
+        if (!Engine::Files::WriteAtomic(path, content)) {
+            state.SkipWithError("write failed");
+            return;
+        }
+    }
+    state.counters["file_bytes"] = static_cast<double>(bytes);
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes));
+}
+BENCHMARK(BM_WriteRawSameBytes)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,88 @@
+// A callable bound to a receiver and one of its methods, equal to any other bound to the same pair.
+//
+// Both buses find a registration to remove by this equality, so a caller removes a handler by
+// building a new one for the same receiver and method:
+//
+//     bus.RegisterEventMessage(name, YarvEventHandle(this, &HomePage::OnStatusChange));
+//     bus.UnRegisterEventMessage(name, YarvEventHandle(this, &HomePage::OnStatusChange));
+//
+// A lambda can stand for the method: its identity is the owner pointer given with it and the
+// lambda's own type (each lambda expression in the source has one), so the same expression with
+// the same owner is the same handler. The buses keep no ownership of receivers: a receiver
+// unregisters before it is destroyed.
+#pragma once
+#include <concepts>
+#include <functional>
+#include <memory>
+#include <type_traits>
+#include <typeinfo>
+
+namespace Orvane {
+
+template <class Arg>
+class BoundHandler {
+public:
+    /// The absent handler.
+    BoundHandler() = default;
+
+    /// `method` of `receiver`.
+    template <class R, class M>
+        requires std::is_member_function_pointer_v<M> && std::invocable<M, R*, Arg>
+    BoundHandler(R* receiver, M method) : impl_(std::make_shared<Method<R, M>>(receiver, method)) {}
+
+    /// A lambda or function object standing for a method of `owner`.
+    template <class F>
+        requires(!std::is_member_function_pointer_v<std::decay_t<F>>) && std::invocable<std::decay_t<F>&, Arg>
+    BoundHandler(const void* owner, F&& function)
+        : impl_(std::make_shared<Function<std::decay_t<F>>>(owner, std::forward<F>(function))) {}
+
+    explicit operator bool() const { return impl_ != nullptr; }
+
+    void operator()(Arg arg) const {
+        if (!impl_) throw std::bad_function_call();
+        impl_->Call(arg);
+    }
+
+    /// Same receiver and same method (both absent counts as equal).
+    bool operator==(const BoundHandler& other) const {
+        if (!impl_ || !other.impl_) return impl_ == other.impl_;
+        return impl_->Same(*other.impl_);
+    }
+
+private:
+    struct Impl {
+        virtual ~Impl() = default;
+        virtual void Call(Arg arg) const = 0;
+        virtual bool Same(const Impl& other) const = 0;
+    };
+
+    template <class R, class M>
+    struct Method final : Impl {
+        Method(R* r, M m) : receiver(r), method(m) {}
+        void Call(Arg arg) const override { std::invoke(method, receiver, arg); }
+        bool Same(const Impl& other) const override {
+            auto* o = dynamic_cast<const Method*>(&other);
+            return o && o->receiver == receiver && o->method == method;
+        }
+        R* receiver;
+        M method;
+    };
+
+    template <class F>
+    struct Function final : Impl {
+        template <class G>
+        Function(const void* o, G&& f) : owner(o), function(std::forward<G>(f)) {}
+        void Call(Arg arg) const override { std::invoke(function, arg); }
+        bool Same(const Impl& other) const override {
+            auto* o = dynamic_cast<const Function*>(&other);
+            return o && o->owner == owner;
+        }
+        const void* owner;
+        mutable F function;
+    };
+
+    // Shared and immutable, so that a copy of a whole list (one per send) costs no allocation per handler.
+    std::shared_ptr<const Impl> impl_;
+};
+
+} // namespace Orvane
