@@ -28,6 +28,10 @@ function(tessaly_test name)
   add_executable(test_${name} ${sources})
   target_include_directories(test_${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
   target_link_libraries(test_${name} PRIVATE ${ARG_DEPENDS} tessaly_testsupport GTest::gtest GTest::gmock)
+  # Tests read the compiled content of the resources folder.
+  if(TARGET tessaly_content)
+    add_dependencies(test_${name} tessaly_content)
+  endif()
   add_test(NAME ${name} COMMAND test_${name} --gtest_brief=1)
   set_tests_properties(${name} PROPERTIES
     ENVIRONMENT "TESSALY_RESOURCES=${TESSALY_RESOURCES_DIR};TESSALY_SOURCE_DIR=${CMAKE_SOURCE_DIR}")

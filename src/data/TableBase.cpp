@@ -1,0 +1,100 @@
+#include "data/TableBase.h"
+
+#include "core/SecurityUtil.h"
+#include "data/GameTable.h"
+#include "data/TableError.h"
+#include "engine/Debug.h"
+#include "engine/Settings.h"
+#include "shell/GameConfig.h"
+
+namespace {
+
+std::vector<std::vector<std::string>> SplitLines(const std::string& text) {
+    std::vector<std::vector<std::string>> lines;
+    size_t lineStart = 0;
+    while (true) {
+        size_t lineEnd = text.find('\n', lineStart);
+        if (lineEnd == std::string::npos) lineEnd = text.size();
+        std::vector<std::string> cells;
+        size_t cellStart = lineStart;
+        while (true) {
+            size_t tab = text.find('\t', cellStart);
+            if (tab == std::string::npos || tab > lineEnd) {
+                cells.emplace_back(text, cellStart, lineEnd - cellStart);
+                break;
+            }
+            cells.emplace_back(text, cellStart, tab - cellStart);
+            cellStart = tab + 1;
+        }
+        lines.push_back(std::move(cells));
+        if (lineEnd == text.size()) return lines;
+        lineStart = lineEnd + 1;
+    }
+}
+
+void NormaliseLineBreaks(std::string& text) {
+    std::string out;
+    out.reserve(text.size());
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') continue;
+        out += text[i];
+    }
+    text = std::move(out);
+}
+
+} // namespace
+
+TableBase::TableBase(std::string name) : bundleName(GameTable::BundleName()), tableName(std::move(name)) {}
+
+TableBase::~TableBase() = default;
+
+Engine::Task<void> TableBase::Init() { co_await LoadTable(); }
+
+Engine::Task<void> TableBase::Reload(std::string newBundleName, std::string newTableName) {
+    bundleName = std::move(newBundleName);
+    tableName = std::move(newTableName);
+    co_await LoadTable();
+}
+
+Engine::Task<void> TableBase::LoadTable() {
+    // Read per table: the remote value applies from the first table loaded after the fetch.
+    const int group = GameConfig::TableGroup();
+    const std::string path = bundleName + "/" + std::to_string(group) + "/" + tableName;
+    const std::string fallback = bundleName + "/0/" + tableName;
+    auto asset = co_await Engine::Resources::LoadTextAsync(path);
+    if (!asset && group != 0) asset = co_await Engine::Resources::LoadTextAsync(fallback);
+    if (!asset) throw TableError(tableName, 0, 0, "no table asset at " + path + (group != 0 ? " or " + fallback : ""));
+    CreateTable(asset);
+}
+
+void TableBase::CreateTable(const std::shared_ptr<Engine::TextAsset>& textAsset) {
+    if (!textAsset) throw TableError(tableName, 0, 0, "no table asset");
+    ParseText(SecurityUtil::Decrypt(textAsset->text, Engine::Settings::Text("Keys/Table")));
+}
+
+void TableBase::ParseText(std::string text) {
+    NormaliseLineBreaks(text);
+    if (text.empty()) throw TableError(tableName, 0, 0, "the table text is empty");
+    // The final line break ends the last row; any other last character is data.
+    if (text.back() == '\n') text.pop_back();
+
+    auto previous = std::move(tableData);
+    tableData = SplitLines(text);
+    try {
+        resetTable();
+        parseTable();
+    } catch (...) {
+        tableData = std::move(previous);
+        resetTable();
+        if (!tableData.empty()) parseTable();
+        throw;
+    }
+
+    auto listeners = OnInit.Take();
+    OnError.Clear();
+    for (auto& listener : listeners) listener(*this);
+}
+
+void TableBase::resetTable() { Engine::Debug::LogError("Reset Need override!"); }
+
+void TableBase::parseTable() { Engine::Debug::LogError("ParseTable Need override!"); }

@@ -1,0 +1,40 @@
+// Base of every design table: finding, deciphering and splitting its asset into rows.
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "data/TableListeners.h"
+#include "engine/Resources.h"
+#include "engine/Task.h"
+
+class TableBase {
+public:
+    /// Takes the resource folder from `GameTable` and keeps the asset name.
+    explicit TableBase(std::string tableName);
+    virtual ~TableBase();
+    TableBase(const TableBase&) = delete;
+    TableBase& operator=(const TableBase&) = delete;
+
+    /// Called once, with the table, after the next successful parse.
+    TableListeners<TableBase&> OnInit;
+    /// Dropped with `OnInit` after a successful parse; a failed load reaches the awaiting caller instead.
+    TableListeners<TableBase&, const std::string&> OnError;
+
+    std::string bundleName;
+    std::string tableName;
+    /// The cells of every line of the last load; line 0 is the header.
+    std::vector<std::vector<std::string>> tableData;
+
+    Engine::Task<void> Init();
+    Engine::Task<void> Reload(std::string newBundleName, std::string newTableName);
+    /// Loads "<bundle>/<group>/<name>", else "<bundle>/0/<name>", and builds the rows.
+    Engine::Task<void> LoadTable();
+    /// Deciphers the asset with the table key and builds the rows; throws when there is no asset.
+    void CreateTable(const std::shared_ptr<Engine::TextAsset>& textAsset);
+    /// Builds the rows from deciphered text. A failure leaves the rows of the previous load.
+    void ParseText(std::string text);
+
+    virtual void resetTable();
+    virtual void parseTable();
+};
