@@ -21,6 +21,10 @@ struct SystemInfo {
     std::string version = "0.2.0";
     int screenWidth = 1080;
     int screenHeight = 1920;
+    /// Dots per inch of the screen (0: unknown).
+    float screenDpi = 0;
+    /// The part of the screen clear of notches and rounded corners, in pixels; empty means the whole screen.
+    float safeAreaX = 0, safeAreaY = 0, safeAreaWidth = 0, safeAreaHeight = 0;
     NetworkReachability internetReachability = NetworkReachability::ReachableViaLocalAreaNetwork;
     bool isEditor = false;
 

@@ -1,5 +1,6 @@
 // Components and their callbacks, called by the scene and the frame loop.
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -49,6 +50,10 @@ public:
     /// Called on a fresh copy so that it can point at the copies of objects in its tree.
     virtual void RemapReferences(const CloneMap&) {}
 
+    /// Facts about this component's type that engine systems look up often, worked out once (0: not yet).
+    uint32_t cachedRoles() const { return roles_; }
+    void cacheRoles(uint32_t roles) const { roles_ = roles; }
+
 protected:
     virtual void Awake() {}
     virtual void OnEnable() {}
@@ -62,12 +67,17 @@ protected:
     virtual void OnApplicationFocus(bool /*focused*/) {}
     virtual void OnApplicationQuit() {}
     virtual void OnLowMemory() {}
+    /// A child was added, removed, moved in order, activated or deactivated under this object.
+    virtual void OnTransformChildrenChanged() {}
+    /// This object was moved under another parent.
+    virtual void OnTransformParentChanged() {}
     /// Transform components are never updated and never listed.
     virtual bool IsTransform() const { return false; }
 
 private:
     friend class GameObject;
     friend class Scene;
+    friend class Transform;
     GameObject* gameObject_ = nullptr;
     bool enabled_ = true;
     bool awoken_ = false;
@@ -75,6 +85,7 @@ private:
     bool enabledCalled_ = false;
     bool destroyed_ = false;
     int slot_ = -1;
+    mutable uint32_t roles_ = 0;
 };
 
 /// A component that copies itself with its copy constructor.

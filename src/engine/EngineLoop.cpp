@@ -6,12 +6,17 @@
 #include <vector>
 
 #include "engine/Application.h"
+#include "engine/GUI.h"
+#include "engine/Input.h"
 #include "engine/MainThread.h"
 #include "engine/Resources.h"
 #include "engine/Scene.h"
 #include "engine/Scheduler.h"
 #include "engine/Singleton.h"
+#include "engine/Texture.h"
 #include "engine/Time.h"
+#include "engine/ui/CanvasUpdate.h"
+#include "engine/ui/EventSystem.h"
 
 namespace Engine {
 namespace {
@@ -37,11 +42,15 @@ void EngineLoop::Step(float deltaSeconds) {
     Time::BeginFrame(deltaSeconds);
     MainThread::Drain();
     RunHooks(FramePhase::BeforeUpdate);
+    Input::BeginFrame();
     scene.RunStarts();
+    EventSystem::Process();
     scene.RunUpdates();
     Scheduler::TickUpdate();
     scene.RunLateUpdates();
+    CanvasUpdate::Perform();
     RunHooks(FramePhase::AfterLateUpdate);
+    GUI::BeginFrame();
     scene.RunGUI();
     Scheduler::TickEndOfFrame();
     scene.FinishFrame();
@@ -107,6 +116,11 @@ void EngineLoop::Reset() {
     Application::Reset();
     SystemInfo::Reset();
     Resources::Reset();
+    Input::Reset();
+    EventSystem::Reset();
+    CanvasUpdate::Reset();
+    RenderTexture::Reset();
+    GUI::Reset();
 }
 
 } // namespace Engine

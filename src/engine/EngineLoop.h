@@ -8,8 +8,8 @@ enum class FramePhase { BeforeUpdate, AfterLateUpdate, AfterFrame };
 
 class EngineLoop {
 public:
-    /// One frame: time, main-thread queue, starts, updates, frame waits, late updates, GUI,
-    /// end-of-frame waits, destroys and scene loads.
+    /// One frame: time, main-thread queue, input, starts, pointer events, updates, frame waits, late
+    /// updates, canvases and layouts, GUI, end-of-frame waits, destroys and scene loads.
     static void Step(float deltaSeconds);
     static void StepFrames(int frames, float deltaSeconds = 1.0f / 30.0f);
     /// Steps until `condition` holds (checked after each frame); false when `maxFrames` ran out.

@@ -19,6 +19,11 @@ GameObject::~GameObject() = default;
 GameObject* CreateGameObject(std::string name, std::unique_ptr<Transform> transform, Transform* parent) {
     auto owned = std::unique_ptr<GameObject>(new GameObject(std::move(name), std::move(transform)));
     GameObject* go = Scene::Instance().Adopt(std::move(owned));
+    if (GameObject::buildScope_) {
+        go->building_ = true;
+        go->activeInHierarchy_ = false;
+        GameObject::buildScope_->push_back(go);
+    }
     if (parent) go->transform_->SetParent(parent, false);
     return go;
 }
@@ -49,6 +54,7 @@ void GameObject::SetActive(bool active) {
     activeSelf_ = active;
     Transform* parent = transform_->parent();
     RefreshActive(parent ? parent->gameObject()->activeInHierarchy_ : true);
+    Transform::NotifyChildrenChanged(parent);
 }
 
 void GameObject::ParentChanged() {
@@ -142,6 +148,7 @@ GameObject* GameObject::CopyForInstantiate(const GameObject* src, CloneMap& map,
     copy->activeInHierarchy_ = false;
     copy->activeSelf_ = src->activeSelf_;
     copy->layer_ = src->layer_;
+    copy->tag_ = src->tag_;
     map.Add(src, copy);
     map.Add(src->transform(), copy->transform());
     made.push_back(copy->transform());
@@ -157,6 +164,7 @@ GameObject* GameObject::CopyForInstantiate(const GameObject* src, CloneMap& map,
     for (Transform* child : src->transform()->children()) {
         GameObject* kid = CopyForInstantiate(child->gameObject(), map, made, false);
         kid->transform()->SetParent(copy->transform(), false);
+        kid->transform()->CopyPlacementFrom(*child);
     }
     return copy;
 }
@@ -171,10 +179,12 @@ GameObject* Instantiate(const GameObject* original, Transform* parent, bool worl
     for (size_t i = 0; i < all.size(); ++i)
         for (Transform* child : all[i]->transform()->children()) all.push_back(child->gameObject());
     for (GameObject* go : all) go->building_ = false;
-    if (parent)
+    if (parent) {
         copy->transform()->SetParent(parent, worldPositionStays);
-    else
+        if (!worldPositionStays) copy->transform()->CopyPlacementFrom(*original->transform());
+    } else {
         copy->RefreshActive(true);
+    }
     return copy;
 }
 

@@ -35,6 +35,9 @@ public:
     bool activeInHierarchy() const { return activeInHierarchy_; }
     int layer() const { return layer_; }
     void setLayer(int layer) { layer_ = layer; }
+    const std::string& tag() const { return tag_; }
+    void setTag(std::string tag) { tag_ = std::move(tag); }
+    bool CompareTag(std::string_view tag) const { return tag_ == tag; }
     bool IsDestroyed() const { return destroyed_; }
 
     /// An active object by name anywhere, or by a path from a root ("Canvas/Main/Button").
@@ -47,6 +50,7 @@ private:
     friend GameObject* CreateGameObject(std::string, std::unique_ptr<Transform>, Transform*);
     friend void Destroy(Object*);
     friend void DontDestroyOnLoad(GameObject*);
+    friend class Prefab;
     GameObject(std::string name, std::unique_ptr<Transform> transform);
     Component* Attach(std::unique_ptr<Component> component);
     void ParentChanged();
@@ -64,6 +68,9 @@ private:
     bool keepOnLoad_ = false;
     bool building_ = false;
     int layer_ = 0;
+    std::string tag_ = "Untagged";
+    /// While a template builds its tree, the objects it creates (their callbacks wait for the whole tree).
+    static inline std::vector<GameObject*>* buildScope_ = nullptr;
 };
 
 /// Destroys at the end of the frame (object with its children, or one component).

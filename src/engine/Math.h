@@ -15,10 +15,20 @@ struct Vector2 {
     constexpr Vector2 operator-(Vector2 o) const { return {x - o.x, y - o.y}; }
     constexpr Vector2 operator*(float s) const { return {x * s, y * s}; }
     constexpr Vector2 operator/(float s) const { return {x / s, y / s}; }
+    constexpr Vector2 operator-() const { return {-x, -y}; }
+    Vector2& operator+=(Vector2 o) { x += o.x; y += o.y; return *this; }
+    Vector2& operator-=(Vector2 o) { x -= o.x; y -= o.y; return *this; }
     constexpr bool operator==(const Vector2&) const = default;
+    /// Component by axis: 0 is x, 1 is y.
+    constexpr float operator[](int axis) const { return axis == 0 ? x : y; }
+    constexpr float& operator[](int axis) { return axis == 0 ? x : y; }
     float Magnitude() const { return std::sqrt(x * x + y * y); }
+    constexpr float SqrMagnitude() const { return x * x + y * y; }
+    static constexpr Vector2 Scale(Vector2 a, Vector2 b) { return {a.x * b.x, a.y * b.y}; }
+    static constexpr Vector2 Lerp(Vector2 a, Vector2 b, float t) { return a + (b - a) * t; }
     static constexpr Vector2 Zero() { return {0, 0}; }
     static constexpr Vector2 One() { return {1, 1}; }
+    static constexpr Vector2 Up() { return {0, 1}; }
 };
 
 struct Vector3 {
@@ -47,7 +57,55 @@ struct Vector3 {
     static constexpr Vector3 One() { return {1, 1, 1}; }
     static constexpr Vector3 Up() { return {0, 1, 0}; }
     static constexpr Vector3 Forward() { return {0, 0, 1}; }
+    static constexpr Vector3 Back() { return {0, 0, -1}; }
     static constexpr Vector3 Right() { return {1, 0, 0}; }
+    constexpr Vector3(Vector2 v) : x(v.x), y(v.y), z(0) {}
+    constexpr Vector2 xy() const { return {x, y}; }
+};
+
+/// An axis-aligned rectangle: position of its minimum corner and its size.
+struct Rect {
+    float x = 0, y = 0, width = 0, height = 0;
+    constexpr Rect() = default;
+    constexpr Rect(float x_, float y_, float w, float h) : x(x_), y(y_), width(w), height(h) {}
+    constexpr Rect(Vector2 position, Vector2 size) : x(position.x), y(position.y), width(size.x), height(size.y) {}
+    constexpr Vector2 position() const { return {x, y}; }
+    constexpr Vector2 size() const { return {width, height}; }
+    constexpr Vector2 center() const { return {x + width / 2, y + height / 2}; }
+    constexpr Vector2 min() const { return {x, y}; }
+    constexpr Vector2 max() const { return {x + width, y + height}; }
+    constexpr float xMin() const { return x; }
+    constexpr float yMin() const { return y; }
+    constexpr float xMax() const { return x + width; }
+    constexpr float yMax() const { return y + height; }
+    /// Inclusive of the minimum edges, exclusive of the maximum ones.
+    constexpr bool Contains(Vector2 p) const { return p.x >= x && p.x < x + width && p.y >= y && p.y < y + height; }
+    constexpr bool operator==(const Rect&) const = default;
+};
+
+struct Ray {
+    Vector3 origin;
+    Vector3 direction{0, 0, 1};
+    Vector3 GetPoint(float distance) const { return origin + direction * distance; }
+};
+
+/// A plane through `point` facing `normal`.
+struct Plane {
+    Vector3 normal{0, 0, -1};
+    float distance = 0;
+    Plane() = default;
+    Plane(Vector3 inNormal, Vector3 point) : normal(inNormal.Normalized()), distance(-Vector3::Dot(normal, point)) {}
+    /// Distance along the ray to the plane; false when the ray is parallel or points away from it.
+    bool Raycast(const Ray& ray, float& enter) const {
+        float along = Vector3::Dot(ray.direction, normal);
+        float from = -Vector3::Dot(ray.origin, normal) - distance;
+        if (std::fabs(along) < 1e-7f) {
+            enter = 0;
+            return false;
+        }
+        enter = from / along;
+        return enter > 0;
+    }
 };
 
 inline bool ApproxEqual(Vector3 a, Vector3 b, float eps = 1e-4f) {
@@ -146,6 +204,26 @@ struct Matrix4x4 {
     Vector3 MultiplyVector(Vector3 v) const {
         return {m[0] * v.x + m[4] * v.y + m[8] * v.z, m[1] * v.x + m[5] * v.y + m[9] * v.z,
                 m[2] * v.x + m[6] * v.y + m[10] * v.z};
+    }
+    /// The inverse of an affine matrix (rotation, scale, translation); false when it is singular.
+    bool InverseAffine(Matrix4x4& out) const {
+        const float a = m[0], b = m[4], c = m[8], d = m[1], e = m[5], f = m[9], g = m[2], h = m[6], i = m[10];
+        float A = e * i - f * h, B = -(d * i - f * g), C = d * h - e * g;
+        float det = a * A + b * B + c * C;
+        if (std::fabs(det) < 1e-12f) return false;
+        float inv = 1.0f / det;
+        float r[9] = {A * inv, -(b * i - c * h) * inv, (b * f - c * e) * inv,
+                      B * inv, (a * i - c * g) * inv,  -(a * f - c * d) * inv,
+                      C * inv, -(a * h - b * g) * inv, (a * e - b * d) * inv};
+        // r is row-major: r[row * 3 + col].
+        out = Matrix4x4{};
+        for (int row = 0; row < 3; ++row)
+            for (int col = 0; col < 3; ++col) out.m[col * 4 + row] = r[row * 3 + col];
+        float tx = m[12], ty = m[13], tz = m[14];
+        out.m[12] = -(r[0] * tx + r[1] * ty + r[2] * tz);
+        out.m[13] = -(r[3] * tx + r[4] * ty + r[5] * tz);
+        out.m[14] = -(r[6] * tx + r[7] * ty + r[8] * tz);
+        return true;
     }
     Matrix4x4 operator*(const Matrix4x4& o) const {
         Matrix4x4 r;

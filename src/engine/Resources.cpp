@@ -1,11 +1,32 @@
 #include "engine/Resources.h"
 
+#include <cmath>
+#include <map>
+
+#include <nlohmann/json.hpp>
+
 #include "engine/Application.h"
+#include "engine/Audio.h"
+#include "engine/Debug.h"
 #include "engine/Files.h"
+#include "engine/Prefab.h"
+#include "engine/Sprite.h"
 
 namespace Engine {
 namespace {
 int g_unloads = 0;
+std::map<std::string, int, std::less<>> g_loads;
+
+void CountLoad(std::string_view path) {
+    auto it = g_loads.find(path);
+    if (it == g_loads.end()) g_loads.emplace(std::string(path), 1);
+    else ++it->second;
+}
+
+std::string LastPart(std::string_view path) {
+    size_t slash = path.rfind('/');
+    return std::string(slash == std::string_view::npos ? path : path.substr(slash + 1));
+}
 constexpr const char* kExtensions[] = {".txt", ".json", ".bytes", ".tsv"};
 
 bool SafeResourcePath(std::string_view path) {
@@ -30,7 +51,55 @@ std::optional<std::filesystem::path> Resources::Locate(std::string_view path) {
     return std::nullopt;
 }
 
+namespace {
+/// The text of "<path>.json", when the path is safe and the file exists.
+std::optional<std::string> ReadDescriptor(std::string_view path) {
+    if (!SafeResourcePath(path)) return std::nullopt;
+    std::filesystem::path file = Application::resourcesPath() / std::filesystem::path(path);
+    file += ".json";
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(file, ec)) return std::nullopt;
+    return Files::ReadText(file);
+}
+} // namespace
+
+std::shared_ptr<const Prefab> Resources::LoadTemplate(std::string_view path) {
+    CountLoad(path);
+    return Templates::Find(path);
+}
+
+std::shared_ptr<SpriteAtlas> Resources::LoadSpriteAtlas(std::string_view path) {
+    CountLoad(path);
+    auto text = ReadDescriptor(path);
+    if (!text) return nullptr;
+    try {
+        return SpriteAtlas::Parse(LastPart(path), *text);
+    } catch (const std::exception& e) {
+        Debug::LogError("Resources: damaged sprite atlas " + std::string(path) + ": " + e.what());
+        return nullptr;
+    }
+}
+
+std::shared_ptr<AudioClip> Resources::LoadAudioClip(std::string_view path) {
+    CountLoad(path);
+    auto text = ReadDescriptor(path);
+    if (!text) return nullptr;
+    nlohmann::json doc = nlohmann::json::parse(*text, nullptr, false);
+    if (doc.is_discarded() || !doc.is_object() || !doc.contains("length") || !doc["length"].is_number() ||
+        !std::isfinite(doc["length"].get<double>()) || doc["length"].get<double>() < 0) {
+        Debug::LogError("Resources: damaged audio clip " + std::string(path) + ": needs {\"length\": seconds}");
+        return nullptr;
+    }
+    return std::make_shared<AudioClip>(AudioClip{LastPart(path), doc["length"].get<float>()});
+}
+
+int Resources::LoadCount(std::string_view path) {
+    auto it = g_loads.find(path);
+    return it == g_loads.end() ? 0 : it->second;
+}
+
 std::shared_ptr<TextAsset> Resources::LoadText(std::string_view path) {
+    CountLoad(path);
     auto file = Locate(path);
     if (!file) return nullptr;
     auto text = Files::ReadText(*file);
@@ -45,6 +114,9 @@ Task<std::shared_ptr<TextAsset>> Resources::LoadTextAsync(std::string path) {
 
 void Resources::UnloadUnusedAssets() { ++g_unloads; }
 int Resources::UnloadCount() { return g_unloads; }
-void Resources::Reset() { g_unloads = 0; }
+void Resources::Reset() {
+    g_unloads = 0;
+    g_loads.clear();
+}
 
 } // namespace Engine

@@ -10,6 +10,10 @@
 
 namespace Engine {
 
+struct AudioClip;
+class Prefab;
+class SpriteAtlas;
+
 struct TextAsset {
     std::string name;
     std::string text;
@@ -22,6 +26,15 @@ public:
     static std::shared_ptr<TextAsset> LoadText(std::string_view path);
     /// Loads on the main thread and completes at the next frame; null when there is no such resource.
     static Task<std::shared_ptr<TextAsset>> LoadTextAsync(std::string path);
+    /// The template registered at `path` ("UI/NoticeUI"), or null.
+    static std::shared_ptr<const Prefab> LoadTemplate(std::string_view path);
+    /// The atlas described by "<path>.json" ("Textures/common3d"), or null when there is none; a
+    /// damaged description is logged as an error and gives null.
+    static std::shared_ptr<SpriteAtlas> LoadSpriteAtlas(std::string_view path);
+    /// The clip described by "<path>.json" ({"length": seconds}), named after the path's last part.
+    static std::shared_ptr<AudioClip> LoadAudioClip(std::string_view path);
+    /// How many synchronous loads asked for `path` since the last reset (found or not).
+    static int LoadCount(std::string_view path);
     /// Releases what nothing uses any more; counts the calls.
     static void UnloadUnusedAssets();
     static int UnloadCount();

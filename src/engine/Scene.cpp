@@ -108,9 +108,11 @@ void Scene::DestroyObjectNow(GameObject* go) {
         }
         g->ExpireLifeToken();
     }
-    if (Transform* parent = go->transform()->parent()) std::erase(parent->children_, go->transform());
+    Transform* parent = go->transform()->parent();
+    if (parent) std::erase(parent->children_, go->transform());
     else std::erase(roots_, go);
     for (auto it = tree.rbegin(); it != tree.rend(); ++it) objects_.erase(*it);
+    Transform::NotifyChildrenChanged(parent);
 }
 
 void Scene::DestroyComponentNow(Component* c) {

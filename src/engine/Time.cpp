@@ -15,6 +15,7 @@ TimeState g_time;
 std::optional<DeviceClock::TimePoint> g_fakeNow;
 std::optional<double> g_fakeUptime;
 bool g_fakeUptimeSet = false;
+std::string g_fakeZone;
 } // namespace
 
 float Time::deltaTime() { return g_time.delta; }
@@ -67,11 +68,14 @@ void DeviceClock::SetFakeUptime(std::optional<double> seconds) {
 void DeviceClock::AdvanceFakeUptime(double seconds) {
     if (g_fakeUptimeSet && g_fakeUptime) *g_fakeUptime += seconds;
 }
+std::string DeviceClock::TimeZone() { return g_fakeZone; }
+void DeviceClock::SetFakeTimeZone(std::string name) { g_fakeZone = std::move(name); }
 bool DeviceClock::IsFake() { return g_fakeNow.has_value(); }
 void DeviceClock::Reset() {
     g_fakeNow.reset();
     g_fakeUptime.reset();
     g_fakeUptimeSet = false;
+    g_fakeZone.clear();
 }
 
 } // namespace Engine

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdint>
 #include <optional>
+#include <string>
 
 namespace Engine {
 
@@ -41,6 +42,9 @@ public:
     static void AdvanceFake(std::chrono::milliseconds d);
     static void SetFakeUptime(std::optional<double> seconds);
     static void AdvanceFakeUptime(double seconds);
+    /// The device's time zone as an IANA name ("Europe/Berlin"); empty means the system's own zone.
+    static std::string TimeZone();
+    static void SetFakeTimeZone(std::string name);
     static bool IsFake();
     static void Reset();
 };

@@ -14,6 +14,8 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     Vector3 worldPos = position();
     Quaternion worldRot = rotation();
     Vector3 worldScale = lossyScale();
+    BeforeParentChange();
+    Transform* oldParent = parent_;
 
     Scene::Instance().Reparent(gameObject(), parent_ ? parent_->gameObject() : nullptr,
                                parent ? parent->gameObject() : nullptr);
@@ -28,7 +30,26 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         auto div = [](float a, float b) { return b != 0 ? a / b : a; };
         localScale_ = {div(worldScale.x, ps.x), div(worldScale.y, ps.y), div(worldScale.z, ps.z)};
     }
+    AfterParentChange(worldPositionStays);
     gameObject()->ParentChanged();
+    if (gameObject()->IsDestroyed()) return;
+    const auto& mine = gameObject()->components();
+    for (size_t i = 0; i < mine.size(); ++i) {
+        Component* c = mine[i].get();
+        if (c->awoken_ && c->isActiveAndEnabled()) c->OnTransformParentChanged();
+    }
+    NotifyChildrenChanged(oldParent);
+    NotifyChildrenChanged(parent_);
+}
+
+void Transform::NotifyChildrenChanged(Transform* parent) {
+    if (!parent || parent->gameObject()->IsDestroyed()) return;
+    const auto& list = parent->gameObject()->components();
+    // Callbacks may add components; walk by index.
+    for (size_t i = 0; i < list.size(); ++i) {
+        Component* c = list[i].get();
+        if (c->awoken_ && c->isActiveAndEnabled()) c->OnTransformChildrenChanged();
+    }
 }
 
 Transform* Transform::GetChild(int index) const {
@@ -45,9 +66,11 @@ int Transform::GetSiblingIndex() const {
 void Transform::SetSiblingIndex(int index) {
     if (!parent_) return;
     auto& list = parent_->children_;
+    int old = GetSiblingIndex();
     std::erase(list, this);
     index = std::clamp(index, 0, static_cast<int>(list.size()));
     list.insert(list.begin() + index, this);
+    if (index != old) NotifyChildrenChanged(parent_);
 }
 
 void Transform::SetAsLastSibling() { SetSiblingIndex(1 << 30); }
@@ -66,6 +89,12 @@ Transform* Transform::Find(std::string_view path) const {
         path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
     }
     return const_cast<Transform*>(cur);
+}
+
+void Transform::CopyPlacementFrom(const Transform& source) {
+    localPosition_ = source.localPosition_;
+    localRotation_ = source.localRotation_;
+    localScale_ = source.localScale_;
 }
 
 Transform* Transform::root() {

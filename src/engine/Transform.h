@@ -49,12 +49,20 @@ public:
     Vector3 up() const { return rotation() * Vector3::Up(); }
     Vector3 right() const { return rotation() * Vector3::Right(); }
 
+    /// Takes the local placement of `source` (for rect transforms: its anchored placement).
+    virtual void CopyPlacementFrom(const Transform& source);
+
     Matrix4x4 localToWorldMatrix() const;
     Vector3 TransformPoint(Vector3 local) const { return localToWorldMatrix().MultiplyPoint(local); }
     Vector3 InverseTransformPoint(Vector3 world) const;
 
 protected:
     bool IsTransform() const override { return true; }
+    /// Called by SetParent around the change (rect transforms keep their anchored placement).
+    virtual void BeforeParentChange() {}
+    virtual void AfterParentChange(bool /*worldPositionStays*/) {}
+    /// Tells the components of `parent` that its list of children changed.
+    static void NotifyChildrenChanged(Transform* parent);
 
 private:
     friend class GameObject;
