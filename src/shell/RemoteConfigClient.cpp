@@ -1,3 +1,4 @@
+// RemoteConfigClient: the fetch flags and the fetch-completed handler.
 #include "shell/RemoteConfigClient.h"
 
 #include "engine/Debug.h"

@@ -1,3 +1,4 @@
+// Tests of the tunables: defaults, remote values, fallbacks and first-use copies.
 #include <string>
 #include <variant>
 
