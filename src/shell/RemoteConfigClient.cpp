@@ -8,6 +8,7 @@ namespace {
 struct FetchState : Engine::Singleton<FetchState> {
     bool isFetchDone = false;
     bool isFetchValueOK = false;
+    std::shared_ptr<RemoteConfigLocalData> localData = std::make_shared<RemoteConfigLocalData>();
 };
 } // namespace
 
@@ -16,6 +17,8 @@ bool RemoteConfigClient::IsFetchDone() { return FetchState::HasInstance() && Fet
 bool RemoteConfigClient::IsFetchValueOK() {
     return FetchState::HasInstance() && FetchState::Instance().isFetchValueOK;
 }
+
+std::shared_ptr<RemoteConfigLocalData>& RemoteConfigClient::LocalData() { return FetchState::Instance().localData; }
 
 void RemoteConfigClient::Init() {
     auto& st = FetchState::Instance();
