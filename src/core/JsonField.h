@@ -16,10 +16,12 @@
 // ignored, so a class can gain members while old JSON still reads.
 //
 // Values use nlohmann-json's own conversions (numbers, text, booleans, enumerations as numbers,
-// vectors, string-keyed maps, nested classes with their own list), with two changes: a float is
+// vectors, string-keyed maps, nested classes with their own list), with these changes: a float is
 // written as the shortest text that reads back as the same float (0.1f gives 0.1, not
-// 0.10000000149011612), also inside vectors, arrays and string-keyed maps; and a std::array reads
-// the elements present, keeping its values beyond a shorter JSON array. A member type of your own
+// 0.10000000149011612), also inside vectors, arrays and maps; a std::array reads the elements
+// present, keeping its values beyond a shorter JSON array and ignoring those beyond its length; a
+// map keyed by an integer or an enumeration is an object keyed by the number's decimal text
+// ({"7": ...}); and a std::optional is null when empty. A member type of your own
 // converts through its own ORVANE_JSON_FIELDS, or through to_json/from_json functions found by
 // argument-dependent lookup (see nlohmann-json's documentation).
 #pragma once
@@ -27,8 +29,10 @@
 #include <charconv>
 #include <cmath>
 #include <map>
+#include <optional>
 #include <stdexcept>
 #include <string>
+#include <system_error>
 #include <type_traits>
 #include <unordered_map>
 #include <utility>
@@ -60,6 +64,12 @@ public:
         } else if constexpr (IsStringMap<T>::value) {
             j = J::object();
             for (const auto& [key, element] : value) Write(j[key], element);
+        } else if constexpr (IsNumberMap<T>::value) {
+            j = J::object();
+            for (const auto& [key, element] : value) Write(j[NumberKeyText(key)], element);
+        } else if constexpr (IsOptional<T>::value) {
+            if (value) Write(j, *value);
+            else j = nullptr;
         } else {
             j = value;
         }
@@ -90,6 +100,23 @@ public:
                 result.emplace(it.key(), std::move(item));
             }
             value = std::move(result);
+        } else if constexpr (IsNumberMap<T>::value) {
+            Expect(j.is_object(), "object");
+            T result;
+            for (auto it = j.begin(); it != j.end(); ++it) {
+                typename T::mapped_type item{};
+                Read(it.value(), item);
+                result.emplace(NumberKey<typename T::key_type>(it.key()), std::move(item));
+            }
+            value = std::move(result);
+        } else if constexpr (IsOptional<T>::value) {
+            if (j.is_null()) {
+                value.reset();
+            } else {
+                typename T::value_type item{};
+                Read(j, item);
+                value = std::move(item);
+            }
         } else {
             j.get_to(value);
         }
@@ -100,6 +127,26 @@ public:
     }
 
 private:
+    template <class K>
+    static std::string NumberKeyText(K key) {
+        if constexpr (std::is_enum_v<K>) return std::to_string(static_cast<std::underlying_type_t<K>>(key));
+        else return std::to_string(key);
+    }
+
+    /// The key of a number-keyed map from its member name; the whole name must be the number.
+    template <class K>
+    static K NumberKey(const std::string& text) {
+        using N = typename KeyNumber<K>::type;
+        N number{};
+        auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+        if (error != std::errc() || end != text.data() + text.size())
+            throw std::runtime_error("JSON map key \"" + text + "\" is not a number");
+        return static_cast<K>(number);
+    }
+
+    template <class K, bool = std::is_enum_v<K>> struct KeyNumber { using type = K; };
+    template <class K> struct KeyNumber<K, true> { using type = std::underlying_type_t<K>; };
+
     template <class T> struct IsStdArray : std::false_type {};
     template <class T, size_t N> struct IsStdArray<std::array<T, N>> : std::true_type {};
     template <class T> struct IsSequence : IsStdArray<T> {};
@@ -109,6 +156,14 @@ private:
     template <class V, class C, class A> struct IsStringMap<std::map<std::string, V, C, A>> : std::true_type {};
     template <class V, class H, class E, class A>
     struct IsStringMap<std::unordered_map<std::string, V, H, E, A>> : std::true_type {};
+    template <class K> static constexpr bool IsNumberKey = (std::is_integral_v<K> && !std::is_same_v<K, bool>) || std::is_enum_v<K>;
+    template <class T> struct IsNumberMap : std::false_type {};
+    template <class K, class V, class C, class A>
+    struct IsNumberMap<std::map<K, V, C, A>> : std::bool_constant<IsNumberKey<K>> {};
+    template <class K, class V, class H, class E, class A>
+    struct IsNumberMap<std::unordered_map<K, V, H, E, A>> : std::bool_constant<IsNumberKey<K>> {};
+    template <class T> struct IsOptional : std::false_type {};
+    template <class T> struct IsOptional<std::optional<T>> : std::true_type {};
 };
 
 } // namespace Orvane::Data

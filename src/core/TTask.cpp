@@ -18,7 +18,7 @@ void TTask::Init(Orvane::FrameRoutine routine, bool autoStart, std::string name,
                                              : TaskManager::CreateTask(std::move(routine));
     // The running wrapper keeps the handle's data alive; the state itself holds it only weakly, so
     // that nothing is kept once the task has ended and no handle is left.
-    impl_->_task->Finished.Add([weak = std::weak_ptr<Impl>(impl_)](bool manual) {
+    impl_->_task->Finished.AddListener([weak = std::weak_ptr<Impl>(impl_)](bool manual) {
         if (auto impl = weak.lock()) impl->Finished.Invoke(manual, TTask(impl));
     });
     if (autoStart) impl_->_task->Start(impl_);
@@ -33,7 +33,7 @@ void TTask::SetName(std::string name) {
     if (impl_) impl_->Name = std::move(name);
 }
 
-Orvane::Signal<bool, TTask>& TTask::Finished() {
+Engine::Event<bool, TTask>& TTask::Finished() {
     if (!impl_) throw std::logic_error("TTask.Finished on an empty task");
     return impl_->Finished;
 }

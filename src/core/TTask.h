@@ -5,7 +5,7 @@
 
 #include "core/FrameRoutine.h"
 #include "core/LifeTime.h"
-#include "core/Signal.h"
+#include "engine/Event.h"
 #include "core/TaskManager.h"
 
 /// A cheap, copyable handle; copies share the task. The task runs on while its routine has steps,
@@ -33,7 +33,7 @@ public:
 
     /// Raised once when the routine ends: (manual: ended through Stop, the task). A handler gets its
     /// task as the argument; one that holds a copy of its own task keeps that task alive for ever.
-    Orvane::Signal<bool, TTask>& Finished();
+    Engine::Event<bool, TTask>& Finished();
 
     bool operator==(const TTask& o) const { return impl_ == o.impl_; }
 
@@ -41,7 +41,7 @@ private:
     struct Impl {
         std::shared_ptr<TaskManager::TaskState> _task;
         std::string Name;
-        Orvane::Signal<bool, TTask> Finished;
+        Engine::Event<bool, TTask> Finished;
     };
     explicit TTask(std::shared_ptr<Impl> impl) : impl_(std::move(impl)) {}
     void Init(Orvane::FrameRoutine routine, bool autoStart, std::string name, LifeTime lifeTime);

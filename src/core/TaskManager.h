@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "core/FrameRoutine.h"
-#include "core/Signal.h"
+#include "engine/Event.h"
 #include "engine/Component.h"
 #include "engine/Object.h"
 #include "engine/Routine.h"
@@ -27,7 +27,7 @@ public:
         void Unpause() { paused_ = false; }
 
         /// Handlers get `manual`: true when the task ended through Stop.
-        Orvane::Signal<bool> Finished;
+        Engine::Event<bool> Finished;
 
     private:
         static Engine::Routine CallWrapper(std::shared_ptr<TaskState> self, std::shared_ptr<const void> holder);

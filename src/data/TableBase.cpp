@@ -90,9 +90,10 @@ void TableBase::ParseText(std::string text) {
         throw;
     }
 
-    auto listeners = OnInit.Take();
-    OnError.Clear();
-    for (auto& listener : listeners) listener(*this);
+    // Listeners are called once; they may register again while called.
+    auto listeners = std::move(OnInit);
+    OnError.RemoveAllListeners();
+    listeners.Invoke(*this);
 }
 
 void TableBase::resetTable() { Engine::Debug::LogError("Reset Need override!"); }

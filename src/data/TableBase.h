@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "data/TableListeners.h"
+#include "engine/Event.h"
 #include "engine/Resources.h"
 #include "engine/Task.h"
 
@@ -17,9 +17,9 @@ public:
     TableBase& operator=(const TableBase&) = delete;
 
     /// Called once, with the table, after the next successful parse.
-    TableListeners<TableBase&> OnInit;
+    Engine::Event<TableBase&> OnInit;
     /// Dropped with `OnInit` after a successful parse; a failed load reaches the awaiting caller instead.
-    TableListeners<TableBase&, const std::string&> OnError;
+    Engine::Event<TableBase&, const std::string&> OnError;
 
     std::string bundleName;
     std::string tableName;

@@ -18,6 +18,16 @@ public:
     /// A copied component starts with no listeners: the originals capture the original's objects.
     Event(const Event&) : Event() {}
     Event& operator=(const Event&) { return *this; }
+    /// Moving hands the listeners over and leaves the source empty.
+    Event(Event&& o) noexcept : entries_(std::move(o.entries_)), next_(o.next_) { o.entries_.clear(); }
+    Event& operator=(Event&& o) noexcept {
+        if (this != &o) {
+            entries_ = std::move(o.entries_);
+            next_ = o.next_;
+            o.entries_.clear();
+        }
+        return *this;
+    }
 
     /// Adds a listener; the id removes it again.
     ListenerId AddListener(Listener fn) {

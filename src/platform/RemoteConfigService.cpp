@@ -1,3 +1,4 @@
+// RemoteConfigService: typed reads, the installed service and the local stand-in.
 #include "platform/RemoteConfigService.h"
 
 #include <algorithm>

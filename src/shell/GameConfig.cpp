@@ -1,3 +1,4 @@
+// GameConfig: the values copied at their first read.
 #include "shell/GameConfig.h"
 
 #include <optional>

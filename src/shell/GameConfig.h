@@ -18,7 +18,7 @@ struct PCDGroup {
 };
 
 /// A reward given by kind name and count; the reward model turns it into its own record.
-struct RewardSpec {
+struct RewardEntry {
     std::string_view kind;
     int count;
 };
@@ -121,7 +121,7 @@ public:
     static constexpr int TrackingPopLevel = 17;
     static constexpr int TrackingPopIntervalDay = 3;
     static constexpr float trackingRewardListCash = 0.5f;
-    static constexpr std::array<RewardSpec, 2> trackingRewardList{{{"UnlimitedLife", 30}, {"Freeze", 1}}};
+    static constexpr std::array<RewardEntry, 2> trackingRewardList{{{"UnlimitedLife", 30}, {"Freeze", 1}}};
     static constexpr float UpdateVersionRewardCash = 1.25f;
 
     struct Ad {

@@ -1,3 +1,4 @@
+// RemoteConfigClient: the fetch flags and the fetch-completed handler.
 #include "shell/RemoteConfigClient.h"
 
 #include "engine/Debug.h"
@@ -7,6 +8,7 @@ namespace {
 struct FetchState : Engine::Singleton<FetchState> {
     bool isFetchDone = false;
     bool isFetchValueOK = false;
+    std::shared_ptr<RemoteConfigLocalData> localData = std::make_shared<RemoteConfigLocalData>();
 };
 } // namespace
 
@@ -15,6 +17,8 @@ bool RemoteConfigClient::IsFetchDone() { return FetchState::HasInstance() && Fet
 bool RemoteConfigClient::IsFetchValueOK() {
     return FetchState::HasInstance() && FetchState::Instance().isFetchValueOK;
 }
+
+std::shared_ptr<RemoteConfigLocalData>& RemoteConfigClient::LocalData() { return FetchState::Instance().localData; }
 
 void RemoteConfigClient::Init() {
     auto& st = FetchState::Instance();

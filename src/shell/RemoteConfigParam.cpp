@@ -1,3 +1,4 @@
+// RemoteConfigParam: the typed reads behind the usable-fetch rule.
 #include "shell/RemoteConfigParam.h"
 
 #include "shell/RemoteConfigClient.h"

@@ -28,7 +28,7 @@ TEST_F(TTaskTest, StartsAtOnceAndReportsHowItEnded) {
     TTask task(Counter(&steps, 3));
     EXPECT_EQ(steps, 1) << "the first step runs inside the constructor";
     EXPECT_TRUE(task.Running());
-    task.Finished().Add([&](bool manual, TTask who) { finished.emplace_back(manual, who == task); });
+    task.Finished().AddListener([&](bool manual, TTask who) { finished.emplace_back(manual, who == task); });
     task.Start();
     EXPECT_EQ(steps, 1) << "starting a running task again does nothing";
     Frame();
@@ -45,7 +45,7 @@ TEST_F(TTaskTest, StartsAtOnceAndReportsHowItEnded) {
     TTask stopped(Counter(&other, 100), false, "named", LifeTime::Scene);
     EXPECT_EQ(other, 0) << "not started without autoStart";
     EXPECT_EQ(stopped.Name(), "named");
-    stopped.Finished().Add([&](bool m, TTask) { manual = m; ++calls; });
+    stopped.Finished().AddListener([&](bool m, TTask) { manual = m; ++calls; });
     stopped.Start();
     Frame();
     stopped.Stop();
@@ -106,7 +106,7 @@ TEST_F(TTaskTest, SceneTasksEndWithTheSceneAndLastingOnesRunOn) {
     TTask b(Counter(&lasting, 100), true, LifeTime::App);
     TTask c(Counter(&cleared, 100));
     bool aFinished = false;
-    a.Finished().Add([&](bool, TTask) { aFinished = true; });
+    a.Finished().AddListener([&](bool, TTask) { aFinished = true; });
     EXPECT_NE(Engine::Scene::Instance().FindRoot("TaskManager"), nullptr);
     EXPECT_NE(Engine::Scene::Instance().FindRoot("ZombieTaskManager"), nullptr);
 
@@ -120,7 +120,7 @@ TEST_F(TTaskTest, SceneTasksEndWithTheSceneAndLastingOnesRunOn) {
 
     TTask d(Counter(&scene, 100));
     bool dFinished = false;
-    d.Finished().Add([&](bool, TTask) { dFinished = true; });
+    d.Finished().AddListener([&](bool, TTask) { dFinished = true; });
     Engine::Scene::Instance().SetSceneBuilder(0, [] {});
     Engine::Scene::Instance().LoadScene(0);
     Frames(3);
@@ -143,7 +143,7 @@ TEST_F(TTaskTest, AnErrorEndsTheTaskWithoutFinished) {
     };
     TTask task(failing());
     bool finished = false;
-    task.Finished().Add([&](bool, TTask) { finished = true; });
+    task.Finished().AddListener([&](bool, TTask) { finished = true; });
     Frames(2);
     EXPECT_FALSE(finished);
     EXPECT_FALSE(task.Running());

@@ -23,6 +23,7 @@
 #include "platform/RemoteConfigService.h"
 #include "shell/RemoteConfigClient.h"
 #include "support/EngineTest.h"
+#include "support/RemoteConfigFetch.h"
 
 namespace fs = std::filesystem;
 
@@ -72,14 +73,9 @@ protected:
 
     /// A remote configuration fetched with "TableGroup" set to `group`, as the start sequence fetches it.
     void UseTableGroup(int group) {
-        auto local = std::make_unique<Platform::LocalRemoteConfigService>();
-        local->SetValues({{"TableGroup", group}});
-        Platform::LocalRemoteConfigService* service = local.get();
-        Platform::RemoteConfigService::Install(std::move(local));
-        RemoteConfigClient::Init();
-        service->AddFetchCompleted(&RemoteConfigClient::ApplyRemoteSettings);
-        service->FetchConfigs(nlohmann::json::object(), nlohmann::json::object());
-        StepUntil([] { return RemoteConfigClient::IsFetchDone(); });
+        auto* service = TestSupport::InstallRemoteConfig();
+        service->SetValues({{"TableGroup", group}});
+        TestSupport::FetchRemoteConfig(service);
         ASSERT_EQ(GameConfig::TableGroup(), group);
     }
 

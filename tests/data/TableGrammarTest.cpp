@@ -231,16 +231,16 @@ TEST_F(TableTextTest, InitListenersRunOnceAfterASuccessfulParse) {
         EXPECT_EQ(&t, &table);
         ++calls;
     };
-    table.OnInit.Add(count);
-    table.OnInit.Add(count);
-    int removed = table.OnInit.Add(count);
-    EXPECT_TRUE(table.OnInit.Remove(removed));
-    table.OnError.Add([&](TableBase&, const std::string&) { ADD_FAILURE() << "OnError is never called"; });
+    table.OnInit.AddListener(count);
+    table.OnInit.AddListener(count);
+    auto removed = table.OnInit.AddListener(count);
+    EXPECT_TRUE(table.OnInit.RemoveListener(removed));
+    table.OnError.AddListener([&](TableBase&, const std::string&) { ADD_FAILURE() << "OnError is never called"; });
     EXPECT_THROW(table.ParseText(kHeader + Row({{1, "x"}})), TableError);
     EXPECT_EQ(calls, 0) << "a failed parse calls nobody";
     table.ParseText(kHeader + Row({}));
     EXPECT_EQ(calls, 2) << "a listener added twice is called twice";
-    EXPECT_EQ(table.OnError.Count(), 0u);
+    EXPECT_EQ(table.OnError.listenerCount(), 0u);
     table.ParseText(kHeader + Row({}));
     EXPECT_EQ(calls, 2) << "listeners are called once";
 }

@@ -1,3 +1,4 @@
+// Tests of the tunables: defaults, remote values, fallbacks and first-use copies.
 #include <string>
 #include <variant>
 
@@ -7,6 +8,7 @@
 #include "shell/GameConfig.h"
 #include "shell/RemoteConfigClient.h"
 #include "support/EngineTest.h"
+#include "support/RemoteConfigFetch.h"
 
 namespace {
 
@@ -126,17 +128,10 @@ class GameConfigTest : public TestSupport::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        auto local = std::make_unique<Platform::LocalRemoteConfigService>();
-        service = local.get();
-        Platform::RemoteConfigService::Install(std::move(local));
+        service = TestSupport::InstallRemoteConfig();
     }
     // One fetch answered by the service, as the start sequence runs it.
-    void Fetch() {
-        RemoteConfigClient::Init();
-        service->AddFetchCompleted(&RemoteConfigClient::ApplyRemoteSettings);
-        service->FetchConfigs(nlohmann::json::object(), nlohmann::json::object());
-        StepUntil([] { return RemoteConfigClient::IsFetchDone(); });
-    }
+    void Fetch() { TestSupport::FetchRemoteConfig(service); }
     Platform::LocalRemoteConfigService* service = nullptr;
 };
 
@@ -186,9 +181,7 @@ TEST_F(GameConfigTest, FirstUseCopiesKeepTheValueOfTheirFirstRead) {
     EXPECT_EQ(GameConfig::CrossPromotion::MainBlockStartLevel(), 12);
 
     Engine::Singletons::ResetAll();  // a fresh process whose fetch came first
-    auto local = std::make_unique<Platform::LocalRemoteConfigService>();
-    service = local.get();
-    Platform::RemoteConfigService::Install(std::move(local));
+    service = TestSupport::InstallRemoteConfig();
     service->SetValues({{"EnergyMax", 11}, {"AdBannerLevel", 30}, {"RankActivityStrategy", 9}});
     Fetch();
     EXPECT_EQ(GameConfig::GoldenPass::LifeMax(), 12);

@@ -1,0 +1,11 @@
+// The analytics bootstrap's local record and its place in the cloud document.
+#include "analytics/FirebaseSDK.h"
+
+#include "core/StorageHelp.h"
+#include "data/DataMng.h"
+
+FirebaseSDK::FirebaseSDK() {
+    Orvane::Data::StorageHelp::Load(LocalData);
+    DataMng::HoldElsewhere<FirebaseLocalData>(
+        []() -> std::shared_ptr<FirebaseLocalData>& { return FirebaseSDK::Instance().LocalData; });
+}

@@ -1,0 +1,73 @@
+// Member lists: maps keyed by numbers and enumerations, optional values, arrays of another length.
+#include <array>
+#include <map>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "core/JsonField.h"
+
+namespace {
+
+enum class Slot : int { First = 0, Seventh = 7 };
+
+struct Keyed {
+    std::map<int, std::vector<int>> byCount;
+    std::map<Slot, float> bySlot;
+    std::unordered_map<int64_t, bool> flags;
+    std::optional<std::string> campaign;
+    std::array<int, 3> slots{0, 0, 0};
+    ORVANE_JSON_FIELDS(Keyed, byCount, bySlot, flags, campaign, slots)
+};
+
+using Json = nlohmann::ordered_json;
+
+TEST(JsonFieldTest, NumberKeyedMapsAreObjectsKeyedByDecimalText) {
+    Keyed k;
+    k.byCount = {{-3, {1}}, {30, {5, 4}}};
+    k.bySlot = {{Slot::Seventh, 0.1f}};
+    k.flags = {{9000000000, true}};
+    Json j = k;
+    EXPECT_EQ(j["byCount"].dump(), R"({"-3":[1],"30":[5,4]})");
+    EXPECT_EQ(j["bySlot"].dump(), R"({"7":0.1})");
+    EXPECT_EQ(j["flags"].dump(), R"({"9000000000":true})");
+
+    Keyed back = Json::parse(j.dump()).get<Keyed>();
+    EXPECT_EQ(back.byCount, k.byCount);
+    EXPECT_EQ(back.bySlot, k.bySlot);
+    EXPECT_EQ(back.flags, k.flags);
+}
+
+TEST(JsonFieldTest, MalformedNumberKeysAreRefused) {
+    for (const char* text : {R"({"byCount":{"x":[1]}})", R"({"byCount":{"7a":[1]}})", R"({"byCount":{"":[1]}})",
+                             R"({"byCount":{"99999999999":[1]}})", R"({"byCount":[1,2]})"}) {
+        Keyed k;
+        EXPECT_THROW(Json::parse(text).get_to(k), std::exception) << text;
+    }
+}
+
+TEST(JsonFieldTest, OptionalIsNullWhenEmpty) {
+    Keyed k;
+    EXPECT_TRUE(Json(k)["campaign"].is_null());
+    k.campaign = "spring";
+    EXPECT_EQ(Json(k)["campaign"], "spring");
+
+    Keyed fromNull;
+    fromNull.campaign = "old";
+    Json::parse(R"({"campaign":null})").get_to(fromNull);
+    EXPECT_FALSE(fromNull.campaign.has_value());
+    Keyed fromText = Json::parse(R"({"campaign":"autumn"})").get<Keyed>();
+    EXPECT_EQ(fromText.campaign, "autumn");
+}
+
+TEST(JsonFieldTest, ArraysKeepTheirLengthWhateverTheJsonHolds) {
+    Keyed shorter = Json::parse(R"({"slots":[4]})").get<Keyed>();
+    EXPECT_EQ(shorter.slots, (std::array<int, 3>{4, 0, 0}));
+    Keyed longer = Json::parse(R"({"slots":[1,2,3,4,5,6,7,8]})").get<Keyed>();
+    EXPECT_EQ(longer.slots, (std::array<int, 3>{1, 2, 3}));
+}
+
+} // namespace
