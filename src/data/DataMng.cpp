@@ -1,12 +1,24 @@
 // The record owner: loading at creation, the record map and the all-or-nothing restore.
 #include "data/DataMng.h"
 
+#include "core/TrackHelper.h"
 #include "engine/Debug.h"
 #include "shell/RemoteConfigClient.h"
 
 using Orvane::Data::Storage;
 
-DataMng::DataMng() { LoadAll(); }
+DataMng::DataMng() {
+    LoadAll();
+    // The tracking helper reads the player record through its owner, whose record a restore replaces.
+    TrackHelper::SetPlayerSource({
+        .Level = [] { return Instance().PlayerData->Level; },
+        .ItemNum = [](ItemType type) { return Instance().PlayerData->getItemNum(type); },
+        .UnlimitedLifeLeft = [] { return Instance().PlayerData->getUnlimitedLifeLeft(); },
+        .UnlimitedItemLeftSeconds = [](ItemType type) -> int64_t {
+            return Instance().PlayerData->GetUnlimitedItemLeftSeconds(type);
+        },
+    });
+}
 
 void DataMng::LoadAll() {
     Load(PlayerData);

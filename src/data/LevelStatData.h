@@ -1,6 +1,7 @@
 // The level statistics' saved record: how often each level was started. Stays on the device.
 #pragma once
 #include <map>
+#include <memory>
 #include <string>
 
 #include "core/Storage.h"
@@ -32,6 +33,14 @@ public:
     int ElementNumRequire = 0;
     int DurationConsume = 0;
     int StarNum = 0;
+
+    /// Zeroes the attempt's counters for a new attempt; Version, PlayNum and the left counts stay.
+    void Reset();
+    virtual std::unique_ptr<LevelStatInfo> Clone() const;
+    /// The coins the attempt cost: each booster use at the booster's coin price (also uses from
+    /// stock), plus the continues' coins.
+    int CashConsumeAmount() const;
+    virtual std::string ToString() const;
 
     ORVANE_JSON_FIELDS(LevelStatInfo, Version, PlayNum)
 };

@@ -3,22 +3,26 @@
 
 #include "data/GameTable.h"
 #include "data/PlayerData.h"
+#include "data/PlayerStatLogic.h"
 #include "shell/GameConfig.h"
 
 namespace {
-// The logic whose rows the player record reads; cleared with it so the record never reads a dead one.
+// The logic whose rows the player record and the statistics read; cleared with it so that they never
+// read a dead one.
 const IAPLogic* g_lender = nullptr;
 } // namespace
 
 IAPLogic::IAPLogic() {
     g_lender = this;
     PlayerData::ShopElementsOfGroup = [this] { return getAllIapShopElementByGroup(); };
+    PlayerStatLogic::ShopElementByProductId = [this](const std::string& id) { return getIapShopElementByProductId(id); };
 }
 
 IAPLogic::~IAPLogic() {
     if (g_lender != this) return;
     g_lender = nullptr;
     PlayerData::ShopElementsOfGroup = nullptr;
+    PlayerStatLogic::ShopElementByProductId = nullptr;
 }
 
 int IAPLogic::getItemGroup() {
