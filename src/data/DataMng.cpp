@@ -1,12 +1,17 @@
 // The record owner: loading at creation, the record map and the all-or-nothing restore.
 #include "data/DataMng.h"
 
+#include "core/GameNetwork.h"
 #include "engine/Debug.h"
 #include "shell/RemoteConfigClient.h"
 
 using Orvane::Data::Storage;
 
-DataMng::DataMng() { LoadAll(); }
+DataMng::DataMng() {
+    LoadAll();
+    // The game server names the player by the player record's id, read at each request.
+    GameNetwork::PlayerIdProvider = [] { return DataMng::Instance().PlayerData->Id(); };
+}
 
 void DataMng::LoadAll() {
     Load(PlayerData);
