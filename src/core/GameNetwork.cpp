@@ -1,6 +1,8 @@
 // The game server's routes: request objects, time-outs, retries and reply records.
 #include "core/GameNetwork.h"
 
+#include "core/Util.h"
+
 #include <stdexcept>
 
 #include "engine/Debug.h"
@@ -39,7 +41,7 @@ std::string GameNetwork::GetPlayerId() const {
 }
 
 nlohmann::ordered_json GameNetwork::GetJExtraInfo() const {
-    return {{"iapPlatform", IapProviderName ? IapProviderName() : std::string("Apple")}, {"version", ExtraVersion}};
+    return {{"iapPlatform", std::string(ToString(Util::GetIapProvider()))}, {"version", ExtraVersion}};
 }
 
 template <class T>

@@ -21,8 +21,6 @@ public:
 
     /// The player's id (`PlayerData.Id`); set by the record owner.
     static inline std::function<std::string()> PlayerIdProvider;
-    /// The build's store as text, "Apple", "GP" or "Amazon"; unset means "Apple" (desktop builds).
-    static inline std::function<std::string()> IapProviderName;
 
     /// A client of `serverUrl` with the network key; `isDebug` attaches the certificate handler.
     GameNetwork(std::string key, std::string serverUrl, bool isDebug);

@@ -1,6 +1,7 @@
 // The record owner: loading at creation, the record map and the all-or-nothing restore.
 #include "data/DataMng.h"
 
+#include "core/GameNetwork.h"
 #include "core/TrackHelper.h"
 #include "engine/Debug.h"
 #include "shell/RemoteConfigClient.h"
@@ -9,6 +10,8 @@ using Orvane::Data::Storage;
 
 DataMng::DataMng() {
     LoadAll();
+    // The game server names the player by the player record's id, read at each request.
+    GameNetwork::PlayerIdProvider = [] { return DataMng::Instance().PlayerData->Id(); };
     // The tracking helper reads the player record through its owner, whose record a restore replaces.
     TrackHelper::SetPlayerSource({
         .Level = [] { return Instance().PlayerData->Level; },

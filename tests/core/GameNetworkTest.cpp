@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/GameNetwork.h"
+#include "engine/Application.h"
 #include "core/GameServerFixture.h"
 #include "engine/Debug.h"
 
@@ -23,11 +24,11 @@ protected:
         GameServerFixture::SetUp();
         Engine::Settings::Overlay({{"ServerUrl", {{"Test", server->BaseUrl()}, {"Product", server->BaseUrl()}}}});
         GameNetwork::PlayerIdProvider = [] { return std::string("player-1"); };
-        GameNetwork::IapProviderName = [] { return std::string("GP"); };
+        Engine::SystemInfo::Current().platform = Engine::RuntimePlatform::Android;
+        Engine::SystemInfo::Current().androidStore = "GP";
     }
     void TearDown() override {
         GameNetwork::PlayerIdProvider = nullptr;
-        GameNetwork::IapProviderName = nullptr;
         GameServerFixture::TearDown();
     }
     GameNetwork& Client() { return GameNetwork::Instance(); }
@@ -147,7 +148,7 @@ TEST_F(GameNetworkTest, CloudDocumentsAndSavesRoundTrip) {
 TEST_F(GameNetworkTest, SaveMergesTheExtrasOnlyWhenAsked) {
     Result(Client().Save("k", json{{"version", 1}, {"a", 2}}, true));
     EXPECT_EQ(server->SavedValue("player-1", "k"), json({{"a", 2}, {"version", 5}, {"iapPlatform", "GP"}}));
-    GameNetwork::IapProviderName = nullptr;
+    Engine::SystemInfo::Current().platform = Engine::RuntimePlatform::LinuxPlayer;
     Result(Client().Save("k", json{{"a", 3}}, true));
     EXPECT_EQ(server->SavedValue("player-1", "k"), json({{"a", 3}, {"version", 5}, {"iapPlatform", "Apple"}}));
     Result(Client().Save("k", json{{"a", 4}}, false));
