@@ -27,6 +27,12 @@ constexpr int64_t LifeRecoverTicks = GameConfig::LifeRecoverTime * TimeSpan::Tic
 /// Whole seconds of a span, the fraction dropped.
 int64_t WholeSeconds(TimeSpan span) { return span.Ticks() / TimeSpan::TicksPerSecond; }
 
+/// A count of seconds as an int; a date far ahead (a damaged or restored record) saturates
+/// instead of wrapping negative.
+int SaturatedInt(int64_t seconds) {
+    return static_cast<int>(std::min<int64_t>(seconds, std::numeric_limits<int>::max()));
+}
+
 /// A float as its shortest text ("1", "1.5").
 std::string FloatText(float value) {
     char buf[32];
@@ -159,7 +165,7 @@ int PlayerData::getRecoverFullLifeTimeLeft() {
     DateTime full = LostLifeTime.AddTicks(missing * LifeRecoverTicks);
     DateTime now = DateTimeUtil::Now();
     if (full <= now) return 0;
-    return static_cast<int>(WholeSeconds(full - now)) + 5;
+    return SaturatedInt(WholeSeconds(full - now) + 5);
 }
 
 bool PlayerData::isUnlimitedLifeTime() const { return DateTimeUtil::Now() < UnlimitedLifeTime; }
@@ -271,7 +277,7 @@ int PlayerData::GetUnlimitedItemLeftSeconds(ItemType itemType) const {
     DateTime end = GetUnlimitedItemTime(itemType);
     DateTime now = DateTime::Now();
     if (end < now) return 0;
-    return static_cast<int>(WholeSeconds(end - now));
+    return SaturatedInt(WholeSeconds(end - now));
 }
 
 // ---- stars ----

@@ -1,5 +1,6 @@
 // The player record: lives on the trusted clock, coin scaling, boosters, timers, piggy bank, level, flags.
 #include <chrono>
+#include <limits>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -224,6 +225,17 @@ TEST_F(PlayerDataTest, UnlimitedBoostersRunOnTheDeviceClock) {
     EXPECT_EQ(p.GetUnlimitedItemLeftSeconds(ItemType::Storm), 300);
     EXPECT_EQ(ReadRecordFile("PlayerData")["UnlimitedItems"].size(), 2u);
     EXPECT_TRUE(ReadRecordFile("PlayerData")["UnlimitedItems"].contains("12"));
+}
+
+TEST_F(PlayerDataTest, TimersFarInTheFutureReportTheLargestCountNotAWrappedOne) {
+    // A damaged file or a cloud copy can hold any date: the seconds left must not wrap negative.
+    WriteRecordFile("PlayerData", R"({"Life":5,"LostLifeTime":"9000-01-01T00:00:00",)"
+                                  R"("UnlimitedItems":{"8":"9999-01-01T00:00:00"}})");
+    auto& p = Player();
+    EXPECT_EQ(p.getCurrentLife(), 5);
+    EXPECT_EQ(p.getRecoverFullLifeTimeLeft(), std::numeric_limits<int>::max());
+    EXPECT_EQ(p.GetUnlimitedItemLeftSeconds(ItemType::Hint), std::numeric_limits<int>::max());
+    EXPECT_EQ(p.GetUnlimitedItemLeftSeconds(ItemType::UnlimitedHint), std::numeric_limits<int>::max());
 }
 
 TEST_F(PlayerDataTest, ABoosterFileOfAnotherLengthLoadsWithSevenSlots) {
