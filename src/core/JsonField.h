@@ -21,10 +21,15 @@
 // 0.10000000149011612), also inside vectors, arrays and maps; a std::array reads the elements
 // present, keeping its values beyond a shorter JSON array and ignoring those beyond its length; a
 // map keyed by an integer or an enumeration is an object keyed by the number's decimal text
-// ({"7": ...}); and a std::optional is null when empty. A member type of your own
+// ({"7": ...}); a std::optional is null when empty; and a whole number out of its member's range
+// (or a fraction beyond it) is refused with std::out_of_range instead of wrapping. A member type of your own
 // converts through its own ORVANE_JSON_FIELDS, or through to_json/from_json functions found by
 // argument-dependent lookup (see nlohmann-json's documentation).
 #pragma once
+#include <cmath>
+#include <limits>
+#include <stdexcept>
+#include <utility>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -117,9 +122,34 @@ public:
                 Read(j, item);
                 value = std::move(item);
             }
+        } else if constexpr (std::is_integral_v<T> && !std::is_same_v<T, bool>) {
+            value = ReadInteger<T>(j);
         } else {
             j.get_to(value);
         }
+    }
+
+    /// A whole number that fits T; a number out of T's range is refused rather than wrapped
+    /// (a damaged file or cloud document must not turn 1e20 coins into a negative count).
+    template <class T, class J>
+    static T ReadInteger(const J& j) {
+        using L = std::numeric_limits<T>;
+        if (j.is_number_unsigned()) {
+            auto u = j.template get<uint64_t>();
+            if (u <= static_cast<uint64_t>(L::max())) return static_cast<T>(u);
+        } else if (j.is_number_integer()) {
+            auto v = j.template get<int64_t>();
+            if (std::cmp_greater_equal(v, L::min()) && std::cmp_less_equal(v, L::max())) return static_cast<T>(v);
+        } else if (j.is_number_float()) {
+            double d = j.template get<double>();
+            if (std::isfinite(d) && d >= static_cast<double>(L::min()) && d < static_cast<double>(L::max()) + 1.0)
+                return static_cast<T>(d);
+        } else {
+            T value{};
+            j.get_to(value); // raises the library's type error
+            return value;
+        }
+        throw std::out_of_range("JSON number " + j.dump() + " is out of range for its member");
     }
 
     static void Expect(bool ok, const char* kind) {

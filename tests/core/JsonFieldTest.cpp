@@ -71,3 +71,35 @@ TEST(JsonFieldTest, ArraysKeepTheirLengthWhateverTheJsonHolds) {
 }
 
 } // namespace
+
+namespace {
+
+struct Counts {
+    int32_t cash = 125;
+    uint8_t small = 1;
+    int64_t big = 0;
+    ORVANE_JSON_FIELDS(Counts, cash, small, big)
+};
+
+TEST(JsonFieldTest, WholeNumbersOutOfTheirMembersRangeAreRefused) {
+    struct Case { const char* json; bool ok; };
+    for (const Case& c : {Case{R"({"cash": 2147483647})", true}, Case{R"({"cash": -2147483648})", true},
+                          Case{R"({"cash": 12.9})", true}, Case{R"({"big": 9007199254740993})", true},
+                          Case{R"({"cash": 2147483648})", false}, Case{R"({"cash": 1.5e20})", false},
+                          Case{R"({"cash": -1e300})", false}, Case{R"({"small": 256})", false},
+                          Case{R"({"small": -1})", false}, Case{R"({"big": 18446744073709551615})", false}}) {
+        Counts counts;
+        auto j = nlohmann::ordered_json::parse(c.json);
+        if (c.ok) {
+            EXPECT_NO_THROW(from_json(j, counts)) << c.json;
+        } else {
+            EXPECT_THROW(from_json(j, counts), std::out_of_range) << c.json;
+        }
+    }
+    Counts fraction;
+    from_json(nlohmann::ordered_json::parse(R"({"cash": 12.9})"), fraction);
+    EXPECT_EQ(fraction.cash, 12);
+    EXPECT_THROW(from_json(nlohmann::ordered_json::parse(R"({"cash": "12"})"), fraction), nlohmann::json::exception);
+}
+
+} // namespace
