@@ -47,7 +47,10 @@ Engine::Routine TaskManager::TaskState::CallWrapper(std::shared_ptr<TaskState> s
                                                     std::shared_ptr<const void> holder) {
     (void)holder; // kept in the frame while the task runs
     using Kind = Orvane::FrameRoutine::Step::Kind;
-    while (self->running_) {
+    // A task stopped and started again before this wrapper saw the stop has a newer wrapper; this
+    // one then bows out without a step or Finished, so the routine is never stepped twice a frame.
+    const int run = self->run_;
+    while (self->running_ && self->run_ == run) {
         if (self->paused_) {
             co_yield nullptr;
             continue;
@@ -74,7 +77,7 @@ Engine::Routine TaskManager::TaskState::CallWrapper(std::shared_ptr<TaskState> s
         case Kind::Coroutine: co_yield step.coroutine; break;
         }
     }
-    self->Finished.Invoke(self->_stopped);
+    if (self->run_ == run) self->Finished.Invoke(self->_stopped);
 }
 
 std::shared_ptr<TaskManager::TaskState> TaskManager::CreateTask(Orvane::FrameRoutine routine) {

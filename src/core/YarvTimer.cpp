@@ -12,7 +12,8 @@ double Now() { return Engine::Time::realtimeSinceStartup(); }
 
 void YarvTimer::EnsureManager() {
     if (manager) return;
-    if (auto* found = Engine::Scene::Instance().FindObjectOfType<YarvTimerManager>(true)) {
+    // Only a live, enabled component ticks: adopting an inactive one would silence every timer.
+    if (auto* found = Engine::Scene::Instance().FindObjectOfType<YarvTimerManager>()) {
         manager = found;
         return;
     }

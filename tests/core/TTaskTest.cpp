@@ -160,3 +160,26 @@ TEST_F(TTaskTest, FrameRoutinesRunAsEngineRoutinesToo) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(TTaskTest, RestartedAfterStopStepsOncePerFrame) {
+    int steps = 0, finished = 0;
+    TTask task(Counter(&steps, 100));
+    task.Finished().AddListener([&](bool, TTask) { ++finished; });
+    Frame();
+    ASSERT_EQ(steps, 2);
+    // Stopped and started again before the runner saw the stop: one runner only.
+    task.Stop();
+    task.Start();
+    EXPECT_EQ(steps, 3) << "the restart takes its first step at once";
+    Frames(3);
+    EXPECT_EQ(steps, 6) << "one step per frame, not two";
+    EXPECT_TRUE(task.Running());
+    task.Stop();
+    Frames(2);
+    EXPECT_EQ(finished, 1);
+    EXPECT_EQ(steps, 6);
+}
+
+} // namespace

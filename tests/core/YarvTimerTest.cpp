@@ -142,4 +142,15 @@ TEST_F(YarvTimerTest, ACallbackErrorEndsOnlyThatFramesTick) {
     EXPECT_EQ(YarvTimer::manager->TickingCount(), 0u);
 }
 
+TEST_F(YarvTimerTest, AnInactiveTickingComponentIsNotAdopted) {
+    auto* parked = Engine::GameObject::Create("ParkedTimers");
+    parked->AddComponent<YarvTimerManager>();
+    parked->SetActive(false);
+    int fired = 0;
+    YarvTimer::RegisterOnceTime(0, [&] { ++fired; });
+    Frame();
+    EXPECT_EQ(fired, 1);
+    EXPECT_NE(YarvTimer::manager->gameObject(), parked);
+}
+
 } // namespace
