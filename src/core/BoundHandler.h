@@ -56,16 +56,24 @@ private:
         virtual bool Same(const Impl& other) const = 0;
     };
 
-    template <class R, class M>
-    struct Method final : Impl {
-        Method(R* r, M m) : receiver(r), method(m) {}
-        void Call(Arg arg) const override { std::invoke(method, receiver, arg); }
+    // Identity is the receiver's address and the method, not the pointer type the receiver came
+    // through: a handler registered from a derived class is removed by one built in its base.
+    template <class M>
+    struct MethodOf : Impl {
+        MethodOf(const void* r, M m) : receiverAddress(r), method(m) {}
         bool Same(const Impl& other) const override {
-            auto* o = dynamic_cast<const Method*>(&other);
-            return o && o->receiver == receiver && o->method == method;
+            auto* o = dynamic_cast<const MethodOf*>(&other);
+            return o && o->receiverAddress == receiverAddress && o->method == method;
         }
-        R* receiver;
+        const void* receiverAddress;
         M method;
+    };
+
+    template <class R, class M>
+    struct Method final : MethodOf<M> {
+        Method(R* r, M m) : MethodOf<M>(static_cast<const void*>(r), m), receiver(r) {}
+        void Call(Arg arg) const override { std::invoke(this->method, receiver, arg); }
+        R* receiver;
     };
 
     template <class F>

@@ -68,6 +68,19 @@ TEST_F(YarvEventManagerTest, HandlersRunInRegistrationOrderAndUnregisterRemovesT
     EXPECT_FALSE(HasEntry("Elsewhere"));
 }
 
+TEST_F(YarvEventManagerTest, AHandlerIsKnownByItsObjectWhateverThePointerTypeItCameThrough) {
+    struct Screen : Listener {
+        Screen() : Listener("screen") {}
+    };
+    Screen screen;
+    Bus().RegisterEventMessage("Go", YarvEventHandle(&screen, &Listener::On));
+    Listener* asBase = &screen;
+    EXPECT_TRUE(YarvEventHandle(asBase, &Listener::On) == YarvEventHandle(&screen, &Listener::On));
+    Bus().UnRegisterEventMessage("Go", YarvEventHandle(asBase, &Listener::On));
+    Bus().SendEventMessage("Go");
+    EXPECT_TRUE(g_calls.empty()) << "the registration made through the derived class is gone";
+}
+
 TEST_F(YarvEventManagerTest, LambdaHandlersAreKnownByOwnerAndExpression) {
     int owner1 = 0, owner2 = 0;
     auto make = [](const void* owner) {
