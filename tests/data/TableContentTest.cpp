@@ -109,6 +109,48 @@ TEST_F(TableContentTest, NoTableRepeatsAKey) {
     }
 }
 
+// The rows are read by position, so a source whose columns were swapped (two integer columns, say)
+// would still load; its header is the one place that shows the mix-up.
+TEST_F(TableContentTest, EverySourceHasTheColumnsItsRowsRead) {
+    const std::map<std::string, std::vector<std::string>> columns = {
+        {"Item", {"Id", "Name", "Description", "Icon"}},
+        {"Guide", {"Id", "Type", "Step", "TriggerType", "LevelId", "ItemUnlock", "GuideUIType", "GuideWord", "Desc"}},
+        {"PKRankReward", {"Id", "MinRank", "MaxRank", "Type", "Amount"}},
+        {"PKReviveCost", {"Id", "StackLevel", "ReviveTime", "Coin", "IsRVOpen"}},
+        {"PKLevelDiff", {"Id", "FirstPlayTime", "FurtherPlayTime"}},
+        {"LevelDiff", {"Id", "EaseStep", "EaseRateSlow", "EaseRateFast", "AllUserTime", "ExpLeftTime"}},
+        {"LevelDiffForFast", {"Id", "EaseStep", "EaseRateSlow", "EaseRateFast", "AllUserTime", "ExpLeftTime"}},
+        {"UserType", {"Id", "DailyBonusRatio", "ChapterBonusRatio"}},
+        {"CashRewardAdjust", {"Id", "HintRatio", "RewardRatio"}},
+        {"IapShop", {"ID", "Name", "Kind", "Type", "CashNum", "ShuffleNum", "HintNum", "FreezeNum", "UndoNum",
+                     "AddtimeNum", "StormNum", "AddtimeTime", "StormTime", "UnlimitedLife", "More", "ShowPrice",
+                     "Price", "Tag", "NoAd", "ItemGroup", "Style", "OldPrice", "Title", "Desc",
+                     "ProductIdAppleStore", "ProductIdGooglePlay", "ProductIdAmazon"}},
+        {"ChestType", {"Id", "ImageType", "Type", "Amount"}},
+        {"GoldenPass", {"Id", "PassLevel", "KeyNum", "UserLevel", "RewardGroup", "Type", "Amount"}},
+        {"PaidUserCoinMultiplier", {"ID", "TotalCostUSD", "PaidUserCoinMultiplier"}},
+        {"GoldenPassBank", {"Id", "PassGroup", "BonusMax", "BonusExchangeCount"}},
+        {"GoldenPassItem", {"Id", "ItemId"}},
+        {"GoldenPassWeight", {"ItemPerLevel", "ItemCountWeight"}},
+        {"DailyBonus", {"Id", "Weight", "Type", "Reward", "HintRatioConditionFrom", "HintRatioConditionTo"}},
+        {"ChestReward", {"Id", "ChestType", "Weight", "CashNum", "HintNum", "ShuffleNum", "FreezeNum", "UndoNum",
+                         "AddtimeNum", "StormNum", "IsPaidUserIn", "StorageNum", "HintTime", "ShuffleTime",
+                         "FreezeTime", "UndoTime", "AddtimeTime", "StormTime", "ItemGroup", "MinLevel"}},
+        {"StarChest", {"Id", "ProgressLimit"}},
+        {"RankReward", {"Id", "MinRank", "MaxRank", "CashNum", "ShuffleNum", "HintNum", "FreezeNum", "AddtimeNum",
+                        "StorageNum", "UndoNum", "StormNum"}},
+        {"NickName", {"Id", "NickName"}},
+        {"PopupOrder", {"Name", "MainOrder", "LevelStartOrder", "NextLevelOrder", "ForegroundOrder", "Eat"}},
+    };
+    ASSERT_EQ(GameTable::TableList().size(), columns.size());
+    for (const auto& table : GameTable::TableList()) {
+        auto it = columns.find(table->tableName);
+        ASSERT_NE(it, columns.end()) << table->tableName;
+        ASSERT_FALSE(table->tableData.empty()) << table->tableName;
+        EXPECT_EQ(table->tableData[0], it->second) << table->tableName;
+    }
+}
+
 TEST_F(TableContentTest, ItemHasEveryKindWithTextsAndIcons) {
     const auto& rows = Rows<ItemTable>();
     ASSERT_EQ(rows.size(), 14u);
