@@ -3,11 +3,11 @@
 
 #include <algorithm>
 #include <cmath>
-#include <random>
 #include <stdexcept>
 
 #include "core/Tweens.h"
 #include "engine/Object.h"
+#include "engine/Random.h"
 
 namespace Tweening {
 namespace {
@@ -78,15 +78,15 @@ std::shared_ptr<Tweener> Rotation(Transform* t, bool world, Vector3 euler, float
                                    [](Quaternion a, Quaternion b, float p) { return Slerp(a, b, p); });
 }
 
-std::mt19937& Generator() {
-    static std::mt19937 g{std::random_device{}()};
-    return g;
-}
-
+// A random direction from the engine's shared generator (uniform over the sphere by rejection).
 Vector3 RandomUnit() {
-    std::normal_distribution<float> n(0, 1);
-    Vector3 v{n(Generator()), n(Generator()), n(Generator())};
-    return v.Magnitude() > 1e-6f ? v.Normalized() : Vector3{1, 0, 0};
+    for (int tries = 0; tries < 16; ++tries) {
+        Vector3 v{Engine::Random::Range(-1.0f, 1.0f), Engine::Random::Range(-1.0f, 1.0f),
+                  Engine::Random::Range(-1.0f, 1.0f)};
+        float m = v.Magnitude();
+        if (m > 1e-3f && m <= 1.0f) return v / m;
+    }
+    return Vector3{1, 0, 0};
 }
 
 // Samples of a path, with the distance along it at each sample.
@@ -194,11 +194,11 @@ std::shared_ptr<Tweener> DOShakePosition(Transform* t, float duration, Vector3 s
         int n = std::max(2, static_cast<int>(std::lround(std::max(0, vibrato) * duration)) + 1);
         state->offsets.assign(static_cast<size_t>(n), Vector3{});
         Vector3 dir = RandomUnit();
-        std::uniform_real_distribution<float> turn(-std::fabs(randomness), std::fabs(randomness));
+        float turn = std::fabs(randomness);
         for (int i = 0; i + 1 < n; ++i) {
             float fade = fadeOut ? 1.0f - static_cast<float>(i) / static_cast<float>(n - 1) : 1.0f;
             state->offsets[static_cast<size_t>(i)] = Vector3::Scale(dir, strength) * fade;
-            dir = Quaternion::AngleAxis(turn(Generator()), RandomUnit()) * -dir;
+            dir = Quaternion::AngleAxis(Engine::Random::Range(-turn, turn), RandomUnit()) * -dir;
         }
     };
     auto apply = [state, place](float p) {
