@@ -140,22 +140,4 @@ void Animator::Advance(float seconds) {
 
 void Animator::Update() { Advance(Time::deltaTime()); }
 
-Task<void> PlayAndAwait(Animator* animator, std::string state, bool reset) {
-    Ref<Animator> ref(animator);
-    auto alive = [&ref]() -> Animator& {
-        if (!ref) throw std::runtime_error("PlayAndAwait: the animator was destroyed");
-        return *ref.get();
-    };
-    if (reset) alive().Play(state, 0, 0.0f);
-    else alive().Play(state);
-    co_await WaitForEndOfFrame();
-    co_await WaitForEndOfFrame();
-    AnimatorStateInfo info = alive().GetCurrentAnimatorStateInfo(0);
-    float length = info.IsName(state) && std::isfinite(info.length) ? info.length : 0;
-    float speed = alive().speed();
-    double seconds = speed != 0 ? length / speed : 0;
-    if (seconds < 0) seconds = 0;
-    co_await WaitForSeconds(seconds);
-}
-
 } // namespace Engine

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "engine/Component.h"
-#include "engine/Task.h"
 
 namespace Engine {
 
@@ -100,10 +99,5 @@ private:
     float speed_ = 1;
     std::vector<std::string> history_;
 };
-
-/// Plays `state` (from its start when `reset`), reads its length two frames later, and completes
-/// after length / speed seconds of game time (at once when the speed is 0 or the state is not the
-/// current one then). Fails with std::runtime_error when the animator is destroyed meanwhile.
-Task<void> PlayAndAwait(Animator* animator, std::string state, bool reset = true);
 
 } // namespace Engine

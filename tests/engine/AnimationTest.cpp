@@ -20,46 +20,6 @@ struct EventLog : Cloneable<EventLog>, AnimationEventReceiver, ParticleSystemSto
     void OnParticleSystemStopped() override { ++stopped; }
 };
 
-TEST_F(AnimationTest, AwaitedStateOfHalfASecondAtSpeedTwoEndsAQuarterSecondAfterTwoFrames) {
-    auto* animator = GameObject::Create("Screen")->AddComponent<Animator>();
-    animator->AddState("Idle", 1, true);
-    animator->AddState("Open", 0.5f);
-    animator->setSpeed(2);
-    Frame(0.1f);
-    auto task = PlayAndAwait(animator, "Open");
-    Frame(0.1f);
-    EXPECT_FALSE(task.IsCompleted());
-    Frame(0.1f);
-    double afterTwoFrames = Time::time();
-    EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("Base Layer.Open"));
-    while (!task.IsCompleted()) Frame(0.01f);
-    double waited = Time::time() - afterTwoFrames;
-    EXPECT_GE(waited, 0.25 - 1e-6);
-    EXPECT_LT(waited, 0.26);
-    EXPECT_NO_THROW(task.Result());
-
-    // A state that is not current two frames later costs nothing more; speed 0 does not wait.
-    auto wrong = PlayAndAwait(animator, "Missing");
-    Frames(2, 0.1f);
-    Frame(0.1f);
-    EXPECT_TRUE(wrong.IsCompleted());
-    animator->setSpeed(0);
-    auto stalled = PlayAndAwait(animator, "Open");
-    Frames(3, 0.1f);
-    EXPECT_TRUE(stalled.IsCompleted());
-}
-
-TEST_F(AnimationTest, AwaitingADestroyedAnimatorFails) {
-    GameObject* go = GameObject::Create("Screen");
-    auto* animator = go->AddComponent<Animator>();
-    animator->AddState("Close", 1);
-    auto task = PlayAndAwait(animator, "Close");
-    DestroyImmediate(go);
-    Frames(3);
-    ASSERT_TRUE(task.IsCompleted());
-    EXPECT_THROW(task.Result(), std::runtime_error);
-}
-
 TEST_F(AnimationTest, AnimationEventsFireAsTheStatePassesThemAndOnEveryLoop) {
     GameObject* go = GameObject::Create("Anim");
     auto* log = go->AddComponent<EventLog>();
