@@ -106,6 +106,7 @@ void EngineLoop::Reset() {
     Scheduler::Clear();
     detail::DestroyAllSuspended();
     Scene::Instance().Clear();
+    // Destroy callbacks may have started flows of their own.
     Scheduler::Clear();
     detail::DestroyAllSuspended();
     MainThread::Clear();

@@ -145,29 +145,19 @@ void Scene::RunStarts() {
     }
 }
 
-void Scene::RunUpdates() {
+// Components added while the list is walked wait for the next frame; removed ones leave a hole.
+template <class F>
+void Scene::ForEachActive(bool startedOnly, F fn) {
     size_t n = behaviours_.size();
     for (size_t i = 0; i < n; ++i) {
         Component* c = behaviours_[i];
-        if (c && c->started_ && c->isActiveAndEnabled()) c->Update();
+        if (c && (!startedOnly || c->started_) && c->isActiveAndEnabled()) fn(c);
     }
 }
 
-void Scene::RunLateUpdates() {
-    size_t n = behaviours_.size();
-    for (size_t i = 0; i < n; ++i) {
-        Component* c = behaviours_[i];
-        if (c && c->started_ && c->isActiveAndEnabled()) c->LateUpdate();
-    }
-}
-
-void Scene::RunGUI() {
-    size_t n = behaviours_.size();
-    for (size_t i = 0; i < n; ++i) {
-        Component* c = behaviours_[i];
-        if (c && c->started_ && c->isActiveAndEnabled()) c->OnGUI();
-    }
-}
+void Scene::RunUpdates() { ForEachActive(true, [](Component* c) { c->Update(); }); }
+void Scene::RunLateUpdates() { ForEachActive(true, [](Component* c) { c->LateUpdate(); }); }
+void Scene::RunGUI() { ForEachActive(true, [](Component* c) { c->OnGUI(); }); }
 
 void Scene::FinishFrame() {
     // Destroy callbacks may ask for more destroys; take them in rounds.
@@ -181,18 +171,14 @@ void Scene::FinishFrame() {
     Compact();
 }
 
-void Scene::ForEachLive(const std::function<void(Component*)>& fn) {
-    size_t n = behaviours_.size();
-    for (size_t i = 0; i < n; ++i) {
-        Component* c = behaviours_[i];
-        if (c && c->isActiveAndEnabled()) fn(c);
-    }
+void Scene::BroadcastPause(bool paused) {
+    ForEachActive(false, [&](Component* c) { c->OnApplicationPause(paused); });
 }
-
-void Scene::BroadcastPause(bool paused) { ForEachLive([&](Component* c) { c->OnApplicationPause(paused); }); }
-void Scene::BroadcastFocus(bool focused) { ForEachLive([&](Component* c) { c->OnApplicationFocus(focused); }); }
-void Scene::BroadcastQuit() { ForEachLive([](Component* c) { c->OnApplicationQuit(); }); }
-void Scene::BroadcastLowMemory() { ForEachLive([](Component* c) { c->OnLowMemory(); }); }
+void Scene::BroadcastFocus(bool focused) {
+    ForEachActive(false, [&](Component* c) { c->OnApplicationFocus(focused); });
+}
+void Scene::BroadcastQuit() { ForEachActive(false, [](Component* c) { c->OnApplicationQuit(); }); }
+void Scene::BroadcastLowMemory() { ForEachActive(false, [](Component* c) { c->OnLowMemory(); }); }
 
 void Scene::Clear() {
     pendingDestroy_.clear();

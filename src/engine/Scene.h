@@ -63,8 +63,9 @@ private:
     void Reparent(GameObject* go, GameObject* oldParent, GameObject* newParent);
     void DestroyObjectNow(GameObject* go);
     void DestroyComponentNow(Component* c);
-    void ForEachLive(const std::function<void(Component*)>& fn);
     void Compact();
+    /// Calls `fn` on each enabled, active component (only the started ones when asked).
+    template <class F> void ForEachActive(bool startedOnly, F fn);
 
     std::unordered_map<GameObject*, std::unique_ptr<GameObject>> objects_;
     std::vector<GameObject*> roots_;
