@@ -4,6 +4,7 @@
 #include <iostream>
 #include <stdexcept>
 
+#include "data/DataMng.h"
 #include "engine/Application.h"
 #include "engine/Debug.h"
 #include "engine/EngineLoop.h"
@@ -49,7 +50,8 @@ nlohmann::json HeadlessSummary(long frames) {
     summary["frames"] = frames;
     summary["top_screen"] = "";
     summary["screens"] = nlohmann::json::array();
-    summary["level"] = 0;
+    // The level the player's record holds (its default on a fresh install).
+    summary["level"] = DataMng::Instance().PlayerData->Level;
     return summary;
 }
 

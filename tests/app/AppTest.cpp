@@ -6,6 +6,9 @@
 #include <nlohmann/json.hpp>
 
 #include "app/Launcher.h"
+#include "data/DataMng.h"
+#include "engine/Application.h"
+#include "engine/EngineLoop.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -39,6 +42,20 @@ TEST(App, HeadlessRunPrintsItsSummary) {
     EXPECT_TRUE(j.contains("top_screen"));
     EXPECT_TRUE(j["screens"].is_array());
     EXPECT_TRUE(j.contains("level"));
+    std::filesystem::remove_all(dir);
+}
+
+TEST(App, HeadlessSummaryReportsTheLevelOfThePlayersRecord) {
+    auto dir = TestSupport::MakeTempDir("app-level");
+    Engine::EngineLoop::Reset();
+    Engine::Application::SetResourcesPath(TestSupport::BuildResources());
+    Engine::Application::SetPersistentDataPath(dir);
+    DataMng::Instance().PlayerData->Level = 7;
+    DataMng::Instance().PlayerData->Save();
+    Engine::EngineLoop::Reset();
+    auto [rc, out] = RunExe("--headless --frames 1 --data-dir " + dir.string());
+    EXPECT_EQ(rc, 0);
+    EXPECT_EQ(nlohmann::json::parse(out)["level"], 7);
     std::filesystem::remove_all(dir);
 }
 
