@@ -10,17 +10,13 @@
 #include "engine/Application.h"
 #include "engine/EngineLoop.h"
 #include "support/EngineTest.h"
+#include "support/Process.h"
 
 namespace {
 
 std::pair<int, std::string> RunExe(const std::string& args) {
-    std::string cmd = std::string(TESSALY_EXE) + " " + args + " 2>/dev/null";
-    std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(cmd.c_str(), "r"), pclose);
-    std::string out;
-    std::array<char, 512> buf{};
-    while (fgets(buf.data(), buf.size(), pipe.get())) out += buf.data();
-    int rc = pclose(pipe.release());
-    return {WEXITSTATUS(rc), out};
+    auto r = TestSupport::RunCommand(std::string(TESSALY_EXE) + " " + args + " 2>/dev/null");
+    return {r.exitCode, r.output};
 }
 
 TEST(App, ParsesOptionsAndRefusesBadOnes) {

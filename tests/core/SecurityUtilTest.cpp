@@ -9,6 +9,7 @@
 #include "engine/Application.h"
 #include "engine/Settings.h"
 #include "support/EngineTest.h"
+#include "support/Process.h"
 
 namespace {
 
@@ -36,23 +37,13 @@ TEST(SecurityUtil, RoundTripsUtf8AndIsDeterministic) {
 
 TEST(SecurityUtil, MatchesOpenSslCommandLine) {
     // The same bytes as `openssl enc` with the key and IV in hex; the key's length picks the AES size.
-    auto hex = [](const std::string& s) {
-        std::string h;
-        char b[3];
-        for (unsigned char c : s) { std::snprintf(b, 3, "%02x", c); h += b; }
-        return h;
-    };
     struct Case { std::string key; const char* cipher; };
     for (const Case& c : {Case{k16, "aes-128-cbc"}, Case{std::string(24, 'k'), "aes-192-cbc"}, Case{k32, "aes-256-cbc"}}) {
         SCOPED_TRACE(c.cipher);
         std::string enc = SecurityUtil::Encrypt("hello", c.key);
-        std::string cmd = "printf '%s' '" + enc + "' | openssl enc -d -" + c.cipher + " -base64 -A -K " + hex(c.key) +
-                          " -iv " + hex(SecurityUtil::ivString) + " 2>/dev/null";
-        std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(cmd.c_str(), "r"), pclose);
-        std::array<char, 64> buf{};
-        std::string out;
-        while (fgets(buf.data(), buf.size(), pipe.get())) out += buf.data();
-        EXPECT_EQ(out, "hello");
+        std::string cmd = "printf '%s' '" + enc + "' | openssl enc -d -" + c.cipher + " -base64 -A -K " + TestSupport::Hex(c.key) +
+                          " -iv " + TestSupport::Hex(SecurityUtil::ivString) + " 2>/dev/null";
+        EXPECT_EQ(TestSupport::RunCommand(cmd).output, "hello");
     }
 }
 

@@ -19,6 +19,7 @@
 #include "engine/Files.h"
 #include "engine/Settings.h"
 #include "support/EngineTest.h"
+#include "support/Process.h"
 
 using Orvane::Data::Storage;
 using Orvane::Data::StorageHelp;
@@ -99,24 +100,8 @@ public:
     ORVANE_STORAGE(NamedData)
 };
 
-std::string Hex(const std::string& s) {
-    std::string h;
-    char b[3];
-    for (unsigned char c : s) {
-        std::snprintf(b, sizeof b, "%02x", c);
-        h += b;
-    }
-    return h;
-}
 
-std::string RunCommand(const std::string& command) {
-    std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
-    std::string out;
-    char buf[4096];
-    size_t n;
-    while ((n = fread(buf, 1, sizeof buf, pipe.get())) > 0) out.append(buf, n);
-    return out;
-}
+std::string RunCommand(const std::string& command) { return TestSupport::RunCommand(command).output; }
 
 class StorageTest : public TestSupport::EngineTest {
 protected:
@@ -182,8 +167,8 @@ TEST_F(StorageTest, FileIsOneBase64LineOfTheCompactJson) {
     EXPECT_EQ(file.find_first_of("\r\n"), std::string::npos);
     EXPECT_EQ(record.GetJObject().dump(), expected);
     // Any AES tool with the storage key and the IV reads the file.
-    std::string plain = RunCommand("openssl enc -d -aes-128-cbc -base64 -A -K " + Hex(StorageHelp::StorageKey()) + " -iv " +
-                            Hex(SecurityUtil::ivString) + " -in '" + FilePath("SampleData") + "' 2>&1");
+    std::string plain = RunCommand("openssl enc -d -aes-128-cbc -base64 -A -K " + TestSupport::Hex(StorageHelp::StorageKey()) + " -iv " +
+                            TestSupport::Hex(SecurityUtil::ivString) + " -in '" + FilePath("SampleData") + "' 2>&1");
     EXPECT_EQ(plain, expected);
 }
 

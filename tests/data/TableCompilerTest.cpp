@@ -14,25 +14,18 @@
 #include "engine/Files.h"
 #include "engine/Settings.h"
 #include "support/EngineTest.h"
+#include "support/Process.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-struct CompileRun {
-    int exitCode;
-    std::string output;
-};
+using CompileRun = TestSupport::CommandResult;
 
 CompileRun Compile(const fs::path& source, const fs::path& out) {
     std::string command = std::string("'") + TESSALY_TABLEC + "' --source '" + source.string() + "' --out '" + out.string() +
                           "' --settings '" + TestSupport::BuildResources().string() + "' 2>&1";
-    std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
-    std::string output;
-    std::array<char, 512> buffer{};
-    while (fgets(buffer.data(), buffer.size(), pipe.get())) output += buffer.data();
-    int status = pclose(pipe.release());
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
+    return TestSupport::RunCommand(command);
 }
 
 class TableCompilerTest : public TestSupport::EngineTest {

@@ -6,6 +6,7 @@
 
 #include "engine/EngineLoop.h"
 #include "support/EngineTest.h"
+#include "support/Process.h"
 
 namespace TestSupport {
 
@@ -25,7 +26,7 @@ const TestCertificates& TestCertificates::Get() {
             "printf 'subjectAltName=DNS:localhost,IP:127.0.0.1\\nbasicConstraints=CA:FALSE\\n' > ext.cnf && "
             "openssl x509 -req -in server.csr -CA ca.pem -CAkey ca.key -CAcreateserial -out server.pem -days 2 "
             "-extfile ext.cnf >/dev/null 2>&1";
-        if (std::system(script.c_str()) != 0) throw std::runtime_error("could not make the test certificates");
+        if (RunCommand(script).exitCode != 0) throw std::runtime_error("could not make the test certificates");
         return c;
     }();
     return certs;
