@@ -35,14 +35,17 @@ Options ParseOptions(const std::vector<std::string>& args) {
             }
         } else if (a == "--data-dir") o.dataDir = value("--data-dir");
         else if (a == "--resources") o.resourcesDir = value("--resources");
+        else if (a == "--capture") o.captureFile = value("--capture");
         else if (a == "--help" || a == "-h") o.help = true;
         else throw std::invalid_argument("unknown option: " + a);
     }
+    if (o.captureFile && o.headless) throw std::invalid_argument("--capture needs the window, not --headless");
+    if (o.captureFile && o.frames <= 0) throw std::invalid_argument("--capture needs --frames N (N > 0)");
     return o;
 }
 
 std::string Usage() {
-    return "usage: tessaly [--headless] [--frames N] [--data-dir DIR] [--resources DIR]\n";
+    return "usage: tessaly [--headless] [--frames N] [--data-dir DIR] [--resources DIR] [--capture FILE.png]\n";
 }
 
 nlohmann::json HeadlessSummary(long frames) {
@@ -55,7 +58,7 @@ nlohmann::json HeadlessSummary(long frames) {
     return summary;
 }
 
-int Run(const Options& options, const std::filesystem::path& executableDir) {
+int Run(const Options& options, const std::filesystem::path& executableDir, const FrontendFactory& window) {
     using namespace Engine;
     MainThread::BindCurrentThread();
     if (options.resourcesDir) Application::SetResourcesPath(*options.resourcesDir);
@@ -69,16 +72,32 @@ int Run(const Options& options, const std::filesystem::path& executableDir) {
         return 2;
     }
 
+    std::unique_ptr<Frontend> frontend;
     if (!options.headless) {
-        std::fprintf(stderr, "tessaly: the window is not available in this build; running headless\n");
+        std::string whyNot = "the window is not available in this build";
+        if (window) frontend = window(options, whyNot);
+        if (!frontend) {
+            if (options.captureFile) {
+                std::fprintf(stderr, "tessaly: cannot capture a frame: %s\n", whyNot.c_str());
+                return 1;
+            }
+            std::fprintf(stderr, "tessaly: %s; running headless\n", whyNot.c_str());
+        }
     }
     Time::setTargetFrameRate(30);
     Scene::Instance().LoadSceneNow(0);
     long frames = EngineLoop::RunRealtime(options.frames);
     EngineLoop::Quit();
+    int code = 0;
+    std::string error;
+    if (frontend && !frontend->Finish(error)) {
+        std::fprintf(stderr, "tessaly: %s\n", error.c_str());
+        code = 1;
+    }
     std::cout << HeadlessSummary(frames).dump() << std::endl;
+    frontend.reset();
     EngineLoop::Reset();
-    return 0;
+    return code;
 }
 
 } // namespace App
