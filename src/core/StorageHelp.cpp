@@ -30,6 +30,19 @@ std::string TrimmedAscii(const std::string& text) {
     return text.substr(begin, end - begin + 1);
 }
 
+// "<path>.bad", or when an earlier, different rescue copy holds that name, the first free
+// "<path>.bad.N": a second failure (a start with the wrong key, say) must not replace the first copy.
+std::string RescuePath(const std::string& path, const std::string& content) {
+    std::string candidate = path + ".bad";
+    for (int n = 2;; ++n) {
+        std::error_code ec;
+        if (!std::filesystem::exists(std::filesystem::symlink_status(candidate, ec))) return candidate;
+        auto existing = Engine::Files::ReadRegularFile(candidate);
+        if (existing && *existing == content) return candidate;
+        candidate = path + ".bad." + std::to_string(n);
+    }
+}
+
 // Forgotten on every reset, so that each test (and a restart) starts from the setting again.
 void RegisterStorageKeyReset() {
     static bool registered = (Engine::Singletons::Register([] { g_storageKey.reset(); }), true);
@@ -104,15 +117,16 @@ void StorageHelp::LoadFailed(const std::string& message, const Storage& current,
             return;
         }
         // The next save replaces the file; keep it as it was found so it can still be rescued.
+        std::string kept = RescuePath(path, *found);
         std::string error;
-        if (Engine::Files::WriteAtomic(path + ".bad", *found, &error)) {
-            Engine::Debug::LogWarning("DataMng kept the unreadable file as " + path + ".bad");
+        if (Engine::Files::WriteAtomic(kept, *found, &error)) {
+            Engine::Debug::LogWarning("DataMng kept the unreadable file as " + kept);
             Engine::Debug::ReportError("saved record " + name + " could not be read (" + message +
-                                       "); the file is kept as " + path + ".bad and the record starts from its defaults");
+                                       "); the file is kept as " + kept + " and the record starts from its defaults");
         } else {
             Engine::Debug::LogError("DataMng could not keep the unreadable file " + path + ": " + error);
             Engine::Debug::ReportError("saved record " + name + " could not be read (" + message +
-                                       ") nor kept as " + path + ".bad (" + error + "); it starts from its defaults");
+                                       ") nor kept as " + kept + " (" + error + "); it starts from its defaults");
         }
     } catch (...) {
         // Reporting a failed load must not fail the caller.

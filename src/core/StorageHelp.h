@@ -4,7 +4,8 @@
 // compact JSON (see core/Storage.h) enciphered by SecurityUtil::Encrypt with StorageKey(). A save
 // replaces the file atomically, so a crash mid-save leaves the previous record. Loading never writes
 // the record file. A file that fails to load is copied, byte for byte as it was found, to
-// <name>.dat.bad before the next save replaces it; something other than a regular file at the
+// <name>.dat.bad (<name>.dat.bad.2 and on when an earlier, different copy holds that name) before
+// the next save replaces it; something other than a regular file at the
 // path (a directory, a FIFO) is refused without blocking. Both, and a failed save, are reported
 // to the player through Debug::ReportError.
 //

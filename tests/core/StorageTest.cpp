@@ -276,6 +276,22 @@ TEST_F(StorageTest, DamagedFileKeepsDefaultsAndSurvivesTheNextSave) {
     }
 }
 
+TEST_F(StorageTest, ALaterDamagedFileNeverReplacesAnEarlierRescueCopy) {
+    auto load = [] {
+        auto record = std::make_unique<SampleData>();
+        StorageHelp::Load(record);
+    };
+    WriteFile("SampleData", "first damage");
+    load();
+    load(); // the same file again: the copy it already has
+    WriteFile("SampleData", "second damage");
+    load();
+    EXPECT_EQ(*Engine::Files::ReadText(FilePath("SampleData") + ".bad"), "first damage");
+    EXPECT_EQ(*Engine::Files::ReadText(FilePath("SampleData") + ".bad.2"), "second damage");
+    EXPECT_FALSE(std::filesystem::exists(FilePath("SampleData") + ".bad.3"));
+    EXPECT_TRUE(log.Contains("the file is kept as " + FilePath("SampleData") + ".bad.2"));
+}
+
 TEST_F(StorageTest, FailedSaveIsLoggedAndSkipsTheHook) {
     SampleData record;
     record.Save();
