@@ -18,6 +18,8 @@
 #include "engine/Time.h"
 #include "engine/ui/CanvasUpdate.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/Shader.h"
 
 namespace Engine {
 namespace {
@@ -68,6 +70,7 @@ void EngineLoop::StepInside(float deltaSeconds) {
     Scheduler::TickUpdate();
     scene.RunLateUpdates();
     CanvasUpdate::Perform();
+    DrawList::Build();
     RunHooks(FramePhase::AfterLateUpdate);
     GUI::BeginFrame();
     scene.RunGUI();
@@ -155,6 +158,8 @@ void EngineLoop::Reset() {
     CanvasUpdate::Reset();
     RenderTexture::Reset();
     GUI::Reset();
+    DrawList::Reset();
+    Shader::Reset();
 }
 
 } // namespace Engine
