@@ -19,7 +19,7 @@ void EraseFirst(std::vector<int>& list, int value) {
 bool Contains(const std::vector<int>& list, int value) { return std::find(list.begin(), list.end(), value) != list.end(); }
 
 bool MatchesAlone(const ToyData& toy) {
-    return ToyItems::IsSpecialItem(toy.id()) || ToyItems::IsWeeklyItem(toy.toyItem);
+    return ToyItems::IsSpecialItem(toy.id()) || ToyItems::IsWeeklyItem(toy.toyItem.get());
 }
 
 } // namespace
