@@ -5,6 +5,7 @@
 #include <fcntl.h>
 #include <fstream>
 #include <sstream>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace Engine::Files {
@@ -16,6 +17,41 @@ std::optional<std::string> ReadText(const std::filesystem::path& path) {
     ss << in.rdbuf();
     if (in.bad()) return std::nullopt;
     return ss.str();
+}
+
+std::optional<std::string> ReadRegularFile(const std::filesystem::path& path, std::string* error) {
+    auto fail = [&](const std::string& what) -> std::optional<std::string> {
+        if (error) *error = what;
+        return std::nullopt;
+    };
+    // Non-blocking, so that opening a FIFO returns at once instead of waiting for a writer.
+    int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return fail(path.string() + ": " + std::strerror(errno));
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) {
+        int saved = errno;
+        ::close(fd);
+        return fail(path.string() + ": " + std::strerror(saved));
+    }
+    if (!S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return fail(path.string() + (S_ISDIR(st.st_mode) ? " is a directory" : " is not a regular file"));
+    }
+    std::string content;
+    char buf[16384];
+    for (;;) {
+        ssize_t n = ::read(fd, buf, sizeof buf);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            int saved = errno;
+            ::close(fd);
+            return fail(path.string() + ": " + std::strerror(saved));
+        }
+        if (n == 0) break;
+        content.append(buf, static_cast<size_t>(n));
+    }
+    ::close(fd);
+    return content;
 }
 
 bool WriteAtomic(const std::filesystem::path& path, std::string_view content, std::string* error) {
