@@ -63,7 +63,10 @@ bool WriteAtomic(const std::filesystem::path& path, std::string_view content, st
     if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), ec);
     std::filesystem::path tmp = path;
     tmp += ".tmp";
-    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    // A leftover of a crashed save, or anything else at the temporary name (a FIFO would block the
+    // open), goes first; the file is then made new.
+    ::unlink(tmp.c_str());
+    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
     if (fd < 0) return fail("open " + tmp.string());
     const char* p = content.data();
     size_t left = content.size();
