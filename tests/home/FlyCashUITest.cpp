@@ -41,11 +41,12 @@ TEST_F(HomeScreenTest, TwoFlightsShareOneScreenWhichClosesOnceAfterTheLast) {
     EXPECT_EQ(manager->GetUIByName(UIName::FlyCashUI), screen);
     EXPECT_EQ(screen->RunningFlights(), 2);
     EXPECT_EQ(FlyCashUI::CurDisplayCash, 125);
-    StepUntil([&] { return first.IsCompleted() || !closed.empty(); }, 200);
-    // The first flight has ended but waits for the second; nothing has closed yet.
-    EXPECT_FALSE(first.IsCompleted());
+    // The first flight ends first but its task waits for the second one.
+    int runningWhenFirstDone = -1;
+    first.OnCompleted([&] { runningWhenFirstDone = screen->RunningFlights(); });
     StepUntil([&] { return first.IsCompleted() && second.IsCompleted(); }, 200);
     Frames(30);
+    EXPECT_EQ(runningWhenFirstDone, 0);
     EXPECT_EQ(closed, std::vector<std::string>{"FlyCashUI"});
     EXPECT_EQ(screen->CashBarNoPlus->transform()->Find("Count")->gameObject()->GetComponent<Engine::Text>()->text(),
               "125");
