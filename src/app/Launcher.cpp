@@ -7,6 +7,7 @@
 #include "ads/AdScreens.h"
 #include "app/StartChecks.h"
 #include "app/StopSignals.h"
+#include "board/ToyTemplates.h"
 #include "data/DataMng.h"
 #include "data/DataScreens.h"
 #include "engine/Application.h"
@@ -127,6 +128,7 @@ int Run(const Options& options, const std::filesystem::path& executableDir) {
     }
     Time::setTargetFrameRate(30);
     RegisterScreens();
+    ToyTemplates::Install();
     Scene::Instance().SetSceneBuilder(0, [] { Orvane::UI::UIManager::CreateRoot(); });
     Scene::Instance().LoadSceneNow(0);
     StopSignals::Install();
