@@ -9,6 +9,7 @@
 #include <string>
 
 #include "LevelCompiler.h"
+#include "core/KeySettings.h"
 #include "engine/Files.h"
 #include "engine/Settings.h"
 #include "levels/LevelCodec.h"
@@ -31,6 +32,11 @@ int main(int argc, char** argv) {
     }
     try {
         Engine::Settings::Load(args["settings"]);
+        // Named with the settings file that set it, so that a bad overlay is found at once.
+        if (auto problem = KeySettings::Problem(*KeySettings::Find("Keys/Level"))) {
+            std::cerr << "tessaly_levelc: error: " << *problem << "\n";
+            return 1;
+        }
         const std::string key = Engine::Settings::Text("Keys/Level");
         if (compile) return LevelCompiler::Compile(args["source"], args["items"], args["out"], key, std::cerr) ? 0 : 1;
         const std::string file = decode ? args["decode"] : args["encode"];
