@@ -241,8 +241,20 @@ TEST_F(BundleManagerTest, BadStagedSetIsDiscardedAndTheActiveSetKept) {
     }
 }
 
+// The kill test forks, so it runs without the server and its threads: the check is refused at once
+// (a plain http address) and only the apply and the reader run.
+class ApplyKillTest : public BundleManagerTest {
+protected:
+    void SetUp() override {
+        BundleManagerTest::SetUp();
+        server.reset();
+        Engine::Settings::Overlay({{"ServerUrl", {{"FixedLevelTest", "http://localhost:1/Quenmarch/levelData"},
+                                                  {"FixedLevelProduct", "http://localhost:1/Quenmarch/levelData"}}}});
+    }
+};
+
 // A kill at any step of an apply leaves the old set or the new one, and the next start works.
-TEST_F(BundleManagerTest, KillAtAnyPointOfAnApplyLeavesOneWholeSet) {
+TEST_F(ApplyKillTest, KillAtAnyPointOfAnApplyLeavesOneWholeSet) {
     const Files oldSet = WithList(Set("old", {1, 2, 3})), newSet = WithList(Set("new", {1, 2}));
     const fs::path staging = dataDir / "levelData" / "cache";
     int sawOld = 0, sawNew = 0;
@@ -267,8 +279,7 @@ TEST_F(BundleManagerTest, KillAtAnyPointOfAnApplyLeavesOneWholeSet) {
         const bool killed = WIFSIGNALED(status);
 
         // The next start.
-        Publish({});
-        Start();
+        StartReader();
         Files active = Tree(downloaded);
         if (active == oldSet) {
             ++sawOld;
