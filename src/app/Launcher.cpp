@@ -6,6 +6,7 @@
 
 #include "ads/AdScreens.h"
 #include "app/StartChecks.h"
+#include "app/StartWiring.h"
 #include "app/StopSignals.h"
 #include "board/ToyTemplates.h"
 #include "data/DataMng.h"
@@ -22,6 +23,7 @@
 #include "levels/LevelScreens.h"
 #include "pass/PassScreens.h"
 #include "play/PlayScreens.h"
+#include "shell/GameStart.h"
 #include "shop/ShopScreens.h"
 #include "ui/UIManager.h"
 #include "ui/UIScreens.h"
@@ -140,9 +142,9 @@ int Run(const Options& options, const std::filesystem::path& executableDir, cons
         }
     }
     Time::setTargetFrameRate(30);
-    RegisterScreens();
     ToyTemplates::Install();
-    Scene::Instance().SetSceneBuilder(0, [] { Orvane::UI::UIManager::CreateRoot(); });
+    StartWiring::Install();
+    // The start scene's GameStart runs the start sequence from the first frame on.
     Scene::Instance().LoadSceneNow(0);
     StopSignals::Install();
     long frames = EngineLoop::RunRealtime(options.frames);
@@ -156,7 +158,12 @@ int Run(const Options& options, const std::filesystem::path& executableDir, cons
     }
     std::cout << HeadlessSummary(frames).dump() << std::endl;
     frontend.reset();
+    std::optional<std::string> failure = GameStart::failure;
     EngineLoop::Reset();
+    if (failure) {
+        Debug::ReportError("tessaly: " + *failure);
+        return 1;
+    }
     // A run stopped by a signal says so in its exit code, after its summary.
     if (int signal = StopSignals::Received()) return 128 + signal;
     return code;
