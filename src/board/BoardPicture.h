@@ -17,12 +17,13 @@ inline void Show(Engine::Camera* camera, Engine::RawImage* image, std::shared_pt
     if (camera) camera->targetTexture = texture;
     if (!image) return;
     image->setTexture(texture);
-    image->SetNativeSize();
     image->gameObject()->SetActive(true);
     auto* rect = dynamic_cast<Engine::RectTransform*>(image->transform());
     auto* parent = rect ? dynamic_cast<Engine::RectTransform*>(rect->parent()) : nullptr;
     if (!rect || !parent) return;
-    Engine::Vector2 own = rect->rect().size();
+    // Native size, centred on the parent, so that the cover scale keeps the picture centred.
+    Engine::Vector2 own{static_cast<float>(texture->width()), static_cast<float>(texture->height())};
+    rect->SetLayout({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, own, {0, 0});
     Engine::Vector2 outer = parent->rect().size();
     if (own.x <= 0 || own.y <= 0) return;
     float s = std::max(outer.x / own.x, outer.y / own.y);

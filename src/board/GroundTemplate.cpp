@@ -9,6 +9,7 @@
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/LayerMask.h"
+#include "engine/Prefab.h"
 #include "engine/physics/Collider.h"
 
 using namespace Engine;

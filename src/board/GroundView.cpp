@@ -50,6 +50,8 @@ void GroundView::initWalls() {
     if (wallsDone_ || !toyCamera || planeList.size() < 5) return;
     wallsDone_ = true;
     float h = static_cast<float>(Screen::height());
+    // The board was made this frame: its floor must be in the physics world before the rays.
+    Physics::SyncTransforms();
     int mask = LayerMask::GetMask({"plane"});
     auto cast = [&](float y, Vector3& point) {
         RaycastHit hit;
