@@ -92,6 +92,8 @@ void GroundView::initData() {
 
 void GroundView::initView() {
     initRawImage();
+    // A removed toy leaves the outline of the board that is shown.
+    Toy::shownOutline = outlineComponent;
     if (!targetView) return;
     Ref<GroundView> self(this);
     targetView->matchToyAction = [self](const std::vector<Toy*>& list, Vector3 pos, bool last) {
