@@ -1,5 +1,5 @@
 // Frame cost of the largest board of the level set: while its toys fall and settle after the spawn,
-// and while a triple flies into the row, flies together and pops.
+// and while a triple flies into the row, flies together and pops; the shipped toy models.
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -14,20 +14,16 @@
 #include "board/MatchLogic.h"
 #include "board/TargetView.h"
 #include "board/Toy.h"
+#include "board/ToyTemplates.h"
 #include "data/LevelData.h"
 #include "engine/Application.h"
 #include "engine/EngineLoop.h"
 #include "engine/Files.h"
 #include "engine/GameObject.h"
-#include "engine/Prefab.h"
-#include "engine/physics/Collider.h"
-#include "engine/physics/Rigidbody.h"
-#include "engine/render/Material.h"
-#include "engine/render/Mesh.h"
-#include "engine/render/MeshFilter.h"
-#include "engine/render/MeshRenderer.h"
-#include "engine/render/Shader.h"
+#include "levels/BundleDownloadConfig.h"
+#include "levels/BundleManager.h"
 #include "levels/LevelReader.h"
+#include "levels/ToyAssetsLoader.h"
 #include "levels/ToyItems.h"
 
 namespace fs = std::filesystem;
@@ -47,7 +43,6 @@ struct World {
     GroundView* board = nullptr;
     MatchLogic* logic = nullptr;
     std::vector<ToyDataPtr> level;
-    std::shared_ptr<Prefab> cube;
     int levelNumber = 0;
     std::string error;
 
@@ -64,6 +59,7 @@ struct World {
             return;
         }
         ToyItems::Install(ToyItems::Parse(*text, nullptr));
+        GameObject::Create("BundleManager")->AddComponent<BundleManager>()->Init(BundleDownloadConfig(false));
         std::optional<LevelData> largest;
         for (int n = 1; n <= 200; ++n) {
             auto d = LevelData::Load("normal", n);
@@ -90,22 +86,11 @@ struct World {
                     level.push_back(t);
                 }
             }
-        auto mesh = Mesh::CreateBox({1, 1, 1});
-        auto mat = std::make_shared<Material>(Shader::Find("Lit"), "toy");
-        mat->enableInstancing = true;
-        cube = std::make_shared<Prefab>("Toys/Cube", [mesh, mat] {
-            auto* go = GameObject::Create("Cube");
-            go->AddComponent<MeshFilter>()->sharedMesh = mesh;
-            go->AddComponent<MeshRenderer>()->sharedMaterials = {mat};
-            go->AddComponent<Rigidbody>();
-            go->AddComponent<BoxCollider>();
-            go->AddComponent<Toy>();
-            return go;
-        });
-        auto prefab = cube;
-        BoardHooks::getPrefab = [prefab](const ToyItem&) { return prefab; };
+        // The shipped toys: their models, fitted colliders and templates.
+        ToyTemplates::Install();
         auto* scene = GameObject::Create("GameScene");
         logic = scene->AddComponent<MatchLogic>();
+        scene->AddComponent<ToyAssetsLoader>();
         auto* mgr = scene->AddComponent<GroundMgr>();
         mgr->OnGameStart();
         board = mgr->groundView;

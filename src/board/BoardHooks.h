@@ -1,11 +1,7 @@
-// What the board asks of the level controller, the tutorial and the toy cache, which live in later
-// folders: they install these callbacks; unset ones read as a running level with taps on and no tutorial.
+// What the board asks of the level controller and the tutorial, which live in later folders: they
+// install these callbacks; unset ones read as a running level with taps on and no tutorial.
 #pragma once
 #include <functional>
-#include <memory>
-
-#include "engine/Prefab.h"
-#include "levels/ToyItem.h"
 
 class Toy;
 
@@ -27,8 +23,6 @@ struct BoardHooks {
     static inline std::function<bool(const Toy*)> isCanPickToyWithGuide;
     /// A lifted toy was put down: the controller restarts its hint outline.
     static inline std::function<void()> resetOutlineHint;
-    /// The cached template of a toy, or null when its model failed to load.
-    static inline std::function<std::shared_ptr<const Engine::Prefab>(const ToyItem&)> getPrefab;
 
     static bool IsGaming() { return !isGaming || isGaming(); }
     static bool IsGamingTouch() { return !isGamingTouch || isGamingTouch(); }
@@ -38,9 +32,6 @@ struct BoardHooks {
     static bool IsGuiding(BoardGuide g) { return isGuidingByGuideType && isGuidingByGuideType(g); }
     static bool IsGuideFinished(BoardGuide g) { return !isGuideFinished || isGuideFinished(g); }
     static bool CanPickWithGuide(const Toy* toy) { return !isCanPickToyWithGuide || isCanPickToyWithGuide(toy); }
-    static std::shared_ptr<const Engine::Prefab> GetPrefab(const ToyItem& item) {
-        return getPrefab ? getPrefab(item) : nullptr;
-    }
     static void Reset() {
         isGaming = {};
         isGamingTouch = {};
@@ -49,6 +40,5 @@ struct BoardHooks {
         isGuideFinished = {};
         isCanPickToyWithGuide = {};
         resetOutlineHint = {};
-        getPrefab = {};
     }
 };

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "engine/Camera.h"
+#include "engine/GameObject.h"
 #include "engine/Screen.h"
 #include "engine/Texture.h"
 #include "engine/ui/Image.h"

@@ -24,6 +24,7 @@
 #include "engine/Renderer.h"
 #include "engine/Screen.h"
 #include "engine/physics/Rigidbody.h"
+#include "levels/ToyAssetsLoader.h"
 #include "levels/ToyItems.h"
 #include "shell/GameConfig.h"
 #include "shell/GameUtils.h"
@@ -33,6 +34,11 @@ using namespace Engine;
 namespace {
 
 constexpr int kLayerSize = 30;
+
+std::shared_ptr<const Prefab> ToyTemplate(const ToyItem& item) {
+    ToyAssetsLoader* loader = ToyAssetsLoader::Instance();
+    return loader ? loader->GetPrefab(item.id) : nullptr;
+}
 
 int DefaultMask() { return LayerMask::GetMask({"Default"}); }
 
@@ -110,7 +116,7 @@ void GroundView::initRawImage() { BoardPicture::Show(toyCamera, toyRawImage.get(
 bool GroundView::startGame(const std::vector<ToyDataPtr>& levelToys) {
     initWalls();
     for (const auto& r : levelToys)
-        if (r && r->isGoal && !BoardHooks::GetPrefab(*r->toyItem)) {
+        if (r && r->isGoal && !ToyTemplate(*r->toyItem)) {
             Debug::LogError("the level cannot start: the goal toy " + r->toyItem->id + " has no model (" +
                             r->toyItem->prefab + ")");
             return false;
@@ -206,7 +212,7 @@ void GroundView::initToys(const std::vector<ToyDataPtr>& list, Vector3 offset) {
 }
 
 Toy* GroundView::spawnToy(const ToyData& r, Vector3 p, Quaternion rotation) {
-    auto prefab = BoardHooks::GetPrefab(*r.toyItem);
+    auto prefab = ToyTemplate(*r.toyItem);
     if (!prefab) {
         Debug::LogError("the prefab is null ： " + r.toyItem->prefab + " ");
         return nullptr;

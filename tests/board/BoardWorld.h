@@ -26,6 +26,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Shader.h"
 #include "engine/ui/Image.h"
+#include "levels/ToyAssetsLoader.h"
 #include "support/UIHarness.h"
 
 namespace BoardTest {
@@ -41,9 +42,6 @@ protected:
         material = std::make_shared<Engine::Material>(Engine::Shader::Find("Lit"), "toy");
         material->enableInstancing = true;
         toyPrefab = std::make_shared<Engine::Prefab>("Toys/Cube", [this] { return MakeToyObject(); });
-        BoardHooks::getPrefab = [this](const ToyItem& item) -> std::shared_ptr<const Engine::Prefab> {
-            return missing.count(item.id) ? nullptr : toyPrefab;
-        };
         MakeBoard();
     }
     void TearDown() override {
@@ -56,6 +54,7 @@ protected:
     void MakeBoard() {
         auto* scene = Engine::GameObject::Create("GameScene");
         logic = scene->AddComponent<MatchLogic>();
+        loader = scene->AddComponent<ToyAssetsLoader>();
         mgr = scene->AddComponent<GroundMgr>();
         mgr->OnGameStart();
         board = mgr->groundView;
@@ -82,8 +81,18 @@ protected:
     /// Starts a level of letter-kind toys (see Toys).
     bool Start(const std::string& kinds) { return Start(Toys(kinds)); }
     bool Start(const std::vector<ToyDataPtr>& toys) {
+        UseCubes(toys);
         board->initGame();
         return board->startGame(toys);
+    }
+
+    /// Letter kinds are not in any catalogue: the toy cache answers them with the cube, unless missing.
+    void UseCubes(const std::vector<ToyDataPtr>& toys) {
+        if (!cubes) return;
+        for (const auto& r : toys) {
+            if (missing.count(r->id())) loader->ResourcePrefabDic.erase(r->id());
+            else loader->ResourcePrefabDic[r->id()] = toyPrefab;
+        }
     }
 
     Engine::Vector2 ScreenOf(const Toy* toy) const {
@@ -130,6 +139,9 @@ protected:
     std::shared_ptr<Engine::Material> material;
     std::shared_ptr<Engine::Prefab> toyPrefab;
     std::set<std::string> missing;
+    /// Letter kinds are played with cubes; off, the catalogue's own toy templates are used.
+    bool cubes = true;
+    ToyAssetsLoader* loader = nullptr;
     MatchLogic* logic = nullptr;
     GroundMgr* mgr = nullptr;
     GroundView* board = nullptr;

@@ -18,8 +18,9 @@ TEST_F(BoosterTest, GuideTargetCompletesAPairInTheRow) {
         const char* row;
         char kind;
     };
-    // "baa": the first a is record 0, so the pending pair is a's.
-    for (const Case& c : {Case{"", 'a'}, Case{"abb", 'b'}, Case{"aaab", 'a'}, Case{"baa", 'a'}, Case{"ab", 'a'}}) {
+    // "baa": the first a is record 0, so the pending pair is a's. An empty row: the first board
+    // toy's kind ('?').
+    for (const Case& c : {Case{"", '?'}, Case{"abb", 'b'}, Case{"aaab", 'a'}, Case{"baa", 'a'}, Case{"ab", 'a'}}) {
         SCOPED_TRACE(c.row);
         ASSERT_TRUE(Start("aaaabbbbcc"));
         // The rules' row alone: the tutorial reads it, no pass runs.
@@ -27,7 +28,7 @@ TEST_F(BoosterTest, GuideTargetCompletesAPairInTheRow) {
         ASSERT_EQ(RowLetters(), c.row);
         Toy* target = board->findGuideToy();
         ASSERT_NE(target, nullptr);
-        EXPECT_EQ(Letter(target), c.kind);
+        EXPECT_EQ(Letter(target), c.kind == '?' ? Letter(board->toys.front().get()) : c.kind);
     }
     board->clearView();
     EXPECT_EQ(board->findGuideToy(), nullptr) << "empty board";
@@ -79,6 +80,7 @@ TEST_F(BoosterTest, ExtraAndRewardToysSpawnAboveTheBoard) {
     ASSERT_TRUE(Start("aaabbb"));
     auto extra = Toys("aaabbbLL");
     std::vector<ToyDataPtr> added(extra.begin() + 6, extra.end());
+    UseCubes(added);
     logic->AddToys(added);
     board->DropSpecialItems(added);
     for (const auto& r : added) {
@@ -91,6 +93,7 @@ TEST_F(BoosterTest, ExtraAndRewardToysSpawnAboveTheBoard) {
 
     auto reward = Toys("aaabbbbbbL");
     std::vector<ToyDataPtr> streak{reward.back()};
+    UseCubes(streak);
     logic->AddToys(streak);
     board->InitWinContiniutyItems(streak);
     Toy* r = board->FindToy(streak[0]->index);

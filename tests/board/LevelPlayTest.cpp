@@ -7,9 +7,12 @@
 
 #include "board/BoardWorld.h"
 #include "board/LevelToys.h"
+#include "board/ToyTemplates.h"
 #include "data/LevelData.h"
 #include "engine/EngineLoop.h"
 #include "engine/Files.h"
+#include "levels/BundleDownloadConfig.h"
+#include "levels/BundleManager.h"
 #include "levels/LevelReader.h"
 #include "levels/ToyItems.h"
 
@@ -34,6 +37,10 @@ protected:
         auto text = Files::ReadText(TestSupport::BuildResources() / "Json" / "Items.json");
         ASSERT_TRUE(text);
         ToyItems::Install(ToyItems::Parse(*text, nullptr));
+        // The shipped toys: their models, fitted colliders and templates.
+        ToyTemplates::Install();
+        cubes = false;
+        GameObject::Create("BundleManager")->AddComponent<BundleManager>()->Init(BundleDownloadConfig(false));
     }
     void TearDown() override {
         LevelReader::Reset();

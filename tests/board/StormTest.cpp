@@ -88,7 +88,8 @@ TEST_F(StormTest, StrikesComeEveryPointTwoSecondsAndAMissingToyIsSkipped) {
     Frames(100, 0.01f);
     EXPECT_EQ(board->toys.size(), 3u) << "only the goal kind is left";
     for (const auto& r : records) EXPECT_EQ(board->FindToy(r->index), nullptr);
-    EXPECT_EQ(returned, made) << "every bolt came back when its cloud stopped";
+    EXPECT_EQ(returned, static_cast<int>(strikes.size())) << "every bolt came back when its cloud stopped";
+    EXPECT_EQ(static_cast<int>(pool.size()), made);
 }
 
 TEST_F(StormTest, StopsWithTheLevel) {
