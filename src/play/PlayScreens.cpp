@@ -1,12 +1,13 @@
 // The screen templates of in-level screens and level-flow dialogs; placeholders until built.
 #include "play/PlayScreens.h"
 
+#include "play/GameUI.h"
+
 #include "ui/ScreenTemplate.h"
 #include "ui/UIName.h"
 
 void PlayScreens::Register() {
     for (auto name : {
-        UIName::GameUI,
         UIName::GuideUI,
         UIName::PauseUI,
         UIName::LevelStartUI,
@@ -21,4 +22,5 @@ void PlayScreens::Register() {
         UIName::BuyItemUI,
     })
         ScreenTemplate::RegisterPlaceholder(name);
+    GameUI::RegisterTemplate();
 }

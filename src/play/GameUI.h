@@ -1,0 +1,168 @@
+// The in-level screen: hosts the board, runs the start sequence of an attempt, reacts to matches and
+// hands wins, full rows and time-outs to the level controller.
+#pragma once
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "board/ToyData.h"
+#include "engine/Math.h"
+#include "engine/Task.h"
+#include "ui/BaseUI.h"
+
+namespace Engine {
+class Animator;
+class GameObject;
+class Image;
+class RawImage;
+class Text;
+} // namespace Engine
+class GroundView;
+class Lightning;
+class Toy;
+
+class GameUI : public Orvane::UI::BaseUI {
+public:
+    /// What the screen asks of the level controller and the clock; the controller installs these.
+    /// Unset ones read as: popups done, no boosters armed, no streak, nothing to do.
+    struct Level {
+        std::function<bool()> isPopupFinish;
+        std::function<bool()> isGaming;
+        std::function<bool()> isPause;
+        std::function<bool()> isFreezing;
+        std::function<bool()> isGuiding;
+        std::function<bool()> extraTime;
+        std::function<bool()> stormOnLevelStart;
+        std::function<int()> playingLevel;
+        /// The toys of the level to spawn.
+        std::function<std::vector<ToyDataPtr>()> levelToys;
+        /// The win-streak reward toys of this attempt (empty without a streak).
+        std::function<std::vector<ToyDataPtr>()> winContinuityItems;
+        /// `count` bonus lightning toys, already added to the rules.
+        std::function<std::vector<ToyDataPtr>(int)> outOfRewardLightnings;
+        std::function<void()> dealGoals;
+        std::function<void()> updateGoals;
+        std::function<void(const ToyDataPtr&)> selectToy;
+        std::function<void()> resetOutlineHint;
+        std::function<void()> gameTimerStart;
+        std::function<void()> gameTimerPause;
+        std::function<void()> gameTimerResume;
+        /// One frame of the level clock (scaled seconds) while no freeze runs.
+        std::function<void(float)> clockFrame;
+        std::function<void()> freezingCountdown;
+        /// Real seconds left; below 1 the level timed out.
+        std::function<float()> realLeftTime;
+        /// Shown seconds left.
+        std::function<float()> leftTime;
+        std::function<void(int)> addExtraTime;
+        std::function<void()> addGoldenPassScore;
+        std::function<int()> goldenPassScore;
+        std::function<void()> finish;
+        std::function<void()> lastChanceSlot;
+        std::function<void()> lastChanceTime;
+    };
+    static inline Level level;
+
+    /// Seconds added by the pre-level add-time booster, by a matched clock toy, toys struck by the
+    /// pre-level storm, by a matched lightning toy and by key Q.
+    static constexpr int ItemAddTime = 30;
+    static constexpr int ClockAddTime = 10;
+    static constexpr int stormDestroyCount = 9;
+    static constexpr int lightningStormCount = 3;
+    /// Seconds an effect stays before it goes back to its pool.
+    static constexpr float effectTime = 3;
+
+    /// Key Q storms a triple only in debug builds; tests switch it.
+    static inline bool keyStormEnabled =
+#ifdef NDEBUG
+        false;
+#else
+        true;
+#endif
+
+    Engine::Animator* anim = nullptr;
+    Engine::GameObject* topView = nullptr;
+    Engine::GameObject* bottomView = nullptr;
+    Engine::GameObject* slotRoot = nullptr;
+    Engine::GameObject* slot8Root = nullptr;
+    Engine::GameObject* extraSlot = nullptr;
+    Engine::GameObject* slotRoot2 = nullptr;
+    Engine::GameObject* slot8Root2 = nullptr;
+    Engine::RawImage* toyRawImage = nullptr;
+    Engine::RawImage* targetRawImage = nullptr;
+    GroundView* groundView = nullptr;
+    Engine::GameObject* congratulateNode = nullptr;
+    Engine::GameObject* matchEffect = nullptr;
+    Engine::GameObject* lightMatchEffect = nullptr;
+    Engine::GameObject* clockMatchEffect = nullptr;
+    Engine::GameObject* weeklyMatchEffect = nullptr;
+    Engine::GameObject* weeklyCollectEffect = nullptr;
+    std::vector<Engine::GameObject*> effectPool, lightningEffectPool, clockEffectPool, weeklyEffectPool,
+        weeklyCollectEffectPool;
+    Engine::GameObject* extraTimeNode = nullptr;
+    Engine::GameObject* extraTimeBg = nullptr;
+    Engine::Image* extraTimeImage = nullptr;
+    Engine::Text* extraTimeText = nullptr;
+    Engine::GameObject* extraTimeEffect = nullptr;
+    Engine::GameObject* warnRectTrans = nullptr;
+    Engine::Image* frozenImage = nullptr;
+    Engine::Animator* frozenFGAnimator = nullptr;
+    Engine::Animator* frozenIconAnimator = nullptr;
+    std::string lightningTemplate = "Prefabs/Lightning";
+    Engine::Animator* steakAnim = nullptr;
+    Engine::Image* steakImage = nullptr;
+    Engine::Image* steakCorwnImage = nullptr;
+    Engine::Image* weeklyIcon = nullptr;
+    Engine::Text* weeklyCount = nullptr;
+    Engine::Animator* weeklyIconAnim = nullptr;
+    float delayTime = 1.3f;
+    float moveTime = 0.94f;
+    int speed = 1;
+    float winContinuitySoundTime = 0.2f;
+    std::vector<Lightning*> lightningPool;
+
+    void Init(BaseEventParams* data) override;
+    void OnResume() override;
+
+    void initView();
+    Engine::Task<void> startGame();
+    Engine::Task<void> restartGame();
+    void refreshView();
+    void onGameCountdown();
+    void onGameTimeOver();
+    void pauseGame();
+    void resumeGame();
+    void putbackTargetToys();
+    void SpaceWarnAppear();
+    void SpaceWarnDisappear();
+    void UpdateWeeklyInfo();
+    Engine::Task<void> onGameMatch(std::vector<Toy*> toyList, Engine::Vector3 slotPos);
+    void onGameComplete();
+    void onGameSlotFail();
+    void congratulateComplete();
+    void Frozen();
+    void Thaw();
+    Lightning* PopLightning();
+    void PushLightning(Lightning* l);
+    void readyForExtraTimeAnim(int second);
+    Engine::Task<void> extraTimeAnim(int seconds);
+    Engine::Task<void> stormAnim(int count);
+    void playMatchEffect(Engine::Vector3 wPos);
+    void PlayLightningMatchEffect(Engine::Vector3 wPos);
+    void PlayClockMatchEffect(Engine::Vector3 wPos);
+    void PlayWeeklyMatchEffect(Engine::Vector3 wPos);
+    Engine::Task<void> AddWinContinuityItems();
+    Engine::Task<void> AddOutOfRewardLightnings(int count);
+    bool IsTargetViewMoving() const;
+
+    static void RegisterTemplate();
+
+protected:
+    void OnEnable() override;
+    void Update() override;
+
+private:
+    void PlayEffect(Engine::GameObject* effect, std::vector<Engine::GameObject*>& pool, Engine::Vector3 wPos);
+    static void Sound(const std::string& name);
+    static std::string CollectSound();
+};
