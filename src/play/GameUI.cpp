@@ -25,6 +25,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "levels/ToyItems.h"
+#include "play/GameGoalView.h"
+#include "play/TargetItem.h"
 #include "shell/YarvEventName.h"
 #include "ui/ScreenTemplate.h"
 #include "ui/UIName.h"
@@ -100,7 +102,9 @@ Task<void> GameUI::startGame() {
             Do(level.selectToy, toy);
         };
         rules->matchToyAction = [] {};
-        rules->goalChangedAction = [] { Do(level.updateGoals); };
+        rules->goalChangedAction = [this] {
+            if (goalView) goalView->UpdateCount().Forget();
+        };
         rules->checkWarnOutOfSlotsAction = [this](bool on) { on ? SpaceWarnAppear() : SpaceWarnDisappear(); };
     }
     SetAnchoredY(warnRectTrans, -60);
@@ -125,7 +129,7 @@ Task<void> GameUI::restartGame() {
         if (!groundView->startGame(toys)) throw std::runtime_error("GameUI: the board refused the level");
         Do(level.resetOutlineHint);
     }
-    Do(level.dealGoals);
+    if (goalView) goalView->Init();
     if (anim) co_await AsyncHelp::PlayAnim(anim, "GameUIStart", true);
     co_await AddWinContinuityItems();
     if (Call(level.extraTime, false)) co_await extraTimeAnim(ItemAddTime);
@@ -378,6 +382,21 @@ void GameUI::RegisterTemplate() {
         auto* target = ScreenTemplate::AddObject(t.root, "TargetRawImage", {0, -640}, {1080, 200});
         ui->targetRawImage = target->AddComponent<RawImage>();
         ui->topView = ScreenTemplate::AddObject(t.root, "TopView", {0, 840}, {1080, 240});
+        auto* goals = ScreenTemplate::AddObject(ui->topView, "GoalView", {0, -60}, {700, 120});
+        ui->goalView = goals->AddComponent<GameGoalView>();
+        for (int i = 0; i < 5; ++i) {
+            float x = -280.0f + 140.0f * static_cast<float>(i);
+            ui->goalView->slotX.push_back(x);
+            auto* card = ScreenTemplate::AddObject(goals, "Target" + std::to_string(i), {x, 0}, {120, 120});
+            auto* item = card->AddComponent<TargetItem>();
+            item->Face = ScreenTemplate::AddObject(card, "Face", {0, 0}, {120, 120});
+            item->icon = ScreenTemplate::AddImage(item->Face, "Icon", {0, 10}, {90, 90});
+            item->countTxt = ScreenTemplate::AddText(item->Face, "Count", "", {30, -40}, {60, 40});
+            item->check = ScreenTemplate::AddImage(item->Face, "Check", {30, -40}, {50, 50})->gameObject();
+            item->Back = ScreenTemplate::AddImage(card, "Back", {0, 0}, {120, 120})->gameObject();
+            card->SetActive(false);
+            ui->goalView->targetItems.push_back(item);
+        }
         ui->bottomView = ScreenTemplate::AddObject(t.root, "BottomView", {0, -860}, {1080, 200});
         ui->slotRoot = ScreenTemplate::AddObject(target, "SlotRoot", {0, 0}, {980, 140});
         ui->slot8Root = ScreenTemplate::AddObject(target, "Slot8Root", {0, 0}, {1040, 140});

@@ -17,6 +17,7 @@ class Image;
 class RawImage;
 class Text;
 } // namespace Engine
+class GameGoalView;
 class GroundView;
 class Lightning;
 class Toy;
@@ -40,8 +41,6 @@ public:
         std::function<std::vector<ToyDataPtr>()> winContinuityItems;
         /// `count` bonus lightning toys, already added to the rules.
         std::function<std::vector<ToyDataPtr>(int)> outOfRewardLightnings;
-        std::function<void()> dealGoals;
-        std::function<void()> updateGoals;
         std::function<void(const ToyDataPtr&)> selectToy;
         std::function<void()> resetOutlineHint;
         std::function<void()> gameTimerStart;
@@ -82,6 +81,8 @@ public:
 
     Engine::Animator* anim = nullptr;
     Engine::GameObject* topView = nullptr;
+    /// The top bar's goal cards.
+    GameGoalView* goalView = nullptr;
     Engine::GameObject* bottomView = nullptr;
     Engine::GameObject* slotRoot = nullptr;
     Engine::GameObject* slot8Root = nullptr;

@@ -11,7 +11,9 @@
 #include "engine/Input.h"
 #include "engine/Time.h"
 #include "engine/ui/Text.h"
+#include "play/GameGoalView.h"
 #include "play/GameUI.h"
+#include "play/TargetItem.h"
 #include "shell/YarvEventName.h"
 
 using namespace Engine;
@@ -38,8 +40,8 @@ protected:
             UseCubes(toys);
             return toys;
         };
-        l.dealGoals = [this] { Mark("goals"); };
         l.gameTimerStart = [this] {
+            if (ui && ui->goalView->GetFirst()) Mark("goals");
             Mark("clock");
             gaming = true;
             paused = false;
@@ -103,7 +105,7 @@ TEST_F(GameUITest, StartSequenceWaitsForPopupsThenDealsGoalsAndStartsTheClockLas
     EXPECT_EQ(trace, (std::vector<std::string>{"spawn", "goals", "clock", "GuideGameUI"}));
     EXPECT_GE(at["spawn"] - released, 0.2 - 1e-6);
     // The start animation runs before the clock.
-    EXPECT_GE(at["clock"] - at["goals"], 0.5 - 1e-6);
+    EXPECT_GE(at["clock"] - at["spawn"], 0.5 - 1e-6);
     EXPECT_EQ(BoardCount(), 9);
     EXPECT_EQ(Time::targetFrameRate(), 30);
 }
@@ -122,7 +124,7 @@ TEST_F(GameUITest, ArmedBoostersAnimateBeforeTheClock) {
         trace.clear();
         at.clear();
         OpenLevel("AAAbbbcccddd");
-        EXPECT_GE(at["clock"] - at["goals"], c.minGap - 1e-6);
+        EXPECT_GE(at["clock"] - at["spawn"], c.minGap - 1e-6);
         Frames(100, 0.02f);
         EXPECT_EQ(BoardCount(), c.boardLeft);
         ui->gameObject()->SetActive(false);
@@ -187,6 +189,42 @@ TEST_F(GameUITest, KeyQStormsOnlyInDebugBuildsWhileTheLevelRuns) {
         Engine::Destroy(ui->gameObject());
         Frames(2);
     }
+}
+
+TEST_F(GameUITest, GoalCardsDealFoldSlideAndComeBack) {
+    OpenLevel("AAABBBccc");
+    GameGoalView* goals = ui->goalView;
+    auto& cards = goals->targetItems;
+    ASSERT_EQ(cards.size(), 5u);
+    // Dealt from the last card to the first, 0.15 s apart, hidden cards included.
+    for (size_t k = 1; k < cards.size(); ++k)
+        EXPECT_NEAR(goals->dealStarts[cards.size() - 1 - k] - goals->dealStarts.back(), 0.15 * k, 0.03) << k;
+    EXPECT_TRUE(cards[0]->gameObject()->activeSelf() && cards[1]->gameObject()->activeSelf());
+    EXPECT_FALSE(cards[2]->gameObject()->activeSelf());
+    Frames(100, 0.02f);
+    float slot0 = goals->targetItemsPos[0].x;
+    float slot1 = goals->targetItemsPos[1].x;
+
+    logic->goalsDic[0].second = 0;
+    goals->UpdateCount().Forget();
+    EXPECT_TRUE(cards[0]->check->activeSelf());
+    Frames(12, 0.02f); // 0.24 s: check mark, not folding yet
+    EXPECT_TRUE(cards[0]->gameObject()->activeSelf());
+    Frames(16, 0.02f); // 0.56 s: folded away
+    EXPECT_FALSE(cards[0]->gameObject()->activeSelf());
+    Frames(6, 0.02f); // 0.68 s: the next card has not moved
+    EXPECT_FLOAT_EQ(cards[1]->transform()->localPosition().x, slot1);
+    Frames(20, 0.02f);
+    EXPECT_FLOAT_EQ(cards[1]->transform()->localPosition().x, slot0);
+
+    // An undo brings the goal back at its place among the remaining goals.
+    logic->goalsDic[0].second = 1;
+    goals->UpdateCount().Forget();
+    Frames(30, 0.02f);
+    EXPECT_TRUE(cards[0]->gameObject()->activeSelf());
+    EXPECT_FLOAT_EQ(cards[0]->transform()->localPosition().x, slot0);
+    EXPECT_FLOAT_EQ(cards[1]->transform()->localPosition().x, slot1);
+    EXPECT_EQ(goals->GetFirst(), cards[0]->gameObject());
 }
 
 TEST_F(GameUITest, BoltsArePooledOnce) {
