@@ -151,6 +151,7 @@ TEST_F(GameUITest, MatchReactionsFollowTheToyKind) {
     ui->onGameMatch({lightning}, {}).Forget();
     EXPECT_TRUE(trace.empty());
     StepUntil([this] { return !trace.empty(); }, 500, 0.02f);
+    Frames(20, 0.02f); // the last struck toy leaves 0.35 s after its bolt
     EXPECT_EQ(before - BoardCount(), 3);
 
     // A plain triple shows an effect that goes back to its pool after 3 s and is reused.
