@@ -6,6 +6,7 @@
 
 #include "app/StartChecks.h"
 #include "app/StopSignals.h"
+#include "board/ToyTemplates.h"
 #include "data/DataMng.h"
 #include "engine/Application.h"
 #include "engine/Debug.h"
@@ -101,6 +102,7 @@ int Run(const Options& options, const std::filesystem::path& executableDir) {
         std::fprintf(stderr, "tessaly: the window is not available in this build; running headless\n");
     }
     Time::setTargetFrameRate(30);
+    ToyTemplates::Install();
     Scene::Instance().LoadSceneNow(0);
     StopSignals::Install();
     long frames = EngineLoop::RunRealtime(options.frames);

@@ -18,6 +18,8 @@
 #include "engine/Time.h"
 #include "engine/ui/CanvasUpdate.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/LayerMask.h"
+#include "engine/physics/Physics.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Shader.h"
 
@@ -65,6 +67,7 @@ void EngineLoop::StepInside(float deltaSeconds) {
     RunHooks(FramePhase::BeforeUpdate);
     Input::BeginFrame();
     scene.RunStarts();
+    Physics::Simulate(Time::deltaTime());
     EventSystem::Process();
     scene.RunUpdates();
     Scheduler::TickUpdate();
@@ -159,6 +162,8 @@ void EngineLoop::Reset() {
     RenderTexture::Reset();
     GUI::Reset();
     DrawList::Reset();
+    Physics::Reset();
+    LayerMask::Reset();
     Shader::Reset();
 }
 
