@@ -182,6 +182,7 @@ void LevelAdjustmentLogic::LogTimeRecord() {
 }
 
 void LevelAdjustmentLogic::OnLevelCompleted(BaseEventParams* params) {
+    ++handled;
     auto* e = dynamic_cast<LevelCompletedEventParams*>(params);
     if (!e || !currentSchame) return;
     int level = PlayerLevel();
@@ -199,18 +200,21 @@ void LevelAdjustmentLogic::OnLevelCompleted(BaseEventParams* params) {
 }
 
 void LevelAdjustmentLogic::OnLevelFailure(BaseEventParams* params) {
+    ++handled;
     auto* e = dynamic_cast<LevelFailureEventParams*>(params);
     if (!e || !currentSchame || PlayerLevel() <= Config::PlayerCapabilityDeterminationLevel) return;
     currentSchame->OnLevelFailure(*e);
 }
 
 void LevelAdjustmentLogic::OnLevelQuit(BaseEventParams* params) {
+    ++handled;
     auto* e = dynamic_cast<LevelFailureEventParams*>(params);
     if (!e || !currentSchame || PlayerLevel() <= Config::PlayerCapabilityDeterminationLevel) return;
     currentSchame->OnLevelQuit(*e);
 }
 
 void LevelAdjustmentLogic::OnUseItem(BaseEventParams* params) {
+    ++handled;
     if (!currentSchame || PlayerLevel() <= Config::PlayerCapabilityDeterminationLevel) return;
     currentSchame->OnUseItem(params);
 }

@@ -17,6 +17,8 @@ class LevelAdjustmentLogic : public Engine::Singleton<LevelAdjustmentLogic> {
 public:
     ~LevelAdjustmentLogic();
 
+    /// Level and booster signals heard (whatever their payload).
+    int handled = 0;
     /// The active scheme, chosen once by InitData.
     std::unique_ptr<ILASchame> currentSchame;
     /// Maps level numbers beyond the last designed level onto the level they repeat.

@@ -76,6 +76,7 @@ void WinContinuityLogic::EatChangedEvent() { changedEventParams.reset(); }
 void WinContinuityLogic::SetChangedEventParams(const WinContinuityChangedEventParams& e) { changedEventParams = e; }
 
 void WinContinuityLogic::OnGameWin(BaseEventParams* params) {
+    ++handled;
     auto& player = *DataMng::Instance().PlayerData;
     int level = player.WinContinuityLevel;
     if (!IsUnlock()) {
@@ -94,6 +95,7 @@ void WinContinuityLogic::OnGameWin(BaseEventParams* params) {
 }
 
 void WinContinuityLogic::OnGameLose(BaseEventParams*) {
+    ++handled;
     auto& player = *DataMng::Instance().PlayerData;
     int level = player.WinContinuityLevel;
     if (!IsUnlock() || level < 1) return;

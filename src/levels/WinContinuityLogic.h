@@ -18,6 +18,8 @@ public:
     ~WinContinuityLogic();
 
     std::optional<WinContinuityChangedEventParams> changedEventParams;
+    /// Level signals heard (whatever their payload).
+    int handled = 0;
 
     /// Listens to the level events; registered after the difficulty manager, so that it handles a
     /// win with the streak level of the level just played.
