@@ -2,6 +2,7 @@
 #include "levels/LA_TimeRecordSchame.h"
 
 #include <cmath>
+#include <stdexcept>
 #include <string>
 
 #include "data/DataMng.h"
@@ -19,8 +20,22 @@ int PlayerLevel() { return DataMng::Instance().PlayerData->Level; }
 
 } // namespace
 
+namespace {
+
+/// The loaded "LevelDiff" table, or null (logged) when the tables are not loaded.
+std::shared_ptr<LevelDiffTable> LoadedLevelDiff() {
+    try {
+        return GameTable::GetTable<LevelDiffTable>();
+    } catch (const std::out_of_range& e) {
+        Engine::Debug::LogError(std::string("LA_TimeRecordSchame: ") + e.what() + "; levels are not eased");
+        return nullptr;
+    }
+}
+
+} // namespace
+
 void LA_TimeRecordSchame::Init() {
-    levelDiffTable = GameTable::GetTable<LevelDiffTable>();
+    levelDiffTable = LoadedLevelDiff();
     auto& record = Record();
     if (record.DefaultCurLevelRealDuration == 0 && record.CurLevelData) {
         record.DefaultCurLevelRealDuration = static_cast<float>(record.CurLevelData->duration);
@@ -95,7 +110,8 @@ void LA_TimeRecordSchame::UserAbilityInit() {
 
 std::shared_ptr<const LevelDiffElement> LA_TimeRecordSchame::Row(int lev) {
     int id = GetRealLevelID(lev);
-    if (!levelDiffTable) levelDiffTable = GameTable::GetTable<LevelDiffTable>();
+    if (!levelDiffTable) levelDiffTable = LoadedLevelDiff();
+    if (!levelDiffTable) return nullptr;
     if (levelDiffTable->HaveElement(id)) return levelDiffTable->GetElement(id);
     // The table's own warning, once per level, and the level plays on without easing.
     if (missingRowLogged_.insert(id).second) {
