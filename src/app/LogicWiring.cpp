@@ -96,11 +96,9 @@ void LogicWiring::Install() {
         m.constructed.push_back("CloudSaveLogic");
         m.AccountLogic = std::make_shared<::AccountLogic>();
         m.constructed.push_back("AccountLogic");
-        m.LevelAdjustmentLogic = std::shared_ptr<::LevelAdjustmentLogic>(std::shared_ptr<::LevelAdjustmentLogic>(),
-                                                                      &::LevelAdjustmentLogic::Instance());
+        m.LevelAdjustmentLogic = std::make_shared<::LevelAdjustmentLogic>();
         m.constructed.push_back("LevelAdjustmentLogic");
-        m.WinContinuityLogic =
-            std::shared_ptr<::WinContinuityLogic>(std::shared_ptr<::WinContinuityLogic>(), &::WinContinuityLogic::Instance());
+        m.WinContinuityLogic = std::make_shared<::WinContinuityLogic>();
         m.constructed.push_back("WinContinuityLogic");
         m.LoopLevelLogic = std::make_shared<::LoopLevelLogic>();
         m.constructed.push_back("LoopLevelLogic");

@@ -41,7 +41,7 @@ void LA_NewTimeSchame::SetRecord(int levID, int costTime) {
     record.Save();
 }
 
-int LA_NewTimeSchame::GetRealLevelID(int lev) { return LevelAdjustmentLogic::Instance().GetRealLevelID(lev); }
+int LA_NewTimeSchame::GetRealLevelID(int lev) { return LevelAdjustmentLogic::GetRealLevelID(lev); }
 
 float LA_NewTimeSchame::GetPaidUserEaseRateMultiplier() {
     if (DataMng::Instance().PlayerData->IsBoughtExceptOnlyRemoveAd())

@@ -71,7 +71,7 @@ void LA_PerformanceSchame::OnLevelCompleted(const LevelCompletedEventParams& eve
 
         const auto& played = eventParams.CurLevelData ? eventParams.CurLevelData : record.CurLevelData;
         float duration = played ? static_cast<float>(played->duration) : 0.0f;
-        int streak = WinContinuityLogic::Instance().GetCurWinContinuityLevel();
+        int streak = WinContinuityLogic::CurWinContinuityLevel();
         float used = static_cast<float>(eventParams.ConsumingTime + 3 * streak);
         float share = (duration - used) / duration;
         int score = static_cast<double>(share) > 0.6 ? 3 : static_cast<double>(share) > 0.3 ? 2 : 1;
@@ -80,7 +80,7 @@ void LA_PerformanceSchame::OnLevelCompleted(const LevelCompletedEventParams& eve
         // A level failed before this win scored nothing; its expectation counted at the first failure.
         if (record.SelfFailedCount == 0) {
             record.PerfomanceScoreSum += score;
-            record.PrePerfomanceScoreSum += LevelAdjustmentLogic::Instance().GetCurLevelPrePerformanceScore(level);
+            record.PrePerfomanceScoreSum += LevelAdjustmentLogic::GetCurLevelPrePerformanceScore(level);
         }
         if (record.NextGradingLevel == level && record.PerformanceCount >= Config::PCDLoopLevel) {
             if (Config::UsedHintItemRate * static_cast<float>(Config::PCDLoopLevel) >= static_cast<float>(record.UsedHintCount))
@@ -113,7 +113,7 @@ void LA_PerformanceSchame::OnLevelFailure(const LevelFailureEventParams& eventPa
     auto& record = Record();
     int level = PlayerLevel();
     if (level >= Config::PCDStartLevel && record.SelfFailedCount == 0)
-        record.PrePerfomanceScoreSum += LevelAdjustmentLogic::Instance().GetCurLevelPrePerformanceScore(level);
+        record.PrePerfomanceScoreSum += LevelAdjustmentLogic::GetCurLevelPrePerformanceScore(level);
     record.SelfFailedCount += 1;
     if (record.CurLevelData) {
         int total = record.CurLevelData->GetItemsCount();

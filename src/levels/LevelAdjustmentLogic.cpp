@@ -58,7 +58,6 @@ void LevelAdjustmentLogic::UnregisterEvents() {
 }
 
 void LevelAdjustmentLogic::InitData() {
-    loopLevelLogic.Init();
     if (Config::IsPlanChangeTime()) currentSchame = std::make_unique<LA_TimeRecordSchame>();
     else currentSchame = std::make_unique<LA_PerformanceSchame>();
     currentSchame->Init();
@@ -89,7 +88,11 @@ int LevelAdjustmentLogic::EaseNum() { return currentSchame->GetEaseNum(); }
 int LevelAdjustmentLogic::GetAbilityGroup() { return currentSchame->GetAbilityGroup(); }
 
 int LevelAdjustmentLogic::GetRealLevelID(int lev) {
-    if (lev > Config::MaxLevel) return loopLevelLogic.getLevelIdInLoopLevel(lev);
+    if (lev > Config::MaxLevel) {
+        LoopLevelLogic loop;
+        loop.Init();
+        return loop.getLevelIdInLoopLevel(lev);
+    }
     return lev;
 }
 

@@ -9,20 +9,21 @@
 
 #include "core/BaseEventParams.h"
 #include "data/LevelData.h"
-#include "engine/Singleton.h"
 #include "levels/ILASchame.h"
 #include "levels/LoopLevelLogic.h"
 
-class LevelAdjustmentLogic : public Engine::Singleton<LevelAdjustmentLogic> {
+/// One per process, the logic owner's member; it keeps no copy of the records.
+class LevelAdjustmentLogic {
 public:
+    LevelAdjustmentLogic() = default;
     ~LevelAdjustmentLogic();
+    LevelAdjustmentLogic(const LevelAdjustmentLogic&) = delete;
+    LevelAdjustmentLogic& operator=(const LevelAdjustmentLogic&) = delete;
 
     /// Level and booster signals heard (whatever their payload).
     int handled = 0;
     /// The active scheme, chosen once by InitData.
     std::unique_ptr<ILASchame> currentSchame;
-    /// Maps level numbers beyond the last designed level onto the level they repeat.
-    LoopLevelLogic loopLevelLogic;
 
     /// Reads a level file with its random ids resolved; tests put their own levels here.
     static inline std::function<std::optional<LevelData>(int lev)> LevelSource;
@@ -40,9 +41,9 @@ public:
     int EaseNum();
     int GetAbilityGroup();
     /// The designed level whose table rows describe `lev`.
-    int GetRealLevelID(int lev);
+    static int GetRealLevelID(int lev);
     /// The current level's expected stars (minus one when the remote switch says so, not below 0).
-    int GetCurLevelPrePerformanceScore(int level);
+    static int GetCurLevelPrePerformanceScore(int level);
     /// Clears the grading window's sums and grades the player through the scheme; saves.
     void UserAbilityInit();
     /// Scales a goal (`type` 0) or board (`type` 1) list's counts by `multiplier` in whole
@@ -60,8 +61,6 @@ public:
     void OnUseItem(BaseEventParams* params);
 
 private:
-    friend class Engine::Singleton<LevelAdjustmentLogic>;
-    LevelAdjustmentLogic() = default;
     void UnregisterEvents();
     bool registered_ = false;
 };

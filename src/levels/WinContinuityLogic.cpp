@@ -46,7 +46,7 @@ void WinContinuityLogic::UnregisterEvents() {
 
 bool WinContinuityLogic::IsUnlock() const { return DataMng::Instance().PlayerData->Level >= Config::UnlockLevel; }
 
-int WinContinuityLogic::GetCurWinContinuityLevel() const { return DataMng::Instance().PlayerData->WinContinuityLevel; }
+int WinContinuityLogic::CurWinContinuityLevel() { return DataMng::Instance().PlayerData->WinContinuityLevel; }
 
 int WinContinuityLogic::GetCurWCLevel_LightningRewardCount() const {
     return RewardAt(Config::LightningRewards, GetCurWinContinuityLevel());

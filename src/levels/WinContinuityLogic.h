@@ -3,7 +3,6 @@
 #include <optional>
 
 #include "core/BaseEventParams.h"
-#include "engine/Singleton.h"
 
 class WinContinuityChangedEventParams : public BaseEventParams {
 public:
@@ -13,9 +12,12 @@ public:
 
 /// The streak level is saved in the player record; the pending change for the streak bar lives in
 /// memory only.
-class WinContinuityLogic : public Engine::Singleton<WinContinuityLogic> {
+class WinContinuityLogic {
 public:
+    WinContinuityLogic() = default;
     ~WinContinuityLogic();
+    WinContinuityLogic(const WinContinuityLogic&) = delete;
+    WinContinuityLogic& operator=(const WinContinuityLogic&) = delete;
 
     std::optional<WinContinuityChangedEventParams> changedEventParams;
     /// Level signals heard (whatever their payload).
@@ -27,7 +29,9 @@ public:
     void RegisterEvents();
 
     bool IsUnlock() const;
-    int GetCurWinContinuityLevel() const;
+    int GetCurWinContinuityLevel() const { return CurWinContinuityLevel(); }
+    /// The saved streak level, for readers without the logic object.
+    static int CurWinContinuityLevel();
     int GetCurWCLevel_LightningRewardCount() const;
     int GetCurWCLevel_ClockRewardCount() const;
     /// The information screen is due: the player has just reached the unlock level.
@@ -42,8 +46,6 @@ public:
     void OnGameLose(BaseEventParams* params);
 
 private:
-    friend class Engine::Singleton<WinContinuityLogic>;
-    WinContinuityLogic() = default;
     void UnregisterEvents();
     bool registered_ = false;
 };

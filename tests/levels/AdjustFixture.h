@@ -1,6 +1,7 @@
 // Fixture for the difficulty tests: synthetic levels by number, the built tables and the level events.
 #pragma once
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -35,6 +36,8 @@ protected:
         };
     }
     void TearDown() override {
+        streak.reset();
+        manager.reset();
         LevelAdjustmentLogic::LevelSource = nullptr;
         GameConfig::LevelAdjustment::MaxLevel = savedMaxLevel;
         RecordFixture::TearDown();
@@ -57,10 +60,22 @@ protected:
     /// the remote switch picks.
     void Start(bool timeScheme) {
         if (!timeScheme) SetRemote({{"IsPlanChangeTime", false}});
-        LevelAdjustmentLogic::Instance().Init();
-        WinContinuityLogic::Instance().Init();
+        manager = std::make_unique<LevelAdjustmentLogic>();
+        manager->Init();
+        if (!streak) streak = std::make_unique<WinContinuityLogic>();
+        streak->Init();
     }
-    LevelAdjustmentLogic& Manager() { return LevelAdjustmentLogic::Instance(); }
+    /// A new process: both objects go, the records are read again.
+    void Restart() {
+        streak.reset();
+        manager.reset();
+        DataMng::ResetInstance();
+    }
+    LevelAdjustmentLogic& Manager() { return *manager; }
+    WinContinuityLogic& Streak() {
+        if (!streak) streak = std::make_unique<WinContinuityLogic>();
+        return *streak;
+    }
     LA_TimeRecordSchame& TimeScheme() { return dynamic_cast<LA_TimeRecordSchame&>(*Manager().currentSchame); }
     LA_PerformanceSchame& PerformanceScheme() { return dynamic_cast<LA_PerformanceSchame&>(*Manager().currentSchame); }
     static LevelAdjustData& Record() { return *DataMng::Instance().LevelAdjustData; }
@@ -85,6 +100,8 @@ protected:
         Orvane::EventManager::YarvEventManager::Instance().SendEventMessage(name, e);
     }
 
+    std::unique_ptr<LevelAdjustmentLogic> manager;
+    std::unique_ptr<WinContinuityLogic> streak;
     std::map<int, LevelData> levels;
     int savedMaxLevel = 0;
     std::map<int, int> reads;

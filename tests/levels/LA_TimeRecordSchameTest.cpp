@@ -94,7 +94,6 @@ TEST_F(LA_TimeRecordSchameTest, FailuresEaseTheRealClock) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         SetRemote({{"IsEaseForEveryFailure", c.everyFailure}});
-        LevelAdjustmentLogic::ResetInstance();
         Start(true);
         Player().Level = 20;
         OneRow(20, c.step, 0.5f, 0.1f);

@@ -104,9 +104,7 @@ TEST_F(LevelAdjustmentLogicTest, TheSameLevelComesFromTheCacheAlsoAfterARestart)
     EXPECT_EQ(Manager().GetCurLevelData(), first);
     EXPECT_EQ(reads[20], 1);
     // A restart: the records are read again and the manager starts afresh.
-    DataMng::ResetInstance();
-    LevelAdjustmentLogic::ResetInstance();
-    WinContinuityLogic::ResetInstance();
+    Restart();
     Start(true);
     EXPECT_EQ(Manager().LoadLevel(20), first);
     EXPECT_EQ(reads[20], 1);

@@ -13,7 +13,7 @@ using namespace AdjustTest;
 class WinContinuityLogicTest : public AdjustFixture {};
 
 TEST_F(WinContinuityLogicTest, StreakByLevelAndEvent) {
-    WinContinuityLogic::Instance().Init();
+    Streak().Init();
     struct Case {
         const char* name;
         int level, streak;
@@ -32,7 +32,7 @@ TEST_F(WinContinuityLogicTest, StreakByLevelAndEvent) {
         {"a failure at 0 does nothing", 30, 0, "LevelFailure", 0, false, 0, 0},
         {"a failure below 25 never touches it", 24, 1, "LevelFailure", 1, false, 0, 0},
     };
-    auto& streak = WinContinuityLogic::Instance();
+    auto& streak = Streak();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         Player().Level = c.level;
@@ -61,7 +61,7 @@ TEST_F(WinContinuityLogicTest, StreakByLevelAndEvent) {
 }
 
 TEST_F(WinContinuityLogicTest, RewardsUnlockAndThePopUp) {
-    auto& streak = WinContinuityLogic::Instance();
+    auto& streak = Streak();
     for (int level : {0, 1, 2, 3, 4, -1}) {
         Player().WinContinuityLevel = level;
         int expected = level >= 1 && level <= 3 ? level : 0;
