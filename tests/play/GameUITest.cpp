@@ -197,6 +197,7 @@ TEST_F(GameUITest, GoalCardsDealFoldSlideAndComeBack) {
     GameGoalView* goals = ui->goalView;
     auto& cards = goals->targetItems;
     ASSERT_EQ(cards.size(), 5u);
+    Frames(40, 0.02f);
     // Dealt from the last card to the first, 0.15 s apart, hidden cards included.
     for (size_t k = 1; k < cards.size(); ++k)
         EXPECT_NEAR(goals->dealStarts[cards.size() - 1 - k] - goals->dealStarts.back(), 0.15 * k, 0.03) << k;
