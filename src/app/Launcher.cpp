@@ -4,6 +4,8 @@
 #include <iostream>
 #include <stdexcept>
 
+#include "app/StartChecks.h"
+#include "app/StopSignals.h"
 #include "data/DataMng.h"
 #include "engine/Application.h"
 #include "engine/Debug.h"
@@ -33,7 +35,11 @@ Options ParseOptions(const std::vector<std::string>& args) {
             } catch (const std::exception&) {
                 throw std::invalid_argument("--frames needs a whole number of frames, not \"" + v + "\"");
             }
-        } else if (a == "--data-dir") o.dataDir = value("--data-dir");
+        } else if (a == "--data-dir") {
+            o.dataDir = value("--data-dir");
+            // An empty name would silently mean the default folder, the player's real records.
+            if (o.dataDir->empty()) throw std::invalid_argument("--data-dir needs a folder, not an empty name");
+        }
         else if (a == "--resources") o.resourcesDir = value("--resources");
         else if (a == "--help" || a == "-h") o.help = true;
         else throw std::invalid_argument("unknown option: " + a);
@@ -42,7 +48,18 @@ Options ParseOptions(const std::vector<std::string>& args) {
 }
 
 std::string Usage() {
-    return "usage: tessaly [--headless] [--frames N] [--data-dir DIR] [--resources DIR]\n";
+    return "usage: tessaly [--headless] [--frames N] [--data-dir DIR] [--resources DIR]\n"
+           "  --headless       run the frame loop without a window\n"
+           "  --frames N       stop after N frames\n"
+           "  --data-dir DIR   the data folder: the saved records (<record>.dat, a damaged one kept as\n"
+           "                   <record>.dat.bad) and the error log tessaly.log; made when missing\n"
+           "  --resources DIR  the compiled content and settings (default: resources beside tessaly)\n"
+           "Environment:\n"
+           "  TESSALY_DATA_DIR  the data folder when --data-dir is not given; else $XDG_DATA_HOME/tessaly,\n"
+           "                    else $HOME/.local/share/tessaly (XDG_DATA_HOME and HOME are read for it)\n"
+           "  TESSALY_SETTINGS  a settings file laid over the build's settings.json and settings.local.json\n"
+           "Exit codes: 0 done, 2 bad option, setting or data folder, 128+N stopped by signal N (after\n"
+           "the summary line; Ctrl-C and SIGTERM end the run after the current frame).\n";
 }
 
 nlohmann::json HeadlessSummary(long frames) {
@@ -60,12 +77,23 @@ int Run(const Options& options, const std::filesystem::path& executableDir) {
     MainThread::BindCurrentThread();
     if (options.resourcesDir) Application::SetResourcesPath(*options.resourcesDir);
     else Application::SetResourcesPath(executableDir / "resources");
-    if (options.dataDir) Application::SetPersistentDataPath(*options.dataDir);
+    std::filesystem::path dataDir = options.dataDir ? *options.dataDir : Application::DefaultPersistentDataPath();
+    Application::SetPersistentDataPath(dataDir);
 
     try {
         Settings::Load(Application::resourcesPath());
     } catch (const std::exception& e) {
         std::fprintf(stderr, "tessaly: %s\n", e.what());
+        return 2;
+    }
+    // Refused before any record is read or written, so that a misconfigured start changes nothing.
+    if (auto problem = PrepareDataFolder(dataDir)) {
+        std::fprintf(stderr, "tessaly: %s\n", problem->c_str());
+        return 2;
+    }
+    Debug::SetErrorLogFile(ErrorLogFile(dataDir));
+    if (auto problem = CheckSettings()) {
+        Debug::ReportError(*problem);
         return 2;
     }
 
@@ -74,10 +102,14 @@ int Run(const Options& options, const std::filesystem::path& executableDir) {
     }
     Time::setTargetFrameRate(30);
     Scene::Instance().LoadSceneNow(0);
+    StopSignals::Install();
     long frames = EngineLoop::RunRealtime(options.frames);
+    StopSignals::Uninstall();
     EngineLoop::Quit();
     std::cout << HeadlessSummary(frames).dump() << std::endl;
     EngineLoop::Reset();
+    // A run stopped by a signal says so in its exit code, after its summary.
+    if (int signal = StopSignals::Received()) return 128 + signal;
     return 0;
 }
 

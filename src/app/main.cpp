@@ -12,7 +12,7 @@ int main(int argc, char** argv) {
     try {
         options = App::ParseOptions(args);
     } catch (const std::invalid_argument& e) {
-        std::fprintf(stderr, "tessaly: %s\n%s", e.what(), App::Usage().c_str());
+        std::fprintf(stderr, "tessaly: %s (see tessaly --help)\n", e.what());
         return 2;
     }
     if (options.help) {

@@ -11,7 +11,9 @@
 //
 // Each listed name is either a data member or a property: a getter `T name() const` with a setter
 // `void name(T)` of the same name. A property is written through its getter and read back through
-// its setter. Members are written in list order. On reading, a member absent from the JSON keeps
+// its setter; the getter must be const and free of side effects, since reading calls it for the
+// starting value (a getter that filled or saved a missing value would change a record mid-load).
+// Members are written in list order. On reading, a member absent from the JSON keeps
 // the value the object already has (its constructor's), and JSON members not in the list are
 // ignored, so a class can gain members while old JSON still reads.
 //
@@ -218,14 +220,14 @@ private:
     if constexpr (ORVANE_JSON_IS_FIELD_(name))                        \
         ::Orvane::Data::JsonField::Write(j_[#name], s_.name);         \
     else                                                              \
-        ::Orvane::Data::JsonField::Write(j_[#name], s_.name());
+        ::Orvane::Data::JsonField::Write(j_[#name], std::as_const(s_).name());
 
 #define ORVANE_JSON_READ_ONE_(name)                                   \
     if (auto it_ = j_.find(#name); it_ != j_.end()) {                 \
         if constexpr (ORVANE_JSON_IS_FIELD_(name)) {                  \
             ::Orvane::Data::JsonField::Read(*it_, s_.name);           \
         } else {                                                      \
-            auto value_ = s_.name();                                  \
+            auto value_ = std::as_const(s_).name();                   \
             ::Orvane::Data::JsonField::Read(*it_, value_);            \
             s_.name(std::move(value_));                               \
         }                                                             \
@@ -235,7 +237,7 @@ private:
 // being a field or a property only where it is used).
 #define ORVANE_JSON_MEMBER_TEMPLATES_(...)                                                 \
     template <class S_, class J_>                                                          \
-    static void OrvaneWriteMembers_(S_& s_, J_& j_) {                                      \
+    static void OrvaneWriteMembers_(const S_& s_, J_& j_) {                                \
         (void)s_;                                                                          \
         if (!j_.is_object()) j_ = J_::object();                                            \
         ORVANE_JSON_FOR_EACH(ORVANE_JSON_WRITE_ONE_, __VA_ARGS__)                          \

@@ -7,7 +7,7 @@ namespace Orvane::Data {
 
 void Storage::Save() { StorageHelp::Save(*this); }
 
-nlohmann::ordered_json Storage::GetJObject() {
+nlohmann::ordered_json Storage::GetJObject() const {
     nlohmann::ordered_json json = nlohmann::ordered_json::object();
     WriteMembers(json);
     return json;

@@ -2,6 +2,7 @@
 #include "core/StorageHelp.h"
 
 #include <filesystem>
+#include <set>
 #include <stdexcept>
 
 #include "core/SecurityUtil.h"
@@ -27,6 +28,19 @@ std::string TrimmedAscii(const std::string& text) {
     if (begin == std::string::npos) return {};
     size_t end = text.find_last_not_of(space);
     return text.substr(begin, end - begin + 1);
+}
+
+// "<path>.bad", or when an earlier, different rescue copy holds that name, the first free
+// "<path>.bad.N": a second failure (a start with the wrong key, say) must not replace the first copy.
+std::string RescuePath(const std::string& path, const std::string& content) {
+    std::string candidate = path + ".bad";
+    for (int n = 2;; ++n) {
+        std::error_code ec;
+        if (!std::filesystem::exists(std::filesystem::symlink_status(candidate, ec))) return candidate;
+        auto existing = Engine::Files::ReadRegularFile(candidate);
+        if (existing && *existing == content) return candidate;
+        candidate = path + ".bad." + std::to_string(n);
+    }
 }
 
 // Forgotten on every reset, so that each test (and a restart) starts from the setting again.
@@ -56,50 +70,85 @@ std::string StorageHelp::GetDataFilePath(const Storage& data) {
 }
 
 void StorageHelp::Save(Storage& data) {
+    std::string name;
     try {
+        name = data.GetName();
         std::string path = GetDataFilePath(data);
         // A text member with broken UTF-8 must not block every later save of the record.
         std::string text = data.GetJObject().dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
         std::string cipherText = SecurityUtil::Encrypt(text, StorageKey());
         std::string error;
         if (!Engine::Files::WriteAtomic(path, cipherText, &error)) throw std::runtime_error(error);
+        FailingSaves().erase(name);
         data.AfterSave();
     } catch (const std::exception& e) {
-        Engine::Debug::LogError(std::string("DataMng Save Fail: ") + e.what());
+        SaveFailed(name, e.what());
     } catch (...) {
-        Engine::Debug::LogError("DataMng Save Fail: unknown error");
+        SaveFailed(name, "unknown error");
     }
 }
 
-std::optional<nlohmann::ordered_json> StorageHelp::ReadRecordFile(Storage& current) {
+std::optional<nlohmann::ordered_json> StorageHelp::ReadRecordFile(Storage& current, std::optional<std::string>& found) {
     std::string path = GetDataFilePath(current);
     std::error_code ec;
-    if (!std::filesystem::exists(path, ec)) return std::nullopt;
+    auto status = std::filesystem::symlink_status(path, ec);
+    if (ec || status.type() == std::filesystem::file_type::not_found) return std::nullopt;
     current.BeforeLoad();
-    std::optional<std::string> text = Engine::Files::ReadText(path);
-    if (!text) throw std::runtime_error("Could not read " + path);
-    std::string plain = SecurityUtil::Decrypt(TrimmedAscii(*text), StorageKey());
+    std::string error;
+    found = Engine::Files::ReadRegularFile(path, &error);
+    if (!found) throw std::runtime_error(error);
+    std::string plain = SecurityUtil::Decrypt(TrimmedAscii(*found), StorageKey());
     nlohmann::ordered_json json = nlohmann::ordered_json::parse(plain);
     if (!json.is_object()) throw std::runtime_error("The record's JSON is not an object");
     return json;
 }
 
-void StorageHelp::LoadFailed(const std::string& message, const Storage& current, bool fileFailed) noexcept {
+void StorageHelp::LoadFailed(const std::string& message, const Storage& current, std::optional<std::string> found,
+                             bool fileFailed) noexcept {
     try {
         std::string name = current.GetName();
         Engine::Debug::LogError("DataMng Load Fail: " + message + ",FileName:" + name);
         if (!fileFailed || !IsPlainFileName(name)) return;
-        // The next save replaces the file; keep what could not be read so it can still be rescued.
         std::string path = GetDataFilePath(current);
-        std::optional<std::string> damaged = Engine::Files::ReadText(path);
-        std::string error = "could not read the file";
-        if (damaged && Engine::Files::WriteAtomic(path + ".bad", *damaged, &error))
-            Engine::Debug::LogWarning("DataMng kept the unreadable file as " + path + ".bad");
-        else if (std::filesystem::exists(path))
+        if (!found) {
+            // Nothing readable stands there (a directory, a FIFO): nothing to keep, nothing overwritten.
+            Engine::Debug::ReportError("saved record " + name + " could not be read (" + message +
+                                       "); it starts from its defaults");
+            return;
+        }
+        // The next save replaces the file; keep it as it was found so it can still be rescued.
+        std::string kept = RescuePath(path, *found);
+        std::string error;
+        if (Engine::Files::WriteAtomic(kept, *found, &error)) {
+            Engine::Debug::LogWarning("DataMng kept the unreadable file as " + kept);
+            Engine::Debug::ReportError("saved record " + name + " could not be read (" + message +
+                                       "); the file is kept as " + kept + " and the record starts from its defaults");
+        } else {
             Engine::Debug::LogError("DataMng could not keep the unreadable file " + path + ": " + error);
+            Engine::Debug::ReportError("saved record " + name + " could not be read (" + message +
+                                       ") nor kept as " + kept + " (" + error + "); it starts from its defaults");
+        }
     } catch (...) {
         // Reporting a failed load must not fail the caller.
     }
+}
+
+void StorageHelp::SaveFailed(const std::string& name, const std::string& message) noexcept {
+    try {
+        Engine::Debug::LogError("DataMng Save Fail: " + message);
+        // Told once per record until a save of it works again, not at every change.
+        if (FailingSaves().insert(name).second)
+            Engine::Debug::ReportError("saved record " + (name.empty() ? std::string("?") : name) +
+                                       " could not be saved: " + message);
+    } catch (...) {
+    }
+}
+
+std::set<std::string>& StorageHelp::FailingSaves() {
+    static std::set<std::string> failing;
+    static bool registered = (Engine::Singletons::Register([] { failing.clear(); }), true);
+    (void)registered;
+    return failing;
 }
 
 StorageHelp::LoadingScope::LoadingScope(std::string name) : previous_(std::move(Storage::LoadingName)) {

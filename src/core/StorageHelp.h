@@ -2,8 +2,12 @@
 //
 // A record file is <data folder>/<GetName()>.dat and holds one line of Base64 text: the record's
 // compact JSON (see core/Storage.h) enciphered by SecurityUtil::Encrypt with StorageKey(). A save
-// replaces the file atomically, so a crash mid-save leaves the previous record. A file that fails
-// to load is kept beside the record as <name>.dat.bad before the next save replaces it.
+// replaces the file atomically, so a crash mid-save leaves the previous record. Loading never writes
+// the record file. A file that fails to load is copied, byte for byte as it was found, to
+// <name>.dat.bad (<name>.dat.bad.2 and on when an earlier, different copy holds that name) before
+// the next save replaces it; something other than a regular file at the
+// path (a directory, a FIFO) is refused without blocking. Both, and a failed save, are reported
+// to the player through Debug::ReportError.
 //
 //     auto player = std::make_unique<PlayerData>();   // defaults
 //     StorageHelp::Load(player);                      // now the saved copy, when there is one
@@ -14,7 +18,9 @@
 #include <exception>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
@@ -33,7 +39,8 @@ public:
     static std::string GetDataFilePath(const Storage& data);
 
     /// Writes the record to its file and then runs its AfterSave. Never throws: a failure logs
-    /// "DataMng Save Fail: " and the reason, and keeps the previous file.
+    /// "DataMng Save Fail: " and the reason, and keeps the previous file; the first failure of a
+    /// record after a good save is also reported to the player.
     static void Save(Storage& data);
 
     /// Loads the record saved under the name of the record `data` holds (a new default record
@@ -69,26 +76,35 @@ private:
     static void LoadInto(Holder& data, Make make) {
         if (!data) data = make();
         LoadingScope loading(data->GetName());
+        // The file as found, kept byte for byte when it cannot be read into a record.
+        std::optional<std::string> found;
         bool replaced = false;
         try {
-            std::optional<nlohmann::ordered_json> json = ReadRecordFile(*data);
+            std::optional<nlohmann::ordered_json> json = ReadRecordFile(*data, found);
             if (!json) return;
+            // Read into a fresh record and swapped in only when every member fits: whole or not at all.
             auto loaded = make();
             loaded->ReadMembers(*json);
             data = std::move(loaded);
             replaced = true;
             data->AfterLoad();
         } catch (const std::exception& e) {
-            LoadFailed(e.what(), *data, !replaced);
+            LoadFailed(e.what(), *data, replaced ? std::nullopt : std::move(found), !replaced);
         } catch (...) {
-            LoadFailed("unknown error", *data, !replaced);
+            LoadFailed("unknown error", *data, replaced ? std::nullopt : std::move(found), !replaced);
         }
     }
 
     /// The JSON of the record's file, or nullopt when there is no file; runs BeforeLoad first.
-    static std::optional<nlohmann::ordered_json> ReadRecordFile(Storage& current);
-    /// Logs a failed load and, when the file itself failed, keeps a copy of it.
-    static void LoadFailed(const std::string& message, const Storage& current, bool fileFailed) noexcept;
+    /// `found` receives the file's bytes once they are read.
+    static std::optional<nlohmann::ordered_json> ReadRecordFile(Storage& current, std::optional<std::string>& found);
+    /// Logs a failed load and, when the file itself failed, keeps `found` as the rescue copy and
+    /// tells the player.
+    static void LoadFailed(const std::string& message, const Storage& current, std::optional<std::string> found,
+                           bool fileFailed) noexcept;
+    static void SaveFailed(const std::string& name, const std::string& message) noexcept;
+    /// Records whose last save failed.
+    static std::set<std::string>& FailingSaves();
 };
 
 } // namespace Orvane::Data

@@ -10,6 +10,8 @@ using Orvane::Data::Storage;
 
 DataMng::DataMng() {
     LoadAll();
+    // Made here rather than on first read, so that loading stays free of saves.
+    PlayerData->MakeMissingIds();
     // The game server names the player by the player record's id, read at each request.
     GameNetwork::PlayerIdProvider = [] { return DataMng::Instance().PlayerData->Id(); };
     // The tracking helper reads the player record through its owner, whose record a restore replaces.
@@ -100,6 +102,7 @@ void DataMng::SetAllData(const std::string& content) {
         }
     }
     for (const auto& member : members) member.apply(document);
+    PlayerData->MakeMissingIds();
 }
 
 void DataMng::LogSetData(const std::string& text) { Engine::Debug::Log("<color=green>DataMng-->SetData</color> " + text); }

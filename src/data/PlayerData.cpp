@@ -66,20 +66,18 @@ size_t PlayerData::Slot(ItemType type) {
 
 // ---- ids and flags ----
 
-std::string PlayerData::UserId() {
+bool PlayerData::MakeMissingIds() {
+    bool made = false;
     if (userId_.empty()) {
         userId_ = Util::GetUniqueId();
-        Save();
+        made = true;
     }
-    return userId_;
-}
-
-std::string PlayerData::Id() {
     if (id_.empty()) {
         id_ = Util::GenUUID();
-        Save();
+        made = true;
     }
-    return id_;
+    if (made) Save();
+    return made;
 }
 
 void PlayerData::IsRated(bool value) {

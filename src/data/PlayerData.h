@@ -61,12 +61,15 @@ public:
     int WinContinuityLevel = 0;
     bool WinContinuityPopUp = false;
 
-    /// The device-based id; made (and saved) on the first read.
-    std::string UserId();
+    /// The device-based id ("" until MakeMissingIds).
+    std::string UserId() const { return userId_; }
     void UserId(std::string value) { userId_ = std::move(value); }
-    /// The player id used with the game server and the services; made (and saved) on the first read.
-    std::string Id();
+    /// The player id used with the game server and the services ("" until MakeMissingIds).
+    std::string Id() const { return id_; }
     void Id(std::string value) { id_ = std::move(value); }
+    /// Makes the ids the record lacks and saves once when it made one; true when it did. The record
+    /// owner calls it after loading, so that the ids are made once and a load never saves.
+    bool MakeMissingIds();
     // Flags: a change is kept and, unless the record is loading, reported; they do not save.
     bool IsRated() const { return isRated_; }
     void IsRated(bool value);

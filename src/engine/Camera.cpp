@@ -93,6 +93,35 @@ Ray Camera::ViewportPointToRay(Vector3 viewport) const {
     return {origin, dir};
 }
 
+Matrix4x4 Camera::worldToCameraMatrix() const {
+    const Transform* t = transform();
+    Matrix4x4 placement = Matrix4x4::TRS(t->position(), t->rotation(), Vector3::One()), inverse;
+    placement.InverseAffine(inverse);
+    Matrix4x4 mirror;
+    mirror.m[10] = -1;
+    return mirror * inverse;
+}
+
+Matrix4x4 Camera::projectionMatrix() const {
+    Matrix4x4 p;
+    float n = nearClipPlane, f = farClipPlane, a = aspect();
+    if (orthographic) {
+        p.m[0] = 1 / (orthographicSize * a);
+        p.m[5] = 1 / orthographicSize;
+        p.m[10] = -2 / (f - n);
+        p.m[14] = -(f + n) / (f - n);
+        return p;
+    }
+    float c = 1 / std::tan(fieldOfView * Deg2Rad * 0.5f);
+    p.m[0] = c / a;
+    p.m[5] = c;
+    p.m[10] = (f + n) / (n - f);
+    p.m[11] = -1;
+    p.m[14] = 2 * f * n / (n - f);
+    p.m[15] = 0;
+    return p;
+}
+
 Ray Camera::ScreenPointToRay(Vector3 screen) const { return ViewportPointToRay(ScreenToViewportPoint(screen)); }
 
 } // namespace Engine

@@ -48,6 +48,10 @@ public:
     /// A ray from the near plane through the pixel.
     Ray ScreenPointToRay(Vector3 screen) const;
     Ray ViewportPointToRay(Vector3 viewport) const;
+    /// World to view space in OpenGL conventions: looking down -z, so the engine's z is mirrored.
+    Matrix4x4 worldToCameraMatrix() const;
+    /// View to clip space in OpenGL conventions (depth -1..1), from the projection settings and aspect.
+    Matrix4x4 projectionMatrix() const;
 
     /// The first enabled camera tagged "MainCamera", or null.
     static Camera* main();

@@ -1,5 +1,6 @@
 // The log facade: log, warning and error lines, with sinks that tests can capture.
 #pragma once
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -26,6 +27,14 @@ public:
     static void SetEnabled(bool enabled);
     /// Whether lines also go to standard error (on unless a capture is active).
     static void SetConsole(bool on);
+
+    /// An error the player must know of, in every build: one line on standard error (in a capture
+    /// instead, while one is active) and one, with the time, appended to the error log file.
+    static void ReportError(std::string_view text);
+    /// The file ReportError appends to; an empty path (the default) writes none. A file grown past
+    /// 1 MB is moved aside to "<file>.old" first.
+    static void SetErrorLogFile(std::filesystem::path file);
+    static const std::filesystem::path& ErrorLogFile();
 };
 
 /// Collects every line written while it lives; lines are still written when logging is off,

@@ -17,6 +17,8 @@
 #include "engine/Time.h"
 #include "engine/ui/CanvasUpdate.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/Shader.h"
 
 namespace Engine {
 namespace {
@@ -49,6 +51,7 @@ void EngineLoop::Step(float deltaSeconds) {
     Scheduler::TickUpdate();
     scene.RunLateUpdates();
     CanvasUpdate::Perform();
+    DrawList::Build();
     RunHooks(FramePhase::AfterLateUpdate);
     GUI::BeginFrame();
     scene.RunGUI();
@@ -122,6 +125,8 @@ void EngineLoop::Reset() {
     CanvasUpdate::Reset();
     RenderTexture::Reset();
     GUI::Reset();
+    DrawList::Reset();
+    Shader::Reset();
 }
 
 } // namespace Engine

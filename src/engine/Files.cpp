@@ -5,6 +5,7 @@
 #include <fcntl.h>
 #include <fstream>
 #include <sstream>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace Engine::Files {
@@ -18,6 +19,41 @@ std::optional<std::string> ReadText(const std::filesystem::path& path) {
     return ss.str();
 }
 
+std::optional<std::string> ReadRegularFile(const std::filesystem::path& path, std::string* error) {
+    auto fail = [&](const std::string& what) -> std::optional<std::string> {
+        if (error) *error = what;
+        return std::nullopt;
+    };
+    // Non-blocking, so that opening a FIFO returns at once instead of waiting for a writer.
+    int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return fail(path.string() + ": " + std::strerror(errno));
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) {
+        int saved = errno;
+        ::close(fd);
+        return fail(path.string() + ": " + std::strerror(saved));
+    }
+    if (!S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return fail(path.string() + (S_ISDIR(st.st_mode) ? " is a directory" : " is not a regular file"));
+    }
+    std::string content;
+    char buf[16384];
+    for (;;) {
+        ssize_t n = ::read(fd, buf, sizeof buf);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            int saved = errno;
+            ::close(fd);
+            return fail(path.string() + ": " + std::strerror(saved));
+        }
+        if (n == 0) break;
+        content.append(buf, static_cast<size_t>(n));
+    }
+    ::close(fd);
+    return content;
+}
+
 bool WriteAtomic(const std::filesystem::path& path, std::string_view content, std::string* error) {
     auto fail = [&](const std::string& what) {
         if (error) *error = what + ": " + std::strerror(errno);
@@ -27,7 +63,10 @@ bool WriteAtomic(const std::filesystem::path& path, std::string_view content, st
     if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), ec);
     std::filesystem::path tmp = path;
     tmp += ".tmp";
-    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    // A leftover of a crashed save, or anything else at the temporary name (a FIFO would block the
+    // open), goes first; the file is then made new.
+    ::unlink(tmp.c_str());
+    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
     if (fd < 0) return fail("open " + tmp.string());
     const char* p = content.data();
     size_t left = content.size();

@@ -12,6 +12,18 @@ namespace Engine {
 namespace {
 nlohmann::json g_settings;
 bool g_loaded = false;
+/// Each file read, with its own members, in overlay order.
+std::vector<std::pair<std::filesystem::path, nlohmann::json>> g_sources;
+
+nlohmann::json::json_pointer Pointer(std::string_view path) {
+    std::string text = "/";
+    for (char c : path) {
+        // "~" and "/" inside a name are escaped in a JSON pointer; "/" separates names here.
+        if (c == '~') text += "~0";
+        else text += c;
+    }
+    return nlohmann::json::json_pointer(text);
+}
 
 void Merge(nlohmann::json& into, const nlohmann::json& patch) {
     if (!patch.is_object() || !into.is_object()) {
@@ -26,7 +38,8 @@ void Merge(nlohmann::json& into, const nlohmann::json& patch) {
     }
 }
 
-void MergeFile(nlohmann::json& into, const std::filesystem::path& file, bool required) {
+void MergeFile(nlohmann::json& into, const std::filesystem::path& file, bool required,
+               std::vector<std::pair<std::filesystem::path, nlohmann::json>>& sources) {
     auto text = Files::ReadText(file);
     if (!text) {
         if (required) throw std::runtime_error("Settings file not found: " + file.string());
@@ -40,6 +53,7 @@ void MergeFile(nlohmann::json& into, const std::filesystem::path& file, bool req
     }
     if (!j.is_object()) throw std::runtime_error("Settings file " + file.string() + " is not a JSON object");
     Merge(into, j);
+    sources.emplace_back(file, std::move(j));
 }
 
 const nlohmann::json& At(std::string_view path) {
@@ -59,10 +73,12 @@ const nlohmann::json& At(std::string_view path) {
 
 void Settings::Load(const std::filesystem::path& dir) {
     nlohmann::json merged = nlohmann::json::object();
-    MergeFile(merged, dir / "settings.json", true);
-    MergeFile(merged, dir / "settings.local.json", false);
-    if (const char* extra = std::getenv("TESSALY_SETTINGS"); extra && *extra) MergeFile(merged, extra, true);
+    std::vector<std::pair<std::filesystem::path, nlohmann::json>> sources;
+    MergeFile(merged, dir / "settings.json", true, sources);
+    MergeFile(merged, dir / "settings.local.json", false, sources);
+    if (const char* extra = std::getenv("TESSALY_SETTINGS"); extra && *extra) MergeFile(merged, extra, true, sources);
     g_settings = std::move(merged);
+    g_sources = std::move(sources);
     g_loaded = true;
 }
 
@@ -90,10 +106,32 @@ int Settings::Int(std::string_view path) {
 void Settings::Overlay(const nlohmann::json& patch) {
     Get();
     Merge(g_settings, patch);
+    g_sources.emplace_back("(overlay)", patch);
+}
+
+std::string Settings::SourceOf(std::string_view path) {
+    Get();
+    auto pointer = Pointer(path);
+    for (auto it = g_sources.rbegin(); it != g_sources.rend(); ++it) {
+        try {
+            if (it->second.contains(pointer)) return it->first.string();
+        } catch (const std::exception&) {
+            // A path through a non-object member is not in this file.
+        }
+    }
+    return {};
+}
+
+std::vector<std::filesystem::path> Settings::Files() {
+    Get();
+    std::vector<std::filesystem::path> files;
+    for (const auto& [file, json] : g_sources) files.push_back(file);
+    return files;
 }
 
 void Settings::Reset() {
     g_settings = nlohmann::json();
+    g_sources.clear();
     g_loaded = false;
 }
 

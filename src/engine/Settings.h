@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -20,6 +21,10 @@ public:
     static void Load(const std::filesystem::path& resourcesDir);
     /// Overlays `patch` on the loaded settings (tests).
     static void Overlay(const nlohmann::json& patch);
+    /// The file that gave the member at `path` its value (the last one to set it), "" when none did.
+    static std::string SourceOf(std::string_view path);
+    /// The files read, in the order they were overlaid.
+    static std::vector<std::filesystem::path> Files();
     static void Reset();
 };
 

@@ -1,4 +1,5 @@
 // Saved records: file format, defaults and unknown members, hooks, loading state, damage and crashes.
+#include <algorithm>
 #include <array>
 #include <csignal>
 #include <cstdio>
@@ -275,6 +276,22 @@ TEST_F(StorageTest, DamagedFileKeepsDefaultsAndSurvivesTheNextSave) {
     }
 }
 
+TEST_F(StorageTest, ALaterDamagedFileNeverReplacesAnEarlierRescueCopy) {
+    auto load = [] {
+        auto record = std::make_unique<SampleData>();
+        StorageHelp::Load(record);
+    };
+    WriteFile("SampleData", "first damage");
+    load();
+    load(); // the same file again: the copy it already has
+    WriteFile("SampleData", "second damage");
+    load();
+    EXPECT_EQ(*Engine::Files::ReadText(FilePath("SampleData") + ".bad"), "first damage");
+    EXPECT_EQ(*Engine::Files::ReadText(FilePath("SampleData") + ".bad.2"), "second damage");
+    EXPECT_FALSE(std::filesystem::exists(FilePath("SampleData") + ".bad.3"));
+    EXPECT_TRUE(log.Contains("the file is kept as " + FilePath("SampleData") + ".bad.2"));
+}
+
 TEST_F(StorageTest, FailedSaveIsLoggedAndSkipsTheHook) {
     SampleData record;
     record.Save();
@@ -301,6 +318,25 @@ TEST_F(StorageTest, FailedSaveIsLoggedAndSkipsTheHook) {
     record.Save();
     EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "DataMng Save Fail: "));
     EXPECT_TRUE(g_events.empty());
+}
+
+TEST_F(StorageTest, TheErrorLogTellsOfAFailingRecordOnceUntilItSavesAgain) {
+    Engine::Debug::SetErrorLogFile(dataDir / "errors.log");
+    SampleData record;
+    std::filesystem::create_directory(FilePath("SampleData")); // a folder in the record's place
+    record.Save();
+    record.Save();
+    std::filesystem::remove(FilePath("SampleData"));
+    record.Save();
+    std::filesystem::create_directory(dataDir / "SampleData.dat.tmp"); // the write itself fails
+    record.Save();
+
+    EXPECT_EQ(log.Count("DataMng Save Fail: "), 3u) << "the debug log has every failure";
+    EXPECT_EQ(log.Count("saved record SampleData could not be saved: "), 2u) << "the player hears once per spell";
+    auto file = Engine::Files::ReadText(dataDir / "errors.log");
+    ASSERT_TRUE(file);
+    EXPECT_EQ(std::count(file->begin(), file->end(), '\n'), 2);
+    EXPECT_NE(file->find("saved record SampleData could not be saved: "), std::string::npos);
 }
 
 TEST_F(StorageTest, SaveCreatesAMissingDataFolder) {

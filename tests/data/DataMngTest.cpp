@@ -30,7 +30,7 @@ TEST_F(DataMngTest, FirstTouchCreatesAndLoadsEveryRecordOnce) {
     EXPECT_FALSE(log.Contains("Fail"));
 }
 
-TEST_F(DataMngTest, WithoutFilesEveryRecordHasItsDefaultsAndNothingIsSaved) {
+TEST_F(DataMngTest, WithoutFilesEveryRecordHasItsDefaultsAndOnlyTheNewIdsAreSaved) {
     auto& mng = DataMng::Instance();
     EXPECT_EQ(mng.PlayerData->Level, 1);
     EXPECT_EQ(mng.PlayerData->Life, 8);
@@ -46,7 +46,13 @@ TEST_F(DataMngTest, WithoutFilesEveryRecordHasItsDefaultsAndNothingIsSaved) {
     EXPECT_EQ(mng.AvatarData->Version, 2);
     EXPECT_EQ(mng.PKActivityData->WinningStreakLevel, 1);
     EXPECT_TRUE(mng.OfflinePKData->records.empty());
-    EXPECT_TRUE(std::filesystem::is_empty(dataDir));
+    std::vector<std::string> files;
+    for (const auto& entry : std::filesystem::directory_iterator(dataDir)) files.push_back(entry.path().filename());
+    EXPECT_EQ(files, std::vector<std::string>{"PlayerData.dat"});
+    Json player = ReadRecordFile("PlayerData");
+    EXPECT_EQ(player["Id"], mng.PlayerData->Id());
+    EXPECT_EQ(player["UserId"], mng.PlayerData->UserId());
+    EXPECT_EQ(player["Level"], 1);
 }
 
 TEST_F(DataMngTest, FirstOpenGivesTheStartingStockOnceAndReportsIt) {
@@ -139,6 +145,7 @@ TEST_F(DataMngTest, ADocumentWithOneBadMemberChangesNoRecord) {
     mng.PlayerData->Cash = 50;
     auto player = mng.PlayerData;
     auto other = mng.OtherData;
+    const std::string playerFile = *Engine::Files::ReadText(FilePath("PlayerData"));
     RecordTest::TrackRecorder track;
     track.Listen("SetRated");
     track.Listen("SetNotification");
@@ -158,7 +165,8 @@ TEST_F(DataMngTest, ADocumentWithOneBadMemberChangesNoRecord) {
         EXPECT_EQ(mng.PlayerData->Cash, 50) << document;
     }
     EXPECT_TRUE(track.seen.empty()) << "nothing is reported for a restore that did not happen";
-    EXPECT_TRUE(std::filesystem::is_empty(dataDir));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dataDir), {}), 1) << "only the ids' first save";
+    EXPECT_EQ(*Engine::Files::ReadText(FilePath("PlayerData")), playerFile);
 }
 
 TEST_F(DataMngTest, ARecordMapReadsBackIntoEqualRecords) {

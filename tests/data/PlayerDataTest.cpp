@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/EngineLoop.h"
+
 #include "data/DataMng.h"
 #include "data/PaidUserCoinMultiplierTable.h"
 #include "shell/GameConfig.h"
@@ -319,7 +321,7 @@ TEST_F(PlayerDataTest, FlagsReportRealChangesOnlyAndNeverWhileLoading) {
     EXPECT_FALSE(HasFile("PlayerData") && ReadRecordFile("PlayerData")["IsRemoveAd"] == true) << "flags do not save";
 }
 
-TEST_F(PlayerDataTest, IdsAreMadeOnceOnTheFirstReadAndKept) {
+TEST_F(PlayerDataTest, IdsAreMadeAtTheFirstTouchAndKept) {
     auto& p = Player();
     std::string id = p.Id();
     EXPECT_EQ(id.size(), 24u);
@@ -327,6 +329,10 @@ TEST_F(PlayerDataTest, IdsAreMadeOnceOnTheFirstReadAndKept) {
     EXPECT_FALSE(p.UserId().empty());
     EXPECT_EQ(ReadRecordFile("PlayerData")["Id"], id);
     EXPECT_EQ(ReadRecordFile("PlayerData")["UserId"], p.UserId());
+
+    // The next start reads them back instead of making new ones.
+    Engine::EngineLoop::Reset();
+    EXPECT_EQ(Player().Id(), id);
 }
 
 TEST_F(PlayerDataTest, TheRecordListsItsMembersInDeclarationOrder) {

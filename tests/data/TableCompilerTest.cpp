@@ -95,4 +95,19 @@ TEST_F(TableCompilerTest, ABadSourceFailsWithItsFileLineAndColumn) {
     EXPECT_FALSE(fs::exists(out)) << "a failed compile leaves no tables behind";
 }
 
+TEST_F(TableCompilerTest, ABadTableKeyFailsNamingTheSettingsFileThatSetIt) {
+    fs::path settings = root / "config";
+    fs::create_directories(settings);
+    fs::copy_file(TestSupport::BuildResources() / "settings.json", settings / "settings.json");
+    Write(settings / "settings.local.json", R"({"Keys":{"Table":"only-twenty-one-bytes"}})");
+    std::string command = std::string("'") + TESSALY_TABLEC + "' --source '" + source.string() + "' --out '" +
+                          out.string() + "' --settings '" + settings.string() + "' 2>&1";
+    CompileRun run = TestSupport::RunCommand(command);
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.output.find("Keys/Table"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find((settings / "settings.local.json").string()), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("is 21 bytes long"), std::string::npos) << run.output;
+    EXPECT_FALSE(fs::exists(out)) << "nothing is written with a bad key";
+}
+
 } // namespace

@@ -1,7 +1,12 @@
 #include <fstream>
 #include <optional>
+#include <string>
+#include <vector>
+
+#include <sys/stat.h>
 
 #include "engine/Application.h"
+#include "engine/Debug.h"
 #include "engine/Files.h"
 #include "engine/Resources.h"
 #include "engine/Settings.h"
@@ -32,6 +37,12 @@ TEST_F(ServicesTest, SettingsOverlayMemberByMember) {
     EXPECT_EQ(Settings::Text("Keys/Network"), "local");
     EXPECT_EQ(Settings::Int("TimeServer/Port"), 40123);
     EXPECT_THROW(Settings::Text("Keys/Missing"), std::runtime_error);
+    // Each member is traced to the last file that set it.
+    EXPECT_EQ(Settings::SourceOf("Keys/Storage"), (dir / "settings.json").string());
+    EXPECT_EQ(Settings::SourceOf("Keys/Network"), (dir / "settings.local.json").string());
+    EXPECT_EQ(Settings::SourceOf("TimeServer/Port"), (dir / "extra.json").string());
+    EXPECT_EQ(Settings::SourceOf("Keys/Missing"), "");
+    EXPECT_EQ(Settings::SourceOf("Keys/Storage/Deeper"), "");
 
     Write(dir / "settings.local.json", "{ not json");
     EXPECT_THROW(Settings::Load(dir), std::runtime_error);
@@ -72,9 +83,59 @@ TEST_F(ServicesTest, AtomicWriteReplacesTheFileWhole) {
     ASSERT_TRUE(Files::WriteAtomic(file, "second"));
     EXPECT_EQ(Files::ReadText(file).value(), "second");
     EXPECT_FALSE(std::filesystem::exists(dataDir / "sub" / "Record.dat.tmp"));
+    // Whatever a crash or a hand left at the temporary name does not block the next write.
+    ASSERT_EQ(::mkfifo((dataDir / "sub" / "Record.dat.tmp").c_str(), 0644), 0);
+    ASSERT_TRUE(Files::WriteAtomic(file, "third"));
+    EXPECT_EQ(Files::ReadText(file).value(), "third");
     std::string error;
     EXPECT_FALSE(Files::WriteAtomic("/proc/no/such/dir/x.dat", "x", &error));
     EXPECT_FALSE(error.empty());
+}
+
+TEST_F(ServicesTest, RegularFileReadsNeverBlockOnWhatElseStandsThere) {
+    Write(dataDir / "file", "bytes\0kept");
+    std::filesystem::create_directory(dataDir / "dir");
+    ASSERT_EQ(::mkfifo((dataDir / "fifo").c_str(), 0644), 0);
+    struct Case {
+        const char* name;
+        bool reads;
+        const char* says;
+    };
+    for (const Case& c : {Case{"file", true, ""}, Case{"dir", false, "is a directory"},
+                          Case{"fifo", false, "is not a regular file"}, Case{"missing", false, "No such file"}}) {
+        SCOPED_TRACE(c.name);
+        std::string error;
+        auto content = Files::ReadRegularFile(dataDir / c.name, &error);
+        EXPECT_EQ(content.has_value(), c.reads);
+        if (c.reads) EXPECT_EQ(*content, Files::ReadText(dataDir / c.name).value());
+        else EXPECT_NE(error.find(c.says), std::string::npos) << error;
+    }
+}
+
+TEST_F(ServicesTest, ReportedErrorsGoToTheLogFileWithTheirTime) {
+    auto file = dataDir / "errors.log";
+    Write(file, std::string((1u << 20) + 1, 'x'));
+    Debug::SetErrorLogFile(file);
+    EXPECT_EQ(std::filesystem::file_size(dataDir / "errors.log.old"), (1u << 20) + 1) << "a full log is moved aside";
+    Debug::SetEnabled(false);
+    Debug::ReportError("first problem");
+    Debug::ReportError("second problem");
+    Debug::SetEnabled(true);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "first problem")) << "reported also with the debug log off";
+    std::ifstream in(file);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    ASSERT_EQ(lines.size(), 2u);
+    // "2026-03-02T10:00:00Z first problem"
+    EXPECT_EQ(lines[0].size(), 21u + std::string("first problem").size()) << lines[0];
+    EXPECT_TRUE(lines[0].ends_with("Z first problem")) << lines[0];
+    EXPECT_TRUE(lines[1].ends_with("Z second problem")) << lines[1];
+
+    // A FIFO in the log's place neither blocks nor stops the report.
+    std::filesystem::remove(file);
+    ASSERT_EQ(::mkfifo(file.c_str(), 0644), 0);
+    Debug::ReportError("third problem");
+    EXPECT_TRUE(log.Contains("third problem"));
 }
 
 TEST_F(ServicesTest, ResourcesLoadByPathWithAnyExtensionAndStayInsideTheirFolder) {

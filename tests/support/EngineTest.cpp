@@ -1,7 +1,11 @@
 #include "support/EngineTest.h"
 
 #include <cstdlib>
+#include <mutex>
 #include <random>
+#include <vector>
+
+#include <unistd.h>
 
 #include "engine/Application.h"
 #include "engine/EngineLoop.h"
@@ -9,12 +13,41 @@
 #include "engine/Settings.h"
 
 namespace TestSupport {
+namespace {
+
+/// Every folder MakeTempDir made, removed when the test process ends (only by the process that
+/// made them, not by a forked child that exits).
+class TempDirs {
+public:
+    ~TempDirs() {
+        if (::getpid() != owner_) return;
+        std::error_code ec;
+        for (const auto& dir : dirs_) std::filesystem::remove_all(dir, ec);
+    }
+    void Add(std::filesystem::path dir) {
+        std::lock_guard lock(mutex_);
+        dirs_.push_back(std::move(dir));
+    }
+
+private:
+    pid_t owner_ = ::getpid();
+    std::mutex mutex_;
+    std::vector<std::filesystem::path> dirs_;
+};
+
+TempDirs& MadeDirs() {
+    static TempDirs dirs;
+    return dirs;
+}
+
+} // namespace
 
 std::filesystem::path MakeTempDir(const std::string& tag) {
     std::random_device rd;
     auto dir = std::filesystem::temp_directory_path() /
                ("tessaly-" + tag + "-" + std::to_string(rd()) + std::to_string(rd()));
     std::filesystem::create_directories(dir);
+    MadeDirs().Add(dir);
     return dir;
 }
 
@@ -35,10 +68,12 @@ void EngineTest::SetUp() {
     Engine::Application::SetResourcesPath(BuildResources());
     dataDir = MakeTempDir("data");
     Engine::Application::SetPersistentDataPath(dataDir);
+    Engine::Debug::SetErrorLogFile({});
 }
 
 void EngineTest::TearDown() {
     Engine::EngineLoop::Reset();
+    Engine::Debug::SetErrorLogFile({});
     Engine::Settings::Reset();
     std::error_code ec;
     std::filesystem::remove_all(dataDir, ec);

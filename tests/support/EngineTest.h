@@ -24,7 +24,7 @@ protected:
     Engine::LogCapture log;
 };
 
-/// A fresh empty folder under the system's temporary folder, removed by the fixture.
+/// A fresh empty folder under the system's temporary folder, removed when the test process ends.
 std::filesystem::path MakeTempDir(const std::string& tag);
 /// The build's resources folder (compiled content and settings).
 std::filesystem::path BuildResources();

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "TableCompiler.h"
+#include "core/KeySettings.h"
 #include "engine/Settings.h"
 
 int main(int argc, char** argv) {
@@ -20,7 +21,13 @@ int main(int argc, char** argv) {
     }
     try {
         Engine::Settings::Load(settings);
-        return TableCompiler::Compile(source, out, Engine::Settings::Text("Keys/Table"), std::cerr) ? 0 : 1;
+        // The message names the settings file that set the bad key.
+        const auto key = *KeySettings::Find("Keys/Table");
+        if (auto problem = KeySettings::Problem(key)) {
+            std::cerr << "tessaly_tablec: error: " << *problem << "\n";
+            return 1;
+        }
+        return TableCompiler::Compile(source, out, Engine::Settings::Text(key.path), std::cerr) ? 0 : 1;
     } catch (const std::exception& e) {
         std::cerr << "tessaly_tablec: error: " << e.what() << "\n";
         return 1;

@@ -1,0 +1,179 @@
+#include "LevelCompiler.h"
+
+#include <algorithm>
+#include <map>
+#include <regex>
+#include <set>
+
+#include "data/LevelData.h"
+#include "engine/Files.h"
+#include "levels/LevelCodec.h"
+#include "levels/LevelReader.h"
+#include "levels/ToyItems.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Diagnostics {
+    std::ostream& out;
+    bool ok = true;
+    void fail(const fs::path& file, const std::string& reason) {
+        out << file.string() << ": error: " << reason << "\n";
+        ok = false;
+    }
+};
+
+std::string CheckTriples(const std::vector<LevelItem>& items, const char* what) {
+    for (const auto& item : items)
+        if (item.count <= 0 || item.count % 3 != 0)
+            return std::string(what) + " entry \"" + item.id + "\" has count " + std::to_string(item.count) +
+                   ", not a whole number of triples";
+    return "";
+}
+
+/// Why a level source cannot ship, or "".
+std::string CheckLevelSource(const nlohmann::ordered_json& json, const ToyItems& catalogue) {
+    if (!json.is_object()) return "a level is a JSON object";
+    if (!json.contains("randomSeed")) return "no randomSeed";
+    if (!json.contains("board")) return "no board";
+    LevelData level = json.get<LevelData>();
+    static const std::set<std::string> badges{"normal", "hard", "extreme"};
+    if (!badges.count(level.badge)) return "badge \"" + level.badge + "\" is none of normal, hard, extreme";
+    if (level.goals.empty()) return "no goals";
+    if (auto why = catalogue.CheckLevel(level); !why.empty()) return why;
+    if (auto why = CheckTriples(level.goals, "goal"); !why.empty()) return why;
+    if (auto why = CheckTriples(level.board, "board"); !why.empty()) return why;
+    if (level.normalBoard)
+        if (auto why = CheckTriples(*level.normalBoard, "normalBoard"); !why.empty()) return why;
+    for (const auto& goal : level.goals)
+        if (ToyItems::IsSpecialItem(goal.id)) return "special toy \"" + goal.id + "\" cannot be a goal";
+    return "";
+}
+
+bool WriteEncoded(Diagnostics& d, const fs::path& source, const fs::path& target, const std::string& json,
+                  const std::string& key) {
+    std::string error;
+    if (!Engine::Files::WriteAtomic(target, LevelCodec::Encode(json, key), &error)) {
+        d.fail(target, error);
+        return false;
+    }
+    // The compiled file must read back as its source: a codec fault fails the build, not a player.
+    if (nlohmann::ordered_json::parse(LevelCodec::Decode(*Engine::Files::ReadText(target), key)) != nlohmann::ordered_json::parse(json)) {
+        d.fail(source, "does not read back equal after encoding");
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+fs::path LevelCompiler::BundleFolder(const fs::path& outDir) {
+    return outDir / LevelReader::basePath / "levels" / LevelReader::BundleRoot;
+}
+
+bool LevelCompiler::Compile(const fs::path& sourceDir, const fs::path& itemsFile, const fs::path& outDir,
+                            const std::string& levelKey, std::ostream& diagnostics) {
+    Diagnostics d{diagnostics};
+    std::error_code ec;
+    const fs::path bundle = BundleFolder(outDir);
+    fs::remove_all(outDir / LevelReader::basePath / "levels", ec);
+
+    auto itemsText = Engine::Files::ReadText(itemsFile);
+    if (!itemsText) {
+        d.fail(itemsFile, "the toy catalogue cannot be read");
+        return false;
+    }
+    std::vector<std::string> problems;
+    auto catalogue = ToyItems::Parse(*itemsText, &problems);
+    for (const auto& problem : problems) d.fail(itemsFile, problem);
+    if (!catalogue) return false;
+    for (const char* special : {ToyItems::SpecialItems::Lightning, ToyItems::SpecialItems::Clock})
+        if (!catalogue->itemsDic.count(special)) d.fail(itemsFile, std::string("the catalogue lacks \"") + special + "\"");
+    for (const auto& item : catalogue->items)
+        if (item->prefab.empty() || item->portrait.empty()) d.fail(itemsFile, "toy \"" + item->id + "\" lacks a model or portrait path");
+
+    const fs::path configFile = sourceDir / "levelConfig.json";
+    LevelConfig config;
+    try {
+        auto text = Engine::Files::ReadText(configFile);
+        if (!text) throw std::runtime_error("cannot be read");
+        config = nlohmann::json::parse(*text).get<LevelConfig>();
+    } catch (const std::exception& e) {
+        d.fail(configFile, e.what());
+        return false;
+    }
+
+    static const std::regex levelName(R"(Level(\d{4,})\.json)");
+    for (const auto& [group, count] : config.MaxLevelDic) {
+        const fs::path groupDir = sourceDir / group;
+        if (group != LevelReader::NewLevelKey && group != LevelReader::OldLevelKey) {
+            d.fail(configFile, "unknown level group \"" + group + "\"");
+            continue;
+        }
+        if (!fs::is_directory(groupDir, ec)) {
+            d.fail(groupDir, "no folder for the group of levelConfig.json");
+            continue;
+        }
+        std::set<int> numbers;
+        std::vector<fs::path> files;
+        for (const auto& entry : fs::directory_iterator(groupDir)) files.push_back(entry.path());
+        std::sort(files.begin(), files.end());
+        for (const auto& file : files) {
+            const std::string name = file.filename().string();
+            std::smatch m;
+            if (name == "loopLevel.json") continue;
+            if (!std::regex_match(name, m, levelName)) {
+                d.fail(file, "expected only LevelNNNN.json files and loopLevel.json");
+                continue;
+            }
+            int number = std::stoi(m[1].str());
+            if (LevelReader::LevelFileName(number) != name.substr(0, name.size() - 5) + ".txt") {
+                d.fail(file, "the number is not written as the game names the file");
+                continue;
+            }
+            std::string text = Engine::Files::ReadText(file).value_or("");
+            try {
+                auto json = nlohmann::ordered_json::parse(text);
+                if (auto why = CheckLevelSource(json, *catalogue); !why.empty()) {
+                    d.fail(file, why);
+                    continue;
+                }
+                if (WriteEncoded(d, file, bundle / group / LevelReader::LevelFileName(number), json.dump(), levelKey))
+                    numbers.insert(number);
+            } catch (const std::exception& e) {
+                d.fail(file, e.what());
+            }
+        }
+        for (int n = 1; n <= count; ++n)
+            if (!numbers.count(n)) {
+                std::string name = LevelReader::LevelFileName(n);
+                d.fail(groupDir / (name.substr(0, name.size() - 4) + ".json"),
+                       "missing or invalid: levelConfig.json counts " + std::to_string(count) + " levels");
+            }
+
+        const fs::path loopFile = groupDir / "loopLevel.json";
+        std::string why;
+        auto text = Engine::Files::ReadText(loopFile);
+        auto pools = text ? LevelReader::ParseLoopLevels(*text, &why, std::nullopt) : std::nullopt;
+        if (!text) why = "missing";
+        if (!pools) {
+            d.fail(loopFile, why);
+            continue;
+        }
+        for (const auto& [key, pool] : *pools)
+            for (int level : pool)
+                if (level > count) d.fail(loopFile, "pool " + std::to_string(key) + " names level " + std::to_string(level) +
+                                                        " beyond the " + std::to_string(count) + " of levelConfig.json");
+        WriteEncoded(d, loopFile, bundle / group / "loopLevel.txt", nlohmann::ordered_json::parse(*text).dump(), levelKey);
+    }
+    if (!config.MaxLevelDic.count(LevelReader::NewLevelKey)) d.fail(configFile, "no count for NewLevel");
+    WriteEncoded(d, configFile, bundle / "levelConfig.txt", nlohmann::json(config).dump(), levelKey);
+
+    if (d.ok) {
+        std::string error;
+        if (!Engine::Files::WriteAtomic(outDir / "Json" / "Items.json", *itemsText, &error)) d.fail(outDir / "Json" / "Items.json", error);
+    }
+    if (!d.ok) fs::remove_all(outDir / LevelReader::basePath / "levels", ec);
+    return d.ok;
+}

@@ -1,0 +1,18 @@
+// Checks the level sources and the toy catalogue and writes them as the game reads them.
+#pragma once
+#include <filesystem>
+#include <ostream>
+#include <string>
+
+class LevelCompiler {
+public:
+    /// Reads `sourceDir` (levelConfig.json, <group>/LevelNNNN.json, <group>/loopLevel.json) and the
+    /// catalogue `itemsFile`; writes the encoded set below `outDir`/levelData/levels/Assets/
+    /// AssetsEncryptLevels and the catalogue as `outDir`/Json/Items.json. Each problem goes to
+    /// `diagnostics` as "file: error: reason"; on any, nothing of the level set is left and false is returned.
+    static bool Compile(const std::filesystem::path& sourceDir, const std::filesystem::path& itemsFile,
+                        const std::filesystem::path& outDir, const std::string& levelKey, std::ostream& diagnostics);
+
+    /// The encoded folder below a resources folder.
+    static std::filesystem::path BundleFolder(const std::filesystem::path& outDir);
+};
