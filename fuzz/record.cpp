@@ -21,6 +21,13 @@ namespace {
 
 const auto kReplace = nlohmann::ordered_json::error_handler_t::replace;
 
+/// A failed load keeps the file as <name>.dat.bad, .bad.2, ...: one per input would pile up.
+void RemoveRescueCopies(const std::string& path) {
+    std::error_code ec;
+    for (int n = 1; std::filesystem::remove(n == 1 ? path + ".bad" : path + ".bad." + std::to_string(n), ec); ++n) {
+    }
+}
+
 std::string Dump(Storage& record) { return record.GetJObject().dump(-1, ' ', false, kReplace); }
 
 template <class T>
@@ -73,6 +80,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (!Engine::Files::WriteAtomic(StorageHelp::GetDataFilePath(*holder), file, &error)) Fail(error);
         const Storage* old = holder.get();
         StorageHelp::Load(holder);
+        RemoveRescueCopies(StorageHelp::GetDataFilePath(*holder));
         if (!holder) Fail(defaults[i] + ": the load left no record");
         if (holder.get() != old) {
             CheckRoundTrip(*holder);
