@@ -8,14 +8,17 @@
 //
 // A lambda can stand for the method: its identity is the owner pointer given with it and the
 // lambda's own type (each lambda expression in the source has one), so the same expression with
-// the same owner is the same handler. The buses keep no ownership of receivers: a receiver
-// unregisters before it is destroyed.
+// the same owner is the same handler. The buses keep no ownership of receivers. A receiver (or
+// owner) that is an engine object is tracked: once it is destroyed the handler is dead, is never
+// called again and the buses drop it, so a screen that forgets to unregister is not called after.
 #pragma once
 #include <concepts>
 #include <functional>
 #include <memory>
 #include <type_traits>
 #include <typeinfo>
+
+#include "engine/Object.h"
 
 namespace Orvane {
 
@@ -28,18 +31,30 @@ public:
     /// `method` of `receiver`.
     template <class R, class M>
         requires std::is_member_function_pointer_v<M> && std::invocable<M, R*, Arg>
-    BoundHandler(R* receiver, M method) : impl_(std::make_shared<Method<R, M>>(receiver, method)) {}
+    BoundHandler(R* receiver, M method) : impl_(std::make_shared<Method<R, M>>(receiver, method)) {
+        Track(receiver);
+    }
 
     /// A lambda or function object standing for a method of `owner`.
+    template <class O, class F>
+        requires(!std::is_member_function_pointer_v<std::decay_t<F>>) && std::invocable<std::decay_t<F>&, Arg>
+    BoundHandler(const O* owner, F&& function)
+        : impl_(std::make_shared<Function<std::decay_t<F>>>(static_cast<const void*>(owner), std::forward<F>(function))) {
+        Track(owner);
+    }
     template <class F>
         requires(!std::is_member_function_pointer_v<std::decay_t<F>>) && std::invocable<std::decay_t<F>&, Arg>
-    BoundHandler(const void* owner, F&& function)
-        : impl_(std::make_shared<Function<std::decay_t<F>>>(owner, std::forward<F>(function))) {}
+    BoundHandler(std::nullptr_t, F&& function)
+        : impl_(std::make_shared<Function<std::decay_t<F>>>(nullptr, std::forward<F>(function))) {}
 
     explicit operator bool() const { return impl_ != nullptr; }
+    /// False once its engine-object receiver is destroyed.
+    bool Alive() const { return impl_ && (!tracked_ || !token_.expired()); }
 
+    /// Calls the method; a dead handler does nothing.
     void operator()(Arg arg) const {
         if (!impl_) throw std::bad_function_call();
+        if (!Alive()) return;
         impl_->Call(arg);
     }
 
@@ -89,8 +104,20 @@ private:
         mutable F function;
     };
 
+    template <class R>
+    void Track(const R* receiver) {
+        if constexpr (std::is_base_of_v<Engine::Object, R>) {
+            if (receiver) {
+                token_ = receiver->LifeToken();
+                tracked_ = true;
+            }
+        }
+    }
+
     // Shared and immutable, so that a copy of a whole list (one per send) costs no allocation per handler.
     std::shared_ptr<const Impl> impl_;
+    std::weak_ptr<const void> token_;
+    bool tracked_ = false;
 };
 
 } // namespace Orvane

@@ -56,7 +56,7 @@ Engine::Task<void> GPRateFlow() {
 } // namespace
 
 void NativeUtil::PrepareRate() {
-    if (Util::GetIapProvider() == IapProvider::GP) PrepareGPRate().Forget();
+    if (Util::GetIapProvider() == IapProvider::GP) Engine::RunDetached([] { return PrepareGPRate(); }).Forget();
 }
 
 Engine::Task<void> NativeUtil::PrepareGPRate() {
@@ -77,7 +77,8 @@ void NativeUtil::Rate() {
     }
 }
 
-void NativeUtil::GPRate() { GPRateFlow().Forget(); }
+// The review flow outlives the button that opened it.
+void NativeUtil::GPRate() { Engine::RunDetached([] { return GPRateFlow(); }).Forget(); }
 
 void NativeUtil::GoToStore(const std::string& AppleAppId) {
     switch (Util::GetIapProvider()) {

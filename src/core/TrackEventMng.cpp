@@ -33,6 +33,8 @@ bool TrackEventMng::DispatchEvent(const TrackEvent& record) {
     auto it = listenerList.find(record.Type());
     if (it == listenerList.end()) return false;
     std::shared_ptr<ListenerList> list = it->second;
+    // Listeners of destroyed receivers go first.
+    if (std::erase_if(list->listeners, [](const TrackEventListener& l) { return !l.Alive(); }) > 0) ++list->version;
     const uint64_t version = list->version;
     for (size_t i = 0; i < list->listeners.size(); ++i) {
         TrackEventListener listener = list->listeners[i]; // the call may change the list

@@ -14,7 +14,8 @@ namespace fs = std::filesystem;
 YarvDownload::YarvDownload(const YarvDownloadConfig& config)
     : savePath(config.savePath), finishHandler(config.finshCallBack), url(config.url) {}
 
-void YarvDownload::StartDownload() { Run(shared_from_this()).Forget(); }
+// The download belongs to its manager, not to whichever screen asked for it.
+void YarvDownload::StartDownload() { Engine::RunDetached([this] { return Run(shared_from_this()); }).Forget(); }
 
 Engine::Task<void> YarvDownload::Run(std::shared_ptr<YarvDownload> self) {
     fs::path target(self->savePath);

@@ -30,6 +30,8 @@ void YarvEventManager::SendEventMessage(std::string_view eventName, BaseEventPar
         eventCallback.erase(it);
         return;
     }
+    // Handlers of destroyed receivers go first.
+    std::erase_if(it->second, [](const YarvEventHandle& h) { return !h.Alive(); });
     // Handlers may change the bus (or reset it) while this send runs; they act on the next send.
     const std::vector<YarvEventHandle> handlers = it->second;
     for (const YarvEventHandle& handler : handlers) handler(param);

@@ -18,10 +18,10 @@ void Component::setEnabled(bool on) {
     if (!gameObject_ || destroyed_ || !gameObject_->activeInHierarchy() || !awoken_) return;
     if (on && !enabledCalled_) {
         enabledCalled_ = true;
-        OnEnable();
+        detail::RunCallback(*this, "OnEnable", [this] { OnEnable(); });
     } else if (!on && enabledCalled_) {
         enabledCalled_ = false;
-        OnDisable();
+        detail::RunCallback(*this, "OnDisable", [this] { OnDisable(); });
     }
 }
 

@@ -27,6 +27,25 @@ private:
     std::unordered_map<const Object*, Object*> map_;
 };
 
+namespace detail {
+/// Runs one callback of `owner`'s: as the owner of the flows it starts, under the scene lock, with an
+/// exception logged (naming `what` and the object) instead of ending the frame.
+template <class F>
+void RunCallback(const Object& owner, const char* what, F&& f) {
+    OwnerScope scope(&owner.flowOwner());
+    SceneLock lock;
+    try {
+        f();
+    } catch (...) {
+        LogException(what, &owner);
+    }
+}
+} // namespace detail
+
+/// A component's callbacks run from the scene and the frame loop. One that throws is logged with the
+/// object's name and the rest of the frame runs; the component stays as it was left and keeps getting
+/// its callbacks (an Update that throws every frame is logged every frame), and a Start that threw is
+/// not called again.
 class Component : public Object {
 public:
     Component() = default;

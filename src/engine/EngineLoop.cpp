@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/Application.h"
+#include "engine/Debug.h"
 #include "engine/GUI.h"
 #include "engine/Input.h"
 #include "engine/MainThread.h"
@@ -17,6 +18,8 @@
 #include "engine/Time.h"
 #include "engine/ui/CanvasUpdate.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/LayerMask.h"
+#include "engine/physics/Physics.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Shader.h"
 
@@ -29,6 +32,8 @@ struct Hook {
 };
 std::vector<Hook> g_hooks;
 int g_nextHook = 1;
+bool g_inFrame = false;
+bool g_resetPending = false;
 
 void RunHooks(FramePhase phase) {
     for (size_t i = 0; i < g_hooks.size(); ++i)
@@ -40,12 +45,29 @@ void RunHooks(FramePhase phase) {
 } // namespace
 
 void EngineLoop::Step(float deltaSeconds) {
+    if (g_inFrame) {
+        Debug::LogError("EngineLoop.Step inside a frame refused");
+        return;
+    }
+    struct InFrame {
+        InFrame() { g_inFrame = true; }
+        ~InFrame() { g_inFrame = false; }
+    };
+    {
+        InFrame frame;
+        StepInside(deltaSeconds);
+    }
+    if (g_resetPending) Reset();
+}
+
+void EngineLoop::StepInside(float deltaSeconds) {
     auto& scene = Scene::Instance();
     Time::BeginFrame(deltaSeconds);
     MainThread::Drain();
     RunHooks(FramePhase::BeforeUpdate);
     Input::BeginFrame();
     scene.RunStarts();
+    Physics::Simulate(Time::deltaTime());
     EventSystem::Process();
     scene.RunUpdates();
     Scheduler::TickUpdate();
@@ -105,7 +127,21 @@ void EngineLoop::Quit() {
     Application::Quit();
 }
 
+void EngineLoop::RequestReset() {
+    if (g_inFrame || detail::SceneLock::Held()) g_resetPending = true;
+    else Reset();
+}
+
+bool EngineLoop::ResetPending() { return g_resetPending; }
+
 void EngineLoop::Reset() {
+    if (g_inFrame || detail::SceneLock::Held()) {
+        if (!g_resetPending)
+            Debug::LogWarning("EngineLoop.Reset inside a frame or callback: it runs when the frame ends (RequestReset)");
+        g_resetPending = true;
+        return;
+    }
+    g_resetPending = false;
     Scheduler::Clear();
     detail::DestroyAllSuspended();
     Scene::Instance().Clear();
@@ -126,6 +162,8 @@ void EngineLoop::Reset() {
     RenderTexture::Reset();
     GUI::Reset();
     DrawList::Reset();
+    Physics::Reset();
+    LayerMask::Reset();
     Shader::Reset();
 }
 

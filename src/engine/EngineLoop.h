@@ -25,7 +25,14 @@ public:
     /// Tells the components that the application quits.
     static void Quit();
     /// A clean world: every object destroyed, every flow freed, clocks, queues and singletons reset.
+    /// Inside a frame, a callback or a flow it becomes RequestReset (the caller's frame is in use).
     static void Reset();
+    /// Resets once the current frame has ended (at once outside a frame).
+    static void RequestReset();
+    static bool ResetPending();
+
+private:
+    static void StepInside(float deltaSeconds);
 };
 
 } // namespace Engine

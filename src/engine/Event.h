@@ -5,6 +5,8 @@
 #include <memory>
 #include <vector>
 
+#include "engine/Object.h"
+
 namespace Engine {
 
 using ListenerId = uint64_t;
@@ -29,10 +31,19 @@ public:
         return *this;
     }
 
-    /// Adds a listener; the id removes it again.
+    /// Adds a listener; the id removes it again. The listener belongs to the component whose callback
+    /// adds it (see Task.h on owners) and is dropped once that component is destroyed, so a screen
+    /// that forgets to remove its listeners is never called after its death.
     ListenerId AddListener(Listener fn) {
+        detail::FlowOwner* current = detail::CurrentOwner();
+        return AddListener(std::move(fn), current ? current->object : nullptr);
+    }
+    /// The same with an explicit owner (null: none, the listener stays until removed).
+    ListenerId AddListener(Listener fn, const Object* owner) {
         ListenerId id = ++next_;
-        entries_.push_back(std::make_shared<Entry>(Entry{id, std::move(fn), true}));
+        auto entry = std::make_shared<Entry>(Entry{id, std::move(fn), true, {}, owner != nullptr});
+        if (owner) entry->token = owner->LifeToken();
+        entries_.push_back(std::move(entry));
         return id;
     }
     bool RemoveListener(ListenerId id) {
@@ -48,14 +59,19 @@ public:
         for (auto& e : entries_) e->live = false;
         entries_.clear();
     }
-    size_t listenerCount() const { return entries_.size(); }
+    size_t listenerCount() const {
+        size_t n = 0;
+        for (const auto& e : entries_) n += e->Alive();
+        return n;
+    }
 
     /// Calls the listeners in the order they were added. A listener removed by an earlier one during
     /// the same call is skipped; one added during the call runs from the next call on.
     void Invoke(Args... args) const {
+        std::erase_if(entries_, [](const auto& e) { return !e->Alive(); });
         auto snapshot = entries_;
         for (const auto& e : snapshot)
-            if (e->live) e->fn(args...);
+            if (e->Alive()) e->fn(args...);
     }
 
 private:
@@ -63,8 +79,11 @@ private:
         ListenerId id;
         Listener fn;
         bool live;
+        std::weak_ptr<const void> token;
+        bool tracked;
+        bool Alive() const { return live && (!tracked || !token.expired()); }
     };
-    std::vector<std::shared_ptr<Entry>> entries_;
+    mutable std::vector<std::shared_ptr<Entry>> entries_;
     ListenerId next_ = 0;
 };
 

@@ -40,10 +40,10 @@ Component* GameObject::Attach(std::unique_ptr<Component> component) {
     Scene::Instance().Register(c);
     if (activeInHierarchy_ && !building_) {
         c->awoken_ = true;
-        c->Awake();
+        detail::RunCallback(*c, "Awake", [c] { c->Awake(); });
         if (!c->destroyed_ && c->enabled_ && activeInHierarchy_ && !c->enabledCalled_) {
             c->enabledCalled_ = true;
-            c->OnEnable();
+            detail::RunCallback(*c, "OnEnable", [c] { c->OnEnable(); });
         }
     }
     return c;
@@ -73,15 +73,15 @@ void GameObject::RefreshActive(bool parentActive) {
             if (now) {
                 if (!c->awoken_) {
                     c->awoken_ = true;
-                    c->Awake();
+                    detail::RunCallback(*c, "Awake", [c] { c->Awake(); });
                 }
                 if (activeInHierarchy_ && c->enabled_ && !c->enabledCalled_ && !c->destroyed_) {
                     c->enabledCalled_ = true;
-                    c->OnEnable();
+                    detail::RunCallback(*c, "OnEnable", [c] { c->OnEnable(); });
                 }
             } else if (c->enabledCalled_) {
                 c->enabledCalled_ = false;
-                c->OnDisable();
+                detail::RunCallback(*c, "OnDisable", [c] { c->OnDisable(); });
             }
         }
     }
@@ -127,12 +127,9 @@ void Destroy(Object* object) {
 
 void DestroyImmediate(Object* object) {
     if (!object) return;
-    auto& scene = Scene::Instance();
-    if (auto* go = dynamic_cast<GameObject*>(object)) {
-        scene.DestroyObjectNow(go);
-    } else if (auto* c = dynamic_cast<Component*>(object)) {
-        scene.DestroyComponentNow(c);
-    }
+    // Inside a callback or flow the tree may be in use further up the stack.
+    if (Scene::IsLocked()) return Destroy(object);
+    Scene::Instance().DestroyNow(object);
 }
 
 void DontDestroyOnLoad(GameObject* object) {
@@ -173,8 +170,25 @@ GameObject* Instantiate(const GameObject* original, Transform* parent, bool worl
     if (!original) throw std::invalid_argument("Instantiate: the original is null");
     CloneMap map;
     std::vector<Component*> made;
-    GameObject* copy = GameObject::CopyForInstantiate(original, map, made, true);
-    for (Component* c : made) c->RemapReferences(map);
+    std::vector<GameObject*> built;
+    std::vector<GameObject*>* outer = GameObject::buildScope_;
+    GameObject::buildScope_ = &built;
+    GameObject* copy = nullptr;
+    try {
+        copy = GameObject::CopyForInstantiate(original, map, made, true);
+        for (Component* c : made) c->RemapReferences(map);
+    } catch (...) {
+        GameObject::buildScope_ = outer;
+        // Nothing of the copy has been awoken: free it at once, each loose part from its top.
+        std::vector<GameObject*> tops;
+        for (GameObject* go : built)
+            if (!go->transform()->parent()) tops.push_back(go);
+        for (GameObject* go : tops) Scene::Instance().DestroyObjectNow(go);
+        throw;
+    }
+    GameObject::buildScope_ = outer;
+    // A template being built around this call keeps what it made, to clean up if it fails.
+    if (outer) outer->insert(outer->end(), built.begin(), built.end());
     std::vector<GameObject*> all{copy};
     for (size_t i = 0; i < all.size(); ++i)
         for (Transform* child : all[i]->transform()->children()) all.push_back(child->gameObject());

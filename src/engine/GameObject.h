@@ -75,11 +75,13 @@ private:
 
 /// Destroys at the end of the frame (object with its children, or one component).
 void Destroy(Object* object);
-/// Destroys at once, with the destroy callbacks.
+/// Destroys at once, with the destroy callbacks; inside a callback or a flow (while the scene is
+/// locked) it is Destroy, since the object may be in use further up the stack.
 void DestroyImmediate(Object* object);
 /// Keeps a root object across scene loads.
 void DontDestroyOnLoad(GameObject* object);
 /// A copy of `original` and its children, under `parent` (local placement kept unless worldPositionStays).
+/// When a copy fails (a component that cannot be copied) nothing of it stays behind.
 GameObject* Instantiate(const GameObject* original, Transform* parent = nullptr, bool worldPositionStays = false);
 
 /// Creates an object around a given transform (used by CreateWith).

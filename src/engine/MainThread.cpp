@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/Debug.h"
+#include "engine/Scheduler.h"
 
 namespace Engine {
 namespace {
@@ -27,8 +28,8 @@ void MainThread::Drain() {
     for (auto& fn : batch) {
         try {
             fn();
-        } catch (const std::exception& e) {
-            Debug::LogError(std::string("Exception in a main-thread callback: ") + e.what());
+        } catch (...) {
+            detail::LogException("a main-thread callback", nullptr);
         }
     }
 }

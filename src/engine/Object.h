@@ -4,6 +4,8 @@
 #include <memory>
 #include <string>
 
+#include "engine/Scheduler.h"
+
 namespace Engine {
 
 class Object {
@@ -19,14 +21,18 @@ public:
 
     /// A weak token that expires when this object is destroyed.
     std::weak_ptr<const void> LifeToken() const { return life_; }
+    /// The flows this object owns (see Task.h).
+    detail::FlowOwner& flowOwner() const { return flows_; }
 
 protected:
-    void ExpireLifeToken() { life_.reset(); }
+    /// Marks the object destroyed: its flows are cancelled now, while it still exists, then its token expires.
+    void ExpireLifeToken();
 
 private:
     std::string name_;
     int64_t id_;
     std::shared_ptr<const void> life_;
+    mutable detail::FlowOwner flows_;
 };
 
 /// A non-owning reference that knows whether its object still exists.

@@ -33,7 +33,8 @@ GameObject* Prefab::Instantiate(Transform* parent, bool worldPositionStays) cons
             Transform* p = go->transform()->parent();
             if (!p || !set.contains(p->gameObject())) tops.push_back(go);
         }
-        for (GameObject* go : tops) DestroyImmediate(go);
+        // Never awoken, so nothing runs on them: freed at once even inside a callback.
+        for (GameObject* go : tops) Scene::Instance().DestroyObjectNow(go);
         throw;
     }
     GameObject::buildScope_ = outer;

@@ -12,12 +12,18 @@ void RoutineState::End() {
     handle = {};
     auto cbs = std::move(onDone);
     onDone.clear();
-    for (auto& cb : cbs) cb();
+    for (auto& cb : cbs) {
+        try {
+            cb();
+        } catch (...) {
+            LogException("a routine's completion callback", nullptr);
+        }
+    }
 }
 
 Routine RoutinePromise::get_return_object() {
     state->handle = handle();
-    return Routine(handle());
+    return Routine(state);
 }
 
 void RoutinePromise::FinalAwaiter::await_suspend(std::coroutine_handle<RoutinePromise> h) noexcept {
@@ -27,24 +33,20 @@ void RoutinePromise::FinalAwaiter::await_suspend(std::coroutine_handle<RoutinePr
 }
 
 void RoutinePromise::unhandled_exception() {
-    try {
-        throw;
-    } catch (const std::exception& e) {
-        Debug::LogError(std::string("Exception in routine: ") + e.what());
-    } catch (...) {
-        Debug::LogError("Exception in routine");
-    }
+    LogException("a routine", owner() ? owner()->object : nullptr);
 }
 
 void RoutinePromise::RoutineWait::await_suspend(std::coroutine_handle<RoutinePromise> h) {
     std::weak_ptr<RoutineState> self = h.promise().state;
-    other.OnDone([self] {
+    Coroutine awaited = other;
+    if (!h.promise().Suspending()) return; // cancelled: the frame (and this awaiter) is gone
+    awaited.OnDone([self] {
         auto s = self.lock();
         if (s && !s->done && s->handle) ResumeChecked(&s->handle.promise());
     });
 }
 
-void RoutinePromise::Cancel() {
+void RoutinePromise::CancelNow() {
     std::shared_ptr<RoutineState> st = state;
     st->stopped = true;
     Scheduler::Remove(this);
@@ -85,7 +87,7 @@ Coroutine StartCoroutine(Routine routine, const Object* owner) {
     auto h = routine.Release();
     if (!h) return {};
     auto& promise = h.promise();
-    if (owner) promise.owner = TaskOwner::Of(*owner);
+    promise.SetOwner(owner ? &owner->flowOwner() : detail::CurrentOwner());
     Coroutine handle(promise.state);
     detail::ResumeChecked(&promise);
     return handle;

@@ -40,6 +40,7 @@ struct RoutinePromise;
 
 struct RoutineState {
     std::coroutine_handle<RoutinePromise> handle;
+    bool started = false;
     bool done = false;
     bool stopped = false;
     std::vector<std::function<void()>> onDone;
@@ -47,6 +48,8 @@ struct RoutineState {
 };
 
 struct RoutinePromise : Resumable {
+    // A routine takes its owner when it is started.
+    RoutinePromise() : Resumable(Unowned{}) { suspended = true; }
     std::shared_ptr<RoutineState> state = std::make_shared<RoutineState>();
 
     Routine get_return_object();
@@ -78,8 +81,10 @@ struct RoutinePromise : Resumable {
         return std::coroutine_handle<RoutinePromise>::from_promise(*this);
     }
     void Resume() override { handle().resume(); }
-    void Cancel() override;
     void DestroyFrame() override;
+
+protected:
+    void CancelNow() override;
 };
 
 } // namespace detail
@@ -89,26 +94,35 @@ class [[nodiscard]] Routine {
 public:
     using promise_type = detail::RoutinePromise;
     Routine() = default;
-    explicit Routine(std::coroutine_handle<detail::RoutinePromise> h) : handle_(h) {}
-    Routine(Routine&& o) noexcept : handle_(std::exchange(o.handle_, {})) {}
+    explicit Routine(std::shared_ptr<detail::RoutineState> s) : state_(std::move(s)) {}
+    Routine(Routine&& o) noexcept : state_(std::move(o.state_)) {}
     Routine& operator=(Routine&& o) noexcept {
         if (this != &o) {
-            if (handle_) handle_.destroy();
-            handle_ = std::exchange(o.handle_, {});
+            Drop();
+            state_ = std::move(o.state_);
         }
         return *this;
     }
-    ~Routine() {
-        if (handle_) handle_.destroy();
+    ~Routine() { Drop(); }
+    /// Hands the routine over to be started (null when it is empty or its frame is gone).
+    std::coroutine_handle<detail::RoutinePromise> Release() {
+        auto s = std::move(state_);
+        if (!s || !s->handle || s->started) return {};
+        s->started = true;
+        return s->handle;
     }
-    std::coroutine_handle<detail::RoutinePromise> Release() { return std::exchange(handle_, {}); }
 
 private:
-    std::coroutine_handle<detail::RoutinePromise> handle_;
+    // An engine reset may have freed the frame of a routine that was never started.
+    void Drop() {
+        if (state_ && state_->handle && !state_->started) state_->handle.destroy();
+        state_.reset();
+    }
+    std::shared_ptr<detail::RoutineState> state_;
 };
 
-/// Starts `routine` at once (it runs to its first wait), owned by `owner` when given: a routine whose
-/// owner is destroyed stops at its next step.
+/// Starts `routine` at once (it runs to its first wait), owned by `owner` when given, else by the
+/// current owner (see Task.h): a routine whose owner is destroyed is stopped then.
 Coroutine StartCoroutine(Routine routine, const Object* owner = nullptr);
 void StopCoroutine(const Coroutine& coroutine);
 

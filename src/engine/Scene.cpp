@@ -65,11 +65,18 @@ void Scene::SetSceneBuilder(int index, std::function<void()> builder) { builders
 void Scene::LoadScene(int index) { pendingLoad_ = index; }
 
 void Scene::LoadSceneNow(int index) {
+    if (detail::SceneLock::Held()) {
+        Debug::LogWarning("LoadSceneNow inside a callback or flow: the scene loads at the end of the frame (LoadScene)");
+        LoadScene(index);
+        return;
+    }
     pendingLoad_ = -1;
-    std::vector<GameObject*> doomed;
+    std::vector<Ref<GameObject>> doomed;
     for (GameObject* r : roots_)
-        if (!r->keepOnLoad_) doomed.push_back(r);
-    for (GameObject* r : doomed) DestroyObjectNow(r);
+        if (!r->keepOnLoad_) doomed.emplace_back(r);
+    for (auto& r : doomed)
+        if (GameObject* go = r.get()) DestroyObjectNow(go);
+    DestroyPending();
     activeScene_ = index;
     auto it = builders_.find(index);
     if (it != builders_.end()) {
@@ -93,7 +100,7 @@ void Scene::DestroyObjectNow(GameObject* go) {
             if (c->destroyed_) continue;
             if (c->enabledCalled_) {
                 c->enabledCalled_ = false;
-                c->OnDisable();
+                detail::RunCallback(*c, "OnDisable", [c] { c->OnDisable(); });
             }
         }
     }
@@ -103,7 +110,7 @@ void Scene::DestroyObjectNow(GameObject* go) {
             if (c->destroyed_) continue;
             c->destroyed_ = true;
             Unregister(c);
-            if (c->awoken_ && !c->IsTransform()) c->OnDestroy();
+            if (c->awoken_ && !c->IsTransform()) detail::RunCallback(*c, "OnDestroy", [c] { c->OnDestroy(); });
             c->ExpireLifeToken();
         }
         g->ExpireLifeToken();
@@ -124,11 +131,11 @@ void Scene::DestroyComponentNow(Component* c) {
     GameObject* go = c->gameObject_;
     if (c->enabledCalled_) {
         c->enabledCalled_ = false;
-        c->OnDisable();
+        detail::RunCallback(*c, "OnDisable", [c] { c->OnDisable(); });
     }
     c->destroyed_ = true;
     Unregister(c);
-    if (c->awoken_) c->OnDestroy();
+    if (c->awoken_) detail::RunCallback(*c, "OnDestroy", [c] { c->OnDestroy(); });
     c->ExpireLifeToken();
     auto& list = go->components_;
     auto it = std::find_if(list.begin(), list.end(), [c](const auto& p) { return p.get() == c; });
@@ -141,7 +148,7 @@ void Scene::RunStarts() {
         Component* c = behaviours_[i];
         if (!c || c->started_ || !c->isActiveAndEnabled()) continue;
         c->started_ = true;
-        c->Start();
+        detail::RunCallback(*c, "Start", [c] { c->Start(); });
     }
 }
 
@@ -155,35 +162,67 @@ void Scene::ForEachActive(bool startedOnly, F fn) {
     }
 }
 
-void Scene::RunUpdates() { ForEachActive(true, [](Component* c) { c->Update(); }); }
-void Scene::RunLateUpdates() { ForEachActive(true, [](Component* c) { c->LateUpdate(); }); }
-void Scene::RunGUI() { ForEachActive(true, [](Component* c) { c->OnGUI(); }); }
+void Scene::RunUpdates() {
+    ForEachActive(true, [](Component* c) { detail::RunCallback(*c, "Update", [c] { c->Update(); }); });
+}
+void Scene::RunLateUpdates() {
+    ForEachActive(true, [](Component* c) { detail::RunCallback(*c, "LateUpdate", [c] { c->LateUpdate(); }); });
+}
+void Scene::RunGUI() {
+    ForEachActive(true, [](Component* c) { detail::RunCallback(*c, "OnGUI", [c] { c->OnGUI(); }); });
+}
 
-void Scene::FinishFrame() {
+void Scene::DestroyNow(Object* object) {
+    if (auto* go = dynamic_cast<GameObject*>(object)) DestroyObjectNow(go);
+    else if (auto* c = dynamic_cast<Component*>(object)) DestroyComponentNow(c);
+}
+
+void Scene::DestroyPending() {
     // Destroy callbacks may ask for more destroys; take them in rounds.
     while (!pendingDestroy_.empty()) {
         std::vector<Ref<Object>> batch;
         batch.swap(pendingDestroy_);
         for (auto& ref : batch)
-            if (Object* o = ref.get()) DestroyImmediate(o);
+            if (Object* o = ref.get()) DestroyNow(o);
     }
+}
+
+void Scene::FinishFrame() {
+    DestroyPending();
     if (pendingLoad_ >= 0) LoadSceneNow(pendingLoad_);
     Compact();
 }
 
 void Scene::BroadcastPause(bool paused) {
-    ForEachActive(false, [&](Component* c) { c->OnApplicationPause(paused); });
+    ForEachActive(false, [&](Component* c) {
+        detail::RunCallback(*c, "OnApplicationPause", [&] { c->OnApplicationPause(paused); });
+    });
 }
 void Scene::BroadcastFocus(bool focused) {
-    ForEachActive(false, [&](Component* c) { c->OnApplicationFocus(focused); });
+    ForEachActive(false, [&](Component* c) {
+        detail::RunCallback(*c, "OnApplicationFocus", [&] { c->OnApplicationFocus(focused); });
+    });
 }
-void Scene::BroadcastQuit() { ForEachActive(false, [](Component* c) { c->OnApplicationQuit(); }); }
-void Scene::BroadcastLowMemory() { ForEachActive(false, [](Component* c) { c->OnLowMemory(); }); }
+void Scene::BroadcastQuit() {
+    ForEachActive(false, [](Component* c) { detail::RunCallback(*c, "OnApplicationQuit", [c] { c->OnApplicationQuit(); }); });
+}
+void Scene::BroadcastLowMemory() {
+    ForEachActive(false, [](Component* c) { detail::RunCallback(*c, "OnLowMemory", [c] { c->OnLowMemory(); }); });
+}
 
 void Scene::Clear() {
+    if (detail::SceneLock::Held()) {
+        Debug::LogError("Scene.Clear inside a callback or flow refused; use EngineLoop::RequestReset");
+        return;
+    }
     pendingDestroy_.clear();
     pendingLoad_ = -1;
-    while (!roots_.empty()) DestroyObjectNow(roots_.back());
+    // Destroy callbacks may ask for more destroys, or create objects; take them in rounds.
+    while (!roots_.empty()) {
+        DestroyObjectNow(roots_.back());
+        DestroyPending();
+    }
+    pendingDestroy_.clear();
     objects_.clear();
     behaviours_.clear();
     holes_ = 0;

@@ -28,9 +28,12 @@ public:
     void SetSceneBuilder(int index, std::function<void()> builder);
     /// Destroys every object not kept across loads and builds the scene again, at the end of this frame.
     void LoadScene(int index);
+    /// Structural changes asked for inside a callback or flow (DestroyImmediate, LoadSceneNow) are
+    /// deferred to the end of the frame, so that nothing that runs is freed under it.
+    static bool IsLocked() { return detail::SceneLock::Held(); }
     bool SceneLoadPending() const { return pendingLoad_ >= 0; }
     int activeSceneIndex() const { return activeScene_; }
-    /// Builds scene `index` at once (start-up).
+    /// Builds scene `index` at once (start-up); inside a callback it becomes LoadScene.
     void LoadSceneNow(int index);
 
     // Frame phases, called by the frame loop.
@@ -56,6 +59,7 @@ private:
     friend void DestroyImmediate(Object*);
     friend void DontDestroyOnLoad(GameObject*);
     friend GameObject* Instantiate(const GameObject*, Transform*, bool);
+    friend class Prefab;
 
     GameObject* Adopt(std::unique_ptr<GameObject> go);
     void Register(Component* c);
@@ -63,6 +67,9 @@ private:
     void Reparent(GameObject* go, GameObject* oldParent, GameObject* newParent);
     void DestroyObjectNow(GameObject* go);
     void DestroyComponentNow(Component* c);
+    void DestroyNow(Object* object);
+    /// Runs the deferred destroys, in rounds (their callbacks may ask for more).
+    void DestroyPending();
     void Compact();
     /// Calls `fn` on each enabled, active component (only the started ones when asked).
     template <class F> void ForEachActive(bool startedOnly, F fn);

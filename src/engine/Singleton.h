@@ -9,7 +9,11 @@ class Singletons {
 public:
     /// Registers a reset function; it runs on every ResetAll, in reverse order of registration.
     static void Register(std::function<void()> reset);
+    /// Runs every reset function. A destructor that creates (or registers) another singleton makes it
+    /// run again, until a round creates nothing.
     static void ResetAll();
+    /// Counts a singleton's creation (ResetAll's rounds look at it).
+    static void NoteCreated();
 };
 
 template <class T>
@@ -20,6 +24,7 @@ public:
             static bool registered = (Singletons::Register([] { instance_.reset(); }), true);
             (void)registered;
             instance_.reset(new T());
+            Singletons::NoteCreated();
         }
         return *instance_;
     }

@@ -21,7 +21,13 @@ void StateBase::Finish() {
     if (Resumable* w = std::exchange(waiter, nullptr)) ResumeChecked(w);
     auto cbs = std::move(callbacks);
     callbacks.clear();
-    for (auto& cb : cbs) cb();
+    for (auto& cb : cbs) {
+        try {
+            cb();
+        } catch (...) {
+            LogException("a task's completion callback", nullptr);
+        }
+    }
 }
 
 void StateBase::OnDone(std::function<void()> callback) {

@@ -3,8 +3,14 @@
 // A task starts at once and runs until its first wait; it resumes only from the frame loop (or when
 // what it awaits completes there); its result or exception goes to whoever awaits it. A task that
 // nobody awaits may be dropped ("fired and forgotten"): an exception it ends with is logged once.
-// A task takes the owner of the flow that created it; when the owner is destroyed the task is
-// cancelled at its next resumption instead of running on.
+//
+// Owners: a flow (task or routine) belongs to the object that was current when it began. Every
+// component callback and UI event runs with its component current, and a flow's own resumptions run
+// with its owner current, so flows a screen starts (and the tasks those await) are the screen's.
+// When the owner is destroyed its flows are cancelled at that moment, while the owner still exists:
+// the frames are freed (locals' destructors run), the body never resumes, and whoever awaits such a
+// task gets TaskCanceled. Flows started by plain code, or inside RunDetached (managers whose work
+// outlives the caller), have no owner and run until they end or the engine resets.
 #pragma once
 #include <coroutine>
 #include <exception>
@@ -38,7 +44,8 @@ struct StateBase {
     virtual ~StateBase();
 
     bool done() const { return status != Status::Running; }
-    /// Wakes the awaiting flow and runs the completion callbacks (on the main thread).
+    /// Wakes the awaiting flow and runs the completion callbacks (on the main thread); a callback
+    /// that throws is logged and the others still run.
     void Finish();
     /// Runs `callback` when done (at once when already done).
     void OnDone(std::function<void()> callback);
@@ -74,8 +81,12 @@ struct TaskAwaiter {
     template <class P>
     void await_suspend(std::coroutine_handle<P> h) {
         static_assert(std::is_base_of_v<Resumable, P>, "a Task can only be awaited inside a Task");
-        registered = &h.promise();
-        state->SetWaiter(registered);
+        Resumable* who = &h.promise();
+        if (state->waiter && state->waiter != who) throw std::logic_error("a Task is awaited by two flows at once");
+        auto keep = state;
+        if (!who->Suspending()) return; // cancelled: the frame (and this awaiter) is gone
+        registered = who;
+        keep->SetWaiter(who);
     }
     T await_resume() {
         registered = nullptr;
@@ -96,7 +107,7 @@ struct PromiseBase : Resumable {
         void await_suspend(std::coroutine_handle<Derived> h) noexcept {
             std::shared_ptr<State<T>> st = h.promise().state;
             h.destroy();
-            st->Finish();
+            st->Finish(); // contains what its callbacks throw
         }
         void await_resume() noexcept {}
     };
@@ -117,13 +128,15 @@ struct PromiseBase : Resumable {
         return std::coroutine_handle<Derived>::from_promise(static_cast<Derived&>(*this));
     }
     void Resume() override { handle().resume(); }
-    void Cancel() override {
+    void DestroyFrame() override { handle().destroy(); }
+
+protected:
+    void CancelNow() override {
         std::shared_ptr<State<T>> st = state;
         handle().destroy();
         st->status = StateBase::Status::Canceled;
         st->Finish();
     }
-    void DestroyFrame() override { handle().destroy(); }
 };
 
 template <class T>
@@ -233,15 +246,23 @@ private:
 // ---- waits ----
 
 /// An awaitable frame wait, usable in tasks (co_await) and in routines (co_yield).
+/// A predicate that throws is logged and its exception is thrown at the wait.
 struct FrameWait {
     WaitSpec spec;
+    detail::Resumable* who = nullptr;
     bool await_ready() const noexcept { return false; }
     template <class P>
     void await_suspend(std::coroutine_handle<P> h) {
         static_assert(std::is_base_of_v<detail::Resumable, P>, "frame waits need a Task or a Routine");
-        Scheduler::Add(spec, &h.promise());
+        detail::Resumable* r = &h.promise();
+        WaitSpec s = std::move(spec);
+        if (!r->Suspending()) return; // cancelled: the frame (and this awaiter) is gone
+        who = r;
+        Scheduler::Add(std::move(s), r);
     }
-    void await_resume() const noexcept {}
+    void await_resume() {
+        if (who && who->waitError) std::rethrow_exception(std::exchange(who->waitError, nullptr));
+    }
 };
 
 /// Completes at the next frame.
@@ -284,10 +305,19 @@ Task<int> WhenAny(const Task<A>& a, const Task<B>& b) {
 /// Completes when every task has completed; rethrows the first fault.
 Task<void> WhenAll(std::vector<Task<void>> tasks);
 
-/// Calls `f` with `owner` as the owner of the flows it starts.
+/// Calls `f` with `owner` as the owner of the flows it starts (as a callback of `owner` would).
 template <class F>
 auto RunOwned(const Object& owner, F&& f) {
-    detail::OwnerScope scope(TaskOwner::Of(owner));
+    detail::OwnerScope scope(TaskOwner::Of(owner).list);
+    detail::SceneLock lock;
+    return std::forward<F>(f)();
+}
+
+/// Calls `f` with no owner for the flows it starts: for managers whose work must outlive whoever
+/// asked for it (a purchase, a save, a download).
+template <class F>
+auto RunDetached(F&& f) {
+    detail::OwnerScope scope(nullptr);
     return std::forward<F>(f)();
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/Debug.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 
@@ -9,6 +10,13 @@ namespace Engine {
 
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     if (parent == parent_) return;
+    // The tree being destroyed was listed when its destroy began; moving in or out would leave an
+    // object freed but listed, or listed nowhere.
+    if (gameObject()->IsDestroyed() || (parent && parent->gameObject()->IsDestroyed())) {
+        Debug::LogError("SetParent refused for " + gameObject()->name() +
+                        ": it or its new parent is being destroyed (reparent before Destroy, which runs at the end of the frame)");
+        return;
+    }
     for (Transform* p = parent; p; p = p->parent_)
         if (p == this) return; // refuse a cycle
     Vector3 worldPos = position();
@@ -36,7 +44,8 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     const auto& mine = gameObject()->components();
     for (size_t i = 0; i < mine.size(); ++i) {
         Component* c = mine[i].get();
-        if (c->awoken_ && c->isActiveAndEnabled()) c->OnTransformParentChanged();
+        if (c->awoken_ && c->isActiveAndEnabled())
+            detail::RunCallback(*c, "OnTransformParentChanged", [c] { c->OnTransformParentChanged(); });
     }
     NotifyChildrenChanged(oldParent);
     NotifyChildrenChanged(parent_);
@@ -48,7 +57,8 @@ void Transform::NotifyChildrenChanged(Transform* parent) {
     // Callbacks may add components; walk by index.
     for (size_t i = 0; i < list.size(); ++i) {
         Component* c = list[i].get();
-        if (c->awoken_ && c->isActiveAndEnabled()) c->OnTransformChildrenChanged();
+        if (c->awoken_ && c->isActiveAndEnabled())
+            detail::RunCallback(*c, "OnTransformChildrenChanged", [c] { c->OnTransformChildrenChanged(); });
     }
 }
 

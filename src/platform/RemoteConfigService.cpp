@@ -215,7 +215,8 @@ void LocalRemoteConfigService::FetchConfigs(const nlohmann::json& userAttributes
     Engine::Debug::Log("RemoteConfigService FetchConfigs user: " + userAttributes.dump() +
                        " app: " + appAttributes.dump());
     if (!st.delay) return;  // told never to answer
-    AnswerLater(state_, *st.delay, st.values, st.assignmentId, st.origin).Forget();
+    // The service answers even when whoever asked is gone meanwhile.
+    Engine::RunDetached([&] { return AnswerLater(state_, *st.delay, st.values, st.assignmentId, st.origin); }).Forget();
 }
 
 const RuntimeConfig& LocalRemoteConfigService::appConfig() const { return state_->current; }

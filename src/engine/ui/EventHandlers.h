@@ -31,7 +31,8 @@ public:
         for (const auto& c : target->components())
             if (dynamic_cast<H*>(c.get()) && c->isActiveAndEnabled()) handlers.emplace_back(c.get());
         for (auto& ref : handlers)
-            if (Component* c = ref.get(); c && c->isActiveAndEnabled()) (dynamic_cast<H*>(c)->*fn)(data);
+            if (Component* c = ref.get(); c && c->isActiveAndEnabled())
+                detail::RunCallback(*c, "a UI event handler", [&] { (dynamic_cast<H*>(c)->*fn)(data); });
         return !handlers.empty();
     }
 
