@@ -9,6 +9,7 @@
 #include "engine/Http.h"
 #include "engine/Settings.h"
 #include "levels/LevelFixture.h"
+#include "support/Process.h"
 #include "support/TestTls.h"
 #include "testserver/TestGameServer.h"
 
@@ -108,6 +109,28 @@ TEST_F(BundleManagerTest, FirstRunStagesTheSetAndTheNextStartAppliesIt) {
     // An equal digest makes no further request.
     EXPECT_EQ(Fetches("fileList.json"), 1);
     EXPECT_EQ(Fetches("md5value"), 2);
+}
+
+// The compiler's publish mode makes a folder of level files a set the game takes.
+TEST_F(BundleManagerTest, PublishedFolderIsTakenByTheGame) {
+    for (const auto& [path, content] : Set("pub", {2, 3})) Write(serverDir / "5" / path, content);
+    WriteLoop(serverDir / "5" / "NewLevel", {{"0", {2, 3}}});
+    auto levelc = [&] {
+        return TestSupport::RunCommand(std::string(TESSALY_LEVELC) + " --publish " + (serverDir / "5").string() +
+                                       " --settings " + TestSupport::BuildResources().string() + " 2>&1");
+    };
+    auto published = levelc();
+    ASSERT_EQ(published.exitCode, 0) << published.output;
+    EXPECT_EQ(Start(), BundleManager::CheckState::Staged);
+    EXPECT_EQ(Start(), BundleManager::CheckState::UpToDate);
+    EXPECT_EQ(Goal(1), "bundle");
+    EXPECT_EQ(Goal(3), "pub3");
+    EXPECT_EQ(GameConfig::LoopLevel::levelsPool.at(0).size(), 2u);
+
+    Write(serverDir / "5" / "NewLevel" / "notes.txt", "stray");
+    auto refused = levelc();
+    EXPECT_NE(refused.exitCode, 0);
+    EXPECT_NE(refused.output.find("notes.txt: error: not a file of the level layout"), std::string::npos) << refused.output;
 }
 
 TEST_F(BundleManagerTest, EmptyListAppliesAnEmptySetThatStaysCurrent) {
