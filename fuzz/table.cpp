@@ -21,7 +21,10 @@ namespace {
 std::string Rows(const TableBase& table) {
     std::string out;
     for (const auto& line : table.tableData) {
-        for (const auto& cell : line) out += cell + '\t';
+        for (const auto& cell : line) {
+            out += cell;
+            out += '\t';
+        }
         out += '\n';
     }
     return out;
