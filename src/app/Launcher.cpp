@@ -22,6 +22,7 @@
 #include "league/LeagueScreens.h"
 #include "levels/LevelScreens.h"
 #include "pass/PassScreens.h"
+#include "platform/RemoteConfigService.h"
 #include "play/PlayScreens.h"
 #include "shell/GameStart.h"
 #include "shop/ShopScreens.h"
@@ -131,6 +132,10 @@ int Run(const Options& options, const std::filesystem::path& executableDir) {
     Time::setTargetFrameRate(30);
     ToyTemplates::Install();
     StartWiring::Install();
+    // The local remote-configuration service serves the values of a file beside the content, when
+    // there is one; without it every tunable keeps its default.
+    if (auto* local = dynamic_cast<Platform::LocalRemoteConfigService*>(&Platform::RemoteConfigService::Instance()))
+        local->ServeFile(Application::resourcesPath() / "RemoteConfig.json");
     // The start scene's GameStart runs the start sequence from the first frame on.
     Scene::Instance().LoadSceneNow(0);
     StopSignals::Install();
