@@ -22,6 +22,7 @@
 #include "league/LeagueScreens.h"
 #include "levels/LevelScreens.h"
 #include "pass/PassScreens.h"
+#include "play/GameCtrl.h"
 #include "play/PlayScreens.h"
 #include "shell/GameStart.h"
 #include "shop/ShopScreens.h"
@@ -97,6 +98,9 @@ nlohmann::json HeadlessSummary(long frames) {
     summary["screens"] = manager ? manager->GetStackUINames() : std::vector<std::string>();
     // The level the player's record holds (its default on a fresh install).
     summary["level"] = DataMng::Instance().PlayerData->Level;
+    const GameCtrl& ctrl = GameCtrl::Instance();
+    summary["level_state"] = ctrl.StateName();
+    summary["playing_level"] = ctrl.PlayingLevel;
     return summary;
 }
 
