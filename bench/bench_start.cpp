@@ -70,6 +70,20 @@ void BM_ColdHeadlessStart(benchmark::State& state) {
 }
 BENCHMARK(BM_ColdHeadlessStart)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 
+/// The start's table step alone: the 22 tables loaded one after another on the frame loop.
+void BM_LoadTables(benchmark::State& state) {
+    auto data = FreshDataDir();
+    Prepare(data);
+    for (auto _ : state) {
+        auto task = GameTable::ForceInit("Table");
+        while (!task.IsCompleted()) Engine::EngineLoop::Step(1.0f / 30.0f);
+        if (!GameTable::IsInit()) state.SkipWithError("the tables did not load");
+    }
+    Engine::EngineLoop::Reset();
+    std::filesystem::remove_all(data);
+}
+BENCHMARK(BM_LoadTables)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
+
 /// Only reading and deciphering the 22 tables' files, as the start does.
 void BM_ReadAndDecipherTables(benchmark::State& state) {
     auto data = FreshDataDir();

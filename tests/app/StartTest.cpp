@@ -93,12 +93,16 @@ TEST_F(StartTest, AFreshInstallGoesStraightToTheFirstLevelAndTheNextStartOpensHo
     EXPECT_EQ(Screens()->GetUIByName(UIName::MainUI), nullptr);
     double minutes = DataMng::Instance().PlayerData->getUnlimitedLifeLeft() / 60;
     EXPECT_NEAR(minutes, 60, 1);
+    // The first fetch of the install wrote its record; later fetches send the same values.
+    auto firstApp = remote->LastAppAttributes();
+    EXPECT_EQ(firstApp["InstallVersion"], 5);
 
     FreshProcess();
     StartAndEnter();
     EXPECT_FALSE(GameStart::isFirstOpen);
     EXPECT_EQ(Screens()->GetStackUINames(), std::vector<std::string>{"MainUI"});
     EXPECT_EQ(GameCtrl::Instance().startPuzzleCalls, 0);
+    EXPECT_EQ(remote->LastAppAttributes()["FirstOpenTime"], firstApp["FirstOpenTime"]);
 }
 
 struct RemoteCase {
