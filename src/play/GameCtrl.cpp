@@ -32,9 +32,11 @@ void SendEvent(std::string_view name, BaseEventParams* params = nullptr) {
     Orvane::EventManager::YarvEventManager::Instance().SendEventMessage(name, params);
 }
 
+/// The logic owner's difficulty manager; one made and initialised on demand where no start-up ran.
 LevelAdjustmentLogic& Adjust() {
     auto& logic = LogicMng::Instance().LevelAdjustmentLogic;
     if (!logic) logic = std::make_shared<LevelAdjustmentLogic>();
+    if (!logic->currentSchame) logic->Init();
     return *logic;
 }
 

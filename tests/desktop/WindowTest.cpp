@@ -87,6 +87,7 @@ TEST_F(Window, CapturedFrameShowsEachKindOfDrawing) {
         {"masked child inside its mask", 0.75f, 0.62f, 255, 128, 0},
         {"sprite from its atlas", 0.25f, 0.45f, 255, 0, 255},
         {"button", 0.5f, 0.22f, 51, 204, 230},
+        {"camera's picture around the box", 0.76f, 0.01f, 128, 128, 128},
     };
     for (const Case& c : cases) {
         const unsigned char* px = p.At(c.x, c.y);
@@ -94,6 +95,12 @@ TEST_F(Window, CapturedFrameShowsEachKindOfDrawing) {
         EXPECT_NEAR(px[1], c.g, 12) << c.what;
         EXPECT_NEAR(px[2], c.b, 12) << c.what;
     }
+
+    // The lit box in the middle of the camera's picture: red, shaded by the light.
+    const unsigned char* box = p.At(0.875f, 0.06f);
+    EXPECT_GT(box[0], 90);
+    EXPECT_LT(box[1], 40);
+    EXPECT_LT(box[2], 40);
 
     // The text: white glyphs on the black panel, so both bright and dark pixels in its middle band.
     int bright = 0, dark = 0;

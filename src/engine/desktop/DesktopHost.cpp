@@ -19,8 +19,10 @@
 #include "engine/desktop/GL.h"
 #include "engine/desktop/ImGuiLayer.h"
 #include "engine/desktop/QuadBatch.h"
+#include "engine/desktop/SceneRenderer.h"
 #include "engine/desktop/TextureCache.h"
 #include "engine/desktop/UIRenderer.h"
+#include "engine/render/DrawList.h"
 #include "engine/ui/Canvas.h"
 
 namespace Engine::Desktop {
@@ -57,6 +59,7 @@ struct DesktopHost::Impl {
     std::unique_ptr<TextureCache> textures;
     std::unique_ptr<FontAtlas> font;
     std::unique_ptr<UIRenderer> ui;
+    std::unique_ptr<SceneRenderer> scene;
     std::unique_ptr<ImGuiLayer> imgui;
     std::unique_ptr<AudioMixer> audio;
     int width = 0, height = 0;
@@ -67,6 +70,7 @@ struct DesktopHost::Impl {
     bool mouseHeld = false;
     std::map<SDL_FingerID, int> fingers;
     int beforeHook = 0, afterHook = 0;
+    int lastDrawCalls = 0;
 
     ~Impl() {
         if (beforeHook) EngineLoop::RemoveFrameCallback(beforeHook);
@@ -75,6 +79,7 @@ struct DesktopHost::Impl {
         if (context) {
             imgui.reset();
             ui.reset();
+            scene.reset();
             font.reset();
             textures.reset();
             batch.reset();
@@ -220,16 +225,19 @@ struct DesktopHost::Impl {
 
     void Draw() {
         auto start = std::chrono::steady_clock::now();
+        scene->Draw(DrawList::Last(), width, height);
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
         glViewport(0, 0, width, height);
-        Color clear{0.12f, 0.14f, 0.2f, 1};
-        if (Camera* cam = Camera::main(); cam && !cam->targetTexture) clear = cam->backgroundColor;
-        glClearColor(clear.r, clear.g, clear.b, 1);
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+        if (!scene->drewScreen()) {
+            // No camera draws to the screen: a plain background under the overlays.
+            glClearColor(0.12f, 0.14f, 0.2f, 1);
+            glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+        }
         batch->Begin(width, height);
         ui->DrawCanvases(width, height);
         ui->DrawGUI(width, height);
         if (imgui) imgui->Draw();
+        lastDrawCalls = scene->drawCalls() + batch->drawCalls();
         ++frames;
         if (options.captureFile && frames == options.captureFrame) Capture();
         SDL_GL_SwapWindow(window);
@@ -289,11 +297,12 @@ std::unique_ptr<DesktopHost> DesktopHost::Open(const HostOptions& options, std::
     SDL_GL_SetSwapInterval(0);
     try {
         impl->batch = std::make_unique<QuadBatch>();
+        impl->textures = std::make_unique<TextureCache>();
+        impl->scene = std::make_unique<SceneRenderer>(*impl->textures);
     } catch (const std::exception& e) {
         error = e.what();
         return nullptr;
     }
-    impl->textures = std::make_unique<TextureCache>();
     std::filesystem::path fontFile = Application::resourcesPath() / "Fonts" / "DejaVuSans.ttf";
     try {
         impl->font = std::make_unique<FontAtlas>(fontFile.string(), 48.0f);
@@ -330,5 +339,13 @@ void DesktopHost::PumpEvents() {
 }
 
 void DesktopHost::DrawFrame() { impl_->Draw(); }
+
+int DesktopHost::lastDrawCalls() const { return impl_->lastDrawCalls; }
+
+void DesktopHost::DrawRecordedScene() {
+    impl_->scene->Draw(DrawList::Last(), impl_->width, impl_->height);
+    impl_->lastDrawCalls = impl_->scene->drawCalls();
+    SDL_GL_SwapWindow(impl_->window);
+}
 
 } // namespace Engine::Desktop

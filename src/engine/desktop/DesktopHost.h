@@ -42,6 +42,11 @@ public:
     void PumpEvents();
     /// Draws the scene and shows it (the frame loop does it after each frame).
     void DrawFrame();
+    /// GL draw calls of the last frame drawn.
+    int lastDrawCalls() const;
+    /// Issues the last recorded draw list again and shows it, with no engine step and no UI: the GL
+    /// floor of a frame, for benchmarks.
+    void DrawRecordedScene();
 
 private:
     struct Impl;

@@ -13,13 +13,20 @@
 
 #include "engine/Application.h"
 #include "engine/EngineLoop.h"
+#include "engine/Camera.h"
 #include "engine/GameObject.h"
+#include "engine/Light.h"
 #include "engine/MainThread.h"
 #include "engine/Resources.h"
 #include "engine/Screen.h"
 #include "engine/Sprite.h"
 #include "engine/Time.h"
 #include "engine/desktop/DesktopHost.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Shader.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
@@ -110,6 +117,24 @@ void BuildScreen(bool quitOnClick) {
     text->setFontSize(90);
     text->setAlignment(TextAnchor::MiddleCenter);
     text->setColor({1, 1, 1, 1});
+
+    // A lit red box seen by a camera that draws into a texture, shown in a raw image.
+    GameObject* camGo = GameObject::Create("ToyCamera");
+    auto* cam = camGo->AddComponent<Camera>();
+    cam->targetTexture = std::make_shared<RenderTexture>(256, 256, 24);
+    cam->backgroundColor = {0.5f, 0.5f, 0.5f, 1};
+    camGo->transform()->setPosition({0, 0, -5});
+    GameObject* sun = GameObject::Create("Sun");
+    sun->AddComponent<Light>();
+    sun->transform()->setRotation(Quaternion::Euler(30, 20, 0));
+    GameObject* toy = GameObject::Create("Toy");
+    toy->AddComponent<MeshFilter>()->sharedMesh = Mesh::CreateBox({2, 2, 2});
+    auto material = std::make_shared<Material>(Shader::Find("Lit"));
+    material->setColor({1, 0, 0, 1});
+    toy->AddComponent<MeshRenderer>()->sharedMaterials = {material};
+    GameObject* view = GameObject::CreateWith<RectTransform>("ToyView", root);
+    static_cast<RectTransform*>(view->transform())->SetLayout({0.75f, 0.0f}, {1.0f, 0.12f}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+    view->AddComponent<RawImage>()->setTexture(cam->targetTexture);
 
     Image* button = Box("Button", root, {0.3f, 0.15f}, {0.7f, 0.3f}, {0.2f, 0.8f, 0.9f, 1});
     auto* b = button->gameObject()->AddComponent<Button>();
