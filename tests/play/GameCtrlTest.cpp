@@ -230,8 +230,8 @@ TEST_F(LevelStartTest, PreLevelAddTimeIsOnTheClockBeforeTheScreenAndPaidAfterThe
     auto task = ctrl().startPuzzleByLevel(3);
     Frames(5);
     EXPECT_EQ(Stack(), std::vector<std::string>{"GameUI"});
-    EXPECT_EQ(ctrl().timeMgr.displayDuration, 120);
-    EXPECT_EQ(ctrl().timeMgr.realDuration, 120);
+    EXPECT_EQ(ctrl().timeMgr.displayDuration, ctrl().timeMgr.GetOriDisplayLevelDuration() + 30);
+    EXPECT_EQ(ctrl().timeMgr.realDuration, ctrl().timeMgr.GetOriRealLevelDuration() + 30);
     EXPECT_EQ(player().getItemNum(ItemType::AddTime), 1) << "taken only after the popups";
     EXPECT_FALSE(ctrl().IsPopupFinish);
     popups.TrySetResult();
@@ -253,8 +253,8 @@ TEST_F(LevelStartTest, APreLevelBoosterNotPaidForIsDisarmed) {
     ASSERT_TRUE(ctrl().isGaming);
     EXPECT_FALSE(ctrl().extraTime);
     EXPECT_FALSE(ctrl().stormOnLevelStart);
-    EXPECT_EQ(ctrl().timeMgr.displayDuration, 90);
-    EXPECT_EQ(ctrl().timeMgr.realDuration, 90);
+    EXPECT_EQ(ctrl().timeMgr.displayDuration, ctrl().timeMgr.GetOriDisplayLevelDuration());
+    EXPECT_EQ(ctrl().timeMgr.realDuration, ctrl().timeMgr.GetOriRealLevelDuration());
     EXPECT_EQ(player().Cash, 0);
 }
 
