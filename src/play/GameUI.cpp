@@ -25,6 +25,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "levels/ToyItems.h"
+#include "play/GameCtrl.h"
 #include "play/GameGoalView.h"
 #include "play/TargetItem.h"
 #include "shell/YarvEventName.h"
@@ -81,6 +82,7 @@ void GameUI::Init(BaseEventParams* data) {
 void GameUI::OnResume() { Orvane::UI::BaseUI::OnResume(); }
 
 void GameUI::initView() {
+    GameCtrl::services.GameUIRestartGame = [this] { restartGame().Forget(); };
     if (!GroundMgr::Instance) return;
     GroundMgr::Instance->OnGameStart();
     groundView = GroundMgr::Instance->GetGroundView();
@@ -447,4 +449,28 @@ void GameUI::RegisterTemplate() {
         ui->weeklyCount = ScreenTemplate::AddText(ui->weeklyIcon->gameObject(), "Count", "0", {0, -60}, {100, 40});
         return t.root;
     });
+}
+
+void GameUI::WireController() {
+    auto* c = &GameCtrl::Instance();
+    Level& l = level;
+    l.isPopupFinish = [c] { return c->IsPopupFinish; };
+    l.isGaming = [c] { return c->isGaming; };
+    l.isPause = [c] { return c->isPause; };
+    l.isFreezing = [c] { return c->isFreezing; };
+    l.extraTime = [c] { return c->extraTime; };
+    l.stormOnLevelStart = [c] { return c->stormOnLevelStart; };
+    l.playingLevel = [c] { return c->PlayingLevel; };
+    l.levelToys = [c] { return c->getLevelToysData(); };
+    l.outOfRewardLightnings = [c](int n) { return c->AddSpecialItems(SpecialItemType::Lightning, n); };
+    l.gameTimerStart = [c] { c->gameTimerStart(); };
+    l.gameTimerPause = [c] { c->gameTimerPause(); };
+    l.gameTimerResume = [c] { c->gameTimerResume(); };
+    l.clockFrame = [c](float dt) { c->timeMgr.OnGameUpdate(dt); };
+    l.freezingCountdown = [c] { c->onFreezingCountdown(); };
+    l.realLeftTime = [c] { return static_cast<float>(c->timeMgr.GetGameRealLeftTime()); };
+    l.leftTime = [c] { return static_cast<float>(c->timeMgr.GetGameLeftTime()); };
+    l.addExtraTime = [c](int s) { c->timeMgr.AddExtraTime(s, false); };
+    l.addGoldenPassScore = [c] { c->AddGoldenPassScore(); };
+    l.goldenPassScore = [c] { return c->goldenPassScore; };
 }

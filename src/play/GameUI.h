@@ -157,6 +157,8 @@ public:
     bool IsTargetViewMoving() const;
 
     static void RegisterTemplate();
+    /// Binds `level` to the level controller and its clock.
+    static void WireController();
 
 protected:
     void OnEnable() override;

@@ -23,4 +23,5 @@ void PlayScreens::Register() {
     })
         ScreenTemplate::RegisterPlaceholder(name);
     GameUI::RegisterTemplate();
+    GameUI::WireController();
 }
