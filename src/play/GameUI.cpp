@@ -82,7 +82,9 @@ void GameUI::Init(BaseEventParams* data) {
 void GameUI::OnResume() { Orvane::UI::BaseUI::OnResume(); }
 
 void GameUI::initView() {
-    GameCtrl::services.GameUIRestartGame = [this] { restartGame().Forget(); };
+    GameCtrl::services.GameUIRestartGame = [self = Ref<GameUI>(this)] {
+        if (self) self->restartGame().Forget();
+    };
     if (!GroundMgr::Instance) return;
     GroundMgr::Instance->OnGameStart();
     groundView = GroundMgr::Instance->GetGroundView();
