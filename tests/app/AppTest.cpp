@@ -62,8 +62,8 @@ TEST(App, AFreshStartEndsInTheFirstLevel) {
     auto j = nlohmann::json::parse(out);
     EXPECT_EQ(j["top_screen"], "GameUI");
     EXPECT_EQ(j["playing_level"], 1);
-    // The in-level screen is a placeholder that never starts the clock.
-    EXPECT_EQ(j["level_state"], "Starting");
+    // The in-level screen deals the level and starts the clock.
+    EXPECT_EQ(j["level_state"], "Running");
     std::filesystem::remove_all(dir);
 }
 

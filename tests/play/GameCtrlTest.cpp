@@ -166,7 +166,8 @@ TEST_P(StartCaseTest, StartsTakeALifeOnlyWhenTheLevelCanBePlayed) {
     if (c.gaming) {
         EXPECT_EQ(ctrl().PlayingLevel, c.level);
         EXPECT_TRUE(ctrl().IsPopupFinish);
-        EXPECT_EQ(ctrl().StateName(), "Starting");
+        // The in-level screen runs its start sequence and starts the clock.
+        EXPECT_EQ(ctrl().StateName(), "Running");
         EXPECT_EQ(startEnergy, std::vector<int>{c.unlimited ? -1 : c.lives});
     } else {
         EXPECT_EQ(ctrl().StateName(), "Idle");
