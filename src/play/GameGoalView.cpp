@@ -30,7 +30,8 @@ void GameGoalView::Init() {
         Vector3 p = t->transform()->localPosition();
         t->transform()->setLocalPosition({slotX[shown++], p.y, p.z});
     }
-    StartAnim().Forget();
+    // The deal belongs to the view: it stops when the view goes.
+    Engine::RunOwned(*this, [this] { StartAnim().Forget(); });
     InitPos();
 }
 

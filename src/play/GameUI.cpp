@@ -75,7 +75,7 @@ void GameUI::OnEnable() {
 
 void GameUI::Init(BaseEventParams* data) {
     Orvane::UI::BaseUI::Init(data);
-    startGame().Forget();
+    Engine::RunOwned(*this, [this] { startGame().Forget(); });
     Input::setMultiTouchEnabled(false);
 }
 
@@ -95,7 +95,9 @@ void GameUI::initView() {
     }
     groundView->gameComplete = [this] { onGameComplete(); };
     groundView->gameFail = [this] { onGameSlotFail(); };
-    groundView->matchAction = [this](const std::vector<Toy*>& list, Vector3 pos) { onGameMatch(list, pos).Forget(); };
+    groundView->matchAction = [this](const std::vector<Toy*>& list, Vector3 pos) {
+        Engine::RunOwned(*this, [&] { onGameMatch(list, pos).Forget(); });
+    };
 }
 
 Task<void> GameUI::startGame() {
@@ -107,7 +109,7 @@ Task<void> GameUI::startGame() {
         };
         rules->matchToyAction = [] {};
         rules->goalChangedAction = [this] {
-            if (goalView) goalView->UpdateCount().Forget();
+            if (goalView) Engine::RunOwned(*goalView, [this] { goalView->UpdateCount().Forget(); });
         };
         rules->checkWarnOutOfSlotsAction = [this](bool on) { on ? SpaceWarnAppear() : SpaceWarnDisappear(); };
     }
