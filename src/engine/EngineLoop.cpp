@@ -8,6 +8,7 @@
 #include "engine/Application.h"
 #include "engine/Debug.h"
 #include "engine/GUI.h"
+#include "engine/Http.h"
 #include "engine/Input.h"
 #include "engine/MainThread.h"
 #include "engine/Resources.h"
@@ -139,6 +140,8 @@ void EngineLoop::Reset() {
         return;
     }
     g_resetPending = false;
+    // Replies to requests of the old world must not reach the new one.
+    Http::Reset();
     Scheduler::Clear();
     detail::DestroyAllSuspended();
     Scene::Instance().Clear();
