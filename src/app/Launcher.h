@@ -12,6 +12,8 @@ namespace App {
 struct Options {
     bool headless = false;
     long frames = -1;
+    /// Frames follow each other without waiting for the wall clock (game time still steps by the frame time).
+    bool unpaced = false;
     std::optional<std::filesystem::path> dataDir;
     std::optional<std::filesystem::path> resourcesDir;
     bool help = false;

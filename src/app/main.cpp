@@ -19,6 +19,14 @@ int main(int argc, char** argv) {
         std::fputs(App::Usage().c_str(), stdout);
         return 0;
     }
-    std::filesystem::path exe = std::filesystem::weakly_canonical(std::filesystem::path(argv[0]));
-    return App::Run(options, exe.parent_path());
+    // The engine contains what callbacks throw; anything that still gets here ends the run plainly.
+    try {
+        std::filesystem::path exe = std::filesystem::weakly_canonical(std::filesystem::path(argv[0]));
+        return App::Run(options, exe.parent_path());
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "tessaly: internal error: %s\n", e.what());
+    } catch (...) {
+        std::fprintf(stderr, "tessaly: internal error\n");
+    }
+    return 70;
 }

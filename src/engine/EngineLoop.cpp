@@ -110,6 +110,15 @@ long EngineLoop::RunRealtime(long maxFrames) {
     return frames;
 }
 
+long EngineLoop::RunUnpaced(long maxFrames, float deltaSeconds) {
+    long frames = 0;
+    while (!Application::QuitRequested() && (maxFrames < 0 || frames < maxFrames)) {
+        Step(frames == 0 ? 0.0f : deltaSeconds);
+        ++frames;
+    }
+    return frames;
+}
+
 int EngineLoop::AddFrameCallback(FramePhase phase, std::function<void()> fn) {
     int id = g_nextHook++;
     g_hooks.push_back({id, phase, std::move(fn)});

@@ -57,7 +57,8 @@ public:
     void Submit(std::shared_ptr<Job> job) {
         std::lock_guard lock(mutex_);
         queue_.push_back(std::move(job));
-        if (idle_ == 0 && threads_.size() < kMaxThreads) threads_.emplace_back([this] { Work(); });
+        // Idle threads already woken for earlier jobs still count as idle until they take them.
+        if (idle_ < queue_.size() && threads_.size() < kMaxThreads) threads_.emplace_back([this] { Work(); });
         wake_.notify_one();
     }
 

@@ -181,12 +181,13 @@ protected:
         return task.IsSucceeded() ? task.Result() : std::nullopt;
     }
 
-    TestSupport::LoopbackServer server;
     int status = 200;
     std::string body;
     bool stall = false;
     std::promise<void> release;
     std::shared_future<void> released;
+    // Last, so that its threads stop before what its handler reads goes.
+    TestSupport::LoopbackServer server;
 };
 
 TEST_F(CountryLookupTest, ReadsTheCodeOfAServiceReply) {
