@@ -234,7 +234,7 @@ void Scene::ForEachInPhase(Phase phase, F fn) {
     size_t n = list.size();
     for (size_t i = 0; i < n; ++i) {
         Component* c = list[i];
-        if (c && c->started_ && c->isActiveAndEnabled()) fn(c);
+        if (c && c->started_ && c->Runnable()) fn(c);
     }
 }
 
