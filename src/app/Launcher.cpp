@@ -4,9 +4,12 @@
 #include <iostream>
 #include <stdexcept>
 
+#include "ads/AdScreens.h"
 #include "app/StartChecks.h"
 #include "app/StopSignals.h"
+#include "board/ToyTemplates.h"
 #include "data/DataMng.h"
+#include "data/DataScreens.h"
 #include "engine/Application.h"
 #include "engine/Debug.h"
 #include "engine/EngineLoop.h"
@@ -14,6 +17,15 @@
 #include "engine/Scene.h"
 #include "engine/Settings.h"
 #include "engine/Time.h"
+#include "home/HomeScreens.h"
+#include "league/LeagueScreens.h"
+#include "levels/LevelScreens.h"
+#include "pass/PassScreens.h"
+#include "play/PlayScreens.h"
+#include "shop/ShopScreens.h"
+#include "ui/UIManager.h"
+#include "ui/UIScreens.h"
+#include "versus/VersusScreens.h"
 
 namespace App {
 
@@ -67,11 +79,25 @@ std::string Usage() {
            "current frame).\n";
 }
 
+void RegisterScreens() {
+    UIScreens::Register();
+    DataScreens::Register();
+    LevelScreens::Register();
+    PlayScreens::Register();
+    HomeScreens::Register();
+    AdScreens::Register();
+    ShopScreens::Register();
+    PassScreens::Register();
+    VersusScreens::Register();
+    LeagueScreens::Register();
+}
+
 nlohmann::json HeadlessSummary(long frames) {
     nlohmann::json summary = nlohmann::json::object();
     summary["frames"] = frames;
-    summary["top_screen"] = "";
-    summary["screens"] = nlohmann::json::array();
+    auto* manager = Orvane::UI::UIManager::Instance.get();
+    summary["top_screen"] = manager ? manager->GetTopUIName() : std::string();
+    summary["screens"] = manager ? manager->GetStackUINames() : std::vector<std::string>();
     // The level the player's record holds (its default on a fresh install).
     summary["level"] = DataMng::Instance().PlayerData->Level;
     return summary;
@@ -106,6 +132,9 @@ int Run(const Options& options, const std::filesystem::path& executableDir) {
         std::fprintf(stderr, "tessaly: the window is not available in this build; running headless\n");
     }
     Time::setTargetFrameRate(30);
+    RegisterScreens();
+    ToyTemplates::Install();
+    Scene::Instance().SetSceneBuilder(0, [] { Orvane::UI::UIManager::CreateRoot(); });
     Scene::Instance().LoadSceneNow(0);
     StopSignals::Install();
     long frames = options.unpaced ? EngineLoop::RunUnpaced(options.frames, 1.0f / Time::targetFrameRate())

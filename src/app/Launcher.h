@@ -26,6 +26,9 @@ std::string Usage();
 /// Sets up folders and settings, builds the start scene and runs the frame loop; returns the exit code.
 int Run(const Options& options, const std::filesystem::path& executableDir);
 
+/// Registers every screen template of the game under "UI/" + its name.
+void RegisterScreens();
+
 /// The one-line summary printed when a headless run stops.
 nlohmann::json HeadlessSummary(long frames);
 

@@ -19,6 +19,8 @@
 #include "engine/Time.h"
 #include "engine/ui/CanvasUpdate.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/LayerMask.h"
+#include "engine/physics/Physics.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Shader.h"
 
@@ -66,6 +68,7 @@ void EngineLoop::StepInside(float deltaSeconds) {
     RunHooks(FramePhase::BeforeUpdate);
     Input::BeginFrame();
     scene.RunStarts();
+    Physics::Simulate(Time::deltaTime());
     EventSystem::Process();
     scene.RunUpdates();
     Scheduler::TickUpdate();
@@ -171,6 +174,8 @@ void EngineLoop::Reset() {
     RenderTexture::Reset();
     GUI::Reset();
     DrawList::Reset();
+    Physics::Reset();
+    LayerMask::Reset();
     Shader::Reset();
 }
 

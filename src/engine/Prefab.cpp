@@ -73,10 +73,33 @@ bool Templates::Unregister(std::string_view path) {
     return true;
 }
 
+namespace {
+std::map<std::string, std::function<Prefab::Factory(std::string_view)>, std::less<>>& Resolvers() {
+    static std::map<std::string, std::function<Prefab::Factory(std::string_view)>, std::less<>> resolvers;
+    return resolvers;
+}
+} // namespace
+
 std::shared_ptr<const Prefab> Templates::Find(std::string_view path) {
     auto& r = Registry();
     auto it = r.find(path);
-    return it == r.end() ? nullptr : it->second;
+    if (it != r.end()) return it->second;
+    const std::function<Prefab::Factory(std::string_view)>* best = nullptr;
+    size_t bestLength = 0;
+    for (const auto& [prefix, resolver] : Resolvers())
+        if (path.starts_with(prefix) && prefix.size() >= bestLength) {
+            best = &resolver;
+            bestLength = prefix.size();
+        }
+    if (!best) return nullptr;
+    Prefab::Factory factory = (*best)(path);
+    if (!factory) return nullptr;
+    Register(std::string(path), std::move(factory));
+    return r.find(path)->second;
+}
+
+void Templates::RegisterResolver(std::string prefix, std::function<Prefab::Factory(std::string_view path)> resolver) {
+    Resolvers()[std::move(prefix)] = std::move(resolver);
 }
 
 std::vector<std::string> Templates::Paths() {

@@ -42,7 +42,12 @@ public:
     /// Registers (or replaces) the template at `path`.
     static void Register(std::string path, Prefab::Factory factory);
     static bool Unregister(std::string_view path);
+    /// The template at `path`; when none is registered, the resolver of the longest matching prefix may
+    /// supply one (then kept under `path`).
     static std::shared_ptr<const Prefab> Find(std::string_view path);
+    /// Makes templates on demand for paths under `prefix` ("Prefabs/Toys/"): the resolver returns the
+    /// factory of a path, or an empty one when it has none.
+    static void RegisterResolver(std::string prefix, std::function<Prefab::Factory(std::string_view path)> resolver);
     static std::vector<std::string> Paths();
 };
 

@@ -1,5 +1,7 @@
 // Meshes, materials, renderers, cameras and the frame's draw list.
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 
 #include "engine/Application.h"
 #include "engine/Camera.h"
@@ -11,6 +13,7 @@
 #include "engine/render/DrawList.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ModelLoader.h"
 #include "support/EngineTest.h"
 
 using namespace Engine;
@@ -218,6 +221,71 @@ TEST_F(RenderTest, CameraEffectsRecordTheirPassesWithTheValuesOfTheirTime) {
     DestroyImmediate(toy);
     EngineLoop::Step(1.0f / 30);
     EXPECT_EQ(DrawList::Last().cameras.at(0).steps.size(), 4u) << "a destroyed renderer draws nothing";
+}
+
+} // namespace
+
+namespace {
+
+std::string Base64(const std::string& bytes) {
+    static const char* abc = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    std::string out;
+    for (size_t i = 0; i < bytes.size(); i += 3) {
+        uint32_t n = static_cast<uint8_t>(bytes[i]) << 16;
+        if (i + 1 < bytes.size()) n |= static_cast<uint8_t>(bytes[i + 1]) << 8;
+        if (i + 2 < bytes.size()) n |= static_cast<uint8_t>(bytes[i + 2]);
+        out += abc[(n >> 18) & 63];
+        out += abc[(n >> 12) & 63];
+        out += i + 1 < bytes.size() ? abc[(n >> 6) & 63] : '=';
+        out += i + 2 < bytes.size() ? abc[n & 63] : '=';
+    }
+    return out;
+}
+
+/// A one-triangle model; `index` is its third index and `count` the index accessor's count.
+std::string Triangle(int index = 2, int count = 3, int byteLength = 44) {
+    float p[9] = {0, 0, 0, 1, 0, 0, 0, 1, 0};
+    uint16_t i[4] = {0, 1, static_cast<uint16_t>(index), 0};
+    std::string bytes(reinterpret_cast<const char*>(p), 36);
+    bytes.append(reinterpret_cast<const char*>(i), 8);
+    return R"({"asset": {"version": "2.0"}, "meshes": [{"primitives": [{"attributes": {"POSITION": 0}, "indices": 1}]}],
+      "buffers": [{"byteLength": 44, "uri": "data:application/octet-stream;base64,)" + Base64(bytes) + R"("}],
+      "bufferViews": [{"buffer": 0, "byteOffset": 0, "byteLength": 36}, {"buffer": 0, "byteOffset": 36, "byteLength": )" +
+           std::to_string(byteLength - 36) + R"(}],
+      "accessors": [{"bufferView": 0, "componentType": 5126, "count": 3, "type": "VEC3"},
+                    {"bufferView": 1, "componentType": 5123, "count": )" + std::to_string(count) + R"(, "type": "SCALAR"}]})";
+}
+
+TEST_F(RenderTest, ModelFilesAreReadAndDamagedOnesRefused) {
+    auto dir = TestSupport::MakeTempDir("models");
+    Application::SetResourcesPath(dir);
+    auto write = [&](const std::string& name, const std::string& text) {
+        std::ofstream(dir / (name + ".gltf")) << text;
+    };
+    write("ok", Triangle());
+    auto mesh = ModelLoader::LoadMesh("ok");
+    ASSERT_TRUE(mesh);
+    EXPECT_EQ(mesh->vertexCount(), 3);
+    EXPECT_TRUE(ApproxEqual(mesh->normals()[0], {0, 0, 1})) << "flat normals where the file has none";
+    EXPECT_EQ(ModelLoader::LoadMesh("ok"), mesh) << "read once, shared";
+
+    struct Case { const char* name; std::string text; };
+    const Case damaged[] = {{"notjson", "{ this is not"},
+                            {"nomesh", R"({"asset": {"version": "2.0"}})"},
+                            {"pastpositions", Triangle(7)},
+                            {"notriangles", Triangle(2, 2)},
+                            {"pastbuffer", Triangle(2, 30)}};
+    for (const Case& c : damaged) {
+        write(c.name, c.text);
+        EXPECT_THROW(ModelLoader::ReadGltf(dir / (std::string(c.name) + ".gltf")), std::runtime_error) << c.name;
+        log.Clear();
+        EXPECT_EQ(ModelLoader::LoadMesh(c.name), nullptr) << c.name;
+        EXPECT_TRUE(log.Contains(LogLevel::Error, c.name)) << "the error names the file: " << c.name;
+    }
+    EXPECT_EQ(ModelLoader::LoadMesh("absent"), nullptr);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "Model not found: absent"));
+    ModelLoader::Reset();
+    std::filesystem::remove_all(dir);
 }
 
 } // namespace

@@ -1,0 +1,17 @@
+// The screen templates of settings, sign-in, cloud-save, profile screens; placeholders until built.
+#include "data/DataScreens.h"
+
+#include "ui/ScreenTemplate.h"
+#include "ui/UIName.h"
+
+void DataScreens::Register() {
+    for (auto name : {
+        UIName::SettingUI,
+        UIName::SignInUI,
+        UIName::CloudDataSelectUI,
+        UIName::SaveLoadUI,
+        UIName::SaveLoadConfirmUI,
+        UIName::EditProfileUI,
+    })
+        ScreenTemplate::RegisterPlaceholder(name);
+}

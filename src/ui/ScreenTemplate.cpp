@@ -1,0 +1,76 @@
+// Screen template building blocks and the placeholder screen.
+#include "ui/ScreenTemplate.h"
+
+#include "engine/Animator.h"
+#include "engine/Prefab.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "ui/BaseUI.h"
+
+using namespace Engine;
+
+ScreenTemplate::ScreenTemplate(std::string_view name) {
+    root = GameObject::CreateWith<RectTransform>(std::string(name));
+    static_cast<RectTransform*>(root->transform())->Stretch();
+}
+
+Animator* ScreenTemplate::AddAnimator(float openLength, float closeLength) {
+    auto* animator = root->AddComponent<Animator>();
+    animator->AddState("Idle", 1, true);
+    animator->AddState("Open", openLength);
+    animator->AddState("Close", closeLength);
+    return animator;
+}
+
+GameObject* ScreenTemplate::Panel(std::string_view name, float width, float height) {
+    return AddImage(root, name, {0, 0}, {width, height})->gameObject();
+}
+
+GameObject* ScreenTemplate::AddObject(GameObject* parent, std::string_view name, Vector2 position, Vector2 size) {
+    GameObject* go = GameObject::CreateWith<RectTransform>(std::string(name), parent->transform());
+    auto* rt = static_cast<RectTransform*>(go->transform());
+    rt->SetLayout({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, size, position);
+    return go;
+}
+
+Image* ScreenTemplate::AddImage(GameObject* parent, std::string_view name, Vector2 position, Vector2 size) {
+    GameObject* go = AddObject(parent, name, position, size);
+    go->AddComponent<CanvasRenderer>();
+    return go->AddComponent<Image>();
+}
+
+Text* ScreenTemplate::AddText(GameObject* parent, std::string_view name, std::string text, Vector2 position,
+                              Vector2 size) {
+    GameObject* go = AddObject(parent, name, position, size);
+    go->AddComponent<CanvasRenderer>();
+    auto* t = go->AddComponent<Text>();
+    t->setText(std::move(text));
+    t->setFontSize(40);
+    t->setAlignment(TextAnchor::MiddleCenter);
+    // Labels never take taps from the button under them.
+    t->setRaycastTarget(false);
+    return t;
+}
+
+Button* ScreenTemplate::AddButton(GameObject* parent, std::string_view name, Vector2 position, Vector2 size) {
+    Image* image = AddImage(parent, name, position, size);
+    auto* button = image->gameObject()->AddComponent<Button>();
+    button->setTargetGraphic(image);
+    return button;
+}
+
+void ScreenTemplate::RegisterPlaceholder(std::string_view name) {
+    std::string screen(name);
+    Templates::Register("UI/" + screen, [screen] {
+        ScreenTemplate t(screen);
+        auto* ui = t.root->AddComponent<Orvane::UI::BaseUI>();
+        GameObject* panel = t.Panel("Panel", 900, 1200);
+        AddText(panel, "Title", screen, {0, 520}, {860, 100});
+        Button* close = AddButton(panel, "CloseBtn", {400, 560}, {90, 90});
+        Ref<Orvane::UI::BaseUI> self(ui);
+        close->onClick.AddListener([self] {
+            if (self) self->Close().Forget();
+        });
+        return t.root;
+    });
+}

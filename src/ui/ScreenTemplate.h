@@ -1,0 +1,38 @@
+// Building blocks of screen templates written as code: a stretched root and named widgets under it.
+#pragma once
+#include <string>
+#include <string_view>
+
+#include "engine/Animator.h"
+#include "engine/GameObject.h"
+#include "engine/Math.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/Text.h"
+
+class ScreenTemplate {
+public:
+    /// A root UI object named `name`, stretched over its parent.
+    explicit ScreenTemplate(std::string_view name);
+
+    Engine::GameObject* root = nullptr;
+
+    /// An animator with the states "Open" and "Close" of the given lengths.
+    Engine::Animator* AddAnimator(float openLength, float closeLength);
+    /// A centred image of the given size under the root.
+    Engine::GameObject* Panel(std::string_view name, float width, float height);
+    /// A UI object under `parent`, placed by its centre relative to the parent's centre.
+    static Engine::GameObject* AddObject(Engine::GameObject* parent, std::string_view name, Engine::Vector2 position,
+                                         Engine::Vector2 size);
+    static Engine::Image* AddImage(Engine::GameObject* parent, std::string_view name, Engine::Vector2 position,
+                                   Engine::Vector2 size);
+    static Engine::Text* AddText(Engine::GameObject* parent, std::string_view name, std::string text,
+                                 Engine::Vector2 position, Engine::Vector2 size);
+    /// A button on an image.
+    static Engine::Button* AddButton(Engine::GameObject* parent, std::string_view name, Engine::Vector2 position,
+                                     Engine::Vector2 size);
+
+    /// Registers under "UI/" + name a screen that its subsystem has not built yet: the named root
+    /// with a bare screen base and a "Panel/CloseBtn" that closes it.
+    static void RegisterPlaceholder(std::string_view name);
+};

@@ -1,0 +1,52 @@
+// The screen facade: how every subsystem opens and closes screens, prompts, tips and coin flights.
+#pragma once
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "core/ShopTrackEvents.h"
+#include "engine/Task.h"
+#include "engine/Transform.h"
+#include "ui/BaseUI.h"
+#include "ui/FlyCashOpenEventParams.h"
+#include "ui/UIOpenEventParams.h"
+
+class IapShopElement;
+
+class UIHelp {
+public:
+    using BaseUI = Orvane::UI::BaseUI;
+
+    static BaseUI* Open(std::string_view uiName);
+    /// Opens with a caller-built request (any subclass).
+    static BaseUI* Open(UIOpenEventParams& openParam);
+    /// Starts the close flow of the stacked screen of that name; nothing when none is stacked.
+    static void Close(std::string_view uiName);
+    static void ShowTip(std::string msg);
+    static void Prompt(std::string content, std::string title, std::function<void()> onOK, std::string okBtnText);
+    /// Flies coins to the coin bar; a flying-coins screen already stacked is used without a new Init.
+    static Engine::Task<void> FlyCash(int cashNum, bool isForceUpdate, CashBarType type, Engine::Transform* startPoint,
+                                      int flyCount);
+    static void OpenWaiting();
+    static void CloseWaiting();
+    /// The coin bars show the player's coins again ("UpdateCashBar" is sent).
+    static void UpdateLogicCashToDisplay();
+    /// Opens the purchase-result dialog and awaits its presentation of the product.
+    static Engine::Task<void> DisplayRewardInfo(const IapShopElement& data, bool isShowRemoveAd);
+    /// Opens the shop with list choice `type` (a negative one keeps the current choice).
+    static BaseUI* OpenShopUIFromWithListType(OpenShopUIFrom from, int type);
+
+    // Later subsystems own the screens and state below; they plug them in here.
+    /// The flying-coins screen's flight (set with that screen's template).
+    static inline std::function<Engine::Task<void>(BaseUI*, FlyCashOpenEventParams)> FlyHook;
+    /// Sets the displayed coin count to the player's coins (set with the flying-coins screen).
+    static inline std::function<void()> DisplayCashHook;
+    /// The purchase-result dialog's presentation (set with that dialog's template).
+    static inline std::function<Engine::Task<void>(BaseUI*, const IapShopElement&, bool)> RewardInfoHook;
+    /// The shop logic's list choice; without them the facade keeps the choice itself.
+    static inline std::function<int()> GetShopListType;
+    static inline std::function<void(int)> SetShopListType;
+
+private:
+    static inline int shopListType_ = 0;
+};

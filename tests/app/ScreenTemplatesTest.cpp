@@ -1,0 +1,42 @@
+// Every screen name has a template that opens through the screen manager and can be closed.
+#include <gtest/gtest.h>
+
+#include "app/Launcher.h"
+#include "core/YarvEventManager.h"
+#include "support/UIHarness.h"
+#include "ui/UIManager.h"
+#include "ui/UIName.h"
+#include "ui/UIOpenEventParams.h"
+
+namespace {
+
+class ScreenTemplates : public TestSupport::UITest {};
+
+TEST_F(ScreenTemplates, EveryNamedScreenOpensWithItsNamedRootAndClosesThroughItsCloseButton) {
+    App::RegisterScreens();
+    auto* manager = Orvane::UI::UIManager::CreateRoot();
+    std::vector<std::string> closed;
+    Orvane::EventManager::YarvEventManager::Instance().RegisterEventMessage(
+        "finishCloseUI", Orvane::EventManager::YarvEventHandle(this, [&closed](BaseEventParams* p) {
+            if (auto* f = dynamic_cast<FinishCloseUIEvent*>(p)) closed.push_back(f->CloseUIName);
+        }));
+    for (std::string_view name : UIName::All) {
+        if (name == UIName::DCUnlockUI) continue;
+        SCOPED_TRACE(std::string(name));
+        UIOpenEventParams request(name);
+        Orvane::UI::BaseUI* ui = manager->OpenUI(&request);
+        ASSERT_NE(ui, nullptr);
+        EXPECT_EQ(ui->gameObject()->name(), std::string(name) + "(Clone)");
+        EXPECT_EQ(manager->GetTopUIName(), name);
+        StepUntil([&] { return ui->CanClick(); }, 90);
+        if (Engine::Transform* close = ui->transform()->Find("Panel/CloseBtn")) {
+            TestSupport::Tap(close->gameObject());
+            StepUntil([&] { return !closed.empty() && closed.back() == name; }, 90);
+        }
+    }
+    EXPECT_EQ(manager->GetUIByName(UIName::DCUnlockUI), nullptr);
+    UIOpenEventParams none(UIName::DCUnlockUI);
+    EXPECT_EQ(manager->OpenUI(&none), nullptr);
+}
+
+} // namespace

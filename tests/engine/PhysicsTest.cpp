@@ -1,0 +1,214 @@
+// Rigid bodies, colliders, the fixed step, ray casts and contacts on the Bullet world.
+#include <cstring>
+
+#include "engine/EngineLoop.h"
+#include "engine/GameObject.h"
+#include "engine/LayerMask.h"
+#include "engine/Time.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Collision.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/Rigidbody.h"
+#include "support/EngineTest.h"
+
+using namespace Engine;
+
+namespace {
+
+GameObject* Wall(Vector3 pos, Vector3 size, int layer = 0) {
+    auto* go = GameObject::Create("Wall");
+    go->transform()->setPosition(pos);
+    go->AddComponent<BoxCollider>()->size = size;
+    go->setLayer(layer);
+    return go;
+}
+
+GameObject* Body(Vector3 pos, Vector3 size = {1, 1, 1}) {
+    auto* go = GameObject::Create("Body");
+    go->transform()->setPosition(pos);
+    go->AddComponent<Rigidbody>();
+    go->AddComponent<BoxCollider>()->size = size;
+    return go;
+}
+
+/// A floor at y 0 and four walls around x, z in -4..4.
+void WalledBox() {
+    Wall({0, -0.5f, 0}, {10, 1, 10});
+    Wall({-4.5f, 5, 0}, {1, 10, 10});
+    Wall({4.5f, 5, 0}, {1, 10, 10});
+    Wall({0, 5, -4.5f}, {10, 10, 1});
+    Wall({0, 5, 4.5f}, {10, 10, 1});
+}
+
+using PhysicsTest = TestSupport::EngineTest;
+
+TEST_F(PhysicsTest, FixedStepsFollowScaledTime) {
+    Body({0, 10, 0});
+    struct Case { float timeScale; std::vector<float> frames; long steps; };
+    const Case cases[] = {
+        {1, {0.02f, 0.02f, 0.02f}, 3},
+        {1, {1.0f / 30, 1.0f / 30, 1.0f / 30}, 5},  // 0.1 s
+        {0.5f, {0.04f, 0.04f}, 2},
+        {0, {0.1f, 0.1f}, 0},
+        {1, {5.0f}, 16},  // a long stall runs at most a third of a second
+    };
+    for (const Case& c : cases) {
+        Physics::Reset();
+        Time::Reset();
+        Body({0, 10, 0});
+        Time::setTimeScale(c.timeScale);
+        for (float dt : c.frames) EngineLoop::Step(dt);
+        EXPECT_EQ(Physics::stepCount(), c.steps) << "time scale " << c.timeScale << ", " << c.frames.size() << " frames";
+    }
+}
+
+TEST_F(PhysicsTest, BodiesFallRestAndStayWhereKinematicHoldsThem) {
+    Wall({0, -0.5f, 0}, {10, 1, 10});
+    auto* falling = Body({0, 3, 0});
+    auto* held = Body({2, 3, 0});
+    held->GetComponent<Rigidbody>()->setIsKinematic(true);
+    EngineLoop::StepFrames(90);
+    EXPECT_NEAR(falling->transform()->position().y, 0.5f, 0.02f) << "rests on the floor";
+    EXPECT_EQ(held->transform()->position().y, 3) << "kinematic: no gravity";
+    EXPECT_EQ(held->GetComponent<Rigidbody>()->velocity(), Vector3{});
+
+    held->GetComponent<Rigidbody>()->setIsKinematic(false);
+    EngineLoop::StepFrames(90);
+    EXPECT_NEAR(held->transform()->position().y, 0.5f, 0.02f) << "falls once dynamic again";
+
+    // Moved by code: the body jumps and keeps its velocity.
+    auto* rb = falling->GetComponent<Rigidbody>();
+    falling->transform()->setPosition({0, 8, 0});
+    rb->setVelocity({1, 0, 0});
+    Physics::Step();
+    EXPECT_NEAR(falling->transform()->position().y, 8, 0.05f);
+    EXPECT_NEAR(rb->velocity().x, 1, 0.01f);
+}
+
+TEST_F(PhysicsTest, ForceActsForOneStepAndOffCentreForceSpins) {
+    Physics::setGravity({0, 0, 0});
+    auto* a = Body({0, 5, 0});
+    auto* rb = a->GetComponent<Rigidbody>();
+    rb->angularDrag = 0;
+    Physics::Step();
+    rb->AddForce({0, 0, 100});
+    Physics::Step();
+    EXPECT_NEAR(rb->velocity().z, 100 * 0.02f, 1e-4f);
+    Physics::Step();
+    EXPECT_NEAR(rb->velocity().z, 2, 1e-4f) << "no second push";
+    EXPECT_EQ(rb->angularVelocity(), Vector3{});
+
+    rb->AddForceAtPosition({0, 0, 100}, a->transform()->position() + Vector3{0, -0.5f, 0});
+    Physics::Step();
+    EXPECT_NEAR(rb->velocity().z, 4, 1e-3f);
+    EXPECT_GT(std::fabs(rb->angularVelocity().x), 0.1f) << "a push below the centre spins the body";
+}
+
+TEST_F(PhysicsTest, RaysFindShapesByLayerInAStableOrder) {
+    LayerMask::SetLayerName(8, "plane");
+    auto* near = Wall({0, 0, 5}, {4, 4, 1});
+    auto* far = Wall({0, 0, 10}, {4, 4, 1}, 8);
+    auto* twinA = Wall({0, 0, 20}, {4, 4, 1});
+    auto* twinB = Wall({0, 0, 20}, {4, 4, 1});
+    auto* body = Body({0, 0, 15});
+    body->GetComponent<Rigidbody>()->setIsKinematic(true);
+    Physics::Step();
+    Ray ray{{0, 0, 0}, {0, 0, 1}};
+
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast(ray, hit, 100, LayerMask::GetMask({"Default"})));
+    EXPECT_EQ(hit.transform, near->transform());
+    EXPECT_NEAR(hit.distance, 4.5f, 1e-3f);
+    EXPECT_NEAR(hit.normal.z, -1, 1e-4f);
+    ASSERT_TRUE(Physics::Raycast(ray, hit, 100, LayerMask::GetMask({"plane"})));
+    EXPECT_EQ(hit.transform, far->transform());
+    EXPECT_FALSE(Physics::Raycast(ray, hit, 4, -1)) << "too short";
+    EXPECT_FALSE(Physics::Raycast({{10, 0, 0}, {0, 0, 1}}, hit, 100, -1)) << "beside everything";
+
+    auto all = Physics::RaycastAll(ray, 100, -1);
+    ASSERT_EQ(all.size(), 5u);
+    EXPECT_EQ(all[0].transform, near->transform());
+    EXPECT_EQ(all[1].transform, far->transform());
+    EXPECT_EQ(all[2].transform, body->transform());
+    EXPECT_EQ(all[2].rigidbody, body->GetComponent<Rigidbody>());
+    EXPECT_EQ(all[3].transform, twinA->transform()) << "equal distances: the older shape first";
+    EXPECT_EQ(all[4].transform, twinB->transform());
+
+    near->GetComponent<BoxCollider>()->setEnabled(false);
+    ASSERT_TRUE(Physics::Raycast(ray, hit, 100, -1)) << "a switched-off shape is not hit, even before the next step";
+    EXPECT_EQ(hit.transform, far->transform());
+    DestroyImmediate(far);
+    ASSERT_TRUE(Physics::Raycast(ray, hit, 100, -1));
+    EXPECT_EQ(hit.transform, body->transform());
+}
+
+struct ContactLog : Component, CollisionReceiver {
+    std::vector<std::string> entered;
+    int exits = 0;
+    bool destroyOnHit = false;
+    void OnCollisionEnter(const Collision& c) override {
+        entered.push_back(c.gameObject->name());
+        if (destroyOnHit) DestroyImmediate(gameObject());
+    }
+    void OnCollisionExit(const Collision&) override { ++exits; }
+};
+
+TEST_F(PhysicsTest, ContactsAreReportedOnceToBothSides) {
+    auto* floor = Wall({0, -0.5f, 0}, {10, 1, 10});
+    floor->setName("Floor");
+    auto* floorLog = floor->AddComponent<ContactLog>();
+    auto* box = Body({0, 2, 0});
+    box->setName("Box");
+    auto* boxLog = box->AddComponent<ContactLog>();
+    EngineLoop::StepFrames(60);
+    EXPECT_EQ(boxLog->entered, std::vector<std::string>{"Floor"});
+    EXPECT_EQ(floorLog->entered, std::vector<std::string>{"Box"});
+
+    box->transform()->setPosition({0, 5, 0});
+    EngineLoop::StepFrames(60);
+    EXPECT_EQ(boxLog->exits, 1);
+    EXPECT_EQ(boxLog->entered.size(), 2u) << "lands again";
+
+    auto* doomed = Body({2, 2, 0});
+    doomed->AddComponent<ContactLog>()->destroyOnHit = true;
+    EngineLoop::StepFrames(60);
+    EXPECT_EQ(floorLog->entered.size(), 3u) << "the floor still hears of the box that destroyed itself";
+    EXPECT_EQ(Physics::bodyCount(), 2);
+}
+
+std::vector<float> Settle(int count) {
+    EngineLoop::Reset();
+    WalledBox();
+    std::vector<GameObject*> bodies;
+    for (int i = 0; i < count; ++i) {
+        auto* go = GameObject::Create("Body");
+        go->transform()->setPosition({-3 + (i % 6) * 1.2f, 1 + (i / 36) * 1.2f, -3 + ((i / 6) % 6) * 1.2f});
+        go->transform()->setRotation(Quaternion::Euler(i * 7.0f, i * 13.0f, 0));
+        go->AddComponent<Rigidbody>();
+        go->AddComponent<BoxCollider>()->size = {0.8f, 0.6f, 0.5f};
+        bodies.push_back(go);
+    }
+    EngineLoop::StepFrames(300);
+    std::vector<float> out;
+    for (auto* b : bodies) {
+        Vector3 p = b->transform()->position();
+        out.insert(out.end(), {p.x, p.y, p.z});
+    }
+    return out;
+}
+
+TEST_F(PhysicsTest, ABoxOfBodiesSettlesInsideTheWallsTheSameWayTwice) {
+    auto first = Settle(150);
+    for (size_t i = 0; i < first.size(); i += 3) {
+        EXPECT_GT(first[i], -4.0f);
+        EXPECT_LT(first[i], 4.0f);
+        EXPECT_GT(first[i + 1], 0.0f);
+        EXPECT_GT(first[i + 2], -4.0f);
+        EXPECT_LT(first[i + 2], 4.0f);
+    }
+    auto second = Settle(150);
+    ASSERT_EQ(first.size(), second.size());
+    EXPECT_EQ(std::memcmp(first.data(), second.data(), first.size() * sizeof(float)), 0) << "bit for bit";
+}
+
+} // namespace
