@@ -15,6 +15,7 @@
 #include "engine/Prefab.h"
 #include "engine/Resources.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
 #include "engine/render/ModelLoader.h"
 #include "levels/ToyItems.h"
 
@@ -44,7 +45,11 @@ bool LoadCatalogue() {
     return !ToyItems::Instance().items.empty();
 }
 
+std::vector<Toy*> g_toys;
+std::vector<Toy*> Object_FindToys() { return g_toys; }
+
 void BuildBox() {
+    g_toys.clear();
     EngineLoop::Reset();
     for (const auto& w : kWalls) {
         auto* go = GameObject::Create("Wall");
@@ -60,6 +65,7 @@ void BuildBox() {
         auto* toy = go->GetComponent<Toy>();
         toy->toyItem = item;
         toy->resetNormal(true, true);
+        g_toys.push_back(toy);
     }
 }
 
@@ -75,6 +81,10 @@ void BM_ToySettleFrame(benchmark::State& state) {
         state.ResumeTiming();
         for (int f = 0; f < kFrames; ++f) EngineLoop::Step(kFrame);
     }
+    int asleep = 0;
+    for (auto* toy : Object_FindToys()) asleep += toy->rigidBody->IsSleeping() ? 1 : 0;
+    state.counters["asleep"] = asleep;
+    state.counters["steps"] = static_cast<double>(Physics::stepCount());
     EngineLoop::Reset();
     // Seconds per frame of 1/30 s (the Bullet run steps the same 5/3 fixed steps per frame).
     state.counters["per_frame"] = benchmark::Counter(static_cast<double>(kFrames),
@@ -103,6 +113,7 @@ void BM_BareBulletSettle(benchmark::State& state) {
         for (const auto& w : kWalls) {
             shapes.push_back(std::make_unique<btBoxShape>(btVector3(w.size.x, w.size.y, w.size.z) * 0.5f));
             btRigidBody::btRigidBodyConstructionInfo info(0, nullptr, shapes.back().get());
+            info.m_friction = 0.6f;
             info.m_startWorldTransform.setOrigin({w.pos.x, w.pos.y, w.pos.z});
             bodies.push_back(std::make_unique<btRigidBody>(info));
             world.addRigidBody(bodies.back().get());
@@ -119,7 +130,9 @@ void BM_BareBulletSettle(benchmark::State& state) {
             Quaternion q = Quaternion::Euler(item->StableEularAngles());
             Vector3 p = Start(i);
             btRigidBody::btRigidBodyConstructionInfo info(1, nullptr, hull.get(), inertia);
+            // The engine's defaults for a rigid body and its contacts.
             info.m_friction = 0.6f;
+            info.m_angularDamping = 0.05f;
             info.m_startWorldTransform = btTransform(btQuaternion(q.x, q.y, q.z, q.w), btVector3(p.x, p.y, p.z));
             shapes.push_back(std::move(hull));
             bodies.push_back(std::make_unique<btRigidBody>(info));
@@ -128,6 +141,9 @@ void BM_BareBulletSettle(benchmark::State& state) {
         state.ResumeTiming();
         for (int s = 0; s < kFrames * 5 / 3; ++s) world.stepSimulation(0.02f, 0, 0.02f);
         state.PauseTiming();
+        int asleep = 0;
+        for (auto& b : bodies) asleep += b->getActivationState() == ISLAND_SLEEPING && b->getInvMass() > 0 ? 1 : 0;
+        state.counters["asleep"] = asleep;
         for (auto& b : bodies) world.removeRigidBody(b.get());
         state.ResumeTiming();
     }

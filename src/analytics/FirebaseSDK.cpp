@@ -9,3 +9,5 @@ FirebaseSDK::FirebaseSDK() {
     DataMng::HoldElsewhere<FirebaseLocalData>(
         []() -> std::shared_ptr<FirebaseLocalData>& { return FirebaseSDK::Instance().LocalData; });
 }
+
+Engine::Task<bool> FirebaseSDK::Init() { co_return false; }

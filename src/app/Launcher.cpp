@@ -6,6 +6,7 @@
 
 #include "ads/AdScreens.h"
 #include "app/StartChecks.h"
+#include "app/StartWiring.h"
 #include "app/StopSignals.h"
 #include "board/ToyTemplates.h"
 #include "data/DataMng.h"
@@ -21,7 +22,9 @@
 #include "league/LeagueScreens.h"
 #include "levels/LevelScreens.h"
 #include "pass/PassScreens.h"
+#include "platform/RemoteConfigService.h"
 #include "play/PlayScreens.h"
+#include "shell/GameStart.h"
 #include "shop/ShopScreens.h"
 #include "ui/UIManager.h"
 #include "ui/UIScreens.h"
@@ -132,9 +135,13 @@ int Run(const Options& options, const std::filesystem::path& executableDir) {
         std::fprintf(stderr, "tessaly: the window is not available in this build; running headless\n");
     }
     Time::setTargetFrameRate(30);
-    RegisterScreens();
     ToyTemplates::Install();
-    Scene::Instance().SetSceneBuilder(0, [] { Orvane::UI::UIManager::CreateRoot(); });
+    StartWiring::Install();
+    // The local remote-configuration service serves the values of a file beside the content, when
+    // there is one; without it every tunable keeps its default.
+    if (auto* local = dynamic_cast<Platform::LocalRemoteConfigService*>(&Platform::RemoteConfigService::Instance()))
+        local->ServeFile(Application::resourcesPath() / "RemoteConfig.json");
+    // The start scene's GameStart runs the start sequence from the first frame on.
     Scene::Instance().LoadSceneNow(0);
     StopSignals::Install();
     long frames = options.unpaced ? EngineLoop::RunUnpaced(options.frames, 1.0f / Time::targetFrameRate())
@@ -142,7 +149,12 @@ int Run(const Options& options, const std::filesystem::path& executableDir) {
     StopSignals::Uninstall();
     EngineLoop::Quit();
     std::cout << HeadlessSummary(frames).dump() << std::endl;
+    std::optional<std::string> failure = GameStart::failure;
     EngineLoop::Reset();
+    if (failure) {
+        Debug::ReportError("tessaly: " + *failure);
+        return 1;
+    }
     // A run stopped by a signal says so in its exit code, after its summary.
     if (int signal = StopSignals::Received()) return 128 + signal;
     return 0;

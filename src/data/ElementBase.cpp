@@ -174,7 +174,7 @@ Engine::Vector4 ElementBase::CreateVector4(std::string_view cell) {
     return {static_cast<float>(v[0]), static_cast<float>(v[1]), static_cast<float>(v[2]), static_cast<float>(v[3])};
 }
 
-const std::string& ElementBase::TextAt(const Cells& cells, size_t column) {
+std::string_view ElementBase::TextAt(const Cells& cells, size_t column) {
     if (column >= cells.size())
         throw CellFormatError("missing cell (the row has " + std::to_string(cells.size()) + " cells)",
                               static_cast<int>(column) + 1);
@@ -194,22 +194,22 @@ auto AtColumn(size_t column, F&& parse) {
 } // namespace
 
 int ElementBase::IntAt(const Cells& cells, size_t column) {
-    const std::string& cell = TextAt(cells, column);
+    std::string_view cell = TextAt(cells, column);
     return AtColumn(column, [&] { return ParseInt(cell); });
 }
 
 float ElementBase::FloatAt(const Cells& cells, size_t column) {
-    const std::string& cell = TextAt(cells, column);
+    std::string_view cell = TextAt(cells, column);
     return AtColumn(column, [&] { return ParseFloat(cell); });
 }
 
 std::vector<int> ElementBase::IntArrayAt(const Cells& cells, size_t column) {
-    const std::string& cell = TextAt(cells, column);
+    std::string_view cell = TextAt(cells, column);
     return AtColumn(column, [&] { return CreateIntArray(cell); });
 }
 
 std::vector<float> ElementBase::FloatArrayAt(const Cells& cells, size_t column) {
-    const std::string& cell = TextAt(cells, column);
+    std::string_view cell = TextAt(cells, column);
     return AtColumn(column, [&] { return CreateFloatArray(cell); });
 }
 

@@ -9,7 +9,8 @@
 
 class ElementBase {
 public:
-    using Cells = std::vector<std::string>;
+    /// The cells of one row, viewing the table's text (no string per cell).
+    using Cells = std::vector<std::string_view>;
 
     /// A 32-bit integer: digits with an optional sign, blanks around allowed; empty reads 0.
     static int ParseInt(std::string_view cell);
@@ -35,7 +36,7 @@ public:
 protected:
     // Column readers for the row constructors: a missing or malformed cell throws a
     // CellFormatError that names the column.
-    static const std::string& TextAt(const Cells& cells, size_t column);
+    static std::string_view TextAt(const Cells& cells, size_t column);
     static int IntAt(const Cells& cells, size_t column);
     static float FloatAt(const Cells& cells, size_t column);
     static std::vector<int> IntArrayAt(const Cells& cells, size_t column);

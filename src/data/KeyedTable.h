@@ -80,7 +80,7 @@ private:
                 throw CellFormatError(e.what(), 1);
             }
         } else {
-            return cells.at(0);
+            return std::string(cells.at(0));
         }
     }
 

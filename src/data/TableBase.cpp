@@ -1,5 +1,7 @@
 #include "data/TableBase.h"
 
+#include <algorithm>
+
 #include "core/SecurityUtil.h"
 #include "data/GameTable.h"
 #include "data/TableError.h"
@@ -9,23 +11,29 @@
 
 namespace {
 
-std::vector<std::vector<std::string>> SplitLines(const std::string& text) {
-    std::vector<std::vector<std::string>> lines;
+// Cells view `text`, which must outlive them.
+std::vector<std::vector<std::string_view>> SplitLines(std::string_view text) {
+    std::vector<std::vector<std::string_view>> lines;
+    lines.reserve(static_cast<size_t>(std::count(text.begin(), text.end(), '\n')) + 1);
+    size_t columns = 1;
     size_t lineStart = 0;
     while (true) {
         size_t lineEnd = text.find('\n', lineStart);
-        if (lineEnd == std::string::npos) lineEnd = text.size();
-        std::vector<std::string> cells;
-        size_t cellStart = lineStart;
+        if (lineEnd == std::string_view::npos) lineEnd = text.size();
+        std::string_view line = text.substr(lineStart, lineEnd - lineStart);
+        std::vector<std::string_view> cells;
+        cells.reserve(columns);
+        size_t cellStart = 0;
         while (true) {
-            size_t tab = text.find('\t', cellStart);
-            if (tab == std::string::npos || tab > lineEnd) {
-                cells.emplace_back(text, cellStart, lineEnd - cellStart);
+            size_t tab = line.find('\t', cellStart);
+            if (tab == std::string_view::npos) {
+                cells.push_back(line.substr(cellStart));
                 break;
             }
-            cells.emplace_back(text, cellStart, tab - cellStart);
+            cells.push_back(line.substr(cellStart, tab - cellStart));
             cellStart = tab + 1;
         }
+        columns = cells.size();
         lines.push_back(std::move(cells));
         if (lineEnd == text.size()) return lines;
         lineStart = lineEnd + 1;
@@ -33,13 +41,13 @@ std::vector<std::vector<std::string>> SplitLines(const std::string& text) {
 }
 
 void NormaliseLineBreaks(std::string& text) {
-    std::string out;
-    out.reserve(text.size());
+    if (text.find('\r') == std::string::npos) return;
+    size_t out = 0;
     for (size_t i = 0; i < text.size(); ++i) {
         if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') continue;
-        out += text[i];
+        text[out++] = text[i];
     }
-    text = std::move(out);
+    text.resize(out);
 }
 
 } // namespace
@@ -79,12 +87,15 @@ void TableBase::ParseText(std::string text) {
     if (text.back() == '\n') text.pop_back();
 
     auto previous = std::move(tableData);
-    tableData = SplitLines(text);
+    auto previousText = std::move(text_);
+    text_ = std::make_unique<std::string>(std::move(text));
+    tableData = SplitLines(*text_);
     try {
         resetTable();
         parseTable();
     } catch (...) {
         tableData = std::move(previous);
+        text_ = std::move(previousText);
         resetTable();
         if (!tableData.empty()) parseTable();
         throw;

@@ -2,6 +2,7 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/Event.h"
@@ -23,8 +24,8 @@ public:
 
     std::string bundleName;
     std::string tableName;
-    /// The cells of every line of the last load; line 0 is the header.
-    std::vector<std::vector<std::string>> tableData;
+    /// The cells of every line of the last load; line 0 is the header. They view the loaded text.
+    std::vector<std::vector<std::string_view>> tableData;
 
     Engine::Task<void> Init();
     Engine::Task<void> Reload(std::string newBundleName, std::string newTableName);
@@ -37,4 +38,8 @@ public:
 
     virtual void resetTable();
     virtual void parseTable();
+
+private:
+    /// The deciphered text the cells view (held apart, so that its buffer never moves).
+    std::unique_ptr<std::string> text_;
 };

@@ -10,6 +10,7 @@
 #include "engine/GUI.h"
 #include "engine/Http.h"
 #include "engine/Input.h"
+#include "engine/FileReader.h"
 #include "engine/MainThread.h"
 #include "engine/Resources.h"
 #include "engine/Scene.h"
@@ -64,6 +65,7 @@ void EngineLoop::Step(float deltaSeconds) {
 void EngineLoop::StepInside(float deltaSeconds) {
     auto& scene = Scene::Instance();
     Time::BeginFrame(deltaSeconds);
+    FileReader::WaitIdle();
     MainThread::Drain();
     RunHooks(FramePhase::BeforeUpdate);
     Input::BeginFrame();
@@ -108,7 +110,9 @@ long EngineLoop::RunRealtime(long maxFrames) {
         Step(frames == 0 ? 0.0f : std::min(dt, 0.25f));
         ++frames;
         auto elapsed = clock::now() - now;
-        if (elapsed < frameLength) std::this_thread::sleep_for(frameLength - elapsed);
+        // Idle time serves the results of workers (file reads, HTTP) at once instead of next frame.
+        if (elapsed < frameLength)
+            MainThread::DrainUntil(now + std::chrono::duration_cast<clock::duration>(frameLength));
     }
     return frames;
 }

@@ -1,5 +1,6 @@
 #include "engine/MainThread.h"
 
+#include <condition_variable>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -10,13 +11,27 @@
 namespace Engine {
 namespace {
 std::mutex g_mutex;
+std::condition_variable g_posted;
 std::vector<std::function<void()>> g_queue;
 std::thread::id g_main = std::this_thread::get_id();
 } // namespace
 
 void MainThread::Post(std::function<void()> fn) {
-    std::lock_guard lock(g_mutex);
-    g_queue.push_back(std::move(fn));
+    {
+        std::lock_guard lock(g_mutex);
+        g_queue.push_back(std::move(fn));
+    }
+    g_posted.notify_one();
+}
+
+void MainThread::DrainUntil(std::chrono::steady_clock::time_point deadline) {
+    for (;;) {
+        {
+            std::unique_lock lock(g_mutex);
+            if (!g_posted.wait_until(lock, deadline, [] { return !g_queue.empty(); })) return;
+        }
+        Drain();
+    }
 }
 
 void MainThread::Drain() {

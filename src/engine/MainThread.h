@@ -1,5 +1,6 @@
 // The queue through which worker threads hand results back to the main thread.
 #pragma once
+#include <chrono>
 #include <functional>
 
 namespace Engine {
@@ -10,6 +11,9 @@ public:
     static void Post(std::function<void()> fn);
     /// Runs what was queued before the call (the frame loop calls it).
     static void Drain();
+    /// Waits until `deadline`, running what is posted meanwhile as it arrives (the frame loop's idle
+    /// time, so that a worker's result is handled within the frame it arrives in).
+    static void DrainUntil(std::chrono::steady_clock::time_point deadline);
     static bool IsMainThread();
     /// Marks the calling thread as the main thread (start-up, tests).
     static void BindCurrentThread();

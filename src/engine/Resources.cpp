@@ -8,7 +8,9 @@
 #include "engine/Application.h"
 #include "engine/Audio.h"
 #include "engine/Debug.h"
+#include "engine/FileReader.h"
 #include "engine/Files.h"
+#include "engine/MainThread.h"
 #include "engine/Prefab.h"
 #include "engine/Sprite.h"
 
@@ -108,8 +110,20 @@ std::shared_ptr<TextAsset> Resources::LoadText(std::string_view path) {
 }
 
 Task<std::shared_ptr<TextAsset>> Resources::LoadTextAsync(std::string path) {
-    co_await NextFrame();
-    co_return LoadText(path);
+    CountLoad(path);
+    // Everything the worker needs is taken here; it touches no engine state.
+    std::optional<std::filesystem::path> file = Locate(path);
+    TaskCompletionSource<std::shared_ptr<TextAsset>> done;
+    if (!file) {
+        done.TrySetResult(nullptr);
+    } else {
+        FileReader::Read(*file, [done](std::optional<std::string> text, const std::filesystem::path& from) mutable {
+            std::shared_ptr<TextAsset> asset;
+            if (text) asset = std::make_shared<TextAsset>(TextAsset{from.stem().string(), std::move(*text)});
+            MainThread::Post([done, asset]() mutable { done.TrySetResult(asset); });
+        });
+    }
+    co_return co_await done.task();
 }
 
 void Resources::UnloadUnusedAssets() { ++g_unloads; }

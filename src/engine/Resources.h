@@ -24,7 +24,8 @@ public:
     /// The file behind a resource path: the exact path, or the path with one extension added.
     static std::optional<std::filesystem::path> Locate(std::string_view path);
     static std::shared_ptr<TextAsset> LoadText(std::string_view path);
-    /// Loads on the main thread and completes at the next frame; null when there is no such resource.
+    /// Reads the file on a worker thread and completes on the main thread as soon as the bytes are
+    /// in (at the next drain of the main-thread queue); null when there is no such resource.
     static Task<std::shared_ptr<TextAsset>> LoadTextAsync(std::string path);
     /// The template registered at `path` ("UI/NoticeUI"), or null.
     static std::shared_ptr<const Prefab> LoadTemplate(std::string_view path);

@@ -107,14 +107,18 @@ std::optional<std::map<int, std::vector<int>>> LevelReader::ParseLoopLevels(cons
     };
     nlohmann::ordered_json doc;
     try {
+        // Counted first with the sorted form: the ordered one checks each key against all before it.
+        auto counted = nlohmann::json::parse(json);
+        if (!counted.is_object() || !counted.contains("loopLevelsMap") || !counted["loopLevelsMap"].is_object())
+            return fail("no \"loopLevelsMap\" object");
+        if (counted.size() > LoopLevels::MaxPools) return fail("too many members");
+        if (counted["loopLevelsMap"].size() > LoopLevels::MaxPools)
+            return fail("more than " + std::to_string(LoopLevels::MaxPools) + " pools");
         doc = nlohmann::ordered_json::parse(json);
     } catch (const std::exception& e) {
         return fail(std::string("bad JSON: ") + e.what());
     }
-    if (!doc.is_object() || !doc.contains("loopLevelsMap") || !doc["loopLevelsMap"].is_object())
-        return fail("no \"loopLevelsMap\" object");
     const auto& pools = doc["loopLevelsMap"];
-    if (pools.size() > LoopLevels::MaxPools) return fail("more than " + std::to_string(LoopLevels::MaxPools) + " pools");
     std::map<int, std::vector<int>> result;
     std::vector<int> fileOrder;
     for (auto it = pools.begin(); it != pools.end(); ++it) {

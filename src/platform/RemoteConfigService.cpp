@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "engine/Debug.h"
+#include "engine/Files.h"
 #include "engine/Singleton.h"
 #include "engine/Task.h"
 
@@ -150,6 +151,7 @@ struct LocalRemoteConfigService::State {
     std::string assignmentId;
     ConfigOrigin origin = ConfigOrigin::Remote;
     std::optional<double> delay = 0.0;
+    std::optional<std::filesystem::path> file;
     RuntimeConfig current;
     std::vector<std::pair<int, FetchCompletedHandler>> handlers;
     int nextId = 1;
@@ -169,6 +171,7 @@ void LocalRemoteConfigService::SetValues(nlohmann::json values, std::string assi
 
 void LocalRemoteConfigService::SetAnswerOrigin(ConfigOrigin origin) { state_->origin = origin; }
 void LocalRemoteConfigService::SetAnswerDelay(std::optional<double> seconds) { state_->delay = seconds; }
+void LocalRemoteConfigService::ServeFile(std::filesystem::path file) { state_->file = std::move(file); }
 
 int LocalRemoteConfigService::AddFetchCompleted(FetchCompletedHandler handler) {
     int id = state_->nextId++;
@@ -215,8 +218,23 @@ void LocalRemoteConfigService::FetchConfigs(const nlohmann::json& userAttributes
     Engine::Debug::Log("RemoteConfigService FetchConfigs user: " + userAttributes.dump() +
                        " app: " + appAttributes.dump());
     if (!st.delay) return;  // told never to answer
+    nlohmann::json values = st.values;
+    ConfigOrigin origin = st.origin;
+    if (st.file) {
+        std::optional<std::string> text = Engine::Files::ReadText(*st.file);
+        nlohmann::json parsed = text ? nlohmann::json::parse(*text, nullptr, false) : nlohmann::json();
+        if (text && parsed.is_object()) {
+            values = std::move(parsed);
+        } else {
+            // A damaged file is a failed fetch: the game keeps its defaults.
+            if (text) Engine::Debug::LogError("RemoteConfigService: " + st.file->string() + " is not a JSON object");
+            values = nlohmann::json::object();
+            origin = ConfigOrigin::Default;
+        }
+    }
     // The service answers even when whoever asked is gone meanwhile.
-    Engine::RunDetached([&] { return AnswerLater(state_, *st.delay, st.values, st.assignmentId, st.origin); }).Forget();
+    Engine::RunDetached([&] { return AnswerLater(state_, *st.delay, std::move(values), st.assignmentId, origin); })
+        .Forget();
 }
 
 const RuntimeConfig& LocalRemoteConfigService::appConfig() const { return state_->current; }

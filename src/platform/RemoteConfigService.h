@@ -1,6 +1,7 @@
 // The remote-configuration service as the game sees it, and a local stand-in that tests can drive.
 #pragma once
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
@@ -91,6 +92,9 @@ public:
     void SetAnswerOrigin(ConfigOrigin origin);
     /// Seconds of game time before an answer; nullopt: never answer. 0 answers at the next frame.
     void SetAnswerDelay(std::optional<double> seconds);
+    /// Serves the values of a JSON file, read at each fetch: a missing file answers with the
+    /// default origin (no values); one that is not a JSON object is logged and answers the same.
+    void ServeFile(std::filesystem::path file);
 
     int AddFetchCompleted(FetchCompletedHandler handler) override;
     void RemoveFetchCompleted(int id) override;

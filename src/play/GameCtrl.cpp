@@ -3,6 +3,7 @@
 
 #include "core/SecurityUtil.h"
 #include "core/TrackHelper.h"
+#include "engine/Debug.h"
 
 GameCtrl::GameCtrl() {
     // Reached through Instance at each read: the controller is replaced when the world is reset.
@@ -13,3 +14,10 @@ GameCtrl::GameCtrl() {
 }
 
 std::string GameCtrl::calcMd5() const { return SecurityUtil::CalcMD5(std::to_string(PlayingLevel)); }
+
+void GameCtrl::Init() { PlayingLevel = 0; }
+
+void GameCtrl::startPuzzle() {
+    ++startPuzzleCalls;
+    Engine::Debug::Log("GameCtrl startPuzzle");
+}

@@ -13,6 +13,12 @@ public:
     /// The number of the level being played; set when a level starts, 0 before any level started.
     int PlayingLevel = 0;
 
+    /// Resets the state of a level run.
+    void Init();
+    /// Starts the player's current level. Until level play exists it only counts the request.
+    void startPuzzle();
+    int startPuzzleCalls = 0;
+
     /// The lower-case hexadecimal MD5 of PlayingLevel's decimal text.
     std::string calcMd5() const;
 };

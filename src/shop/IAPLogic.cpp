@@ -48,3 +48,10 @@ IAPLogic::ElementPtr IAPLogic::getIapShopElementByProductId(const std::string& p
         if (row->Name == productId) return row;
     return nullptr;
 }
+
+void IAPLogic::Init(bool isForce) {
+    initForced = isForce;
+    productNames.clear();
+    for (const ElementPtr& e : getAllIapShopElementByGroup())
+        if (e->Type != -2) productNames.push_back(e->Name);
+}

@@ -20,6 +20,12 @@ public:
     /// Which shop list the shop screen shows: 0 the simple list, other values the full list.
     int NowShowListType = 0;
 
+    /// Readies purchases (`isForce` is passed to the store package); until the store stand-in exists
+    /// it keeps the purchasable rows' names.
+    void Init(bool isForce);
+    bool initForced = false;
+    std::vector<std::string> productNames;
+
     /// The active price group, 1 to 4, from remote "IsPriceCheap" and "TimeItemPlan".
     static int getItemGroup();
     /// The shop rows of the active group or of group 0, in table order; computed on the first call

@@ -3,6 +3,7 @@
 
 #include "engine/Prefab.h"
 #include "ui/BaseUI.h"
+#include "ui/LoadingUI.h"
 #include "ui/NoticeUI.h"
 #include "ui/ScreenTemplate.h"
 #include "ui/TipUI.h"
@@ -20,5 +21,5 @@ void UIScreens::Register() {
         ScreenTemplate::AddImage(t.root, "Spinner", {0, 0}, {160, 160});
         return t.root;
     });
-    ScreenTemplate::RegisterPlaceholder(UIName::LoadingUI);
+    LoadingUI::RegisterTemplate();
 }

@@ -104,7 +104,7 @@ TEST_F(TableContentTest, NoTableRepeatsAKey) {
     for (const auto& table : GameTable::TableList()) {
         std::set<std::string> keys;
         for (size_t line = 1; line < table->tableData.size(); ++line)
-            EXPECT_TRUE(keys.insert(table->tableData[line].at(0)).second)
+            EXPECT_TRUE(keys.insert(std::string(table->tableData[line].at(0))).second)
                 << table->tableName << " repeats key " << table->tableData[line][0];
     }
 }
@@ -147,7 +147,8 @@ TEST_F(TableContentTest, EverySourceHasTheColumnsItsRowsRead) {
         auto it = columns.find(table->tableName);
         ASSERT_NE(it, columns.end()) << table->tableName;
         ASSERT_FALSE(table->tableData.empty()) << table->tableName;
-        EXPECT_EQ(table->tableData[0], it->second) << table->tableName;
+        EXPECT_EQ(std::vector<std::string>(table->tableData[0].begin(), table->tableData[0].end()), it->second)
+            << table->tableName;
     }
 }
 

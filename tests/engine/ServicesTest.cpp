@@ -129,10 +129,14 @@ TEST_F(ServicesTest, ResourcesLoadByPathWithAnyExtensionAndStayInsideTheirFolder
     EXPECT_EQ(Resources::LoadText("Table/../../etc/passwd"), nullptr);
     EXPECT_EQ(Resources::LoadText("/etc/passwd"), nullptr);
 
+    // Read off the main thread, handed over at the next frame at the latest.
     auto t = Resources::LoadTextAsync("Table/0/Item");
     EXPECT_FALSE(t.IsCompleted());
     Frame();
     ASSERT_TRUE(t.IsCompleted());
+    auto missing = Resources::LoadTextAsync("Table/0/Missing");
+    ASSERT_TRUE(missing.IsCompleted());
+    EXPECT_EQ(missing.Result(), nullptr);
     EXPECT_EQ(t.Result()->text, "row");
     std::filesystem::remove_all(dir);
 }

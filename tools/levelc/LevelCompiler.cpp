@@ -7,6 +7,8 @@
 
 #include "data/LevelData.h"
 #include "engine/Files.h"
+#include "core/SecurityUtil.h"
+#include "levels/BundleManager.h"
 #include "levels/LevelCodec.h"
 #include "levels/LevelReader.h"
 #include "levels/ToyItems.h"
@@ -175,5 +177,39 @@ bool LevelCompiler::Compile(const fs::path& sourceDir, const fs::path& itemsFile
         if (!Engine::Files::WriteAtomic(outDir / "Json" / "Items.json", *itemsText, &error)) d.fail(outDir / "Json" / "Items.json", error);
     }
     if (!d.ok) fs::remove_all(outDir / LevelReader::basePath / "levels", ec);
+    return d.ok;
+}
+
+bool LevelCompiler::Publish(const fs::path& versionDir, const std::string& levelKey, std::ostream& diagnostics) {
+    Diagnostics d{diagnostics};
+    std::error_code ec;
+    if (!fs::is_directory(versionDir, ec)) {
+        d.fail(versionDir, "no such folder");
+        return false;
+    }
+    std::vector<std::string> paths;
+    for (const auto& entry : fs::recursive_directory_iterator(versionDir)) {
+        if (!entry.is_regular_file()) continue;
+        std::string path = fs::relative(entry.path(), versionDir).generic_string();
+        if (path == "fileList.json" || path == "md5value") continue;
+        if (!BundleManager::IsLevelDataPath(path)) d.fail(entry.path(), "not a file of the level layout (<group>/LevelNNNN.txt or <group>/loopLevel.txt)");
+        else paths.push_back(path);
+    }
+    if (!d.ok) return false;
+    std::sort(paths.begin(), paths.end());
+    nlohmann::ordered_json list = nlohmann::ordered_json::object();
+    for (const auto& path : paths) {
+        auto stored = Engine::Files::ReadText(versionDir / path);
+        if (!stored) {
+            d.fail(versionDir / path, "cannot be read");
+            return false;
+        }
+        list[path] = SecurityUtil::CalcMD5(*stored);
+    }
+    const std::string listText = LevelCodec::Encode(list.dump(), levelKey);
+    std::string error;
+    if (!Engine::Files::WriteAtomic(versionDir / "fileList.json", listText, &error) ||
+        !Engine::Files::WriteAtomic(versionDir / "md5value", LevelCodec::Encode(SecurityUtil::CalcMD5(listText), levelKey), &error))
+        d.fail(versionDir, error);
     return d.ok;
 }

@@ -13,6 +13,12 @@ public:
     static bool Compile(const std::filesystem::path& sourceDir, const std::filesystem::path& itemsFile,
                         const std::filesystem::path& outDir, const std::string& levelKey, std::ostream& diagnostics);
 
+    /// Makes `versionDir` (encoded level files at the paths the game looks them up by, such as
+    /// NewLevel/Level0001.txt) a level-data set for the server: writes its "fileList.json" (each
+    /// file's digest) and "md5value" (the list's digest), both encoded under `levelKey`. A file
+    /// outside the level layout is reported and fails it.
+    static bool Publish(const std::filesystem::path& versionDir, const std::string& levelKey, std::ostream& diagnostics);
+
     /// The encoded folder below a resources folder.
     static std::filesystem::path BundleFolder(const std::filesystem::path& outDir);
 };

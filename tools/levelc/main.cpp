@@ -2,6 +2,7 @@
 //   tessaly_levelc --source DIR --items FILE --out DIR --settings DIR
 //   tessaly_levelc --decode FILE --settings DIR     (prints the JSON of an encoded level-data file)
 //   tessaly_levelc --encode FILE --settings DIR     (prints the encoded form of a JSON file)
+//   tessaly_levelc --publish DIR --settings DIR     (writes fileList.json and md5value of a server set)
 #include <cstring>
 #include <exception>
 #include <iostream>
@@ -24,10 +25,12 @@ int main(int argc, char** argv) {
     const bool compile = has("source") && has("items") && has("out") && has("settings") && args.size() == 4;
     const bool decode = has("decode") && has("settings") && args.size() == 2;
     const bool encode = has("encode") && has("settings") && args.size() == 2;
-    if ((!compile && !decode && !encode) || argc % 2 == 0) {
+    const bool publish = has("publish") && has("settings") && args.size() == 2;
+    if ((!compile && !decode && !encode && !publish) || argc % 2 == 0) {
         std::cerr << "usage: tessaly_levelc --source DIR --items FILE --out DIR --settings DIR\n"
                      "       tessaly_levelc --decode FILE --settings DIR\n"
-                     "       tessaly_levelc --encode FILE --settings DIR\n";
+                     "       tessaly_levelc --encode FILE --settings DIR\n"
+                     "       tessaly_levelc --publish DIR --settings DIR\n";
         return 2;
     }
     try {
@@ -39,6 +42,7 @@ int main(int argc, char** argv) {
         }
         const std::string key = Engine::Settings::Text("Keys/Level");
         if (compile) return LevelCompiler::Compile(args["source"], args["items"], args["out"], key, std::cerr) ? 0 : 1;
+        if (publish) return LevelCompiler::Publish(args["publish"], key, std::cerr) ? 0 : 1;
         const std::string file = decode ? args["decode"] : args["encode"];
         auto text = Engine::Files::ReadText(file);
         if (!text) {

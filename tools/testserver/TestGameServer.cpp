@@ -1,6 +1,10 @@
 // The loopback game server: envelope handling, routes, leaderboards and injected faults.
 #include "testserver/TestGameServer.h"
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
 #include <algorithm>
 #include <atomic>
 #include <chrono>
@@ -67,6 +71,8 @@ TestGameServer::TestGameServer(std::string key, std::optional<TlsFiles> tls)
 
     server_->Post(R"(/(.*))", [this](const httplib::Request& req, httplib::Response& res) { OnPost(req, res); });
     server_->Get(R"(/files/(.*))", [this](const httplib::Request& req, httplib::Response& res) { OnGetFile(req, res); });
+    server_->Get(R"(/Quenmarch/levelData/(.*))",
+                 [this](const httplib::Request& req, httplib::Response& res) { OnGetLevelData(req, res); });
 }
 
 TestGameServer::~TestGameServer() {
@@ -310,6 +316,45 @@ void TestGameServer::OnGetFile(const httplib::Request& req, httplib::Response& r
     {
         std::lock_guard lock(mutex_);
         if (auto it = files_.find(name); it != files_.end()) content = it->second;
+    }
+    if (fault && fault->kind != FaultKind::Delay && ApplyFault(*fault, content.value_or(""), res)) return;
+    if (!content) {
+        res.status = 404;
+        res.set_content("no such file", "text/plain");
+        return;
+    }
+    res.set_content(*content, "application/octet-stream");
+}
+
+void TestGameServer::ServeLevelData(std::string folder) {
+    std::lock_guard lock(mutex_);
+    levelDataFolder_ = std::move(folder);
+}
+
+void TestGameServer::OnGetLevelData(const httplib::Request& req, httplib::Response& res) {
+    SeenRequest seen;
+    seen.method = req.method;
+    seen.path = req.path;
+    std::string name = req.matches[1];
+    seen.route = "levelData/" + name;
+    std::optional<Fault> fault = Admit(std::move(seen));
+    struct Leaving {
+        TestGameServer* self;
+        ~Leaving() { self->Leave(); }
+    } leaving{this};
+
+    if (fault && fault->kind == FaultKind::Delay) ApplyFault(*fault, {}, res);
+    std::string folder;
+    {
+        std::lock_guard lock(mutex_);
+        folder = levelDataFolder_;
+    }
+    std::optional<std::string> content;
+    const bool plain = !folder.empty() && !name.empty() && name[0] != '/' && name.find("..") == std::string::npos &&
+                       name.find('\\') == std::string::npos;
+    if (plain) {
+        std::ifstream in(std::filesystem::path(folder) / name, std::ios::binary);
+        if (in) content = std::string(std::istreambuf_iterator<char>(in), {});
     }
     if (fault && fault->kind != FaultKind::Delay && ApplyFault(*fault, content.value_or(""), res)) return;
     if (!content) {

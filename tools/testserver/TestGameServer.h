@@ -81,6 +81,9 @@ public:
     void ClearReplies();
 
     void PutFile(const std::string& name, std::string content);
+    /// GET /Quenmarch/levelData/<path> serves `folder`/<path> from now on (faults by route
+    /// "levelData/<path>"); a path that is not plainly inside the folder gets 404.
+    void ServeLevelData(std::string folder);
     void SetStarSeasons(nlohmann::json current, nlohmann::json next);
     void SetVersusSeasons(nlohmann::json current, nlohmann::json next);
     void SetGroupSize(size_t size);
@@ -119,6 +122,7 @@ private:
 
     void OnPost(const httplib::Request& req, httplib::Response& res);
     void OnGetFile(const httplib::Request& req, httplib::Response& res);
+    void OnGetLevelData(const httplib::Request& req, httplib::Response& res);
     /// Counts the request and takes the fault that applies to it, if any.
     std::optional<Fault> Admit(SeenRequest seen);
     void Leave();
@@ -148,6 +152,7 @@ private:
     std::map<std::string, std::deque<PendingFault>> faults_;
     std::map<std::string, nlohmann::json> replies_;
     std::map<std::string, std::string> files_;
+    std::string levelDataFolder_;
     nlohmann::json starCurrent_, starNext_, versusCurrent_, versusNext_;
     size_t groupSize_ = 50;
     std::vector<Group> groups_;

@@ -16,15 +16,16 @@ volatile std::sig_atomic_t g_stop = 0;
 
 void Usage() {
     std::fprintf(stderr,
-                 "usage: tessaly-testserver --resources DIR [--port N] [--cert FILE --key FILE]\n"
+                 "usage: tessaly-testserver --resources DIR [--port N] [--cert FILE --key FILE] [--level-data DIR]\n"
                  "  Serves the game-server routes on 127.0.0.1 with the key \"Keys/Network\" of DIR/settings.json;\n"
-                 "  HTTPS when a certificate and its key are given, plain HTTP otherwise.\n");
+                 "  HTTPS when a certificate and its key are given, plain HTTP otherwise; with --level-data,\n"
+                 "  GET /Quenmarch/levelData/<path> serves the files of DIR.\n");
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
-    std::string resources, cert, key;
+    std::string resources, cert, key, levelData;
     int port = 0;
     for (int i = 1; i < argc; ++i) {
         auto value = [&](std::string& out) {
@@ -37,6 +38,7 @@ int main(int argc, char** argv) {
         if (arg == "--resources") ok = value(resources);
         else if (arg == "--cert") ok = value(cert);
         else if (arg == "--key") ok = value(key);
+        else if (arg == "--level-data") ok = value(levelData);
         else if (arg == "--port" && (ok = value(v))) port = std::atoi(v.c_str());
         else ok = false;
         if (!ok) {
@@ -53,6 +55,7 @@ int main(int argc, char** argv) {
         std::optional<TestServer::TlsFiles> tls;
         if (!cert.empty()) tls = TestServer::TlsFiles{cert, key};
         TestServer::TestGameServer server(Engine::Settings::Text("Keys/Network"), tls);
+        if (!levelData.empty()) server.ServeLevelData(levelData);
         server.Start(port);
         std::printf("%s\n", server.BaseUrl().c_str());
         std::fflush(stdout);

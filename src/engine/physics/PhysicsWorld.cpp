@@ -206,21 +206,28 @@ void PhysicsWorld::Rebuild(Entry& e) {
     }
     e.colliders = std::move(used);
 
+    // One shape at the body's origin needs no compound around it (contacts with compounds cost more).
+    btCollisionShape* bodyShape = shape.get();
+    if (children.size() == 1) {
+        const btTransform& t = shape->getChildTransform(0);
+        if (t.getOrigin().length2() < 1e-12f && t.getRotation().angle(btQuaternion::getIdentity()) < 1e-6f)
+            bodyShape = children[0].get();
+    }
     float mass = e.Dynamic() ? std::max(e.rigidbody->mass, 1e-4f) : 0.0f;
     btVector3 inertia(0, 0, 0);
     if (mass > 0) {
-        if (shape->getNumChildShapes() > 0) shape->calculateLocalInertia(mass, inertia);
+        if (!children.empty()) bodyShape->calculateLocalInertia(mass, inertia);
         else btBoxShape(btVector3(0.5f, 0.5f, 0.5f)).calculateLocalInertia(mass, inertia);
     }
     btTransform pose(ToBt(rootRot), ToBt(rootPos));
     if (!e.body) {
-        btRigidBody::btRigidBodyConstructionInfo info(mass, nullptr, shape.get(), inertia);
+        btRigidBody::btRigidBodyConstructionInfo info(mass, nullptr, bodyShape, inertia);
         info.m_friction = 0.6f;
         info.m_restitution = 0;
         info.m_startWorldTransform = pose;
         e.body = std::make_unique<btRigidBody>(info);
     } else {
-        e.body->setCollisionShape(shape.get());
+        e.body->setCollisionShape(bodyShape);
         e.body->setMassProps(mass, inertia);
         e.body->setWorldTransform(pose);
         e.body->setInterpolationWorldTransform(pose);
@@ -237,7 +244,9 @@ void PhysicsWorld::Rebuild(Entry& e) {
     b->setUserIndex(e.handle);
     if (e.rigidbody) {
         b->setDamping(std::clamp(e.rigidbody->drag, 0.0f, 1.0f), std::clamp(e.rigidbody->angularDrag, 0.0f, 1.0f));
-        b->setFlags(e.rigidbody->useGravity ? 0 : BT_DISABLE_WORLD_GRAVITY);
+        // Other flags (the implicit gyroscopic term, on by default) stay as Bullet set them.
+        int bodyFlags = b->getFlags() & ~BT_DISABLE_WORLD_GRAVITY;
+        b->setFlags(e.rigidbody->useGravity ? bodyFlags : bodyFlags | BT_DISABLE_WORLD_GRAVITY);
         if (e.rigidbody->isKinematic()) b->setActivationState(DISABLE_DEACTIVATION);
         else b->forceActivationState(ACTIVE_TAG);
     }
@@ -328,7 +337,10 @@ void PhysicsWorld::ReportContacts() {
         Entry* a = At(m->getBody0()->getUserIndex());
         Entry* b = At(m->getBody1()->getUserIndex());
         if (!a || !b) continue;
-        Contact c{a, b, touching->m_index0, touching->m_index1, FromBt(touching->getPositionWorldOnB()),
+        // Only compounds number their children; other shapes may number triangles instead.
+        int i0 = m->getBody0()->getCollisionShape()->isCompound() ? touching->m_index0 : 0;
+        int i1 = m->getBody1()->getCollisionShape()->isCompound() ? touching->m_index1 : 0;
+        Contact c{a, b, i0, i1, FromBt(touching->getPositionWorldOnB()),
                   FromBt(touching->m_normalWorldOnB)};
         if (a->order > b->order) {
             std::swap(c.a, c.b);
@@ -409,7 +421,9 @@ struct RayHits : btCollisionWorld::RayResultCallback {
     std::vector<Raw> raws;
     btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
         int child = 0;
-        if (r.m_localShapeInfo && r.m_localShapeInfo->m_shapePart == -1) child = r.m_localShapeInfo->m_triangleIndex;
+        if (r.m_collisionObject->getCollisionShape()->isCompound() && r.m_localShapeInfo &&
+            r.m_localShapeInfo->m_shapePart == -1)
+            child = r.m_localShapeInfo->m_triangleIndex;
         btVector3 normal = normalInWorldSpace ? r.m_hitNormalLocal
                                               : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
         raws.push_back({r.m_collisionObject, child, static_cast<float>(r.m_hitFraction), normal});

@@ -1,0 +1,13 @@
+// The ad policy: decides the banner when a screen opens or closes (least form: what start-up needs of it).
+#pragma once
+#include "core/TrackEventMng.h"
+#include "core/TrackEventType.h"
+
+class AdLogic {
+public:
+    /// Banner checks heard.
+    int handled = 0;
+    /// Listens for banner checks first.
+    void Init();
+    void OnCheckBanner(const Orvane::Track::TrackEvent&) { ++handled; }
+};

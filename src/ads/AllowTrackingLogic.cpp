@@ -1,0 +1,4 @@
+// AllowTrackingLogic: the tracking consent.
+#include "ads/AllowTrackingLogic.h"
+
+void AllowTrackingLogic::Init() {}

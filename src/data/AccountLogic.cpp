@@ -1,0 +1,4 @@
+// AccountLogic: social sign-in.
+#include "data/AccountLogic.h"
+
+void AccountLogic::Init() {}

@@ -1,0 +1,4 @@
+// AvatarLogic: the player profile.
+#include "data/AvatarLogic.h"
+
+void AvatarLogic::Init() {}

@@ -1,0 +1,4 @@
+// CloudSaveLogic: cloud save.
+#include "data/CloudSaveLogic.h"
+
+void CloudSaveLogic::Init() {}

@@ -1,0 +1,4 @@
+// ChestLogic: chest contents.
+#include "home/ChestLogic.h"
+
+void ChestLogic::Init() {}

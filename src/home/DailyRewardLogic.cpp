@@ -1,0 +1,6 @@
+// DailyRewardLogic: the daily bonus.
+#include "home/DailyRewardLogic.h"
+
+void DailyRewardLogic::Init() {
+    InitData();
+}

@@ -1,0 +1,4 @@
+// RateLogic: the rating prompt.
+#include "home/RateLogic.h"
+
+void RateLogic::Init() {}

@@ -1,0 +1,4 @@
+// PKActivityLogic: the versus event.
+#include "league/PKActivityLogic.h"
+
+void PKActivityLogic::Init() {}

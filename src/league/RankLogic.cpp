@@ -1,0 +1,4 @@
+// RankLogic: the star league.
+#include "league/RankLogic.h"
+
+void RankLogic::Init() {}

@@ -1,0 +1,4 @@
+// GActivityManagerLogic: the activity scheduler.
+#include "pass/GActivityManagerLogic.h"
+
+void GActivityManagerLogic::Init() {}

@@ -1,0 +1,4 @@
+// GoldenPassLogic: the battle pass.
+#include "pass/GoldenPassLogic.h"
+
+void GoldenPassLogic::Init() {}

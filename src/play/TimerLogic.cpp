@@ -1,0 +1,4 @@
+// TimerLogic: timer texts.
+#include "play/TimerLogic.h"
+
+void TimerLogic::Init() {}

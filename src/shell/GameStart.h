@@ -1,0 +1,103 @@
+// The start-up component: the ordered start sequence, then focus, pause, quit, low memory,
+// reachability, the frame-rate meter and the in-process restart.
+#pragma once
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "core/DateTime.h"
+#include "engine/Component.h"
+#include "engine/Light.h"
+#include "engine/Object.h"
+#include "engine/Task.h"
+#include "platform/AdMobConfig.h"
+#include "platform/ISConfig.h"
+
+class GameStart : public Engine::Component {
+public:
+    /// The steps of the sequence that belong to later subsystems; the executable installs them
+    /// (app/StartWiring). A step left empty is skipped.
+    struct Services {
+        std::function<void()> InitDebugPanel;
+        std::function<void()> OpenLoadingScreen;
+        std::function<Engine::Task<bool>()> InitAnalytics;
+        /// Builds the logic owner and subscribes the impression-revenue logic.
+        std::function<void()> CreateLogic;
+        std::function<void()> InitAds;
+        std::function<void()> InitCrossPromotion;
+        std::function<void()> InitTrackers;
+        /// Loads every design table; throws when one cannot be loaded.
+        std::function<Engine::Task<void>()> LoadTables;
+        std::function<Engine::Task<void>()> LoadToyCatalogue;
+        std::function<void()> InitLevelData;
+        /// Writes the first-open defaults; true on the first start of an install.
+        std::function<bool()> SetFirstOpenDefaults;
+        std::function<void()> InitLogic;
+        std::function<void()> StartAudioBySetting;
+        std::function<void()> UpdateCashToDisplay;
+        std::function<void()> UnregisterNotifications;
+        std::function<void()> RegisterNotifications;
+        std::function<Engine::Task<void>()> PreloadToyAssets;
+        /// Null when there is no toy-asset loader.
+        std::function<void()> UnloadLastLevelAssets;
+        std::function<void()> UpdateLogic;
+    };
+    static inline Services services;
+
+    /// The directional light of the scene (its shadows may be switched off).
+    Engine::Ref<Engine::Light> directionalLight;
+    /// The trusted clock's local time when the sequence reached its last loading step.
+    static inline Orvane::DateTime GameStartTime;
+    /// Set once at the end of the first start sequence and never reset (not by a restart either).
+    static inline bool IsStarted = false;
+    static inline bool isFirstOpen = false;
+    static inline Engine::Ref<GameStart> instance;
+    /// Set when a step failed in a way that leaves no playable game: the one line to show.
+    static inline std::optional<std::string> failure;
+
+    static bool ShowFPS();
+    static void SetShowFPS(bool on) { showFPS = on; }
+    float FPS() const { return m_FPS; }
+    bool IsInternetReachable() const { return isInternetReachable; }
+
+    static void InitCore();
+    void InitLightShadow();
+    static Orvane::Ad::ISConfig GetISConfig();
+    static const Orvane::Ad::AdMobConfig& GetAdMobConfig();
+    /// Restarts the game in-process: kept roots destroyed, both buses emptied, the first scene
+    /// loaded again (at the end of this frame), whose GameStart runs the sequence again.
+    void restartApp();
+    /// The reachability watcher (never ends; dies with the scene).
+    Engine::Task<void> CheckInternet();
+    /// The running start sequence.
+    const Engine::Task<void>& StartTask() const { return startTask_; }
+
+    static constexpr float Progress1 = 0.4f;
+    static constexpr float Progress2 = 0.440625f;
+    static constexpr float Progress3 = 0.66875f;
+    static constexpr float Progress4 = 0.96875f;
+
+protected:
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+    void OnGUI() override;
+    void OnApplicationFocus(bool focused) override;
+    void OnApplicationPause(bool paused) override;
+    void OnApplicationQuit() override;
+    void OnLowMemory() override;
+    void OnDestroy() override;
+
+private:
+    Engine::Task<void> StartSequence();
+    void SendProgress(float progress);
+    void Fail(const std::string& step, const std::string& reason);
+
+    static inline bool showFPS = false;
+    float m_LastUpdateShowTime = 0;
+    float m_UpdateShowDeltaTime = 0.01f;
+    int m_FrameUpdate = 0;
+    float m_FPS = 0;
+    bool isInternetReachable = true;
+    Engine::Task<void> startTask_;
+};

@@ -1,0 +1,53 @@
+// The loading screen: its bar follows the start sequence, then it enters the game.
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "core/TrackEvent.h"
+#include "core/Tweener.h"
+#include "engine/Object.h"
+#include "engine/Task.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/Text.h"
+#include "ui/BaseUI.h"
+
+class LoadingUI : public Orvane::UI::BaseUI {
+public:
+    /// The bar; its fill amount is the displayed progress.
+    Engine::Ref<Engine::Image> progress;
+    /// Optional: hides the unfilled part of the bar.
+    Engine::Ref<Engine::RectMask2D> progressMask;
+    /// Seconds the bar takes across its full length.
+    float aniTime = 1;
+    Engine::Ref<Engine::Text> progressText;
+    std::string progressTextFormat = "{0}%";
+    std::shared_ptr<Tweening::Tweener> tween;
+
+    // Later subsystems plug these in (the executable does).
+    /// Opens the update prompt when one is due; true when it did.
+    static inline std::function<bool()> ShowUpdatePromptIfNeeded;
+    /// The first start of an install: the gift of unlimited lives and the first level.
+    static inline std::function<void()> EnterFirstLevel;
+
+    void RegisterEvents();
+    void onLoadingAnimToEvent(BaseEventParams* data);
+    /// Moves the bar to `target` at one full length per `aniTime`, from where it stands.
+    void DoLoadingProgressTo(float target);
+    void updateRectMask2D();
+    void OnAppOpen(const Orvane::Track::TrackEvent& record);
+    void EnterGame();
+
+    /// Registers "UI/LoadingUI".
+    static void RegisterTemplate();
+
+protected:
+    void OnEnable() override;
+    void OnDestroy() override;
+
+private:
+    Engine::Task<void> AppOpenFlow();
+    void ShowFill(float fill);
+    bool registered_ = false;
+};

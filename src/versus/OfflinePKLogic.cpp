@@ -1,0 +1,4 @@
+// OfflinePKLogic: recorded opponents.
+#include "versus/OfflinePKLogic.h"
+
+void OfflinePKLogic::Init() {}
