@@ -9,6 +9,9 @@ function(tessaly_module name)
   foreach(sub IN LISTS ARG_EXCLUDE)
     list(FILTER sources EXCLUDE REGEX "^${CMAKE_SOURCE_DIR}/src/${name}/${sub}/")
   endforeach()
+  # The desktop backend (window, GL, audio) is a library of its own, so the headless build never
+  # links SDL or GL.
+  list(FILTER sources EXCLUDE REGEX "/src/${name}/desktop/")
   if(sources)
     add_library(tessaly_${name} STATIC ${sources})
     target_include_directories(tessaly_${name} PUBLIC ${CMAKE_SOURCE_DIR}/src)

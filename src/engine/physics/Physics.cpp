@@ -78,6 +78,10 @@ void Physics::Step() {
     w.Step(w.fixedDeltaTime);
 }
 
+void Physics::SyncTransforms() {
+    if (auto* w = PhysicsWorld::Existing()) w->SyncAll();
+}
+
 long Physics::stepCount() {
     auto* w = PhysicsWorld::Existing();
     return w ? w->steps : 0;

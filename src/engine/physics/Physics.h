@@ -47,6 +47,9 @@ public:
     /// One fixed step now: transforms moved by code move their bodies, the world steps, bodies move
     /// their transforms, then contacts are reported.
     static void Step();
+    /// Brings shapes made or moved by code since the last step into the world without stepping, so
+    /// that a ray cast sees them at once (a board fitting its walls on the frame it is made).
+    static void SyncTransforms();
     /// Fixed steps run since the last reset.
     static long stepCount();
     /// Bodies in the world (rigid bodies and static shapes).

@@ -307,6 +307,11 @@ void PhysicsWorld::WriteBack(Entry& e) {
     e.rigidbody->angularVelocity_ = FromBt(e.body->getAngularVelocity());
 }
 
+void PhysicsWorld::SyncAll() {
+    for (auto& e : entries_)
+        if (e) Sync(*e);
+}
+
 void PhysicsWorld::Step(float dt) {
     for (auto& e : entries_)
         if (e) Sync(*e);

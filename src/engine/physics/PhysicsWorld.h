@@ -47,6 +47,8 @@ public:
     bool HasBody(int handle) const;
 
     void Step(float dt);
+    /// Pushes every transform moved by code (and every new shape) into the world.
+    void SyncAll();
     std::vector<RaycastHit> Cast(const Ray& ray, float maxDistance, int layerMask) const;
 
     Vector3 Velocity(int handle) const;

@@ -1,0 +1,107 @@
+// The board template: the floor and walls, the toy camera over them, the toy node, and the slot row
+// filmed by its own camera off to the side, with anchors for 7 and 8 slots and one beyond the last.
+#include <string>
+
+#include "board/GroundCollider.h"
+#include "board/GroundView.h"
+#include "board/OutlineCameraComponent.h"
+#include "board/TargetView.h"
+#include "engine/Camera.h"
+#include "engine/GameObject.h"
+#include "engine/LayerMask.h"
+#include "engine/Prefab.h"
+#include "engine/physics/Collider.h"
+
+using namespace Engine;
+
+namespace {
+
+constexpr int kPlaneLayer = 8;
+constexpr int kTargetLayer = 9;
+constexpr int kSlotLayer = 10;
+
+// Top-down toy camera: at this height and field of view the floor seen between the wall rays is the
+// design box (9.8 by 9.2) on a screen of the design shape.
+constexpr float kToyCameraHeight = 13.856406f;
+constexpr float kToyCameraFov = 60;
+// The row stands far to the side so that neither camera sees the other's scene.
+constexpr float kRowX = 100;
+constexpr float kSlotSpacing = 1.2f;
+
+void NameLayers() {
+    LayerMask::SetLayerName(kPlaneLayer, "plane");
+    LayerMask::SetLayerName(kTargetLayer, "target");
+    LayerMask::SetLayerName(kSlotLayer, "slot");
+}
+
+Transform* Box(const std::string& name, Transform* parent, Vector3 pos, Vector3 size) {
+    GameObject* go = GameObject::Create(name, parent);
+    go->transform()->setPosition(pos);
+    go->setLayer(kPlaneLayer);
+    go->AddComponent<BoxCollider>()->size = size;
+    return go->transform();
+}
+
+Transform* Anchors(const std::string& name, Transform* parent, int count) {
+    GameObject* root = GameObject::Create(name, parent);
+    for (int i = 0; i < count; ++i) {
+        GameObject* slot = GameObject::Create("Slot" + std::to_string(i), root->transform());
+        float x = kRowX + (static_cast<float>(i) - (static_cast<float>(count) - 1) / 2) * kSlotSpacing;
+        slot->transform()->setPosition({x, 0.5f, 0});
+    }
+    return root->transform();
+}
+
+GameObject* BuildGround() {
+    NameLayers();
+    GameObject* root = GameObject::Create("Ground");
+    auto* view = root->AddComponent<GroundView>();
+    view->groundNode = GameObject::Create("GroundNode", root->transform())->transform();
+
+    Transform* planes = GameObject::Create("Planes", root->transform())->transform();
+    Transform* floor = Box("Floor", planes, {0, -0.5f, 0}, {40, 1, 40});
+    floor->gameObject()->AddComponent<GroundCollider>();
+    // Walls start well outside the view, so the set-up rays meet the floor; the set-up moves them in.
+    view->planeList = {floor, Box("WallLeft", planes, {-20, 15, 0}, {0.8f, 30, 40}),
+                       Box("WallTop", planes, {0, 15, 20}, {40, 30, 0.8f}),
+                       Box("WallRight", planes, {20, 15, 0}, {0.8f, 30, 40}),
+                       Box("WallBottom", planes, {0, 15, -20}, {40, 30, 0.8f})};
+    for (size_t i = 1; i < view->planeList.size(); ++i) view->planeList[i]->gameObject()->AddComponent<GroundCollider>();
+
+    GameObject* cam = GameObject::Create("ToyCamera", root->transform());
+    cam->transform()->setPosition({0, kToyCameraHeight, 0});
+    cam->transform()->setRotation(Quaternion::Euler(90, 0, 0));
+    view->toyCamera = cam->AddComponent<Camera>();
+    view->toyCamera->fieldOfView = kToyCameraFov;
+    view->toyCamera->cullingMask = LayerMask::GetMask({"Default", "plane", "target"});
+    view->outlineComponent = cam->AddComponent<OutlineCameraComponent>();
+
+    GameObject* row = GameObject::Create("TargetView", root->transform());
+    row->setLayer(kSlotLayer);
+    auto* target = row->AddComponent<TargetView>();
+    view->targetView = target;
+    GameObject* rowCam = GameObject::Create("TargetCamera", row->transform());
+    rowCam->transform()->setPosition({kRowX, 16, 0});
+    rowCam->transform()->setRotation(Quaternion::Euler(90, 0, 0));
+    target->targetCamera = rowCam->AddComponent<Camera>();
+    target->targetCamera->fieldOfView = 60;
+    target->targetCamera->cullingMask = LayerMask::GetMask({"slot"});
+    Box("RowFloor", row->transform(), {kRowX, -0.5f, 0}, {12, 1, 4});
+    target->slotRoot = Anchors("Slots", row->transform(), 7);
+    target->slot8Root = Anchors("Slots8", row->transform(), 8);
+    target->slotRoot2 = Anchors("EffectSlots", row->transform(), 7);
+    target->slot8Root2 = Anchors("EffectSlots8", row->transform(), 8);
+    GameObject* extra = GameObject::Create("ExtraSlot", row->transform());
+    extra->transform()->setPosition({kRowX + 4 * kSlotSpacing, 0.5f, 0});
+    target->extraSlot = extra->transform();
+    target->targetNode = GameObject::Create("TargetNode", row->transform())->transform();
+    target->layoutOffsetY = {0, 0.5f, 0};
+    return root;
+}
+
+} // namespace
+
+void GroundView::RegisterTemplate() {
+    NameLayers();
+    if (!Templates::Find(TemplatePath)) Templates::Register(TemplatePath, BuildGround);
+}

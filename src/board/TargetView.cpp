@@ -1,0 +1,290 @@
+#include "board/TargetView.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "board/BoardHooks.h"
+#include "board/BoardPicture.h"
+#include "board/MatchLogic.h"
+#include "board/Toy.h"
+#include "core/TweenShortcuts.h"
+#include "core/Tweens.h"
+#include "engine/Debug.h"
+#include "engine/GameObject.h"
+#include "engine/LayerMask.h"
+#include "engine/Time.h"
+#include "engine/physics/Physics.h"
+#include "levels/ToyItems.h"
+#include "shell/GameConfig.h"
+#include "shell/GameUtils.h"
+
+using namespace Engine;
+using Tweening::Tweens;
+
+namespace {
+
+bool IsSpecialToy(const Toy* toy) { return toy->toyItem && ToyItems::IsSpecialItem(toy->toyItem->id); }
+
+Transform* ModelNode(const Toy* toy) { return toy->meshFilter ? toy->meshFilter->transform() : toy->transform(); }
+
+} // namespace
+
+void TargetView::initView() {
+    initRawImage();
+    // The toys' match pop follows the row that is shown.
+    Toy::matchTuning = {matchExplodeLargeScaleRate, matchExplodeLargeAnimTime, matchExplodeSmallScaleRate,
+                        matchExplodeSmallAnimTime};
+}
+
+void TargetView::initRawImage() { BoardPicture::Show(targetCamera, targetRawImage.get(), renderTexture); }
+
+void TargetView::initSlots(int count) {
+    if (count < 0) count = slotRoot ? slotRoot->childCount() : 0;
+    slotList.clear();
+    slotList2.clear();
+    bool eight = MatchLogic::instance && MatchLogic::instance->currentSlotsMax == SLOTS_MAX::EIGHT;
+    auto fill = [count](Transform* root, std::vector<Transform*>& list) {
+        if (!root) return;
+        for (int i = 0; i < root->childCount(); ++i) {
+            Transform* child = root->GetChild(i);
+            child->gameObject()->SetActive(i < count);
+            if (i < count) list.push_back(child);
+        }
+    };
+    fill(eight ? slot8Root : slotRoot, slotList);
+    fill(eight ? slot8Root2 : slotRoot2, slotList2);
+}
+
+Vector3 TargetView::getLayoutWorldPosByIndex(int index, Vector3 toyShowOffset) const {
+    if (index < 0) {
+        Debug::LogError("getLayoutWorldPosByIndex: negative slot index " + std::to_string(index));
+        return {};
+    }
+    Transform* anchor = index < static_cast<int>(slotList.size()) ? slotList[static_cast<size_t>(index)] : extraSlot;
+    Vector3 hitPoint;
+    if (anchor && targetCamera) {
+        // The anchors stand in the row camera's view: their screen point gives the ray onto the row floor.
+        Vector3 screen = targetCamera->WorldToScreenPoint(anchor->position());
+        Ray ray = targetCamera->ScreenPointToRay(screen);
+        RaycastHit hit;
+        if (Physics::Raycast(ray, hit, 100, LayerMask::GetMask({"plane"}))) hitPoint = hit.point;
+    }
+    return hitPoint + layoutOffsetY + toyShowOffset + Vector3{0, transform()->position().y, 0};
+}
+
+float TargetView::RowScale() const {
+    float design = GameUtils::GetResolutionRatio();
+    float current = GameUtils::GetCurRatio();
+    float k = design <= current ? 1.0f : current / design;
+    return k * Toy::modeScale * layoutScale;
+}
+
+Toy* TargetView::FindToy(int index) const {
+    for (const auto& ref : toys)
+        if (Toy* t = ref.get(); t && t->index == index) return t;
+    return nullptr;
+}
+
+void TargetView::RemoveToy(const Toy* toy) {
+    auto it = std::find_if(toys.begin(), toys.end(), [toy](const Ref<Toy>& r) { return r.get() == toy; });
+    if (it != toys.end()) toys.erase(it);
+}
+
+void TargetView::addToTargetSlot(Toy* toy) {
+    ++matchCount;
+    toy->changeLayer(LayerMask::LayerToName(gameObject()->layer()));
+    toy->rotationAngles = rotationAngles;
+    toy->speed = static_cast<float>(moveSpeed);
+    if (targetNode) toy->transform()->SetParent(targetNode, true);
+    toy->setShadow(false);
+    RefreshSlots();
+}
+
+void TargetView::RefreshSlots() {
+    if (!MatchLogic::instance) return;
+    int n = static_cast<int>(MatchLogic::instance->targetIndexList.size());
+    isMoving = true;
+    // Killing the running re-lay drops its end step: only the last re-lay starts a match pass.
+    if (moveTween) moveTween->Kill(false);
+    Ref<TargetView> self(this);
+    auto seq = Tweens::Sequence();
+    moveTween = seq;
+    seq->AppendCallback([self, n] {
+        if (TargetView* v = self.get()) v->Relay(n);
+    });
+    seq->AppendInterval(moveToTargetTime);
+    seq->AppendCallback([self] {
+        TargetView* v = self.get();
+        if (!v) return;
+        if (BoardHooks::IsGaming()) v->matchTargetsToy().Forget();
+        v->isMoving = false;
+    });
+}
+
+void TargetView::Relay(int n) {
+    MatchLogic* logic = MatchLogic::instance;
+    if (!logic) return;
+    const auto& row = logic->targetIndexList;
+    float rowScale = RowScale();
+    for (int i = 0; i < n && i < static_cast<int>(row.size()); ++i) {
+        int idx = row[static_cast<size_t>(i)];
+        Toy* toy = FindToy(idx);
+        if (!toy || idx < 0 || idx >= static_cast<int>(logic->toyDataList.size())) continue;
+        if (logic->toyDataList[static_cast<size_t>(idx)]->isMatching) continue;
+        bool special = IsSpecialToy(toy);
+        Transform* t = toy->transform();
+        bool wasIdle = toy->isIdleState;
+        // An idle toy whose model is its own node is held at its slot by the idle motion: let it slide.
+        if (ModelNode(toy) == t) toy->setIdle(false);
+        Ref<Toy> ref(toy);
+        Tweening::DOMove(t, getLayoutWorldPosByIndex(i, toy->showOffset), moveToTargetTime)
+            ->SetTimeScale(toy->speed)
+            ->OnComplete([ref, special] {
+                if (Toy* done = ref.get(); done && !special) done->setIdle(true);
+            });
+        if (special) {
+            Transform* model = ModelNode(toy);
+            Vector3 e = model->localEulerAngles();
+            e.x += targetNode ? targetNode->localEulerAngles().x : 0;
+            model->setLocalEulerAngles(e);
+            Tweening::DOLocalRotate(t, e, moveToTargetTime)->SetTimeScale(toy->speed);
+        }
+        Tweening::DOScale(t, rowScale, moveToTargetTime)->SetTimeScale(toy->speed);
+        if (!wasIdle) {
+            Vector3 to = special ? Vector3{}
+                                 : rotatingEulerAngles + rotationAngles * static_cast<float>(moveSpeed) * moveToTargetTime;
+            Tweening::DOLocalRotate(t, to, moveToTargetTime)->SetTimeScale(toy->speed);
+        }
+    }
+}
+
+Task<void> TargetView::matchTargetsToy() {
+    Ref<TargetView> self(this);
+    hasMatching = true;
+    MatchLogic* logic = MatchLogic::instance;
+    std::vector<MatchData> matches;
+    if (logic) matches = logic->GetMatchDataList();
+    if (matches.empty()) {
+        if (matchToyOverAction) matchToyOverAction();
+        if (self) hasMatching = false;
+        co_return;
+    }
+    isMatching = true;
+    for (const auto& match : matches) MatchAnim(match).Forget();
+    logic->DeleteMatchDatas(matches);
+    co_await WaitForSeconds(matchAnimMoveTime);
+    if (!self) co_return;
+    isMatching = false;
+    RefreshSlots();
+}
+
+Task<void> TargetView::MatchAnim(MatchData match) {
+    Ref<TargetView> self(this);
+    if (match.matchList.empty()) co_return;
+    MatchLogic* logic = MatchLogic::instance;
+    const ToyDataPtr& middle = match.matchList[match.matchList.size() / 2];
+    int m = 0;
+    if (logic) {
+        const auto& row = logic->targetIndexList;
+        auto it = std::find(row.begin(), row.end(), middle->index);
+        m = it == row.end() ? 0 : static_cast<int>(it - row.begin());
+    }
+    Vector3 target = getLayoutWorldPosByIndex(m, {});
+    std::vector<Ref<Toy>> flying;
+    for (const auto& record : match.matchList) {
+        Toy* toy = FindToy(record->index);
+        if (!toy) continue;
+        Tweens::Kill(toy->transform());
+        toy->setIdle(false);
+        Tweening::DOMove(toy->transform(), target, matchAnimMoveTime)->SetEase(matchAnimMoveEase);
+        flying.emplace_back(toy);
+    }
+    if (logic && logic->matchToyAction) logic->matchToyAction();
+    co_await WaitForSeconds(matchAnimMoveTime);
+    if (!self) co_return;
+    std::vector<Toy*> popped;
+    for (auto& ref : flying)
+        if (Toy* toy = ref.get()) {
+            RemoveToy(toy);
+            popped.push_back(toy);
+            toy->setDisappear(true);
+        }
+    co_await WaitForSeconds(matchExplodeParticleWaitTime);
+    if (!self) co_return;
+    if (matchToyAction) {
+        --matchCount;
+        Transform* anchor = m < static_cast<int>(slotList2.size()) ? slotList2[static_cast<size_t>(m)] : extraSlot;
+        Vector3 slotPoint = anchor ? anchor->position() : Vector3{};
+        // The pop may have removed the objects by now; the list names what was matched.
+        std::vector<Toy*> alive;
+        for (auto& ref : flying)
+            if (Toy* toy = ref.get()) alive.push_back(toy);
+        matchToyAction(alive, slotPoint, matchCount < 1);
+    }
+    for (const auto& record : match.matchList) record->isMatching = false;
+}
+
+void TargetView::moveToTargetSlotWithOutTweenForGuide(Toy* toy) {
+    ++matchCount;
+    toy->changeLayer(LayerMask::LayerToName(gameObject()->layer()));
+    toy->rotationAngles = rotationAngles;
+    toy->speed = static_cast<float>(moveSpeed);
+    if (targetNode) toy->transform()->SetParent(targetNode, true);
+    int pos = 0;
+    if (MatchLogic::instance) {
+        const auto& row = MatchLogic::instance->targetIndexList;
+        auto it = std::find(row.begin(), row.end(), toy->index);
+        pos = it == row.end() ? static_cast<int>(row.size()) : static_cast<int>(it - row.begin());
+    }
+    toy->transform()->setPosition(getLayoutWorldPosByIndex(pos, toy->showOffset));
+    float s = RowScale();
+    toy->transform()->setLocalScale({s, s, s});
+    Vector3 angles = rotatingEulerAngles + rotationAngles * static_cast<float>(moveSpeed) * moveToTargetTime;
+    if (!GameConfig::IsBarItemStable()) angles += toy->showAngles;
+    toy->transform()->setLocalEulerAngles(angles);
+    toy->setIdle(true);
+    toy->setShadow(false);
+}
+
+void TargetView::clearView() {
+    for (auto& ref : toys)
+        if (Toy* toy = ref.get()) toy->setDisappear(false);
+    toys.clear();
+    matchCount = 0;
+}
+
+void TargetView::Update() {
+    MatchLogic* logic = MatchLogic::instance;
+    if (!logic) return;
+    if (GameConfig::IsBarItemStable()) {
+        double t = Time::realtimeSinceStartup();
+        double d = Physics::fixedDeltaTime();
+        const auto& row = logic->targetIndexList;
+        for (size_t i = 0; i < row.size(); ++i) {
+            Toy* toy = FindToy(row[i]);
+            if (!toy) continue;
+            float bob = static_cast<float>(std::sin(stableSpeed * (t + d * static_cast<double>(i) * stableSpace))) * stableRange;
+            // A model on the toy's own node would fight the fly-in tweens: such a toy bobs only once idle,
+            // around its slot.
+            if (ModelNode(toy) != toy->transform())
+                toy->SetModelPos(toy->GetOrignalModelPos() + Vector3{0, bob, 0});
+            else if (toy->isIdleState)
+                toy->transform()->setPosition(getLayoutWorldPosByIndex(static_cast<int>(i), toy->showOffset) +
+                                              Vector3{0, bob, 0});
+        }
+        return;
+    }
+    if (toys.empty()) return;
+    float dt = Time::deltaTime();
+    rotatingEulerAngles += rotationAngles * static_cast<float>(moveSpeed) * dt;
+    rotatingEulerAngles = {std::fmod(rotatingEulerAngles.x, 360.0f), std::fmod(rotatingEulerAngles.y, 360.0f),
+                           std::fmod(rotatingEulerAngles.z, 360.0f)};
+    for (auto& ref : toys)
+        if (Toy* toy = ref.get(); toy && toy->isIdleState) toy->transform()->setLocalEulerAngles(rotatingEulerAngles);
+}
+
+void TargetView::OnDestroy() {
+    if (moveTween) moveTween->Kill(false);
+    if (renderTexture) RenderTexture::ReleaseTemporary(renderTexture);
+}
