@@ -186,7 +186,7 @@ protected:
     bool stall = false;
     std::promise<void> release;
     std::shared_future<void> released;
-    // Last, so that its threads stop before what its handler reads goes.
+    // Last, so it is destroyed first: its handler thread reads the members above until joined.
     TestSupport::LoopbackServer server;
 };
 
