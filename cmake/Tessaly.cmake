@@ -5,6 +5,9 @@
 function(tessaly_module name)
   cmake_parse_arguments(ARG "" "" "DEPENDS;LIBS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/${name}/*.cpp)
+  # The desktop backend (window, GL, audio) is a library of its own, so the headless build never
+  # links SDL or GL.
+  list(FILTER sources EXCLUDE REGEX "/src/${name}/desktop/")
   if(sources)
     add_library(tessaly_${name} STATIC ${sources})
     target_include_directories(tessaly_${name} PUBLIC ${CMAKE_SOURCE_DIR}/src)

@@ -56,25 +56,29 @@ Options ParseOptions(const std::vector<std::string>& args) {
             if (o.dataDir->empty()) throw std::invalid_argument("--data-dir needs a folder, not an empty name");
         }
         else if (a == "--resources") o.resourcesDir = value("--resources");
+        else if (a == "--capture") o.captureFile = value("--capture");
         else if (a == "--help" || a == "-h") o.help = true;
         else throw std::invalid_argument("unknown option: " + a);
     }
+    if (o.captureFile && o.headless) throw std::invalid_argument("--capture needs the window, not --headless");
+    if (o.captureFile && o.frames <= 0) throw std::invalid_argument("--capture needs --frames N (N > 0)");
     return o;
 }
 
 std::string Usage() {
-    return "usage: tessaly [--headless] [--frames N] [--data-dir DIR] [--resources DIR]\n"
-           "  --headless       run the frame loop without a window\n"
+    return "usage: tessaly [--headless] [--frames N] [--data-dir DIR] [--resources DIR] [--capture FILE.png]\n"
+           "  --headless       run the frame loop without a window (also what happens without a display)\n"
            "  --frames N       stop after N frames\n"
            "  --data-dir DIR   the data folder: the saved records (<record>.dat, a damaged one kept as\n"
            "                   <record>.dat.bad) and the error log tessaly.log; made when missing\n"
            "  --resources DIR  the compiled content and settings (default: resources beside tessaly)\n"
+           "  --capture FILE   with --frames N: write the window's frame N to a PNG file and stop\n"
            "Environment:\n"
            "  TESSALY_DATA_DIR  the data folder when --data-dir is not given; else $XDG_DATA_HOME/tessaly,\n"
            "                    else $HOME/.local/share/tessaly (XDG_DATA_HOME and HOME are read for it)\n"
            "  TESSALY_SETTINGS  a settings file laid over the build's settings.json and settings.local.json\n"
-           "Exit codes: 0 done, 2 bad option, setting or data folder, 128+N stopped by signal N (after\n"
-           "the summary line; Ctrl-C and SIGTERM end the run after the current frame).\n";
+           "Exit codes: 0 done, 1 no capture written, 2 bad option, setting or data folder, 128+N stopped by\n"
+           "signal N (after the summary line; Ctrl-C and SIGTERM end the run after the current frame).\n";
 }
 
 void RegisterScreens() {
@@ -101,7 +105,7 @@ nlohmann::json HeadlessSummary(long frames) {
     return summary;
 }
 
-int Run(const Options& options, const std::filesystem::path& executableDir) {
+int Run(const Options& options, const std::filesystem::path& executableDir, const FrontendFactory& window) {
     using namespace Engine;
     MainThread::BindCurrentThread();
     if (options.resourcesDir) Application::SetResourcesPath(*options.resourcesDir);
@@ -126,8 +130,17 @@ int Run(const Options& options, const std::filesystem::path& executableDir) {
         return 2;
     }
 
+    std::unique_ptr<Frontend> frontend;
     if (!options.headless) {
-        std::fprintf(stderr, "tessaly: the window is not available in this build; running headless\n");
+        std::string whyNot = "the window is not available in this build";
+        if (window) frontend = window(options, whyNot);
+        if (!frontend) {
+            if (options.captureFile) {
+                std::fprintf(stderr, "tessaly: cannot capture a frame: %s\n", whyNot.c_str());
+                return 1;
+            }
+            std::fprintf(stderr, "tessaly: %s; running headless\n", whyNot.c_str());
+        }
     }
     Time::setTargetFrameRate(30);
     ToyTemplates::Install();
@@ -142,7 +155,14 @@ int Run(const Options& options, const std::filesystem::path& executableDir) {
     long frames = EngineLoop::RunRealtime(options.frames);
     StopSignals::Uninstall();
     EngineLoop::Quit();
+    int code = 0;
+    std::string error;
+    if (frontend && !frontend->Finish(error)) {
+        std::fprintf(stderr, "tessaly: %s\n", error.c_str());
+        code = 1;
+    }
     std::cout << HeadlessSummary(frames).dump() << std::endl;
+    frontend.reset();
     std::optional<std::string> failure = GameStart::failure;
     EngineLoop::Reset();
     if (failure) {
@@ -151,7 +171,7 @@ int Run(const Options& options, const std::filesystem::path& executableDir) {
     }
     // A run stopped by a signal says so in its exit code, after its summary.
     if (int signal = StopSignals::Received()) return 128 + signal;
-    return 0;
+    return code;
 }
 
 } // namespace App

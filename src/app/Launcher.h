@@ -1,6 +1,8 @@
 // Start-up of the executable: options, folders, settings, the start scene and the frame loop.
 #pragma once
 #include <filesystem>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -14,15 +16,29 @@ struct Options {
     long frames = -1;
     std::optional<std::filesystem::path> dataDir;
     std::optional<std::filesystem::path> resourcesDir;
+    /// Writes the last frame (of `frames`) to this PNG file; needs the window.
+    std::optional<std::filesystem::path> captureFile;
     bool help = false;
 };
+
+/// The window a run shows the game in, open from before the start scene loads until the loop stops.
+class Frontend {
+public:
+    virtual ~Frontend() = default;
+    /// After the loop: false with `error` set when the run did not do what was asked (a capture).
+    virtual bool Finish(std::string& error) = 0;
+};
+
+/// Opens the window, or gives null with `whyNot` set (no display, no window in this build).
+using FrontendFactory = std::function<std::unique_ptr<Frontend>(const Options&, std::string& whyNot)>;
 
 /// Parses the command line; throws std::invalid_argument with a message on a bad option.
 Options ParseOptions(const std::vector<std::string>& args);
 std::string Usage();
 
-/// Sets up folders and settings, builds the start scene and runs the frame loop; returns the exit code.
-int Run(const Options& options, const std::filesystem::path& executableDir);
+/// Sets up folders and settings, opens the window (unless headless or there is none), builds the
+/// start scene and runs the frame loop; returns the exit code.
+int Run(const Options& options, const std::filesystem::path& executableDir, const FrontendFactory& window = {});
 
 /// Registers every screen template of the game under "UI/" + its name.
 void RegisterScreens();

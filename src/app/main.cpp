@@ -5,6 +5,12 @@
 #include <vector>
 
 #include "app/Launcher.h"
+#ifdef TESSALY_DESKTOP
+#include "app/DesktopFrontend.h"
+#endif
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
@@ -20,5 +26,15 @@ int main(int argc, char** argv) {
         return 0;
     }
     std::filesystem::path exe = std::filesystem::weakly_canonical(std::filesystem::path(argv[0]));
-    return App::Run(options, exe.parent_path());
+#ifdef TESSALY_DESKTOP
+    int code = App::Run(options, exe.parent_path(), App::OpenDesktopFrontend);
+#else
+    int code = App::Run(options, exe.parent_path());
+#endif
+#if defined(__SANITIZE_ADDRESS__)
+    // Check for leaks now, while the GL driver is still loaded: once it unloads at exit, what it keeps
+    // would read as leaks without an owner.
+    __lsan_do_leak_check();
+#endif
+    return code;
 }

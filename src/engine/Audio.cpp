@@ -3,6 +3,16 @@
 #include "engine/Time.h"
 
 namespace Engine {
+namespace {
+AudioOutput* g_output = nullptr;
+} // namespace
+
+AudioOutput* AudioOutput::Current() { return g_output; }
+void AudioOutput::Set(AudioOutput* output) { g_output = output; }
+
+AudioSource::~AudioSource() {
+    if (playing_ && g_output) g_output->Stop(*this);
+}
 
 void AudioSource::Note(const char* what) { calls_.push_back(std::string(what) + ":" + (clip ? clip->name : "")); }
 
@@ -11,10 +21,12 @@ void AudioSource::Play() {
     playing_ = clip != nullptr;
     paused_ = false;
     time_ = 0;
+    if (g_output && playing_) g_output->Play(*this);
 }
 
 void AudioSource::Stop() {
     Note("Stop");
+    if (g_output && playing_) g_output->Stop(*this);
     playing_ = false;
     paused_ = false;
     time_ = 0;
@@ -22,16 +34,19 @@ void AudioSource::Stop() {
 
 void AudioSource::Pause() {
     Note("Pause");
+    if (playing_ && !paused_ && g_output) g_output->Pause(*this);
     if (playing_) paused_ = true;
 }
 
 void AudioSource::UnPause() {
     Note("UnPause");
+    if (playing_ && paused_ && g_output) g_output->UnPause(*this);
     paused_ = false;
 }
 
 void AudioSource::Update() {
     if (!isPlaying() || !clip) return;
+    if (g_output) g_output->Update(*this);
     time_ += Time::unscaledDeltaTime();
     if (time_ >= clip->length) {
         if (loop && clip->length > 0) {

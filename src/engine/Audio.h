@@ -1,4 +1,5 @@
-// Audio clips, sources and the listener. Headless: sources keep time and record what they were asked.
+// Audio clips, sources and the listener. Headless: sources keep time and record what they were asked;
+// a desktop build plugs in an output that plays them.
 #pragma once
 #include <memory>
 #include <string>
@@ -11,10 +12,33 @@ namespace Engine {
 struct AudioClip {
     std::string name;
     float length = 0;
+    /// The resource path it was loaded from ("Audio/Sound/coin"); an output finds the sound beside it.
+    std::string path;
+};
+
+class AudioSource;
+
+/// What plays the sources aloud (the desktop mixer); none headless.
+class AudioOutput {
+public:
+    virtual ~AudioOutput() = default;
+    virtual void Play(AudioSource& source) = 0;
+    virtual void Stop(AudioSource& source) = 0;
+    virtual void Pause(AudioSource& source) = 0;
+    virtual void UnPause(AudioSource& source) = 0;
+    /// Once a frame for a playing source: follows its mute flag and volume.
+    virtual void Update(AudioSource& source) = 0;
+
+    static AudioOutput* Current();
+    /// Installs an output (null: none); the caller keeps it alive while installed.
+    static void Set(AudioOutput* output);
 };
 
 class AudioSource : public Cloneable<AudioSource> {
 public:
+    AudioSource() = default;
+    AudioSource(const AudioSource&) = default;
+    ~AudioSource() override;
     std::shared_ptr<AudioClip> clip;
     bool loop = false;
     bool mute = false;

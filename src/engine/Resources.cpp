@@ -92,7 +92,7 @@ std::shared_ptr<AudioClip> Resources::LoadAudioClip(std::string_view path) {
         Debug::LogError("Resources: damaged audio clip " + std::string(path) + ": needs {\"length\": seconds}");
         return nullptr;
     }
-    return std::make_shared<AudioClip>(AudioClip{LastPart(path), doc["length"].get<float>()});
+    return std::make_shared<AudioClip>(AudioClip{LastPart(path), doc["length"].get<float>(), std::string(path)});
 }
 
 int Resources::LoadCount(std::string_view path) {

@@ -58,6 +58,8 @@ public:
     static void ForceUpdateCanvases();
     /// Places this root canvas now.
     void UpdatePlacement();
+    /// The enabled canvases, in the order they were enabled (what a renderer draws).
+    static const std::vector<Canvas*>& EnabledCanvases() { return Enabled(); }
 
     void RemapReferences(const CloneMap& map) override;
 

@@ -1,0 +1,133 @@
+// The window's frame time under a display (Xvfb with software rendering in CI): a full board of toys
+// (instanced by colour, lit, with the light's shadow) and the slot-row UI, stepped through the whole
+// engine; against it, the same recorded draw list issued again with no engine around it (the GL floor).
+//   xvfb-run -a -s "-screen 0 1280x1024x24" build/bench/bench/bench_window
+#include <cstdlib>
+#include <memory>
+#include <vector>
+
+#include <benchmark/benchmark.h>
+
+#include "engine/Application.h"
+#include "engine/Camera.h"
+#include "engine/EngineLoop.h"
+#include "engine/GameObject.h"
+#include "engine/Light.h"
+#include "engine/MainThread.h"
+#include "engine/desktop/DesktopHost.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/Shader.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+
+using namespace Engine;
+
+namespace {
+
+constexpr int kKinds = 10;
+constexpr int kPerKind = 15;
+
+/// Draws the board's toys each frame as one instanced draw per kind, as the batching does.
+class BoardToys : public Cloneable<BoardToys> {
+public:
+    std::shared_ptr<Mesh> mesh = Mesh::CreateBox({0.8f, 0.8f, 0.8f});
+    std::vector<std::shared_ptr<Material>> materials;
+    std::vector<std::vector<Matrix4x4>> placements;
+
+    BoardToys() {
+        for (int k = 0; k < kKinds; ++k) {
+            auto m = std::make_shared<Material>(Shader::Find("Lit"));
+            float h = static_cast<float>(k) / kKinds;
+            m->setColor({0.3f + 0.7f * h, 1.0f - 0.6f * h, 0.4f + 0.5f * ((k * 7) % kKinds) / kKinds, 1});
+            m->enableInstancing = true;
+            materials.push_back(m);
+            std::vector<Matrix4x4> at;
+            for (int i = 0; i < kPerKind; ++i) {
+                int n = k * kPerKind + i;
+                Vector3 p{static_cast<float>(n % 10) - 4.5f, 0.4f + static_cast<float>(n / 100) * 0.8f,
+                          static_cast<float>((n / 10) % 10) - 4.5f};
+                at.push_back(Matrix4x4::TRS(p, Quaternion::Euler(0, static_cast<float>(n * 37 % 360), 0), Vector3::One()));
+            }
+            placements.push_back(std::move(at));
+        }
+    }
+
+protected:
+    void Update() override {
+        for (int k = 0; k < kKinds; ++k)
+            Graphics::DrawMeshInstanced(mesh, 0, materials[k], placements[k], kPerKind);
+    }
+};
+
+struct World {
+    std::unique_ptr<Desktop::DesktopHost> host;
+};
+
+World* Open(benchmark::State& state) {
+    static World world;
+    if (world.host) return &world;
+    const char* display = std::getenv("DISPLAY");
+    if (!display || !*display) {
+        state.SkipWithError("needs a display: run under xvfb-run");
+        return nullptr;
+    }
+    MainThread::BindCurrentThread();
+    if (const char* r = std::getenv("TESSALY_RESOURCES")) Application::SetResourcesPath(r);
+    Desktop::HostOptions options;
+    options.audio = false;
+    std::string error;
+    world.host = Desktop::DesktopHost::Open(options, error);
+    if (!world.host) {
+        state.SkipWithError(error.c_str());
+        return nullptr;
+    }
+    GameObject* cam = GameObject::Create("Main Camera");
+    cam->setTag("MainCamera");
+    auto* camera = cam->AddComponent<Camera>();
+    camera->backgroundColor = {0.2f, 0.25f, 0.35f, 1};
+    cam->transform()->setPosition({0, 12, -9});
+    cam->transform()->setRotation(Quaternion::Euler(55, 0, 0));
+    GameObject* sun = GameObject::Create("Directional Light");
+    sun->AddComponent<Light>()->shadows = LightShadows::Hard;
+    sun->transform()->setRotation(Quaternion::Euler(50, -30, 0));
+    GameObject* board = GameObject::Create("Board");
+    board->AddComponent<BoardToys>();
+    GameObject* floor = GameObject::Create("Floor");
+    (void)floor;
+    // The slot row and a goal bar over the board.
+    GameObject* ui = GameObject::CreateWith<RectTransform>("Canvas");
+    ui->AddComponent<CanvasScaler>()->uiScaleMode = ScaleMode::ScaleWithScreenSize;
+    ui->GetComponent<CanvasScaler>()->referenceResolution = {1080, 1920};
+    ui->AddComponent<Canvas>();
+    for (int i = 0; i < 7; ++i) {
+        GameObject* slot = GameObject::CreateWith<RectTransform>("Slot", ui->transform());
+        auto* rt = static_cast<RectTransform*>(slot->transform());
+        rt->SetLayout({0.5f, 0.12f}, {0.5f, 0.12f}, {0.5f, 0.5f}, {130, 130}, {(static_cast<float>(i) - 3) * 140, 0});
+        slot->AddComponent<Image>()->setColor({0.45f, 0.3f, 0.2f, 1});
+    }
+    EngineLoop::StepFrames(3);
+    return &world;
+}
+
+void BM_FullBoardFrame(benchmark::State& state) {
+    World* w = Open(state);
+    if (!w) return;
+    for (auto _ : state) EngineLoop::Step(1.0f / 30.0f);
+    state.counters["draws"] = w->host->lastDrawCalls();
+}
+BENCHMARK(BM_FullBoardFrame)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+void BM_DrawListFloor(benchmark::State& state) {
+    World* w = Open(state);
+    if (!w) return;
+    for (auto _ : state) w->host->DrawRecordedScene();
+    state.counters["draws"] = w->host->lastDrawCalls();
+}
+BENCHMARK(BM_DrawListFloor)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+} // namespace
+
+BENCHMARK_MAIN();

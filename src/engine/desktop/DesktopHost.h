@@ -1,0 +1,57 @@
+// The desktop form of the engine: a window with an OpenGL 3.3 core context, drawn once a frame from
+// the scene, feeding mouse, touch and keys to the engine's input and its sources to the speakers.
+#pragma once
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace Engine::Desktop {
+
+struct HostOptions {
+    int width = 540;
+    int height = 960;
+    std::string title = "Tessaly";
+    /// Writes the frame drawn at `captureFrame` (counted from 1) to this PNG file.
+    std::optional<std::filesystem::path> captureFile;
+    long captureFrame = 1;
+    bool audio = true;
+};
+
+class DesktopHost {
+public:
+    /// Whether a window can open here; otherwise `why` says what is missing.
+    static bool DisplayAvailable(std::string* why = nullptr);
+    /// Opens the window and hooks it into the frame loop; null with `error` set when it cannot.
+    static std::unique_ptr<DesktopHost> Open(const HostOptions& options, std::string& error);
+    ~DesktopHost();
+    DesktopHost(const DesktopHost&) = delete;
+    DesktopHost& operator=(const DesktopHost&) = delete;
+
+    /// The drawable size in pixels (the engine's screen size).
+    int width() const;
+    int height() const;
+    long framesDrawn() const;
+    /// Whether the capture was written; `captureError` says why not.
+    bool captured() const;
+    const std::string& captureError() const;
+    /// Mean seconds spent drawing a frame (from the start of drawing to the buffer swap).
+    double meanDrawSeconds() const;
+
+    /// Pumps window events into the input now (the frame loop does it before each frame).
+    void PumpEvents();
+    /// Draws the scene and shows it (the frame loop does it after each frame).
+    void DrawFrame();
+    /// GL draw calls of the last frame drawn.
+    int lastDrawCalls() const;
+    /// Issues the last recorded draw list again and shows it, with no engine step and no UI: the GL
+    /// floor of a frame, for benchmarks.
+    void DrawRecordedScene();
+
+private:
+    struct Impl;
+    explicit DesktopHost(std::unique_ptr<Impl> impl);
+    std::unique_ptr<Impl> impl_;
+};
+
+} // namespace Engine::Desktop

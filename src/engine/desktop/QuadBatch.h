@@ -1,0 +1,59 @@
+// Batched drawing of textured, coloured triangles in screen pixels, with scissor clipping.
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include "engine/Math.h"
+
+namespace Engine::Desktop {
+
+struct Vertex {
+    float x, y;
+    float u, v;
+    uint8_t r, g, b, a;
+};
+
+/// A pixel rectangle clip (y up from the bottom of the target), or none.
+struct Clip {
+    bool on = false;
+    int x = 0, y = 0, width = 0, height = 0;
+    bool operator==(const Clip&) const = default;
+};
+
+class QuadBatch {
+public:
+    QuadBatch();
+    ~QuadBatch();
+    QuadBatch(const QuadBatch&) = delete;
+    QuadBatch& operator=(const QuadBatch&) = delete;
+
+    /// Starts a pass over a target of this size in pixels.
+    void Begin(int width, int height);
+    /// A quad with corners in order bottom-left, top-left, top-right, bottom-right.
+    void Quad(unsigned texture, const Vector2 (&p)[4], const Vector2 (&uv)[4], Color color, const Clip& clip);
+    /// A triangle fan around p[0].
+    void Fan(unsigned texture, const std::vector<Vector2>& p, const std::vector<Vector2>& uv, Color color,
+             const Clip& clip);
+    /// Draws what was queued.
+    void Flush();
+    /// Draw calls issued since Begin.
+    int drawCalls() const { return drawCalls_; }
+    /// A 1 × 1 white texture for untextured shapes.
+    unsigned whiteTexture() const { return white_; }
+
+private:
+    void Switch(unsigned texture, const Clip& clip);
+    static Vertex V(Vector2 p, Vector2 uv, Color c);
+    unsigned program_ = 0, vao_ = 0, vbo_ = 0, white_ = 0;
+    int screenLoc_ = -1;
+    int width_ = 0, height_ = 0;
+    unsigned texture_ = 0;
+    Clip clip_;
+    std::vector<Vertex> vertices_;
+    int drawCalls_ = 0;
+};
+
+/// Compiles and links a vertex and a fragment shader; throws std::runtime_error with the log.
+unsigned LinkProgram(const char* vertexSource, const char* fragmentSource);
+
+} // namespace Engine::Desktop

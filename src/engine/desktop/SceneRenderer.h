@@ -1,0 +1,55 @@
+// Draws the frame's draw list: every camera's view into the screen or its render target, lit by the
+// directional light (with its shadow), instanced draws in one call each, then the cameras' passes
+// (the toy outlines' silhouette, blur and composite).
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+
+#include "engine/Math.h"
+#include "engine/render/DrawList.h"
+
+namespace Engine::Desktop {
+
+class TextureCache;
+
+class SceneRenderer {
+public:
+    explicit SceneRenderer(TextureCache& textures);
+    ~SceneRenderer();
+    SceneRenderer(const SceneRenderer&) = delete;
+    SceneRenderer& operator=(const SceneRenderer&) = delete;
+
+    /// Draws `frame` for a screen of `width` × `height` pixels; the screen's cameras clear it.
+    void Draw(const FrameDraws& frame, int width, int height);
+    /// GL draw calls issued by the last Draw.
+    int drawCalls() const { return drawCalls_; }
+    /// Whether the last Draw drew anything to the screen (else the caller clears it).
+    bool drewScreen() const { return drewScreen_; }
+
+private:
+    struct GpuMesh;
+    GpuMesh& Upload(const Mesh& mesh);
+    void Bind(const std::shared_ptr<RenderTexture>& target, const Rect& pixels, int width, int height);
+    void DrawCalls(const CameraView& view, const FrameDraws& frame, const DrawCall* only);
+    void DrawOne(const DrawCall& draw, bool depthOnly);
+    void ShadowPass(const FrameDraws& frame);
+    void RunSteps(const CameraView* view, const std::vector<RenderStep>& steps, const FrameDraws& frame, int width,
+                  int height);
+    void Blit(const RenderStep& step, int width, int height);
+
+    TextureCache& textures_;
+    unsigned litProgram_ = 0, depthProgram_ = 0, blitProgram_ = 0;
+    unsigned instanceVbo_ = 0, quadVao_ = 0;
+    unsigned shadowFbo_ = 0, shadowMap_ = 0;
+    std::unordered_map<uint64_t, std::unique_ptr<GpuMesh>> meshes_;
+    Matrix4x4 lightViewProjection_;
+    bool shadows_ = false;
+    Vector3 lightDirection_{0, -1, 0};
+    Color lightColor_ = Color::White();
+    int drawCalls_ = 0;
+    bool drewScreen_ = false;
+    int64_t frameCount_ = 0;
+};
+
+} // namespace Engine::Desktop

@@ -1,0 +1,171 @@
+// The window under a private Xvfb display: a captured frame shows what the screen holds, a click
+// from the window system presses a button, a resized window keeps its screen, and the game opens its
+// window (or says in one line that there is no display and runs headless).
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+#include <stb_image.h>
+
+#include "XvfbDisplay.h"
+#include "support/EngineTest.h"
+#include "support/Process.h"
+
+namespace {
+
+using TestSupport::RunCommand;
+
+std::unique_ptr<TestSupport::XvfbDisplay> g_display;
+std::filesystem::path g_dir;
+
+std::string Environment() {
+    // Mesa's and the system libraries' own allocations at exit are theirs, not ours.
+    return "DISPLAY=" + g_display->name() + " SDL_AUDIODRIVER=dummy LP_NUM_THREADS=2 LSAN_OPTIONS=suppressions=" +
+           std::string(TESSALY_LSAN_SUPPRESSIONS) + ":print_suppressions=0 ";
+}
+
+std::string Probe(const std::string& args) {
+    return Environment() + TESSALY_PROBE + " --resources " + (g_dir / "resources").string() + " " + args;
+}
+
+class Window : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        g_display = std::make_unique<TestSupport::XvfbDisplay>();
+        g_dir = TestSupport::MakeTempDir("window");
+        std::filesystem::create_directories(g_dir / "resources" / "Fonts");
+        std::filesystem::copy_file(TestSupport::BuildResources() / "Fonts" / "DejaVuSans.ttf",
+                                   g_dir / "resources" / "Fonts" / "DejaVuSans.ttf");
+    }
+    static void TearDownTestSuite() {
+        g_display.reset();
+        std::filesystem::remove_all(g_dir);
+    }
+    void SetUp() override { ASSERT_TRUE(g_display->ok()) << g_display->error(); }
+};
+
+struct Picture {
+    int width = 0, height = 0;
+    std::unique_ptr<unsigned char, void (*)(void*)> pixels{nullptr, stbi_image_free};
+    /// The pixel at fractions of the width and height, measured from the bottom left.
+    const unsigned char* At(float fx, float fy) const {
+        int x = std::min(width - 1, static_cast<int>(fx * static_cast<float>(width)));
+        int y = std::min(height - 1, static_cast<int>((1 - fy) * static_cast<float>(height)));
+        return pixels.get() + (static_cast<size_t>(y) * width + x) * 3;
+    }
+};
+
+Picture Load(const std::filesystem::path& file) {
+    Picture p;
+    int n = 0;
+    p.pixels.reset(stbi_load(file.c_str(), &p.width, &p.height, &n, 3));
+    return p;
+}
+
+TEST_F(Window, CapturedFrameShowsEachKindOfDrawing) {
+    auto file = g_dir / "probe.png";
+    auto r = RunCommand(Probe("--frames 4 --capture " + file.string()));
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    Picture p = Load(file);
+    ASSERT_TRUE(p.pixels) << "no picture at " << file;
+    EXPECT_EQ(p.width, 540);
+    EXPECT_EQ(p.height, 960);
+
+    struct Case {
+        const char* what;
+        float x, y;
+        int r, g, b;
+    } cases[] = {
+        {"plain image", 0.5f, 0.95f, 255, 0, 0},
+        {"filled half of a fill", 0.25f, 0.8f, 0, 255, 0},
+        {"empty half of a fill shows the background", 0.75f, 0.8f, 31, 36, 51},
+        {"higher canvas order on top of a later canvas", 0.1f, 0.05f, 0, 0, 255},
+        {"half-alpha group over black", 0.25f, 0.62f, 128, 128, 128},
+        {"masked child inside its mask", 0.75f, 0.62f, 255, 128, 0},
+        {"sprite from its atlas", 0.25f, 0.45f, 255, 0, 255},
+        {"button", 0.5f, 0.22f, 51, 204, 230},
+        {"camera's picture around the box", 0.76f, 0.01f, 128, 128, 128},
+    };
+    for (const Case& c : cases) {
+        const unsigned char* px = p.At(c.x, c.y);
+        EXPECT_NEAR(px[0], c.r, 12) << c.what;
+        EXPECT_NEAR(px[1], c.g, 12) << c.what;
+        EXPECT_NEAR(px[2], c.b, 12) << c.what;
+    }
+
+    // The lit box in the middle of the camera's picture: red, shaded by the light.
+    const unsigned char* box = p.At(0.875f, 0.06f);
+    EXPECT_GT(box[0], 90);
+    EXPECT_LT(box[1], 40);
+    EXPECT_LT(box[2], 40);
+
+    // The text: white glyphs on the black panel, so both bright and dark pixels in its middle band.
+    int bright = 0, dark = 0;
+    for (float x = 0.55f; x < 0.95f; x += 0.005f) {
+        const unsigned char* px = p.At(x, 0.45f);
+        if (px[0] > 200 && px[1] > 200 && px[2] > 200) ++bright;
+        if (px[0] < 40 && px[1] < 40 && px[2] < 40) ++dark;
+    }
+    EXPECT_GT(bright, 5);
+    EXPECT_GT(dark, 5);
+}
+
+/// Runs the probe until its button is clicked, with `xdo` (xdotool commands on $W, the window) run
+/// against it once it shows; returns what it printed.
+std::string ClickRun(const std::string& xdo) {
+    std::string out = (g_dir / "click.txt").string();
+    std::string cmd = "(" + Probe("--frames 900 --quit-on-click") + " > " + out + " 2>&1 & P=$!; export " +
+                      Environment() + "; W=$(xdotool search --sync --name '^Tessaly probe$' | head -1); " + xdo +
+                      "; wait $P; cat " + out + ")";
+    return RunCommand(cmd).output;
+}
+
+TEST_F(Window, ClickFromTheWindowSystemPressesTheButton) {
+    std::string out = ClickRun("xdotool mousemove --window $W 270 720 click 1");
+    EXPECT_NE(out.find("clicked 540x960"), std::string::npos) << out;
+    EXPECT_EQ(out.find("frames 900"), std::string::npos) << "the click never arrived: " << out;
+}
+
+TEST_F(Window, ResizedWindowKeepsItsScreenInside) {
+    // Landscape: the button sits at the same fractions of the new size.
+    std::string out = ClickRun("xdotool windowsize --sync $W 960 540; xdotool mousemove --window $W 480 419 click 1");
+    EXPECT_NE(out.find("clicked 960x540"), std::string::npos) << out;
+}
+
+TEST_F(Window, GameOpensItsWindowAndCapturesAFrame) {
+    auto file = g_dir / "game.png";
+    auto data = TestSupport::MakeTempDir("window-game");
+    auto r = RunCommand(Environment() + TESSALY_EXE + " --frames 3 --capture " + file.string() + " --data-dir " +
+                        data.string() + " 2>&1");
+    EXPECT_EQ(r.exitCode, 0) << r.output;
+    Picture p = Load(file);
+    ASSERT_TRUE(p.pixels) << r.output;
+    EXPECT_EQ(p.width, 540);
+    EXPECT_EQ(p.height, 960);
+    std::filesystem::remove_all(data);
+}
+
+TEST_F(Window, GameWithoutADisplaySaysSoInOneLineAndRunsHeadless) {
+    auto data = TestSupport::MakeTempDir("window-none");
+    std::string err = (g_dir / "err.txt").string();
+    auto r = RunCommand("env -u DISPLAY -u WAYLAND_DISPLAY " + std::string(TESSALY_EXE) + " --frames 2 --data-dir " +
+                        data.string() + " 2>" + err);
+    EXPECT_EQ(r.exitCode, 0);
+    EXPECT_EQ(nlohmann::json::parse(r.output)["frames"], 2);
+    // One line says it (debug builds log more lines of their own after it).
+    auto lines = RunCommand("grep -c 'display' " + err).output;
+    EXPECT_EQ(lines, "1\n");
+    auto line = RunCommand("grep 'display' " + err).output;
+    EXPECT_NE(line.find("no display"), std::string::npos) << line;
+    EXPECT_NE(line.find("running headless"), std::string::npos) << line;
+    // A capture cannot be made without a window: that is an error, not a silent headless run.
+    auto c = RunCommand("env -u DISPLAY -u WAYLAND_DISPLAY " + std::string(TESSALY_EXE) + " --frames 2 --capture " +
+                        (g_dir / "none.png").string() + " --data-dir " + data.string() + " 2>/dev/null");
+    EXPECT_NE(c.exitCode, 0);
+    std::filesystem::remove_all(data);
+}
+
+} // namespace
