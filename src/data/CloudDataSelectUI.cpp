@@ -30,7 +30,9 @@ void CloudDataSelectUI::Init(BaseEventParams* data) {
 }
 
 void CloudDataSelectUI::initView() {
-    CloudSaveLogic& logic = *LogicMng::Instance().CloudSaveLogic;
+    auto owner = LogicMng::Instance().CloudSaveLogic;
+    if (!owner) return;
+    CloudSaveLogic& logic = *owner;
     auto cloud = logic.getCloudDisplayJObject();
     if (cloud) {
         if (cloudTimeText) cloudTimeText->setText(CloudSaveLogic::SummaryTime(*cloud));
@@ -62,8 +64,10 @@ Engine::Task<void> CloudDataSelectUI::onSaveBtnClick() {
     if (!canClick) co_return;
     canClick = false;
     Engine::Ref<BaseUI> self(this);
+    auto cloud = LogicMng::Instance().CloudSaveLogic;
+    if (!cloud) co_return;
     UIHelp::OpenWaiting();
-    bool done = co_await LogicMng::Instance().CloudSaveLogic->checkConfirmSaveToCloud();
+    bool done = co_await cloud->checkConfirmSaveToCloud();
     UIHelp::CloseWaiting();
     if (!self) co_return;
     if (done)
@@ -73,10 +77,11 @@ Engine::Task<void> CloudDataSelectUI::onSaveBtnClick() {
 }
 
 void CloudDataSelectUI::onLoadBtnClick() {
-    if (!canClick) return;
+    auto cloud = LogicMng::Instance().CloudSaveLogic;
+    if (!canClick || !cloud) return;
     canClick = false;
     UIHelp::OpenWaiting();
-    bool done = LogicMng::Instance().CloudSaveLogic->checkConfirmLoadFromCloud();
+    bool done = cloud->checkConfirmLoadFromCloud();
     UIHelp::CloseWaiting();
     if (done)
         closeUI();

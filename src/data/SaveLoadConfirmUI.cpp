@@ -44,7 +44,9 @@ void SaveLoadConfirmUI::initSaveView() {
     isSave = true;
     if (contentText) contentText->setText("Save this progress to cloud?");
     if (okBtnText) okBtnText->setText("Save");
-    CloudSaveLogic& logic = *LogicMng::Instance().CloudSaveLogic;
+    auto owner = LogicMng::Instance().CloudSaveLogic;
+    if (!owner) return;
+    CloudSaveLogic& logic = *owner;
     auto cloud = logic.getCloudDisplayJObject();
     int cloudLv = cloud ? CloudSaveLogic::SummaryInt(*cloud, CloudSaveLogic::SAVECLOUD_LV) : 0;
     int cloudCoins = cloud ? CloudSaveLogic::SummaryInt(*cloud, CloudSaveLogic::SAVECLOUD_COINS) : 0;
@@ -61,7 +63,9 @@ void SaveLoadConfirmUI::initLoadView() {
     isSave = false;
     if (contentText) contentText->setText("Continue with this progress?");
     if (okBtnText) okBtnText->setText("Load");
-    CloudSaveLogic& logic = *LogicMng::Instance().CloudSaveLogic;
+    auto owner = LogicMng::Instance().CloudSaveLogic;
+    if (!owner) return;
+    CloudSaveLogic& logic = *owner;
     auto cloud = logic.getCloudDisplayJObject();
     nlohmann::json local = logic.getLocalDisplayJObject();
     int cloudLv = 0, cloudCoins = 0;
@@ -77,9 +81,10 @@ void SaveLoadConfirmUI::initLoadView() {
 }
 
 Engine::Task<void> SaveLoadConfirmUI::onOkBtnClick() {
-    if (!canClick) co_return;
+    auto owner = LogicMng::Instance().CloudSaveLogic;
+    if (!canClick || !owner) co_return;
     canClick = false;
-    CloudSaveLogic& logic = *LogicMng::Instance().CloudSaveLogic;
+    CloudSaveLogic& logic = *owner;
     if (!isSave) {
         logic.loadFromCloud();
         // A restore that did not restart (refused or damaged document) leaves the dialog usable.

@@ -28,7 +28,8 @@ void SaveLoadUI::Awake() {
 
 void SaveLoadUI::Init(BaseEventParams* data) {
     BaseUI::Init(data);
-    SocialType type = LogicMng::Instance().AccountLogic->GetSocialType();
+    auto& account = LogicMng::Instance().AccountLogic;
+    SocialType type = account ? account->GetSocialType() : SocialType::None;
     if (appleNode) appleNode->SetActive(type == SocialType::Apple);
     if (facebookNode) facebookNode->SetActive(type == SocialType::Facebook);
 }
@@ -37,8 +38,9 @@ Engine::Task<void> SaveLoadUI::openSelect(bool isSave) {
     if (!canClick) co_return;
     canClick = false;
     Engine::Ref<BaseUI> self(this);
+    auto cloud = LogicMng::Instance().CloudSaveLogic;
     UIHelp::OpenWaiting();
-    co_await LogicMng::Instance().CloudSaveLogic->openCloudDataSelectUI(isSave);
+    if (cloud) co_await cloud->openCloudDataSelectUI(isSave);
     UIHelp::CloseWaiting();
     if (self) canClick = true;
 }
@@ -46,7 +48,7 @@ Engine::Task<void> SaveLoadUI::openSelect(bool isSave) {
 void SaveLoadUI::onSignOutBtnClick() {
     if (!canClick) return;
     canClick = false;
-    LogicMng::Instance().AccountLogic->signOut();
+    if (auto& account = LogicMng::Instance().AccountLogic) account->signOut();
     if (auto action = signOutAction) action();
     Close().Forget();
 }

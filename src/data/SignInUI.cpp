@@ -21,20 +21,21 @@ void SignInUI::Awake() {
 
 void SignInUI::Init(BaseEventParams* data) {
     BaseUI::Init(data);
-    if (appleBtn) appleBtn->gameObject()->SetActive(LogicMng::Instance().AccountLogic->checkAppleSupported());
+    auto& account = LogicMng::Instance().AccountLogic;
+    if (appleBtn) appleBtn->gameObject()->SetActive(account && account->checkAppleSupported());
 }
 
 void SignInUI::onAppleBtnClick() {
     if (!canClick) return;
     canClick = false;
-    LogicMng::Instance().AccountLogic->doSignIn(SocialType::Apple);
+    if (auto& account = LogicMng::Instance().AccountLogic) account->doSignIn(SocialType::Apple);
     closeUI();
 }
 
 void SignInUI::onFacebookBtnClick() {
     if (!canClick) return;
     canClick = false;
-    LogicMng::Instance().AccountLogic->doSignIn(SocialType::Facebook);
+    if (auto& account = LogicMng::Instance().AccountLogic) account->doSignIn(SocialType::Facebook);
     closeUI();
 }
 
