@@ -30,7 +30,7 @@ void CloudDataSelectUI::Init(BaseEventParams* data) {
 }
 
 void CloudDataSelectUI::initView() {
-    auto owner = LogicMng::Instance().CloudSaveLogic;
+    auto owner = LogicMng::Live(&LogicMng::CloudSaveLogic);
     if (!owner) return;
     CloudSaveLogic& logic = *owner;
     auto cloud = logic.getCloudDisplayJObject();
@@ -64,7 +64,7 @@ Engine::Task<void> CloudDataSelectUI::onSaveBtnClick() {
     if (!canClick) co_return;
     canClick = false;
     Engine::Ref<BaseUI> self(this);
-    auto cloud = LogicMng::Instance().CloudSaveLogic;
+    auto cloud = LogicMng::Live(&LogicMng::CloudSaveLogic);
     if (!cloud) co_return;
     UIHelp::OpenWaiting();
     bool done = co_await cloud->checkConfirmSaveToCloud();
@@ -77,7 +77,7 @@ Engine::Task<void> CloudDataSelectUI::onSaveBtnClick() {
 }
 
 void CloudDataSelectUI::onLoadBtnClick() {
-    auto cloud = LogicMng::Instance().CloudSaveLogic;
+    auto cloud = LogicMng::Live(&LogicMng::CloudSaveLogic);
     if (!canClick || !cloud) return;
     canClick = false;
     UIHelp::OpenWaiting();

@@ -44,7 +44,7 @@ void SaveLoadConfirmUI::initSaveView() {
     isSave = true;
     if (contentText) contentText->setText("Save this progress to cloud?");
     if (okBtnText) okBtnText->setText("Save");
-    auto owner = LogicMng::Instance().CloudSaveLogic;
+    auto owner = LogicMng::Live(&LogicMng::CloudSaveLogic);
     if (!owner) return;
     CloudSaveLogic& logic = *owner;
     auto cloud = logic.getCloudDisplayJObject();
@@ -63,7 +63,7 @@ void SaveLoadConfirmUI::initLoadView() {
     isSave = false;
     if (contentText) contentText->setText("Continue with this progress?");
     if (okBtnText) okBtnText->setText("Load");
-    auto owner = LogicMng::Instance().CloudSaveLogic;
+    auto owner = LogicMng::Live(&LogicMng::CloudSaveLogic);
     if (!owner) return;
     CloudSaveLogic& logic = *owner;
     auto cloud = logic.getCloudDisplayJObject();
@@ -81,7 +81,7 @@ void SaveLoadConfirmUI::initLoadView() {
 }
 
 Engine::Task<void> SaveLoadConfirmUI::onOkBtnClick() {
-    auto owner = LogicMng::Instance().CloudSaveLogic;
+    auto owner = LogicMng::Live(&LogicMng::CloudSaveLogic);
     if (!canClick || !owner) co_return;
     canClick = false;
     CloudSaveLogic& logic = *owner;

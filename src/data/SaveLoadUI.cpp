@@ -28,7 +28,7 @@ void SaveLoadUI::Awake() {
 
 void SaveLoadUI::Init(BaseEventParams* data) {
     BaseUI::Init(data);
-    auto& account = LogicMng::Instance().AccountLogic;
+    auto account = LogicMng::Live(&LogicMng::AccountLogic);
     SocialType type = account ? account->GetSocialType() : SocialType::None;
     if (appleNode) appleNode->SetActive(type == SocialType::Apple);
     if (facebookNode) facebookNode->SetActive(type == SocialType::Facebook);
@@ -38,7 +38,7 @@ Engine::Task<void> SaveLoadUI::openSelect(bool isSave) {
     if (!canClick) co_return;
     canClick = false;
     Engine::Ref<BaseUI> self(this);
-    auto cloud = LogicMng::Instance().CloudSaveLogic;
+    auto cloud = LogicMng::Live(&LogicMng::CloudSaveLogic);
     UIHelp::OpenWaiting();
     if (cloud) co_await cloud->openCloudDataSelectUI(isSave);
     UIHelp::CloseWaiting();
@@ -48,7 +48,7 @@ Engine::Task<void> SaveLoadUI::openSelect(bool isSave) {
 void SaveLoadUI::onSignOutBtnClick() {
     if (!canClick) return;
     canClick = false;
-    if (auto& account = LogicMng::Instance().AccountLogic) account->signOut();
+    if (auto account = LogicMng::Live(&LogicMng::AccountLogic)) account->signOut();
     if (auto action = signOutAction) action();
     Close().Forget();
 }

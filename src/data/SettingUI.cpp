@@ -101,7 +101,7 @@ void SettingUI::onContactUsClick() {
 }
 
 void SettingUI::OnSaveLoadBtnClick() {
-    if (auto& cloud = LogicMng::Instance().CloudSaveLogic) cloud->openSaveLoadUI();
+    if (auto cloud = LogicMng::Live(&LogicMng::CloudSaveLogic)) cloud->openSaveLoadUI();
 }
 
 void SettingUI::SendMail() { Engine::Application::OpenURL(FeedbackMailUrl()); }

@@ -21,21 +21,21 @@ void SignInUI::Awake() {
 
 void SignInUI::Init(BaseEventParams* data) {
     BaseUI::Init(data);
-    auto& account = LogicMng::Instance().AccountLogic;
+    auto account = LogicMng::Live(&LogicMng::AccountLogic);
     if (appleBtn) appleBtn->gameObject()->SetActive(account && account->checkAppleSupported());
 }
 
 void SignInUI::onAppleBtnClick() {
     if (!canClick) return;
     canClick = false;
-    if (auto& account = LogicMng::Instance().AccountLogic) account->doSignIn(SocialType::Apple);
+    if (auto account = LogicMng::Live(&LogicMng::AccountLogic)) account->doSignIn(SocialType::Apple);
     closeUI();
 }
 
 void SignInUI::onFacebookBtnClick() {
     if (!canClick) return;
     canClick = false;
-    if (auto& account = LogicMng::Instance().AccountLogic) account->doSignIn(SocialType::Facebook);
+    if (auto account = LogicMng::Live(&LogicMng::AccountLogic)) account->doSignIn(SocialType::Facebook);
     closeUI();
 }
 
