@@ -8,6 +8,7 @@
 #include "data/AccountLogic.h"
 #include "data/AvatarLogic.h"
 #include "data/CloudSaveLogic.h"
+#include "data/DataMng.h"
 #include "data/LevelStatLogic.h"
 #include "data/PlayerStatLogic.h"
 #include "data/SettingLogic.h"
@@ -37,6 +38,7 @@
 #include "shop/OfferLogic.h"
 #include "shop/RemoveAdLogic.h"
 #include "shop/ShopLogic.h"
+#include "ui/UIUtil2.h"
 #include "versus/OfflinePKLogic.h"
 
 namespace App {
@@ -154,6 +156,8 @@ void LogicWiring::Install() {
     LogicMng::UpdateMembers = [](LogicMng& m) {
         if (m.AccountLogic) m.AccountLogic->Update();
     };
+    // The restore flow asks the player record whether the ad removal is owned now.
+    UIUtil2::IsRemoveAdHook = [] { return DataMng::Instance().PlayerData->IsRemoveAd(); };
 }
 
 } // namespace App

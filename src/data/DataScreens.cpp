@@ -1,6 +1,7 @@
 // The screen templates of settings, sign-in, cloud-save, profile screens; placeholders until built.
 #include "data/DataScreens.h"
 
+#include "data/EditProfileUI.h"
 #include "ui/ScreenTemplate.h"
 #include "ui/UIName.h"
 
@@ -11,7 +12,7 @@ void DataScreens::Register() {
         UIName::CloudDataSelectUI,
         UIName::SaveLoadUI,
         UIName::SaveLoadConfirmUI,
-        UIName::EditProfileUI,
     })
         ScreenTemplate::RegisterPlaceholder(name);
+    EditProfileUI::RegisterTemplate();
 }
