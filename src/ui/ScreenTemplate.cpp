@@ -65,8 +65,12 @@ void ScreenTemplate::RegisterPlaceholder(std::string_view name) {
         ScreenTemplate t(screen);
         auto* ui = t.root->AddComponent<Orvane::UI::BaseUI>();
         GameObject* panel = t.Panel("Panel", 900, 1200);
+        // Untextured images draw in their colour: keep the name and the close button readable.
+        panel->GetComponent<Image>()->setColor({0.22f, 0.29f, 0.42f, 1});
         AddText(panel, "Title", screen, {0, 520}, {860, 100});
         Button* close = AddButton(panel, "CloseBtn", {400, 560}, {90, 90});
+        close->gameObject()->GetComponent<Image>()->setColor({0.86f, 0.33f, 0.30f, 1});
+        AddText(close->gameObject(), "Label", "X", {0, 0}, {90, 90});
         Ref<Orvane::UI::BaseUI> self(ui);
         close->onClick.AddListener([self] {
             if (self) self->Close().Forget();

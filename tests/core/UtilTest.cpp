@@ -181,12 +181,13 @@ protected:
         return task.IsSucceeded() ? task.Result() : std::nullopt;
     }
 
-    TestSupport::LoopbackServer server;
     int status = 200;
     std::string body;
     bool stall = false;
     std::promise<void> release;
     std::shared_future<void> released;
+    // Last, so it is destroyed first: its handler thread reads the members above until joined.
+    TestSupport::LoopbackServer server;
 };
 
 TEST_F(CountryLookupTest, ReadsTheCodeOfAServiceReply) {
