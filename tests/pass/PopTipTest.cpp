@@ -4,6 +4,7 @@
 
 #include "engine/Input.h"
 #include "engine/ui/LayoutGroup.h"
+#include "pass/GoldenPassLogic.h"
 #include "pass/PopTip.h"
 #include "support/UIHarness.h"
 #include "ui/UIManager.h"
@@ -74,7 +75,9 @@ TEST_P(RewardRows, SplitAcrossTwoRowsPastTheColumnLimit) {
     EXPECT_EQ(tip->rewardRoot->gameObject()->activeSelf(), c.first > 0);
     EXPECT_EQ(tip->rewardRoot2->gameObject()->activeSelf(), c.second > 0);
     EXPECT_EQ(ActiveIcons(tip->rewardRoot.get()), c.first);
-    if (c.second > 0) EXPECT_EQ(ActiveIcons(tip->rewardRoot2.get()), c.second);
+    if (c.second > 0) {
+        EXPECT_EQ(ActiveIcons(tip->rewardRoot2.get()), c.second);
+    }
     ASSERT_EQ(tip->rewardList.size(), static_cast<size_t>(c.rewards));
     for (int i = 0; i < c.rewards; ++i)
         EXPECT_EQ(tip->rewardList[static_cast<size_t>(i)]->shownType(),

@@ -1,8 +1,10 @@
 // Digit rows with dimmed leading zeros, and the animation-event receivers.
 #include <gtest/gtest.h>
 
+#include "engine/ui/RectTransform.h"
 #include "support/UIHarness.h"
 #include "ui/AnimationEventsTrigger.h"
+#include "ui/BMFontBestFit.h"
 #include "ui/NumberListText.h"
 
 namespace UITests {
@@ -42,6 +44,39 @@ TEST_P(DigitRows, ShowTheLastDigitsAndDimLeadingZeros) {
 INSTANTIATE_TEST_SUITE_P(Cases, DigitRows,
                          ::testing::Values(DigitCase{42, "00042", 0, 3}, DigitCase{0, "00000", 0, 5},
                                            DigitCase{123456, "23456", 1, 0}, DigitCase{10203, "10203", 0, 0}));
+
+struct FitCase {
+    float width, height;
+    int minSize, maxSize;
+    int size;
+};
+
+class BestFits : public TestSupport::UITest, public ::testing::WithParamInterface<FitCase> {};
+
+TEST_P(BestFits, PickTheSizeThatFitsWithinTheRange) {
+    const FitCase& c = GetParam();
+    Engine::GameObject* go = TestSupport::MakeUIObject("Label", canvasRoot());
+    static_cast<Engine::RectTransform*>(go->transform())->setSizeDelta({c.width, c.height});
+    auto* text = go->AddComponent<Engine::Text>();
+    auto font = std::make_shared<Engine::Font>();
+    font->dynamic = false;  // a bitmap font: 10 glyphs measure 160 wide at its own size 32
+    text->setFont(font);
+    text->setHorizontalOverflow(Engine::HorizontalWrapMode::Overflow);
+    text->setFontSize(20);
+    text->setText("abcdefghij");
+    auto* fit = go->AddComponent<BMFontBestFit>();
+    fit->minFontSize = c.minSize;
+    fit->maxFontSize = c.maxSize;
+    fit->doBestFit();
+    EXPECT_EQ(text->fontSize(), c.size);
+    EXPECT_GE(fit->minFontSize, 1);
+}
+
+// At size 20 the text is 100 wide and 23.75 high.
+INSTANTIATE_TEST_SUITE_P(Cases, BestFits,
+                         ::testing::Values(FitCase{150, 100, 1, 100, 30}, FitCase{200, 100, 1, 30, 30},
+                                           FitCase{200, 20, 1, 100, 16}, FitCase{1, 1, 0, 100, 1},
+                                           FitCase{10, 10, 5, 100, 5}));
 
 class AnimationEvents : public TestSupport::UITest {};
 
