@@ -118,7 +118,7 @@ void BM_FullBoardFrame(benchmark::State& state) {
     for (auto _ : state) EngineLoop::Step(1.0f / 30.0f);
     state.counters["draws"] = w->host->lastDrawCalls();
 }
-BENCHMARK(BM_FullBoardFrame)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_FullBoardFrame)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
 
 void BM_DrawListFloor(benchmark::State& state) {
     World* w = Open(state);
@@ -126,7 +126,7 @@ void BM_DrawListFloor(benchmark::State& state) {
     for (auto _ : state) w->host->DrawRecordedScene();
     state.counters["draws"] = w->host->lastDrawCalls();
 }
-BENCHMARK(BM_DrawListFloor)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_DrawListFloor)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
 
 } // namespace
 

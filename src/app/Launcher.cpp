@@ -23,6 +23,7 @@
 #include "levels/LevelScreens.h"
 #include "pass/PassScreens.h"
 #include "platform/RemoteConfigService.h"
+#include "play/GameCtrl.h"
 #include "play/PlayScreens.h"
 #include "shell/GameStart.h"
 #include "shop/ShopScreens.h"
@@ -102,6 +103,9 @@ nlohmann::json HeadlessSummary(long frames) {
     summary["screens"] = manager ? manager->GetStackUINames() : std::vector<std::string>();
     // The level the player's record holds (its default on a fresh install).
     summary["level"] = DataMng::Instance().PlayerData->Level;
+    const GameCtrl& ctrl = GameCtrl::Instance();
+    summary["level_state"] = ctrl.StateName();
+    summary["playing_level"] = ctrl.PlayingLevel;
     return summary;
 }
 

@@ -19,14 +19,26 @@ constexpr bool kDebugBuild = true;
 constexpr int kLongTimeout = 30;
 constexpr int kShortTimeout = 8;
 
-/// The reply text as a JSON object; anything else is an error.
-nlohmann::json ParseReply(const std::string& route, const std::string& text) {
+} // namespace
+
+nlohmann::json GameNetwork::ParseReply(const std::string& route, const std::string& text) {
     nlohmann::json reply = nlohmann::json::parse(text);
     if (!reply.is_object()) throw std::runtime_error("The reply of " + route + " is not a JSON object");
     return reply;
 }
 
-} // namespace
+bool GameNetwork::ReadSyncSaved(const std::string& text) {
+    nlohmann::json reply = ParseReply("Sync/save", text);
+    auto it = reply.find("result");
+    if (it == reply.end() || !it->is_boolean()) throw std::runtime_error("The reply of Sync/save has no boolean result");
+    return it->get<bool>();
+}
+
+std::string GameNetwork::ReadResultText(const std::string& route, const std::string& text) {
+    nlohmann::json reply = ParseReply(route, text);
+    auto it = reply.find("result");
+    return it == reply.end() ? std::string("null") : it->dump();
+}
 
 GameNetwork::GameNetwork(std::string key, std::string serverUrl, bool isDebug)
     : network(std::move(key), std::move(serverUrl), isDebug) {}
@@ -47,10 +59,7 @@ nlohmann::ordered_json GameNetwork::GetJExtraInfo() const {
 template <class T>
 Engine::Task<std::optional<T>> GameNetwork::Call(std::string route, nlohmann::ordered_json request, int timeout) {
     std::string text = co_await network.Send(route, request, timeout);
-    nlohmann::json reply = ParseReply(route, text);
-    auto it = reply.find("result");
-    if (it == reply.end() || it->is_null()) co_return std::nullopt;
-    co_return it->get<T>();
+    co_return ReadResult<T>(route, text);
 }
 
 Engine::Task<std::string> GameNetwork::Save(std::string key, nlohmann::ordered_json value, bool isAddExtra) {
@@ -111,11 +120,7 @@ Engine::Task<bool> GameNetwork::SyncSave(SyncSocialAllData socialAllData) {
     nlohmann::ordered_json request = socialAllData.ToOrderedJson();
     Engine::Debug::Log("<color=green>AccountLogic-->SyncSave</color> " + std::to_string(socialAllData.socialType));
     std::string text = co_await network.Send("Sync/save", request, kShortTimeout);
-    nlohmann::json reply = ParseReply("Sync/save", text);
-    auto it = reply.find("result");
-    if (it == reply.end() || !it->is_boolean())
-        throw std::runtime_error("The reply of Sync/save has no boolean result");
-    co_return it->get<bool>();
+    co_return ReadSyncSaved(text);
 }
 
 Engine::Task<std::optional<SyncSocialAllData>> GameNetwork::SyncLoad(std::string socialId, int socialType) {
@@ -158,9 +163,7 @@ Engine::Task<std::optional<std::vector<GroupPlayerRankInfo>>> GameNetwork::GetPK
 
 Engine::Task<std::string> GameNetwork::InnerUploadGameRecord(nlohmann::ordered_json recordInfo) {
     std::string text = co_await network.Send("GameRecord/uploadGameRecord", recordInfo, kLongTimeout);
-    nlohmann::json reply = ParseReply("GameRecord/uploadGameRecord", text);
-    auto it = reply.find("result");
-    co_return it == reply.end() ? std::string("null") : it->dump();
+    co_return ReadResultText("GameRecord/uploadGameRecord", text);
 }
 
 Engine::Task<std::string> GameNetwork::UploadGameRecord(nlohmann::ordered_json recordInfo) {

@@ -49,6 +49,22 @@ public:
     Engine::Task<std::optional<UpdateLeagueScoreResult>> InnerUpdatePKScore(std::string playerId, int times, int score);
     Engine::Task<std::string> InnerUploadGameRecord(nlohmann::ordered_json recordInfo);
 
+    /// A reply's text as a JSON object; throws on text that is not one.
+    static nlohmann::json ParseReply(const std::string& route, const std::string& text);
+    /// The typed "result" of a reply's text; none when it is missing or null. Throws on text that
+    /// is not a JSON object and on a result of the wrong shape.
+    template <class T>
+    static std::optional<T> ReadResult(const std::string& route, const std::string& text) {
+        nlohmann::json reply = ParseReply(route, text);
+        auto it = reply.find("result");
+        if (it == reply.end() || it->is_null()) return std::nullopt;
+        return it->get<T>();
+    }
+    /// The boolean "result" of the Sync/save reply; throws when there is none.
+    static bool ReadSyncSaved(const std::string& text);
+    /// The "result" of the GameRecord/uploadGameRecord reply as JSON text ("null" without one).
+    static std::string ReadResultText(const std::string& route, const std::string& text);
+
     /// From PlayerIdProvider; throws when it is not set.
     std::string GetPlayerId() const;
     /// {"iapPlatform": the store's name, "version": 5}.

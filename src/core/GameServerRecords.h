@@ -1,34 +1,38 @@
 // The reply records of the game server and the cloud-save document, in their wire form.
+// Members absent from a reply keep their defaults; a number out of its member's range fails the
+// reply rather than wrapping (see core/JsonField.h).
 #pragma once
 #include <cstdint>
 #include <string>
 
 #include <nlohmann/json.hpp>
 
+#include "core/JsonField.h"
+
 /// One season (activity window); times are Unix milliseconds as the server sends them.
 struct ActivityInfo {
     int times = 0;
     int64_t beginTime = 0;
     int64_t endTime = 0;
-    NLOHMANN_DEFINE_TYPE_INTRUSIVE_WITH_DEFAULT(ActivityInfo, times, beginTime, endTime)
+    ORVANE_JSON_FIELDS(ActivityInfo, times, beginTime, endTime)
 };
 
 struct BothActivitiesInfo {
     ActivityInfo currentActivity;
     ActivityInfo nextActivity;
-    NLOHMANN_DEFINE_TYPE_INTRUSIVE_WITH_DEFAULT(BothActivitiesInfo, currentActivity, nextActivity)
+    ORVANE_JSON_FIELDS(BothActivitiesInfo, currentActivity, nextActivity)
 };
 
 struct UpdateScoreResult {
     int groupId = 0;
     int myRank = 0;
-    NLOHMANN_DEFINE_TYPE_INTRUSIVE_WITH_DEFAULT(UpdateScoreResult, groupId, myRank)
+    ORVANE_JSON_FIELDS(UpdateScoreResult, groupId, myRank)
 };
 
 struct GroupInfo {
     int groupId = 0;
     int type = 0;
-    NLOHMANN_DEFINE_TYPE_INTRUSIVE_WITH_DEFAULT(GroupInfo, groupId, type)
+    ORVANE_JSON_FIELDS(GroupInfo, groupId, type)
 };
 
 struct GroupPlayerRankInfo {
@@ -37,13 +41,13 @@ struct GroupPlayerRankInfo {
     int rank = 0;
     /// Server time of the row's last update, kept as sent.
     int64_t updateTimestamp = 0;
-    NLOHMANN_DEFINE_TYPE_INTRUSIVE_WITH_DEFAULT(GroupPlayerRankInfo, playerId, score, rank, updateTimestamp)
+    ORVANE_JSON_FIELDS(GroupPlayerRankInfo, playerId, score, rank, updateTimestamp)
 };
 
 struct UpdateLeagueScoreResult {
     GroupPlayerRankInfo myRank;
     GroupInfo groupInfo;
-    NLOHMANN_DEFINE_TYPE_INTRUSIVE_WITH_DEFAULT(UpdateLeagueScoreResult, myRank, groupInfo)
+    ORVANE_JSON_FIELDS(UpdateLeagueScoreResult, myRank, groupInfo)
 };
 
 /// The cloud document: `data` and `displayData` are JSON texts carried as strings.
@@ -52,7 +56,7 @@ struct SyncSocialAllData {
     int socialType = 0;
     std::string data;
     std::string displayData;
-    NLOHMANN_DEFINE_TYPE_INTRUSIVE_WITH_DEFAULT(SyncSocialAllData, socialId, socialType, data, displayData)
+    ORVANE_JSON_FIELDS(SyncSocialAllData, socialId, socialType, data, displayData)
 
     /// The document with its members in their wire order.
     nlohmann::ordered_json ToOrderedJson() const {

@@ -94,8 +94,19 @@ FetchResult Fetch(const std::string& host, int port, int timeoutMs) {
                                                             : std::string("recv: ") + std::strerror(errno);
         return out;
     }
-    if (static_cast<size_t>(got) < kPacketSize) {
-        out.error = "short reply of " + std::to_string(got) + " bytes";
+    NetworkTime::Reply reply = NetworkTime::ReadReply(packet.data(), static_cast<size_t>(got), nonce.data());
+    out.unixMs = reply.unixMs;
+    out.ntpMs = reply.ntpMs;
+    out.error = std::move(reply.error);
+    return out;
+}
+
+} // namespace
+
+NetworkTime::Reply NetworkTime::ReadReply(const uint8_t* packet, size_t size, const uint8_t* nonce) {
+    Reply out;
+    if (size < kPacketSize) {
+        out.error = "short reply of " + std::to_string(size) + " bytes";
         return out;
     }
     if ((packet[0] & 0x07) != 4) {
@@ -106,17 +117,19 @@ FetchResult Fetch(const std::string& host, int port, int timeoutMs) {
         out.error = "server refused the request (stratum 0)";
         return out;
     }
-    if (std::memcmp(packet.data() + 24, nonce.data(), nonce.size()) != 0) {
+    if (std::memcmp(packet + 24, nonce, 8) != 0) {
         out.error = "reply does not answer this request";
         return out;
     }
-    uint64_t seconds = ReadBigEndian32(packet.data() + 40);
-    uint64_t fraction = ReadBigEndian32(packet.data() + 44);
+    uint64_t seconds = ReadBigEndian32(packet + 40);
+    uint64_t fraction = ReadBigEndian32(packet + 44);
     out.ntpMs = static_cast<int64_t>(seconds * 1000 + (fraction * 1000) / (uint64_t{1} << 32));
     out.unixMs = out.ntpMs - kNtpToUnixMs;
     if (out.unixMs < 0) out.error = "transmit time before 1970";
     return out;
 }
+
+namespace {
 
 // The worker of the running or last query; joined before it is replaced and at exit.
 struct Worker {

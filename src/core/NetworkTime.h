@@ -1,6 +1,7 @@
 // NetworkTime: one SNTP query on a worker thread, its answer observed on the main thread.
 #pragma once
 #include <atomic>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -19,6 +20,18 @@ public:
     /// cannot be reached, does not answer in time or answers nonsense (logged as
     /// "FetchNetworkTime From Server Error"). A call while a query runs waits for that query.
     static Engine::Task<int64_t> GetTimestamp();
+
+    /// The server's transmit time from one reply datagram, or why the reply is refused.
+    struct Reply {
+        /// Milliseconds since 1970-01-01 and since 1900-01-01 (the NTP era).
+        int64_t unixMs = 0;
+        int64_t ntpMs = 0;
+        /// Empty when the reply is accepted.
+        std::string error;
+    };
+    /// Checks a reply of `size` bytes against the transmit timestamp that the request carried
+    /// (`nonce`, 8 bytes), which the server must echo.
+    static Reply ReadReply(const uint8_t* packet, size_t size, const uint8_t* nonce);
 
     /// Replaces the receive time-out (tests of a silent server); a value <= 0 restores the default.
     static void SetReceiveTimeoutForTesting(int milliseconds);

@@ -1,6 +1,8 @@
 #include "engine/Settings.h"
 
 #include <cstdlib>
+#include <limits>
+#include <utility>
 #include <stdexcept>
 
 #include "engine/Application.h"
@@ -94,6 +96,10 @@ std::string Settings::Text(std::string_view path) {
 int Settings::Int(std::string_view path) {
     const auto& v = At(path);
     if (!v.is_number_integer()) throw std::runtime_error("Setting is not an integer: " + std::string(path));
+    // A port of 4294967419 must not become port 123.
+    if (v.is_number_unsigned() ? v.get<uint64_t>() > uint64_t(std::numeric_limits<int>::max())
+                               : !std::in_range<int>(v.get<int64_t>()))
+        throw std::runtime_error("Setting is out of range: " + std::string(path));
     return v.get<int>();
 }
 

@@ -55,6 +55,18 @@ TEST(App, HeadlessSummaryReportsTheLevelOfThePlayersRecord) {
     std::filesystem::remove_all(dir);
 }
 
+TEST(App, AFreshStartEndsInTheFirstLevel) {
+    auto dir = TestSupport::MakeTempDir("app-first");
+    auto [rc, out] = RunExe("--headless --frames 300 --data-dir " + dir.string());
+    EXPECT_EQ(rc, 0);
+    auto j = nlohmann::json::parse(out);
+    EXPECT_EQ(j["top_screen"], "GameUI");
+    EXPECT_EQ(j["playing_level"], 1);
+    // The in-level screen is a placeholder that never starts the clock.
+    EXPECT_EQ(j["level_state"], "Starting");
+    std::filesystem::remove_all(dir);
+}
+
 TEST(App, BadOptionExitsWithUsage) {
     auto [rc, out] = RunExe("--frames nope");
     EXPECT_EQ(rc, 2);

@@ -89,7 +89,8 @@ TEST_F(StartTest, AFreshInstallGoesStraightToTheFirstLevelAndTheNextStartOpensHo
     EXPECT_EQ(progress, (std::vector<float>{0.4f, 0.440625f, 0.66875f, 0.96875f}));
     EXPECT_TRUE(GameStart::IsStarted);
     EXPECT_TRUE(GameStart::isFirstOpen);
-    EXPECT_EQ(GameCtrl::Instance().startPuzzleCalls, 1);
+    EXPECT_TRUE(GameCtrl::Instance().isGaming);
+    EXPECT_EQ(GameCtrl::Instance().PlayingLevel, 1);
     EXPECT_EQ(Screens()->GetUIByName(UIName::MainUI), nullptr);
     double minutes = DataMng::Instance().PlayerData->getUnlimitedLifeLeft() / 60;
     EXPECT_NEAR(minutes, 60, 1);
@@ -101,7 +102,7 @@ TEST_F(StartTest, AFreshInstallGoesStraightToTheFirstLevelAndTheNextStartOpensHo
     StartAndEnter();
     EXPECT_FALSE(GameStart::isFirstOpen);
     EXPECT_EQ(Screens()->GetStackUINames(), std::vector<std::string>{"MainUI"});
-    EXPECT_EQ(GameCtrl::Instance().startPuzzleCalls, 0);
+    EXPECT_FALSE(GameCtrl::Instance().isGaming);
     EXPECT_EQ(remote->LastAppAttributes()["FirstOpenTime"], firstApp["FirstOpenTime"]);
 }
 

@@ -226,6 +226,14 @@ TEST_F(GameNetworkTest, RepliesThatDoNotFitFailTheCall) {
         {"reply that is not an object", "Sync/load", json::array({1, 2}), [&] { return discard(net.SyncLoad("s", 1)); }},
         {"save without a boolean", "Sync/save", {{"result", "yes"}}, [&] { return discard(net.SyncSave({})); }},
         {"save without a result", "Sync/save", {{"result", nullptr}}, [&] { return discard(net.SyncSave({})); }},
+        // Numbers beyond a member's range fail instead of wrapping (or, for a real, converting undefined).
+        {"time beyond 64 bits", "Activity/getGroupRankInfo",
+         json::parse(R"({"result":[{"playerId":"p","updateTimestamp":1.7e29}]})"),
+         [&] { return discard(net.GetGroupRankInfo("p", 1)); }},
+        {"rank beyond 32 bits", "Activity/updateScore", {{"result", {{"myRank", 4294967297LL}}}},
+         [&] { return discard(net.UpdateScore("p", 1, 1, 1)); }},
+        {"negative count of seasons far below 32 bits", "Activity/getCurActivityInfo",
+         {{"result", {{"times", -3000000000LL}}}}, [&] { return discard(net.GetCurRankInfo()); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -1,4 +1,5 @@
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -45,6 +46,26 @@ TEST_F(ServicesTest, SettingsOverlayMemberByMember) {
 
     Write(dir / "settings.local.json", "{ not json");
     EXPECT_THROW(Settings::Load(dir), std::runtime_error);
+    std::filesystem::remove_all(dir);
+}
+
+TEST_F(ServicesTest, IntegerSettingsOutOfRangeAreRefusedNotWrapped) {
+    struct Case {
+        const char* value;
+        std::optional<int> read;
+    };
+    const Case cases[] = {
+        {"40123", 40123},           {"2147483647", 2147483647}, {"-2147483648", -2147483647 - 1},
+        {"4294967419", std::nullopt}, {"-2147483649", std::nullopt}, {"18446744073709551615", std::nullopt},
+    };
+    auto dir = TestSupport::MakeTempDir("settings");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.value);
+        Write(dir / "settings.json", std::string(R"({"TimeServer": {"Port": )") + c.value + "}}");
+        Settings::Load(dir);
+        if (c.read) EXPECT_EQ(Settings::Int("TimeServer/Port"), *c.read);
+        else EXPECT_THROW(Settings::Int("TimeServer/Port"), std::runtime_error);
+    }
     std::filesystem::remove_all(dir);
 }
 
