@@ -44,6 +44,10 @@
 namespace App {
 
 void LogicWiring::Install() {
+    // The cloud save's update prompt opens the store page through the update logic.
+    CloudSaveLogic::UpdateAppHook = [] {
+        if (auto& update = LogicMng::Instance().UpdateAppLogic) update->UpdateApp();
+    };
     LogicMng::BuildMembers = [](LogicMng& m) {
         // Constructors set only their own fields, so this order is the only dependency.
         m.RemoteConfigLogic = std::make_shared<::RemoteConfigLogic>();
