@@ -12,6 +12,7 @@
 #include "data/LevelStatLogic.h"
 #include "data/PlayerStatLogic.h"
 #include "data/SettingLogic.h"
+#include "data/SettingUI.h"
 #include "home/CheckPopupLogic.h"
 #include "home/ChestLogic.h"
 #include "home/DailyRewardLogic.h"
@@ -162,6 +163,7 @@ void LogicWiring::Install() {
     };
     // The restore flow asks the player record whether the ad removal is owned now.
     UIUtil2::IsRemoveAdHook = [] { return DataMng::Instance().PlayerData->IsRemoveAd(); };
+    SettingUI::RestoreHook = [] { UIUtil2::OnRestore(); };
 }
 
 } // namespace App
