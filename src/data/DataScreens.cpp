@@ -1,13 +1,12 @@
-// The screen templates of settings, sign-in, cloud-save, profile screens; the profile editor a placeholder until built.
+// The screen templates of settings, sign-in, cloud-save and profile screens.
 #include "data/DataScreens.h"
 
 #include "data/CloudDataSelectUI.h"
+#include "data/EditProfileUI.h"
 #include "data/SaveLoadConfirmUI.h"
 #include "data/SaveLoadUI.h"
 #include "data/SettingUI.h"
 #include "data/SignInUI.h"
-#include "ui/ScreenTemplate.h"
-#include "ui/UIName.h"
 
 void DataScreens::Register() {
     SettingUI::RegisterTemplate();
@@ -15,8 +14,5 @@ void DataScreens::Register() {
     SaveLoadUI::RegisterTemplate();
     CloudDataSelectUI::RegisterTemplate();
     SaveLoadConfirmUI::RegisterTemplate();
-    for (auto name : {
-        UIName::EditProfileUI,
-    })
-        ScreenTemplate::RegisterPlaceholder(name);
+    EditProfileUI::RegisterTemplate();
 }
