@@ -1,10 +1,14 @@
 # Helpers shared by the folder CMakeLists files.
 
-# tessaly_module(<name> [DEPENDS <targets>...] [LIBS <libs>...])
-# Builds src/<name>/*.cpp into the static library tessaly_<name>.
+# tessaly_module(<name> [DEPENDS <targets>...] [LIBS <libs>...] [EXCLUDE <subfolders>...])
+# Builds src/<name>/*.cpp (with its subfolders) into the static library tessaly_<name>. The subfolders
+# named by EXCLUDE are left out: they build targets of their own (a backend with its own libraries).
 function(tessaly_module name)
-  cmake_parse_arguments(ARG "" "" "DEPENDS;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "DEPENDS;LIBS;EXCLUDE" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/${name}/*.cpp)
+  foreach(sub IN LISTS ARG_EXCLUDE)
+    list(FILTER sources EXCLUDE REGEX "^${CMAKE_SOURCE_DIR}/src/${name}/${sub}/")
+  endforeach()
   # The desktop backend (window, GL, audio) is a library of its own, so the headless build never
   # links SDL or GL.
   list(FILTER sources EXCLUDE REGEX "/src/${name}/desktop/")

@@ -51,6 +51,8 @@ Options ParseOptions(const std::vector<std::string>& args) {
             } catch (const std::exception&) {
                 throw std::invalid_argument("--frames needs a whole number of frames, not \"" + v + "\"");
             }
+        } else if (a == "--unpaced") {
+            o.unpaced = true;
         } else if (a == "--data-dir") {
             o.dataDir = value("--data-dir");
             // An empty name would silently mean the default folder, the player's real records.
@@ -67,9 +69,11 @@ Options ParseOptions(const std::vector<std::string>& args) {
 }
 
 std::string Usage() {
-    return "usage: tessaly [--headless] [--frames N] [--data-dir DIR] [--resources DIR] [--capture FILE.png]\n"
+    return "usage: tessaly [--headless] [--frames N] [--unpaced] [--data-dir DIR] [--resources DIR] [--capture FILE.png]\n"
            "  --headless       run the frame loop without a window (also what happens without a display)\n"
            "  --frames N       stop after N frames\n"
+           "  --unpaced        step frames back to back instead of in real time (game time still\n"
+           "                   advances by the frame time): fast scripted runs\n"
            "  --data-dir DIR   the data folder: the saved records (<record>.dat, a damaged one kept as\n"
            "                   <record>.dat.bad) and the error log tessaly.log; made when missing\n"
            "  --resources DIR  the compiled content and settings (default: resources beside tessaly)\n"
@@ -78,8 +82,9 @@ std::string Usage() {
            "  TESSALY_DATA_DIR  the data folder when --data-dir is not given; else $XDG_DATA_HOME/tessaly,\n"
            "                    else $HOME/.local/share/tessaly (XDG_DATA_HOME and HOME are read for it)\n"
            "  TESSALY_SETTINGS  a settings file laid over the build's settings.json and settings.local.json\n"
-           "Exit codes: 0 done, 1 no capture written, 2 bad option, setting or data folder, 128+N stopped by\n"
-           "signal N (after the summary line; Ctrl-C and SIGTERM end the run after the current frame).\n";
+           "Exit codes: 0 done, 1 no capture written, 2 bad option, setting or data folder, 70 an unexpected\n"
+           "internal error, 128+N stopped by signal N (after the summary line; Ctrl-C and SIGTERM end the\n"
+           "run after the current frame).\n";
 }
 
 void RegisterScreens() {
@@ -156,7 +161,8 @@ int Run(const Options& options, const std::filesystem::path& executableDir, cons
     // The start scene's GameStart runs the start sequence from the first frame on.
     Scene::Instance().LoadSceneNow(0);
     StopSignals::Install();
-    long frames = EngineLoop::RunRealtime(options.frames);
+    long frames = options.unpaced ? EngineLoop::RunUnpaced(options.frames, 1.0f / Time::targetFrameRate())
+                                  : EngineLoop::RunRealtime(options.frames);
     StopSignals::Uninstall();
     EngineLoop::Quit();
     int code = 0;

@@ -14,6 +14,8 @@ namespace App {
 struct Options {
     bool headless = false;
     long frames = -1;
+    /// Frames follow each other without waiting for the wall clock (game time still steps by the frame time).
+    bool unpaced = false;
     std::optional<std::filesystem::path> dataDir;
     std::optional<std::filesystem::path> resourcesDir;
     /// Writes the last frame (of `frames`) to this PNG file; needs the window.

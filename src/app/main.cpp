@@ -25,12 +25,20 @@ int main(int argc, char** argv) {
         std::fputs(App::Usage().c_str(), stdout);
         return 0;
     }
-    std::filesystem::path exe = std::filesystem::weakly_canonical(std::filesystem::path(argv[0]));
+    // The engine contains what callbacks throw; anything that still gets here ends the run plainly.
+    int code = 70;
+    try {
+        std::filesystem::path exe = std::filesystem::weakly_canonical(std::filesystem::path(argv[0]));
 #ifdef TESSALY_DESKTOP
-    int code = App::Run(options, exe.parent_path(), App::OpenDesktopFrontend);
+        code = App::Run(options, exe.parent_path(), App::OpenDesktopFrontend);
 #else
-    int code = App::Run(options, exe.parent_path());
+        code = App::Run(options, exe.parent_path());
 #endif
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "tessaly: internal error: %s\n", e.what());
+    } catch (...) {
+        std::fprintf(stderr, "tessaly: internal error\n");
+    }
 #if defined(__SANITIZE_ADDRESS__)
     // Check for leaks now, while the GL driver is still loaded: once it unloads at exit, what it keeps
     // would read as leaks without an owner.

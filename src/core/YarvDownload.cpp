@@ -1,8 +1,12 @@
 // One download job: request, temporary file, rename, completion callback.
 #include "core/YarvDownload.h"
 
+#include <atomic>
 #include <filesystem>
+#include <string>
 #include <system_error>
+
+#include <unistd.h>
 
 #include "core/YarvDownloadCertHandler.h"
 #include "engine/Debug.h"
@@ -19,8 +23,10 @@ void YarvDownload::StartDownload() { Engine::RunDetached([this] { return Run(sha
 
 Engine::Task<void> YarvDownload::Run(std::shared_ptr<YarvDownload> self) {
     fs::path target(self->savePath);
+    // A name of its own: two downloads to one path must not write into one file.
+    static std::atomic<uint64_t> serial{0};
     fs::path partial = target;
-    partial += ".download";
+    partial += ".download-" + std::to_string(::getpid()) + "-" + std::to_string(++serial);
     std::error_code ec;
     if (target.has_parent_path() && !fs::is_directory(target.parent_path(), ec)) {
         std::string reason = "the folder of " + self->savePath + " does not exist";

@@ -1,17 +1,18 @@
-// The screen templates of settings, sign-in, cloud-save, profile screens; placeholders until built.
+// The screen templates of settings, sign-in, cloud-save and profile screens.
 #include "data/DataScreens.h"
 
-#include "ui/ScreenTemplate.h"
-#include "ui/UIName.h"
+#include "data/CloudDataSelectUI.h"
+#include "data/EditProfileUI.h"
+#include "data/SaveLoadConfirmUI.h"
+#include "data/SaveLoadUI.h"
+#include "data/SettingUI.h"
+#include "data/SignInUI.h"
 
 void DataScreens::Register() {
-    for (auto name : {
-        UIName::SettingUI,
-        UIName::SignInUI,
-        UIName::CloudDataSelectUI,
-        UIName::SaveLoadUI,
-        UIName::SaveLoadConfirmUI,
-        UIName::EditProfileUI,
-    })
-        ScreenTemplate::RegisterPlaceholder(name);
+    SettingUI::RegisterTemplate();
+    SignInUI::RegisterTemplate();
+    SaveLoadUI::RegisterTemplate();
+    CloudDataSelectUI::RegisterTemplate();
+    SaveLoadConfirmUI::RegisterTemplate();
+    EditProfileUI::RegisterTemplate();
 }

@@ -104,6 +104,12 @@ private:
     bool enabledCalled_ = false;
     bool destroyed_ = false;
     int slot_ = -1;
+    /// Places in the scene's lists of components that get Update, LateUpdate and OnGUI (-1: none).
+    int phaseSlots_[3] = {-1, -1, -1};
+    int startSlot_ = -1;
+    /// Mirrors the object's activeInHierarchy, so a frame's walk stays inside the component.
+    bool hierActive_ = false;
+    bool Runnable() const { return enabled_ && !destroyed_ && hierActive_; }
     mutable uint32_t roles_ = 0;
 };
 

@@ -8,6 +8,7 @@
 #include "engine/Application.h"
 #include "engine/Debug.h"
 #include "engine/GUI.h"
+#include "engine/Http.h"
 #include "engine/Input.h"
 #include "engine/FileReader.h"
 #include "engine/MainThread.h"
@@ -116,6 +117,15 @@ long EngineLoop::RunRealtime(long maxFrames) {
     return frames;
 }
 
+long EngineLoop::RunUnpaced(long maxFrames, float deltaSeconds) {
+    long frames = 0;
+    while (!Application::QuitRequested() && (maxFrames < 0 || frames < maxFrames)) {
+        Step(frames == 0 ? 0.0f : deltaSeconds);
+        ++frames;
+    }
+    return frames;
+}
+
 int EngineLoop::AddFrameCallback(FramePhase phase, std::function<void()> fn) {
     int id = g_nextHook++;
     g_hooks.push_back({id, phase, std::move(fn)});
@@ -146,6 +156,8 @@ void EngineLoop::Reset() {
         return;
     }
     g_resetPending = false;
+    // Replies to requests of the old world must not reach the new one.
+    Http::Reset();
     Scheduler::Clear();
     detail::DestroyAllSuspended();
     Scene::Instance().Clear();

@@ -17,6 +17,9 @@ public:
                           float deltaSeconds = 1.0f / 30.0f);
     /// Runs in real time at the target frame rate until Application::Quit or `maxFrames` (-1: no limit).
     static long RunRealtime(long maxFrames = -1);
+    /// Steps frames back to back without waiting on the wall clock, each advancing game time by
+    /// `deltaSeconds`, until Application::Quit or `maxFrames` (-1: no limit). For scripted runs.
+    static long RunUnpaced(long maxFrames, float deltaSeconds);
 
     /// A system hook run every frame in `phase` (input, rendering, audio). Returns its id.
     static int AddFrameCallback(FramePhase phase, std::function<void()> fn);

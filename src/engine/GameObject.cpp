@@ -36,6 +36,7 @@ Component* GameObject::Attach(std::unique_ptr<Component> component) {
     if (destroyed_) throw std::logic_error("AddComponent on a destroyed object: " + name());
     Component* c = component.get();
     c->gameObject_ = this;
+    c->hierActive_ = activeInHierarchy_;
     components_.push_back(std::move(component));
     Scene::Instance().Register(c);
     if (activeInHierarchy_ && !building_) {
@@ -66,6 +67,7 @@ void GameObject::RefreshActive(bool parentActive) {
     bool now = activeSelf_ && parentActive && !building_;
     if (now != activeInHierarchy_) {
         activeInHierarchy_ = now;
+        for (auto& c : components_) c->hierActive_ = now;
         // Callbacks may add components; walk by index.
         for (size_t i = 0; i < components_.size(); ++i) {
             Component* c = components_[i].get();

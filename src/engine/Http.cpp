@@ -3,7 +3,7 @@
 #include <atomic>
 #include <condition_variable>
 #include <cstdio>
-#include <list>
+#include <deque>
 #include <mutex>
 #include <thread>
 
@@ -12,47 +12,102 @@
 #include <openssl/x509.h>
 
 #include "engine/MainThread.h"
+#include "engine/Object.h"
 #include "engine/Settings.h"
 
 namespace Engine {
 namespace {
 
-struct Workers {
-    std::mutex mutex;
-    std::condition_variable idle;
-    std::list<std::thread> threads;
-    std::list<std::thread::id> finished;
-    size_t running = 0;
-    std::atomic<bool> aborting{false};
+// Bumped by every engine reset: replies and progress of requests made before it are dropped, and
+// their transfers abort at the next progress check.
+std::atomic<uint64_t> g_generation{1};
+std::atomic<size_t> g_inFlight{0};
+
+struct Job {
+    HttpRequest request;
+    TaskCompletionSource<HttpResponse> completion;
+    uint64_t generation = 0;
+    /// The object whose flow sent the request: its progress stops when it is destroyed.
+    std::weak_ptr<const void> owner;
+    bool owned = false;
+    bool Current() const { return generation == g_generation.load(); }
+    bool OwnerAlive() const { return !owned || !owner.expired(); }
+};
+
+HttpResponse Perform(const Job& job);
+
+// A bounded set of worker threads; requests beyond it wait in line.
+class Workers {
+public:
+    static constexpr size_t kMaxThreads = 4;
 
     Workers() { curl_global_init(CURL_GLOBAL_DEFAULT); }
     ~Workers() {
-        AbortAndJoin();
+        {
+            std::lock_guard lock(mutex_);
+            stopping_ = true;
+        }
+        ++g_generation; // running transfers abort
+        wake_.notify_all();
+        for (auto& t : threads_)
+            if (t.joinable()) t.join();
         curl_global_cleanup();
     }
-    void AbortAndJoin() {
-        aborting = true;
-        std::list<std::thread> all;
-        {
-            std::unique_lock lock(mutex);
-            all.swap(threads);
+
+    void Submit(std::shared_ptr<Job> job) {
+        std::lock_guard lock(mutex_);
+        queue_.push_back(std::move(job));
+        // Idle threads already woken for earlier jobs still count as idle until they take them.
+        if (idle_ < queue_.size() && threads_.size() < kMaxThreads) threads_.emplace_back([this] { Work(); });
+        wake_.notify_one();
+    }
+
+    /// Waits until nothing is queued or running.
+    void WaitIdle() {
+        std::unique_lock lock(mutex_);
+        done_.wait(lock, [this] { return queue_.empty() && busy_ == 0; });
+    }
+
+private:
+    void Work() {
+        std::unique_lock lock(mutex_);
+        for (;;) {
+            ++idle_;
+            wake_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
+            --idle_;
+            if (stopping_) return;
+            std::shared_ptr<Job> job = std::move(queue_.front());
+            queue_.pop_front();
+            ++busy_;
+            lock.unlock();
+            Run(*job);
+            job.reset();
+            lock.lock();
+            --busy_;
+            if (queue_.empty() && busy_ == 0) done_.notify_all();
         }
-        for (auto& t : all)
-            if (t.joinable()) t.join();
-        aborting = false;
     }
-    void Reap() {
-        // Join threads that said they are done, so the list does not grow.
-        std::lock_guard lock(mutex);
-        for (auto id : finished)
-            for (auto it = threads.begin(); it != threads.end(); ++it)
-                if (it->get_id() == id) {
-                    it->join();
-                    threads.erase(it);
-                    break;
-                }
-        finished.clear();
+
+    static void Run(Job& job) {
+        if (job.Current()) {
+            HttpResponse res = Perform(job);
+            uint64_t generation = job.generation;
+            auto completion = job.completion;
+            MainThread::Post([generation, completion, res = std::move(res)]() mutable {
+                if (generation == g_generation.load()) completion.TrySetResult(std::move(res));
+            });
+        }
+        --g_inFlight;
     }
+
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    std::condition_variable done_;
+    std::deque<std::shared_ptr<Job>> queue_;
+    std::vector<std::thread> threads_;
+    size_t idle_ = 0;
+    size_t busy_ = 0;
+    bool stopping_ = false;
 };
 
 Workers& Pool() {
@@ -61,6 +116,7 @@ Workers& Pool() {
 }
 
 struct Transfer {
+    const Job* job = nullptr;
     std::string body;
     FILE* file = nullptr;
     uint64_t received = 0;
@@ -84,13 +140,19 @@ size_t OnData(char* data, size_t size, size_t count, void* user) {
 }
 
 int OnProgress(void* user, curl_off_t total, curl_off_t now, curl_off_t, curl_off_t) {
-    if (Pool().aborting) return 1;
     auto* t = static_cast<Transfer*>(user);
+    if (!t->job->Current()) return 1; // the engine was reset: abort
     if (t->progress && now > 0 && static_cast<uint64_t>(now) != t->lastReported) {
         t->lastReported = static_cast<uint64_t>(now);
         auto cb = t->progress;
         uint64_t a = static_cast<uint64_t>(now), b = static_cast<uint64_t>(total);
-        MainThread::Post([cb, a, b] { cb(a, b); });
+        uint64_t generation = t->job->generation;
+        std::weak_ptr<const void> owner = t->job->owner;
+        bool owned = t->job->owned;
+        MainThread::Post([cb, a, b, generation, owner, owned] {
+            if (generation != g_generation.load() || (owned && owner.expired())) return;
+            cb(a, b);
+        });
     }
     return 0;
 }
@@ -131,7 +193,8 @@ CURLcode AttachHandler(CURL*, void* sslCtx, void* handler) {
     return CURLE_OK;
 }
 
-HttpResponse Perform(const HttpRequest& req) {
+HttpResponse Perform(const Job& job) {
+    const HttpRequest& req = job.request;
     HttpResponse res;
     CURL* curl = curl_easy_init();
     if (!curl) {
@@ -139,6 +202,7 @@ HttpResponse Perform(const HttpRequest& req) {
         return res;
     }
     Transfer t;
+    t.job = &job;
     t.limit = req.maxBodyBytes;
     t.progress = req.onProgress;
     if (req.downloadTo) {
@@ -201,6 +265,7 @@ HttpResponse Perform(const HttpRequest& req) {
     } else if (res.status >= 400) {
         res.result = HttpResponse::Result::ProtocolError;
         res.error = "HTTP/1.1 " + std::to_string(res.status);
+        res.body = std::move(t.body); // servers explain their errors there
     } else {
         res.result = HttpResponse::Result::Success;
         res.body = std::move(t.body);
@@ -220,34 +285,30 @@ std::string DefaultCaFile() {
     return {};
 }
 
-std::atomic<size_t> g_inFlight{0};
-
 } // namespace
 
 Task<HttpResponse> Http::Send(HttpRequest request) {
     if (request.caFile.empty()) request.caFile = DefaultCaFile();
-    auto& pool = Pool();
-    pool.Reap();
-    TaskCompletionSource<HttpResponse> tcs;
-    ++g_inFlight;
-    {
-        std::lock_guard lock(pool.mutex);
-        pool.threads.emplace_back([req = std::move(request), tcs]() mutable {
-            HttpResponse res = Perform(req);
-            --g_inFlight;
-            MainThread::Post([tcs, res = std::move(res)]() mutable { tcs.TrySetResult(std::move(res)); });
-            std::lock_guard lock(Pool().mutex);
-            Pool().finished.push_back(std::this_thread::get_id());
-        });
+    auto job = std::make_shared<Job>();
+    job->request = std::move(request);
+    job->generation = g_generation.load();
+    if (detail::FlowOwner* current = detail::CurrentOwner(); current && current->object) {
+        job->owner = current->object->LifeToken();
+        job->owned = true;
     }
+    TaskCompletionSource<HttpResponse> tcs = job->completion;
+    ++g_inFlight;
+    Pool().Submit(std::move(job));
     co_return co_await tcs.task();
 }
 
 size_t Http::InFlight() { return g_inFlight; }
 
+void Http::Reset() { ++g_generation; }
+
 void Http::AbortAll() {
-    Pool().AbortAndJoin();
-    Pool().Reap();
+    ++g_generation;
+    Pool().WaitIdle();
 }
 
 } // namespace Engine

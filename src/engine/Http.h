@@ -1,4 +1,4 @@
-// HTTP client: each request runs on a worker thread (libcurl) and completes on the main thread.
+// HTTP client: requests run on a small pool of worker threads (libcurl) and complete on the main thread.
 // TLS peer and host verification are always on; a CA file may be named to trust a private authority.
 #pragma once
 #include <cstdint>
@@ -56,11 +56,15 @@ struct HttpResponse {
 
 class Http {
 public:
-    /// Sends the request; the task completes on the main thread at a frame after the reply.
+    /// Sends the request; the task completes on the main thread at a frame after the reply. An error
+    /// status keeps the server's body. Progress stops once the flow's owner is destroyed.
     static Task<HttpResponse> Send(HttpRequest request);
-    /// Requests still running on worker threads.
+    /// Requests queued or running on worker threads.
     static size_t InFlight();
-    /// Aborts running requests and waits for their threads (shutdown, tests).
+    /// Forgets every request made so far (engine reset): none of their replies or progress is ever
+    /// delivered, queued ones never start and running ones abort at their next progress check.
+    static void Reset();
+    /// Reset, then waits until no request is queued or running (shutdown, tests).
     static void AbortAll();
 };
 

@@ -18,10 +18,40 @@ GameObject* Scene::Adopt(std::unique_ptr<GameObject> go) {
     return raw;
 }
 
+namespace {
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wpmf-conversions"
+// Whether the component's type overrides the callback: the function a virtual call would reach,
+// compared with the plain component's (a GCC extension; elsewhere every component is listed).
+template <class M>
+bool Overrides(Component* c, M method) {
+    using Fn = void (*)(Component*);
+    static Component plain;
+    return reinterpret_cast<Fn>(c->*method) != reinterpret_cast<Fn>(plain.*method);
+}
+#pragma GCC diagnostic pop
+#else
+template <class M>
+bool Overrides(Component*, M) {
+    return true;
+}
+#endif
+} // namespace
+
 void Scene::Register(Component* c) {
     if (c->IsTransform()) return;
     c->slot_ = static_cast<int>(behaviours_.size());
     behaviours_.push_back(c);
+    c->startSlot_ = static_cast<int>(starting_.size());
+    starting_.push_back(c);
+    bool in[PhaseCount] = {Overrides(c, &Component::Update), Overrides(c, &Component::LateUpdate),
+                           Overrides(c, &Component::OnGUI)};
+    for (int p = 0; p < PhaseCount; ++p) {
+        if (!in[p]) continue;
+        c->phaseSlots_[p] = static_cast<int>(phases_[p].size());
+        phases_[p].push_back(c);
+    }
 }
 
 void Scene::Unregister(Component* c) {
@@ -29,19 +59,43 @@ void Scene::Unregister(Component* c) {
     behaviours_[static_cast<size_t>(c->slot_)] = nullptr;
     c->slot_ = -1;
     ++holes_;
+    for (int p = 0; p < PhaseCount; ++p) {
+        if (c->phaseSlots_[p] < 0) continue;
+        phases_[p][static_cast<size_t>(c->phaseSlots_[p])] = nullptr;
+        c->phaseSlots_[p] = -1;
+        ++phaseHoles_[p];
+    }
+    if (c->startSlot_ >= 0) {
+        starting_[static_cast<size_t>(c->startSlot_)] = nullptr;
+        c->startSlot_ = -1;
+    }
 }
 
 void Scene::Compact() {
-    if (holes_ == 0) return;
-    size_t w = 0;
-    for (size_t r = 0; r < behaviours_.size(); ++r) {
-        if (!behaviours_[r]) continue;
-        behaviours_[w] = behaviours_[r];
-        behaviours_[w]->slot_ = static_cast<int>(w);
-        ++w;
+    if (holes_ > 0) {
+        size_t w = 0;
+        for (size_t r = 0; r < behaviours_.size(); ++r) {
+            if (!behaviours_[r]) continue;
+            behaviours_[w] = behaviours_[r];
+            behaviours_[w]->slot_ = static_cast<int>(w);
+            ++w;
+        }
+        behaviours_.resize(w);
+        holes_ = 0;
     }
-    behaviours_.resize(w);
-    holes_ = 0;
+    for (int p = 0; p < PhaseCount; ++p) {
+        if (phaseHoles_[p] == 0) continue;
+        auto& list = phases_[p];
+        size_t w = 0;
+        for (size_t r = 0; r < list.size(); ++r) {
+            if (!list[r]) continue;
+            list[w] = list[r];
+            list[w]->phaseSlots_[p] = static_cast<int>(w);
+            ++w;
+        }
+        list.resize(w);
+        phaseHoles_[p] = 0;
+    }
 }
 
 void Scene::Reparent(GameObject* go, GameObject* oldParent, GameObject* newParent) {
@@ -143,13 +197,25 @@ void Scene::DestroyComponentNow(Component* c) {
 }
 
 void Scene::RunStarts() {
-    size_t n = behaviours_.size();
+    // Components added by a Start wait for the next frame; inactive ones stay in line.
+    size_t n = starting_.size();
     for (size_t i = 0; i < n; ++i) {
-        Component* c = behaviours_[i];
+        Component* c = starting_[i];
         if (!c || c->started_ || !c->isActiveAndEnabled()) continue;
         c->started_ = true;
+        starting_[i] = nullptr;
+        c->startSlot_ = -1;
         detail::RunCallback(*c, "Start", [c] { c->Start(); });
     }
+    size_t w = 0;
+    for (size_t r = 0; r < starting_.size(); ++r) {
+        Component* c = starting_[r];
+        if (!c) continue;
+        starting_[w] = c;
+        c->startSlot_ = static_cast<int>(w);
+        ++w;
+    }
+    starting_.resize(w);
 }
 
 // Components added while the list is walked wait for the next frame; removed ones leave a hole.
@@ -162,14 +228,24 @@ void Scene::ForEachActive(bool startedOnly, F fn) {
     }
 }
 
+template <class F>
+void Scene::ForEachInPhase(Phase phase, F fn) {
+    auto& list = phases_[phase];
+    size_t n = list.size();
+    for (size_t i = 0; i < n; ++i) {
+        Component* c = list[i];
+        if (c && c->started_ && c->Runnable()) fn(c);
+    }
+}
+
 void Scene::RunUpdates() {
-    ForEachActive(true, [](Component* c) { detail::RunCallback(*c, "Update", [c] { c->Update(); }); });
+    ForEachInPhase(UpdatePhase, [](Component* c) { detail::RunCallback(*c, "Update", [c] { c->Update(); }); });
 }
 void Scene::RunLateUpdates() {
-    ForEachActive(true, [](Component* c) { detail::RunCallback(*c, "LateUpdate", [c] { c->LateUpdate(); }); });
+    ForEachInPhase(LatePhase, [](Component* c) { detail::RunCallback(*c, "LateUpdate", [c] { c->LateUpdate(); }); });
 }
 void Scene::RunGUI() {
-    ForEachActive(true, [](Component* c) { detail::RunCallback(*c, "OnGUI", [c] { c->OnGUI(); }); });
+    ForEachInPhase(GuiPhase, [](Component* c) { detail::RunCallback(*c, "OnGUI", [c] { c->OnGUI(); }); });
 }
 
 void Scene::DestroyNow(Object* object) {
@@ -226,6 +302,11 @@ void Scene::Clear() {
     objects_.clear();
     behaviours_.clear();
     holes_ = 0;
+    for (int p = 0; p < PhaseCount; ++p) {
+        phases_[p].clear();
+        phaseHoles_[p] = 0;
+    }
+    starting_.clear();
     builders_.clear();
     activeScene_ = -1;
 }

@@ -74,10 +74,18 @@ private:
     /// Calls `fn` on each enabled, active component (only the started ones when asked).
     template <class F> void ForEachActive(bool startedOnly, F fn);
 
+    enum Phase { UpdatePhase, LatePhase, GuiPhase, PhaseCount };
+    /// Calls `fn` on each started, enabled and active component of `phase`'s list.
+    template <class F> void ForEachInPhase(Phase phase, F fn);
+
     std::unordered_map<GameObject*, std::unique_ptr<GameObject>> objects_;
     std::vector<GameObject*> roots_;
     std::vector<Component*> behaviours_;
     size_t holes_ = 0;
+    // A frame walks only the components that implement a phase, and the ones still to start.
+    std::vector<Component*> phases_[PhaseCount];
+    size_t phaseHoles_[PhaseCount] = {};
+    std::vector<Component*> starting_;
     std::vector<Ref<Object>> pendingDestroy_;
     std::unordered_map<int, std::function<void()>> builders_;
     int pendingLoad_ = -1;

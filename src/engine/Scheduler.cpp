@@ -1,7 +1,7 @@
 #include "engine/Scheduler.h"
 
 #include <algorithm>
-#include <queue>
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -18,11 +18,6 @@ namespace {
 Resumable* g_head = nullptr;
 size_t g_live = 0;
 } // namespace
-
-FlowOwner*& CurrentOwner() {
-    thread_local FlowOwner* owner = nullptr;
-    return owner;
-}
 
 void LogException(const char* what, const Object* object) {
     std::string where = std::string("Exception in ") + what;
@@ -156,12 +151,25 @@ struct Polled {
     Entry entry;
     std::function<bool()> predicate;
 };
-struct LaterFirst {
-    bool operator()(const Entry& a, const Entry& b) const {
-        return a.until != b.until ? a.until > b.until : a.seq > b.seq;
+bool DueBefore(const Entry& a, const Entry& b) { return a.until != b.until ? a.until < b.until : a.seq < b.seq; }
+
+// Timed waits in due order. Most are made as now plus a delay, so they arrive in order and go on
+// the back; the front is what falls due next.
+class TimedQueue {
+public:
+    void push(const Entry& e) {
+        if (list_.empty() || !DueBefore(e, list_.back())) list_.push_back(e);
+        else list_.insert(std::upper_bound(list_.begin(), list_.end(), e, DueBefore), e);
     }
+    bool empty() const { return list_.empty(); }
+    const Entry& top() const { return list_.front(); }
+    void pop() { list_.pop_front(); }
+    size_t size() const { return list_.size(); }
+
+private:
+    std::deque<Entry> list_;
 };
-using TimedHeap = std::priority_queue<Entry, std::vector<Entry>, LaterFirst>;
+using TimedHeap = TimedQueue;
 
 uint64_t g_seq = 0;
 std::vector<Entry> g_nextFrame;
@@ -271,7 +279,8 @@ void Scheduler::TickUpdate() {
     std::vector<Entry> due;
     TakeDue(g_scaled, Time::time(), frame, due);
     TakeDue(g_unscaled, Time::unscaledTime(), frame, due);
-    std::sort(due.begin(), due.end(), [](const Entry& a, const Entry& b) { return a.seq < b.seq; });
+    auto bySeq = [](const Entry& a, const Entry& b) { return a.seq < b.seq; };
+    if (!std::is_sorted(due.begin(), due.end(), bySeq)) std::sort(due.begin(), due.end(), bySeq);
 
     // Flows resume in the order they began to wait, whatever they wait for; waits made while this
     // runs are checked from the next frame on.

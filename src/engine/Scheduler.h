@@ -26,7 +26,8 @@ struct FlowOwner {
 void CancelOwnedFlows(FlowOwner& owner);
 
 /// The owner that new flows take: the component whose callback runs, or the owner of the running flow.
-FlowOwner*& CurrentOwner();
+inline thread_local FlowOwner* g_currentOwner = nullptr;
+inline FlowOwner*& CurrentOwner() { return g_currentOwner; }
 
 struct OwnerScope {
     explicit OwnerScope(FlowOwner* owner) : saved(CurrentOwner()) { CurrentOwner() = owner; }

@@ -6,7 +6,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
-class RewardTypeNodeItem : public Engine::Component {
+class RewardTypeNodeItem : public Engine::Cloneable<RewardTypeNodeItem, Engine::Component> {
 public:
     Engine::Ref<Engine::Image> icon;
     Engine::Ref<Engine::Text> countText;
@@ -15,6 +15,12 @@ public:
     /// Shows the icon of `type` (the chest node hidden) and its count, or no count when `hideCount`.
     void updateReward(InventoryItemType type, int count, bool hideCount);
     InventoryItemType shownType() const { return shownType_; }
+
+    void RemapReferences(const Engine::CloneMap& map) override {
+        icon = map.Map(icon.get());
+        countText = map.Map(countText.get());
+        chestNode = map.Map(chestNode.get());
+    }
 
 private:
     InventoryItemType shownType_ = InventoryItemType::None;

@@ -50,6 +50,11 @@ public:
     /// The single logic owner, built (with its 35 members) on first use.
     static LogicMng& Instance();
     static bool HasInstance();
+    /// One member of the owner, or none when there is no owner; never builds the owner (screens use it).
+    template <class T>
+    static std::shared_ptr<T> Live(std::shared_ptr<T> LogicMng::*member) {
+        return HasInstance() ? Instance().*member : nullptr;
+    }
     /// Drops the owner (a fresh process in tests; the in-process restart keeps it).
     static void Reset();
 

@@ -27,6 +27,8 @@ TEST(App, ParsesOptionsAndRefusesBadOnes) {
     EXPECT_THROW(App::ParseOptions({"--frames"}), std::invalid_argument);
     EXPECT_THROW(App::ParseOptions({"--frames", "ten"}), std::invalid_argument);
     EXPECT_THROW(App::ParseOptions({"--bogus"}), std::invalid_argument);
+    EXPECT_FALSE(o.unpaced);
+    EXPECT_TRUE(App::ParseOptions({"--headless", "--unpaced", "--frames", "3"}).unpaced);
 }
 
 TEST(App, HeadlessRunPrintsItsSummary) {
@@ -38,6 +40,14 @@ TEST(App, HeadlessRunPrintsItsSummary) {
     EXPECT_TRUE(j.contains("top_screen"));
     EXPECT_TRUE(j["screens"].is_array());
     EXPECT_TRUE(j.contains("level"));
+    std::filesystem::remove_all(dir);
+}
+
+TEST(App, UnpacedHeadlessRunStepsEveryFrame) {
+    auto dir = TestSupport::MakeTempDir("app-unpaced");
+    auto [rc, out] = RunExe("--headless --unpaced --frames 90 --data-dir " + dir.string());
+    EXPECT_EQ(rc, 0);
+    EXPECT_EQ(nlohmann::json::parse(out)["frames"], 90);
     std::filesystem::remove_all(dir);
 }
 

@@ -189,3 +189,26 @@ TEST_F(YarvDownloadManagerTest, DownloaderFetchesAndWritesFiles) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(YarvDownloadManagerTest, TwoJobsToOnePathAtOnceEachWriteTheirOwnTemporaryFile) {
+    server->PutFile("a.bin", std::string(50000, 'a'));
+    server->PutFile("b.bin", std::string(70000, 'b'));
+    // Both replies wait, so the two jobs overlap.
+    server->InjectFault("files/a.bin", {FaultKind::Delay, 0, 200});
+    server->InjectFault("files/b.bin", {FaultKind::Delay, 0, 200});
+    std::string target = (folder / "same.bin").string();
+    auto first = std::make_shared<Orvane::Download::YarvDownload>(YarvDownloadConfig(FileUrl("a.bin"), target));
+    auto second = std::make_shared<Orvane::Download::YarvDownload>(YarvDownloadConfig(FileUrl("b.bin"), target));
+    first->StartDownload();
+    second->StartDownload();
+    ASSERT_TRUE(TestSupport::PumpUntil([&] { return first->IsDone() && second->IsDone(); }, 15.0));
+    EXPECT_EQ(first->Error(), "");
+    EXPECT_EQ(second->Error(), "");
+    std::string content = Engine::Files::ReadText(target).value_or("");
+    EXPECT_TRUE(content == std::string(50000, 'a') || content == std::string(70000, 'b')) << "one whole body, not a mix";
+    EXPECT_EQ(Listing(folder), std::vector<std::string>{"same.bin"}) << "no temporary file stays";
+}
+
+} // namespace

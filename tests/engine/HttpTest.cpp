@@ -1,5 +1,10 @@
+#include <atomic>
+#include <condition_variable>
 #include <fstream>
+#include <mutex>
 #include <thread>
+
+#include "engine/EngineLoop.h"
 
 #include "engine/Http.h"
 #include "engine/Settings.h"
@@ -82,7 +87,7 @@ TEST_F(HttpTest, FailuresAreReportedAndNothingHangs) {
     auto notFound = Fetch(Get(srv.BaseUrl() + "/missing", 5, ca));
     EXPECT_EQ(notFound.result, HttpResponse::Result::ProtocolError);
     EXPECT_EQ(notFound.status, 404);
-    EXPECT_TRUE(notFound.body.empty()) << "an error reply's body is not read";
+    EXPECT_EQ(notFound.body, "not here") << "the server's explanation is kept";
 
     auto bigReq = Get(srv.BaseUrl() + "/big", 5, ca);
     bigReq.maxBodyBytes = 1 << 20;
@@ -125,6 +130,41 @@ TEST_F(HttpTest, DownloadStreamsIntoAFile) {
     EXPECT_EQ(content, "file body");
     Frame();
     EXPECT_EQ(progress, 9u);
+}
+
+TEST_F(HttpTest, ARequestMadeBeforeAResetIsNeverDeliveredAfterIt) {
+    LoopbackServer srv(false);
+    std::mutex mutex;
+    std::condition_variable released;
+    bool release = false;
+    std::atomic<int> arrived{0};
+    srv.server().Get("/hold", [&](const httplib::Request&, httplib::Response& res) {
+        ++arrived;
+        std::unique_lock lock(mutex);
+        released.wait(lock, [&] { return release; });
+        res.set_content(std::string(200000, 'x'), "text/plain");
+    });
+    srv.server().Get("/ok", [](const httplib::Request&, httplib::Response& res) { res.set_content("fine", "text/plain"); });
+    srv.Start();
+    int progressCalls = 0;
+    bool completed = false;
+    auto req = Get(srv.BaseUrl() + "/hold", 10);
+    req.onProgress = [&](uint64_t, uint64_t) { ++progressCalls; };
+    auto old = Http::Send(req);
+    old.OnCompleted([&] { completed = true; });
+    ASSERT_TRUE(PumpUntil([&] { return arrived == 1; }));
+    EngineLoop::Reset();
+    {
+        std::lock_guard lock(mutex);
+        release = true;
+    }
+    released.notify_all();
+    ASSERT_TRUE(PumpUntil([] { return Http::InFlight() == 0; }));
+    Frames(3);
+    EXPECT_FALSE(completed);
+    EXPECT_EQ(progressCalls, 0);
+    auto fresh = Fetch(Get(srv.BaseUrl() + "/ok", 5));
+    EXPECT_TRUE(fresh.ok()) << "requests of the new world are answered";
 }
 
 } // namespace

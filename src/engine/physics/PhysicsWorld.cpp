@@ -409,8 +409,8 @@ void PhysicsWorld::ReportContacts() {
         for (Component* c : self->GetComponents<Component>()) {
             auto* r = dynamic_cast<CollisionReceiver*>(c);
             if (!r || !c->isActiveAndEnabled()) continue;
-            if (ev.enter) r->OnCollisionEnter(info);
-            else r->OnCollisionExit(info);
+            if (ev.enter) detail::RunCallback(*c, "OnCollisionEnter", [&] { r->OnCollisionEnter(info); });
+            else detail::RunCallback(*c, "OnCollisionExit", [&] { r->OnCollisionExit(info); });
         }
     }
 }

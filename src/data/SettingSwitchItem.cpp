@@ -1,0 +1,61 @@
+// SettingSwitchItem: the knob slides and the "on" images fade over the "off" ones.
+#include "data/SettingSwitchItem.h"
+
+#include <algorithm>
+
+#include "engine/Time.h"
+#include "engine/Transform.h"
+
+namespace {
+void SetAlpha(Engine::Image* image, float alpha) {
+    if (!image) return;
+    Engine::Color c = image->color();
+    c.a = alpha;
+    image->setColor(c);
+}
+} // namespace
+
+void SettingSwitchItem::OnEnable() {
+    if (toggle && listener_ == 0)
+        listener_ = toggle->onValueChanged.AddListener([this](bool val) { OnToggleValueChanged(val); });
+}
+
+void SettingSwitchItem::OnDisable() {
+    if (toggle && listener_ != 0) toggle->onValueChanged.RemoveListener(listener_);
+    listener_ = 0;
+}
+
+void SettingSwitchItem::OnToggleValueChanged(bool val) {
+    fromX_ = pointRectTrans ? pointRectTrans->localPosition().x : (val ? OffX : OnX);
+    fromAlpha_ = openPoint ? openPoint->color().a : (val ? 0.f : 1.f);
+    toX_ = val ? OnX : OffX;
+    toAlpha_ = val ? 1.f : 0.f;
+    elapsed_ = 0;
+    animating_ = true;
+    if (moveDuration <= 0) Show(toX_, toAlpha_), animating_ = false;
+    if (OnValueChanged) OnValueChanged(val);
+}
+
+void SettingSwitchItem::SetVal(bool val) {
+    animating_ = false;
+    Show(val ? OnX : OffX, val ? 1.f : 0.f);
+    if (toggle) toggle->SetIsOnWithoutNotify(val);
+}
+
+void SettingSwitchItem::Update() {
+    if (!animating_) return;
+    elapsed_ += Engine::Time::deltaTime();
+    float t = std::clamp(elapsed_ / moveDuration, 0.f, 1.f);
+    Show(fromX_ + (toX_ - fromX_) * t, fromAlpha_ + (toAlpha_ - fromAlpha_) * t);
+    if (t >= 1) animating_ = false;
+}
+
+void SettingSwitchItem::Show(float x, float alpha) {
+    if (pointRectTrans) {
+        Engine::Vector3 p = pointRectTrans->localPosition();
+        p.x = x;
+        pointRectTrans->setLocalPosition(p);
+    }
+    SetAlpha(openPoint.get(), alpha);
+    SetAlpha(openBG.get(), alpha);
+}

@@ -1,0 +1,11 @@
+// AnimationEventsTrigger: actions by index.
+#include "ui/AnimationEventsTrigger.h"
+
+void AnimationEventsTrigger::OnAnimationEventByIndex(int index) {
+    if (index < 0 || index >= static_cast<int>(listAction.size())) return;
+    if (auto& action = listAction[static_cast<size_t>(index)]) action();
+}
+
+void AnimationEventsTrigger::OnAnimationCompleted() {
+    if (completeAction) completeAction();
+}

@@ -1,0 +1,8 @@
+// DispatchEventInAnimEvent: bus events from clips.
+#include "ui/DispatchEventInAnimEvent.h"
+
+#include "core/YarvEventManager.h"
+
+void DispatchEventInAnimEvent::DispatchEvent(const std::string& eventName) {
+    Orvane::EventManager::YarvEventManager::Instance().SendEventMessage(eventName);
+}

@@ -1,0 +1,8 @@
+// PlaySoundInAnimEvent: sounds from clips.
+#include "ui/PlaySoundInAnimEvent.h"
+
+#include "core/AudioMng.h"
+
+void PlaySoundInAnimEvent::PlaySoundEffect(const std::string& resName) {
+    if (isActive) AudioMng::Instance().PlaySound(resName, 0.02f);
+}

@@ -1,0 +1,76 @@
+// A vertical list over a scroll view that keeps only the row views that fit the viewport (plus
+// spares) and rebinds the ones leaving one end to the rows entering at the other.
+#pragma once
+#include <memory>
+#include <vector>
+
+#include "engine/Math.h"
+#include "engine/ui/ScrollRect.h"
+#include "ui/SVItem.h"
+
+namespace Orvane::UI {
+
+class UIScrollView : public Engine::Cloneable<UIScrollView, Engine::UIBehaviour> {
+public:
+    using DataRows = std::vector<std::shared_ptr<SVData>>;
+
+    Engine::Ref<Engine::ScrollRect> ScrollRect;
+    /// The row views in display order (first = top).
+    std::vector<Engine::Ref<SVItem>> ItemsList;
+    /// The row template.
+    Engine::Ref<SVItem> Item;
+    int ExtraItemCount = 0;
+    DataRows DataList;
+    /// Data row shown by the first row view.
+    int currentIndex = 0;
+    Engine::Vector2 itemSize{};
+
+    /// Binds `dataList` (null keeps the bound rows), builds the row views and shows the list from
+    /// `currentIndex` (clamped).
+    void InitData(const DataRows* dataList, int currentIndex);
+    void InitItems();
+    /// Scrolls to `offsetY` (clamped).
+    void SetContentOffsetY(float offsetY);
+    /// The clamped offset at which data row `index` is at the top, moved by `offsetY`.
+    float GetIndexOffset(int index, float offsetY) const;
+    float checkOffsetY(float offsetY) const;
+    int checkCurrentIndex(int index) const;
+    void setCurrent(int index);
+    void RefreshItemsView();
+    void RefreshItemByIndex(int index);
+    void RefreshItemPosByIndex(int index);
+    /// Binds view `index` to data row `dIndex` without moving it.
+    void UpdateItemData(int index, int dIndex);
+    /// Moves view `index` to the place of data row `pIndex`.
+    void UpdateItemPos(int index, int pIndex);
+    void OnScroll(Engine::Vector2 normalizedPosition);
+    void AddListener();
+    void RemoveListener();
+
+    int ItemCount() const { return static_cast<int>(ItemsList.size()); }
+    int DataCount() const { return static_cast<int>(DataList.size()); }
+
+    void RemapReferences(const Engine::CloneMap& map) override;
+
+protected:
+    void OnEnable() override { AddListener(); }
+    void OnDisable() override { RemoveListener(); }
+
+    /// Along which axis the rows follow each other.
+    bool horizontal_ = false;
+
+private:
+    float ItemLength() const { return horizontal_ ? itemSize.x : itemSize.y; }
+    float ViewportLength() const;
+    float ContentLength() const;
+    /// How far the content is scrolled from its start, positive towards the end.
+    float ContentOffset() const;
+    void SetContentOffset(float offset);
+    void PlaceRow(SVItem* view, int dataIndex);
+    void Bind(SVItem* view, int dataIndex);
+    int FirstIndexAt(float offset) const;
+
+    Engine::ListenerId listener_ = 0;
+};
+
+} // namespace Orvane::UI

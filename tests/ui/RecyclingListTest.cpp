@@ -1,0 +1,236 @@
+// Recycling lists: row-view counts, clamps, rebinding while scrolling, the horizontal twin and
+// nested lists that hand cross drags to the outer list.
+#include <gtest/gtest.h>
+
+#include "engine/ui/Image.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/RectTransform.h"
+#include "support/UIHarness.h"
+#include "ui/SVNest.h"
+#include "ui/UIScrollView.h"
+#include "ui/UIScrollViewH.h"
+
+namespace UITests {
+namespace {
+
+using namespace Engine;
+using namespace Orvane::UI;
+using TestSupport::MakeUIObject;
+
+RectTransform* rt(GameObject* go) { return static_cast<RectTransform*>(go->transform()); }
+
+/// A row view that records which data row it shows and counts every bind.
+class CountingRow : public Cloneable<CountingRow, SVItem> {
+public:
+    static inline int binds = 0;
+    int shown = -1;
+    void UpdateData(SVData* data) override {
+        ++binds;
+        shown = data->index;
+    }
+};
+
+UIScrollView::DataRows Rows(int n) {
+    UIScrollView::DataRows rows;
+    for (int i = 0; i < n; ++i) {
+        auto r = std::make_shared<SVData>();
+        r->index = i;
+        rows.push_back(r);
+    }
+    return rows;
+}
+
+/// A list `viewLen` long across the given axis, with a 100-long row template inside its content.
+template <class List>
+List* MakeList(Transform* parent, bool horizontal, float viewLen, int extra) {
+    GameObject* root = MakeUIObject(horizontal ? "ListH" : "List", parent);
+    rt(root)->setSizeDelta(horizontal ? Vector2{viewLen, 300} : Vector2{600, viewLen});
+    root->AddComponent<Image>();
+    auto* scroll = root->AddComponent<ScrollRect>();
+    scroll->horizontal = horizontal;
+    scroll->vertical = !horizontal;
+    scroll->inertia = false;
+    GameObject* vp = MakeUIObject("Viewport", root->transform(), true);
+    vp->AddComponent<RectMask2D>();
+    vp->AddComponent<Image>();
+    GameObject* ct = MakeUIObject("Content", vp->transform());
+    if (horizontal)
+        rt(ct)->SetLayout({0, 0}, {0, 1}, {0, 0.5f}, {0, 0}, {0, 0});
+    else
+        rt(ct)->SetLayout({0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 0});
+    scroll->setViewport(rt(vp));
+    scroll->setContent(rt(ct));
+    GameObject* row = MakeUIObject("Row", ct->transform());
+    if (horizontal)
+        rt(row)->SetLayout({0, 0.5f}, {0, 0.5f}, {0.5f, 0.5f}, {100, 280}, {0, 0});
+    else
+        rt(row)->SetLayout({0.5f, 1}, {0.5f, 1}, {0.5f, 0.5f}, {580, 100}, {0, 0});
+    row->AddComponent<Image>();
+    auto* item = row->AddComponent<CountingRow>();
+    auto* list = root->AddComponent<List>();
+    list->ScrollRect = scroll;
+    list->Item = item;
+    list->ExtraItemCount = extra;
+    list->AddListener();
+    return list;
+}
+
+class RecyclingListTest : public TestSupport::UITest {
+protected:
+    void SetUp() override {
+        UITest::SetUp();
+        CountingRow::binds = 0;
+    }
+    static RectTransform* Content(UIScrollView* list) { return list->ScrollRect->content(); }
+    /// Every view shows currentIndex + i and sits at that row's place.
+    static void ExpectConsistent(UIScrollView* list, bool horizontal) {
+        for (int i = 0; i < list->ItemCount(); ++i) {
+            auto* row = static_cast<CountingRow*>(list->ItemsList[static_cast<size_t>(i)].get());
+            int d = list->currentIndex + i;
+            EXPECT_EQ(row->shown, d) << "view " << i;
+            float centre = 100.0f * (static_cast<float>(d) + 0.5f);
+            if (horizontal)
+                EXPECT_FLOAT_EQ(rt(row->gameObject())->anchoredPosition().x, centre) << "view " << i;
+            else
+                EXPECT_FLOAT_EQ(row->transform()->localPosition().y, -centre) << "view " << i;
+        }
+    }
+};
+
+struct SizeCase {
+    int rows;
+    int views;
+    int maxIndex;
+    float content;
+    float offsetOf50, offsetOf99, offsetOf0Minus20;
+};
+
+class ListSizes : public RecyclingListTest, public ::testing::WithParamInterface<SizeCase> {};
+
+TEST_P(ListSizes, ViewsContentClampsAndIndexOffsets) {
+    const SizeCase& c = GetParam();
+    auto* list = MakeList<UIScrollView>(canvasRoot(), false, 450, 2);
+    auto rows = Rows(c.rows);
+    list->InitData(&rows, 0);
+    EXPECT_EQ(list->ItemCount(), c.views);
+    EXPECT_EQ(Content(list)->parent()->childCount(), 1) << "one content";
+    EXPECT_FLOAT_EQ(Content(list)->rect().height, c.content);
+    EXPECT_EQ(list->checkCurrentIndex(1000), c.maxIndex);
+    EXPECT_EQ(list->checkCurrentIndex(-4), 0);
+    EXPECT_FLOAT_EQ(list->GetIndexOffset(50, 0), c.offsetOf50);
+    EXPECT_FLOAT_EQ(list->GetIndexOffset(99, 0), c.offsetOf99);
+    EXPECT_FLOAT_EQ(list->GetIndexOffset(0, -20), c.offsetOf0Minus20);
+    ExpectConsistent(list, false);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ListSizes,
+                         ::testing::Values(SizeCase{100, 8, 92, 10000, 5000, 9550, 0},
+                                           // Shorter than the viewport: every offset clamps to 0.
+                                           SizeCase{3, 3, 0, 300, 0, 0, 0}));
+
+TEST_F(RecyclingListTest, ScrollingRebindsOnlyTheRowsThatChangedAndMakesNoViews) {
+    auto* list = MakeList<UIScrollView>(canvasRoot(), false, 450, 2);
+    auto rows = Rows(100);
+    list->InitData(&rows, 0);
+    Frame();
+    int children = Content(list)->childCount();
+    struct Step {
+        float offset;
+        int first;
+        int binds;
+    };
+    // Down by two, down by ten (more than the views: all rebound), up by three, to the end.
+    for (Step s : {Step{200, 2, 2}, Step{1250, 12, 8}, Step{950, 9, 3}, Step{9550, 92, 8}, Step{9400, 92, 0}}) {
+        CountingRow::binds = 0;
+        Content(list)->setAnchoredPosition({0, s.offset});
+        Frame();
+        EXPECT_EQ(list->currentIndex, s.first) << "offset " << s.offset;
+        EXPECT_EQ(CountingRow::binds, s.binds) << "offset " << s.offset;
+        ExpectConsistent(list, false);
+    }
+    EXPECT_EQ(Content(list)->childCount(), children);
+}
+
+TEST_F(RecyclingListTest, JumpsClampAndRebindingWithoutAListKeepsTheRows) {
+    auto* list = MakeList<UIScrollView>(canvasRoot(), false, 450, 2);
+    auto rows = Rows(100);
+    list->InitData(&rows, 0);
+    list->SetContentOffsetY(20000);
+    EXPECT_FLOAT_EQ(Content(list)->anchoredPosition().y, 9550);
+    EXPECT_EQ(list->currentIndex, 92);
+    ExpectConsistent(list, false);
+    list->SetContentOffsetY(-50);
+    EXPECT_FLOAT_EQ(Content(list)->anchoredPosition().y, 0);
+    EXPECT_EQ(list->currentIndex, 0);
+
+    list->InitData(nullptr, 5);
+    EXPECT_EQ(list->DataCount(), 100);
+    EXPECT_EQ(list->currentIndex, 5);
+    EXPECT_FLOAT_EQ(Content(list)->anchoredPosition().y, 500);
+    ExpectConsistent(list, false);
+
+    // A shorter list reuses the views it has and hides the rest.
+    auto few = Rows(3);
+    list->InitData(&few, 2);
+    EXPECT_EQ(list->ItemCount(), 3);
+    EXPECT_EQ(list->currentIndex, 0);
+    int active = 0;
+    for (Transform* t : Content(list)->children()) active += t->gameObject()->activeSelf() ? 1 : 0;
+    EXPECT_EQ(active, 3);
+    ExpectConsistent(list, false);
+}
+
+TEST_F(RecyclingListTest, TheHorizontalTwinRunsFromTheLeftEdge) {
+    auto* list = MakeList<UIScrollViewH>(canvasRoot(), true, 450, 2);
+    auto rows = Rows(100);
+    list->InitData(&rows, 0);
+    Frame();
+    EXPECT_EQ(list->ItemCount(), 8);
+    EXPECT_FLOAT_EQ(Content(list)->rect().width, 10000);
+    EXPECT_FLOAT_EQ(list->GetIndexOffset(99, 0), 9550);
+    ExpectConsistent(list, true);
+    CountingRow::binds = 0;
+    Content(list)->setAnchoredPosition({-200, 0});
+    Frame();
+    EXPECT_FLOAT_EQ(Content(list)->anchoredPosition().x, -200);
+    EXPECT_FLOAT_EQ(list->ScrollRect->horizontalNormalizedPosition(), 200.0f / 9550);
+    EXPECT_EQ(list->currentIndex, 2);
+    EXPECT_EQ(CountingRow::binds, 2);
+    ExpectConsistent(list, true);
+    list->SetContentoffsetX(700);
+    EXPECT_FLOAT_EQ(Content(list)->anchoredPosition().x, -700);
+    EXPECT_EQ(list->currentIndex, 7);
+    ExpectConsistent(list, true);
+}
+
+TEST_F(RecyclingListTest, ANestedHorizontalListTakesOnlyMostlyHorizontalDrags) {
+    auto* outer = MakeList<UIScrollView>(canvasRoot(), false, 1200, 1);
+    auto outerRows = Rows(50);
+    outer->InitData(&outerRows, 0);
+    auto* inner = MakeList<UIScrollViewH>(Content(outer), true, 500, 1);
+    rt(inner->gameObject())->SetLayout({0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {500, 300}, {0, -100});
+    auto innerRows = Rows(30);
+    inner->InitData(&innerRows, 0);
+    auto* nest = inner->gameObject()->AddComponent<SVNest>();
+    nest->parentSv = outer->ScrollRect.get();
+    ASSERT_EQ(nest->m_Direction, SVNest::Direction::Horizontal);
+    Frame();
+
+    struct DragCase {
+        Vector2 by;
+        bool outerMoves, innerMoves;
+    };
+    for (DragCase d : {DragCase{{30, 300}, true, false}, DragCase{{-300, 40}, false, true}}) {
+        Vector2 outerBefore = Content(outer)->anchoredPosition();
+        Vector2 innerBefore = Content(inner)->anchoredPosition();
+        Vector2 at = TestSupport::ScreenPointOf(inner->gameObject());
+        TestSupport::Drag(at, at + d.by, 6);
+        Frame();
+        EXPECT_EQ(Content(outer)->anchoredPosition() != outerBefore, d.outerMoves) << d.by.x << "," << d.by.y;
+        EXPECT_EQ(Content(inner)->anchoredPosition() != innerBefore, d.innerMoves) << d.by.x << "," << d.by.y;
+        EXPECT_TRUE(inner->ScrollRect->horizontal) << "the inner axis is back on after the drag";
+    }
+}
+
+} // namespace
+} // namespace UITests

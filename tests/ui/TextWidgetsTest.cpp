@@ -1,0 +1,95 @@
+// Digit rows with dimmed leading zeros, and the animation-event receivers.
+#include <gtest/gtest.h>
+
+#include "engine/ui/RectTransform.h"
+#include "support/UIHarness.h"
+#include "ui/AnimationEventsTrigger.h"
+#include "ui/BMFontBestFit.h"
+#include "ui/NumberListText.h"
+
+namespace UITests {
+namespace {
+
+struct DigitCase {
+    int num;
+    const char* shown;
+    int left;
+    int dimmed;
+};
+
+class DigitRows : public TestSupport::UITest, public ::testing::WithParamInterface<DigitCase> {};
+
+TEST_P(DigitRows, ShowTheLastDigitsAndDimLeadingZeros) {
+    const DigitCase& c = GetParam();
+    Engine::GameObject* go = TestSupport::MakeUIObject("Digits", canvasRoot());
+    auto* row = go->AddComponent<NumberListText>();
+    for (int i = 0; i < 5; ++i)
+        row->scoreTextList.emplace_back(TestSupport::MakeUIObject("D", go->transform())->AddComponent<Engine::Text>());
+    row->SetNumber(c.num);
+    row->SetInvalidColorAlpha();
+    std::string shown;
+    int dimmed = 0;
+    for (auto& t : row->scoreTextList) {
+        shown += t->text();
+        if (t->color().a < 1) {
+            EXPECT_FLOAT_EQ(t->color().a, 0.38f);
+            ++dimmed;
+        }
+    }
+    EXPECT_EQ(shown, c.shown);
+    EXPECT_EQ(row->number, c.left);
+    EXPECT_EQ(dimmed, c.dimmed);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, DigitRows,
+                         ::testing::Values(DigitCase{42, "00042", 0, 3}, DigitCase{0, "00000", 0, 5},
+                                           DigitCase{123456, "23456", 1, 0}, DigitCase{10203, "10203", 0, 0}));
+
+struct FitCase {
+    float width, height;
+    int minSize, maxSize;
+    int size;
+};
+
+class BestFits : public TestSupport::UITest, public ::testing::WithParamInterface<FitCase> {};
+
+TEST_P(BestFits, PickTheSizeThatFitsWithinTheRange) {
+    const FitCase& c = GetParam();
+    Engine::GameObject* go = TestSupport::MakeUIObject("Label", canvasRoot());
+    static_cast<Engine::RectTransform*>(go->transform())->setSizeDelta({c.width, c.height});
+    auto* text = go->AddComponent<Engine::Text>();
+    auto font = std::make_shared<Engine::Font>();
+    font->dynamic = false;  // a bitmap font: 10 glyphs measure 160 wide at its own size 32
+    text->setFont(font);
+    text->setHorizontalOverflow(Engine::HorizontalWrapMode::Overflow);
+    text->setFontSize(20);
+    text->setText("abcdefghij");
+    auto* fit = go->AddComponent<BMFontBestFit>();
+    fit->minFontSize = c.minSize;
+    fit->maxFontSize = c.maxSize;
+    fit->doBestFit();
+    EXPECT_EQ(text->fontSize(), c.size);
+    EXPECT_GE(fit->minFontSize, 1);
+}
+
+// At size 20 the text is 100 wide and 23.75 high.
+INSTANTIATE_TEST_SUITE_P(Cases, BestFits,
+                         ::testing::Values(FitCase{150, 100, 1, 100, 30}, FitCase{200, 100, 1, 30, 30},
+                                           FitCase{200, 20, 1, 100, 16}, FitCase{1, 1, 0, 100, 1},
+                                           FitCase{10, 10, 5, 100, 5}));
+
+class AnimationEvents : public TestSupport::UITest {};
+
+TEST_F(AnimationEvents, ActionsRunByIndexOnlyWhenThereIsOne) {
+    auto& trigger = *TestSupport::MakeUIObject("Clip", canvasRoot())->AddComponent<AnimationEventsTrigger>();
+    std::vector<int> ran;
+    trigger.listAction = {[&] { ran.push_back(0); }, nullptr, [&] { ran.push_back(2); }};
+    for (int i : {2, 3, -1, 1, 0}) trigger.OnAnimationEventByIndex(i);
+    trigger.OnAnimationCompleted();
+    trigger.completeAction = [&] { ran.push_back(9); };
+    trigger.OnAnimationCompleted();
+    EXPECT_EQ(ran, (std::vector<int>{2, 0, 9}));
+}
+
+} // namespace
+} // namespace UITests
