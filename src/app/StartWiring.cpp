@@ -13,6 +13,8 @@
 #include "data/DataMng.h"
 #include "data/DataMngHelp.h"
 #include "data/GameTable.h"
+#include "board/GroundMgr.h"
+#include "board/MatchLogic.h"
 #include "data/SettingLogic.h"
 #include "engine/GameObject.h"
 #include "engine/Light.h"
@@ -115,6 +117,10 @@ void StartWiring::BuildStartScene() {
     Orvane::UI::UIManager::CreateRoot();
     GameObject::Create("BundleManager")->AddComponent<BundleManager>();
     GameObject::Create("ToyAssetsLoader")->AddComponent<ToyAssetsLoader>();
+    // The board's rules and its owner, published before the start sequence like the other singletons.
+    auto* board = GameObject::Create("GameScene");
+    board->AddComponent<MatchLogic>();
+    board->AddComponent<GroundMgr>();
     auto* light = GameObject::Create("Directional Light")->AddComponent<Light>();
     light->type = LightType::Directional;
     auto* start = GameObject::Create("GameStart")->AddComponent<GameStart>();
