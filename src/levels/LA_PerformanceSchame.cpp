@@ -46,11 +46,7 @@ std::optional<LevelData> LA_PerformanceSchame::LoadLevel(int lev) {
     auto level = LevelAdjustmentLogic::ReadLevel(lev);
     if (!level) return std::nullopt;
     bool beyondGrading = lev > Config::PlayerCapabilityDeterminationLevel;
-    if (Config::IsTestGamePlaySpeed() && beyondGrading) {
-        level->duration = static_cast<int>(std::ceil(Config::LevelTimeMultiplier() * static_cast<float>(level->duration)));
-        level->goals = LevelAdjustmentLogic::ItemArrMultiple(level->goals, Config::GoalItemsMultiplier(), 3, 0);
-        level->board = LevelAdjustmentLogic::ItemArrMultiple(level->board, Config::BoardItemsMultiplier(), 9, 1);
-    }
+    if (beyondGrading) LevelAdjustmentLogic::ApplyTestPlaySpeed(*level);
     if (beyondGrading)
         level->duration =
             static_cast<int>(std::ceil(Config::TimeModeLevelTimeMultiplier() * static_cast<float>(level->duration)));

@@ -59,11 +59,7 @@ std::optional<LevelData> LA_TimeRecordSchame::LoadLevel(int lev) {
     auto level = LevelAdjustmentLogic::ReadLevel(lev);
     if (!level) return std::nullopt;
     bool beyondGrading = lev > Config::PlayerCapabilityDeterminationLevel;
-    if (Config::IsTestGamePlaySpeed() && beyondGrading) {
-        level->duration = static_cast<int>(std::ceil(Config::LevelTimeMultiplier() * static_cast<float>(level->duration)));
-        level->goals = LevelAdjustmentLogic::ItemArrMultiple(level->goals, Config::GoalItemsMultiplier(), 3, 0);
-        level->board = LevelAdjustmentLogic::ItemArrMultiple(level->board, Config::BoardItemsMultiplier(), 9, 1);
-    }
+    if (beyondGrading) LevelAdjustmentLogic::ApplyTestPlaySpeed(*level);
     float timeMode = beyondGrading ? Config::TimeModeLevelTimeMultiplier() : 1.0f;
     float ability = GetAbilityTimeMultiplier();
     level->duration = static_cast<int>(std::ceil(ability * (timeMode * static_cast<float>(level->duration))));

@@ -72,6 +72,13 @@ void LevelAdjustmentLogic::LogConfig() {
 
 void LevelAdjustmentLogic::LogMsg(const std::string& msg) { Engine::Debug::Log("[关卡调节] " + msg); }
 
+void LevelAdjustmentLogic::ApplyTestPlaySpeed(LevelData& level) {
+    if (!Config::IsTestGamePlaySpeed()) return;
+    level.duration = static_cast<int>(std::ceil(Config::LevelTimeMultiplier() * static_cast<float>(level.duration)));
+    level.goals = ItemArrMultiple(level.goals, Config::GoalItemsMultiplier(), 3, 0);
+    level.board = ItemArrMultiple(level.board, Config::BoardItemsMultiplier(), 9, 1);
+}
+
 std::optional<LevelData> LevelAdjustmentLogic::ReadLevel(int lev) {
     if (LevelSource) return LevelSource(lev);
     auto data = LevelData::Load("normal", lev);

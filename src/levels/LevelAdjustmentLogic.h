@@ -54,6 +54,8 @@ public:
 
     /// Reads a level file (LevelData.Load, then its random ids) unless LevelSource is set.
     static std::optional<LevelData> ReadLevel(int lev);
+    /// The test-speed switch: scales the level's time, goals and board by the tuning multipliers.
+    static void ApplyTestPlaySpeed(LevelData& level);
 
     void OnLevelCompleted(BaseEventParams* params);
     void OnLevelFailure(BaseEventParams* params);
