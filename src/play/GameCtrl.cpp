@@ -112,10 +112,16 @@ std::optional<LevelData> GameCtrl::ReadStartLevel(int level) {
 }
 
 Engine::Task<void> GameCtrl::startPuzzleByLevel(int level) {
-    auto& player = *DataMng::Instance().PlayerData;
-    const int lives = player.getCurrentLife();
     if (processExceedLastLevel(level)) co_return;
     if (isGaming) co_return;
+    co_await BeginLevel(level, false);
+}
+
+Engine::Task<void> GameCtrl::restartGame() { co_await BeginLevel(PlayingLevel, true); }
+
+Engine::Task<void> GameCtrl::BeginLevel(int level, bool retry) {
+    auto& player = *DataMng::Instance().PlayerData;
+    const int lives = player.getCurrentLife();
     // Read the level before the life is taken: a level that cannot be played costs nothing.
     if (!player.checkLife(1)) co_return;
     std::optional<LevelData> data = ReadStartLevel(level);
@@ -129,24 +135,7 @@ Engine::Task<void> GameCtrl::startPuzzleByLevel(int level) {
     timerStarted_ = false;
     PlayingLevel = level;
     initGameParams(std::move(data));
-    co_await RunLevelStart(lives, lifeTaken, false);
-}
-
-Engine::Task<void> GameCtrl::restartGame() {
-    auto& player = *DataMng::Instance().PlayerData;
-    const int lives = player.getCurrentLife();
-    if (!player.checkLife(1)) co_return;
-    std::optional<LevelData> data = ReadStartLevel(PlayingLevel);
-    if (!data) co_return;
-    if (!checkDelPlayLife(1)) co_return;
-    const bool lifeTaken = player.getCurrentLife() < lives;
-
-    isGaming = true;
-    isPause = true;
-    IsPopupFinish = false;
-    timerStarted_ = false;
-    initGameParams(std::move(data));
-    co_await RunLevelStart(lives, lifeTaken, true);
+    co_await RunLevelStart(lives, lifeTaken, retry);
 }
 
 Engine::Task<void> GameCtrl::RunLevelStart(int lives, bool lifeTaken, bool retry) {

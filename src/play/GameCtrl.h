@@ -129,6 +129,8 @@ private:
     Engine::Task<void> RunLevelStart(int lives, bool lifeTaken, bool retry);
     /// Reads and checks `level` through the difficulty manager; none (after the failed start) when it cannot be played.
     std::optional<LevelData> ReadStartLevel(int level);
+    /// Checks a life, reads the level, takes the life and runs the start; shared by start and retry.
+    Engine::Task<void> BeginLevel(int level, bool retry);
     void initGameParams(std::optional<LevelData> data);
     /// Undoes a start that failed: idle, the life back, the notice, home.
     void FailStart(const std::string& why, bool lifeTaken);
