@@ -10,6 +10,7 @@
 #include "analytics/TrackMng.h"
 #include "app/Launcher.h"
 #include "app/LogicWiring.h"
+#include "app/PlayWiring.h"
 #include "data/DataMng.h"
 #include "data/DataMngHelp.h"
 #include "data/GameTable.h"
@@ -68,6 +69,7 @@ RemoteConfigClient::Subject ReadSubject() {
 void StartWiring::Install() {
     RegisterScreens();
     LogicWiring::Install();
+    PlayWiring::Install();
     RemoteConfigClient::ReadSubject = ReadSubject;
     PlayerData::UpdateLogicCashToDisplay = [] { UIHelp::UpdateLogicCashToDisplay(); };
     UIHelp::GetShopListType = [] { return LogicMng::Instance().ShopLogic->NowShowListType; };
@@ -119,7 +121,8 @@ void StartWiring::BuildStartScene() {
     GameObject::Create("ToyAssetsLoader")->AddComponent<ToyAssetsLoader>();
     // The board's rules and its owner, published before the start sequence like the other singletons.
     auto* board = GameObject::Create("GameScene");
-    board->AddComponent<MatchLogic>();
+    // A pick that meets every goal stops taps at once, before the win's animations run.
+    board->AddComponent<MatchLogic>()->winReachedAction = [] { GameCtrl::Instance().isGamingTouch = false; };
     board->AddComponent<GroundMgr>();
     auto* light = GameObject::Create("Directional Light")->AddComponent<Light>();
     light->type = LightType::Directional;

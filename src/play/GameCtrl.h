@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "board/ToyData.h"
-#include "core/AdTrackEvents.h"
+#include "core/track/AdTrackEvents.h"
 #include "data/GuideTable.h"
 #include "data/ItemType.h"
 #include "data/LevelData.h"
@@ -15,6 +15,7 @@
 #include "engine/Task.h"
 #include "play/GameTimeMgr.h"
 #include "play/OutType.h"
+#include "ui/UIHelp.h"
 
 enum class FAIL_TYPE : int { NONE = 0, SLOT = 1, TIME = 2 };
 
@@ -218,6 +219,15 @@ public:
     std::string StateName() const;
 
 private:
+    /// Opens the screen `name` as a T; a screen of another class there (a placeholder) is closed
+    /// again and null returned, so the caller goes on without it.
+    template <class T>
+    static T* OpenScreen(std::string_view name) {
+        Orvane::UI::BaseUI* ui = UIHelp::Open(name);
+        auto* screen = dynamic_cast<T*>(ui);
+        if (ui && !screen) UIHelp::Close(name);
+        return screen;
+    }
     /// The clock was started for the current attempt (the in-level start sequence is over).
     bool timerStarted_ = false;
     /// The part of a start after its level was read and its life taken.

@@ -1,11 +1,14 @@
 // GameCtrl: continue offers, the loss, the quit from the pause dialog and the life purchases.
 #include <algorithm>
+#include <array>
+#include <functional>
+#include <memory>
 #include <string>
 
 #include "board/MatchLogic.h"
-#include "core/AudioMng.h"
-#include "core/LevelTrackEvents.h"
-#include "core/YarvEventManager.h"
+#include "core/util/AudioMng.h"
+#include "core/track/LevelTrackEvents.h"
+#include "core/event/YarvEventManager.h"
 #include "data/DataMng.h"
 #include "engine/Debug.h"
 #include "levels/LevelEventParams.h"
@@ -34,6 +37,17 @@ int PriceForCount(int count, int first, int second, int third) {
 int LightningsForCount(int count, const std::array<int, 3>& table) {
     const int n = std::min(count, 3);
     return table[static_cast<size_t>(n < 2 ? 0 : n - 1)];
+}
+
+/// A dialog callback that runs once: the dialog clears each of these after its first call.
+template <class F>
+std::function<void()> Once(F f) {
+    auto spent = std::make_shared<bool>(false);
+    return [spent, f = std::move(f)]() mutable {
+        if (*spent) return;
+        *spent = true;
+        f();
+    };
 }
 
 const char* FailTypeName(FAIL_TYPE t) {
@@ -105,21 +119,21 @@ void GameCtrl::lastChanceTime() {
 }
 
 void GameCtrl::OpenOutOfUI(OutType type) {
-    auto* ui = dynamic_cast<OutOfUI*>(UIHelp::Open(UIName::OutOfUI));
+    auto* ui = OpenScreen<OutOfUI>(UIName::OutOfUI);
     if (!ui) {
         // Without the dialog there is nothing to continue with: the level is lost.
         Engine::RunDetached([this] { return fail(); }).Forget();
         return;
     }
-    ui->cancelAction = [this] { Engine::RunDetached([this] { return fail(); }).Forget(); };
+    ui->cancelAction = Once([this] { Engine::RunDetached([this] { return fail(); }).Forget(); });
     if (type == OutType::Space) {
-        ui->okAction = [this] { OnBuySpaceOutRevive(); };
-        ui->rvAction = [this] { OnRVSpaceOutRevive(); };
-        ui->passAction = [this] { OnPassSpaceOutRevive(); };
+        ui->okAction = Once([this] { OnBuySpaceOutRevive(); });
+        ui->rvAction = Once([this] { OnRVSpaceOutRevive(); });
+        ui->passAction = Once([this] { OnPassSpaceOutRevive(); });
     } else {
-        ui->okAction = [this] { OnBuyTimeOutRevive(); };
-        ui->rvAction = [this] { OnRVTimeOutRevive(); };
-        ui->passAction = [this] { OnPassTimeOutRevive(); };
+        ui->okAction = Once([this] { OnBuyTimeOutRevive(); });
+        ui->rvAction = Once([this] { OnRVTimeOutRevive(); });
+        ui->passAction = Once([this] { OnPassTimeOutRevive(); });
     }
     ui->SetOutType(type);
 }
@@ -223,17 +237,17 @@ void GameCtrl::SetHomeChestNoAnimation() {
 }
 
 void GameCtrl::OpenLevelFailUI() {
-    auto* ui = dynamic_cast<LevelFailUI*>(UIHelp::Open(UIName::LevelFailUI));
+    auto* ui = OpenScreen<LevelFailUI>(UIName::LevelFailUI);
     if (!ui) {
         // Without the dialog the player can only go home.
         Quit();
         UIHelp::Open(UIName::MainUI);
         return;
     }
-    ui->quitGame = [this] {
+    ui->quitGame = Once([this] {
         Quit();
         UIHelp::Open(UIName::MainUI);
-    };
+    });
     ui->retryGame = [this] { Engine::RunDetached([this] { return restartGame(); }).Forget(); };
 }
 

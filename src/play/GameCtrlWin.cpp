@@ -3,11 +3,11 @@
 
 #include "board/HintLogic.h"
 #include "board/MatchLogic.h"
-#include "core/AsyncHelp.h"
-#include "core/DateTimeUtil.h"
-#include "core/LevelTrackEvents.h"
-#include "core/StorageHelp.h"
-#include "core/YarvEventManager.h"
+#include "core/flow/AsyncHelp.h"
+#include "core/time/DateTimeUtil.h"
+#include "core/track/LevelTrackEvents.h"
+#include "core/storage/StorageHelp.h"
+#include "core/event/YarvEventManager.h"
 #include "data/DataMng.h"
 #include "data/GameTable.h"
 #include "data/LevelStatLogic.h"
@@ -17,6 +17,7 @@
 #include "levels/ToyAssetsLoader.h"
 #include "levels/WinContinuityLogic.h"
 #include "play/GameCtrl.h"
+#include "play/GuideGameSelectToyEventParams.h"
 #include "play/LevelClearStarMultiUI.h"
 #include "play/LevelClearUI.h"
 #include "play/LevelStartUI.h"
@@ -51,9 +52,11 @@ void GameCtrl::checkLevelStartUI() {
         startPuzzle();
         return;
     }
-    auto* ui = dynamic_cast<LevelStartUI*>(OpenLevelStartUI());
+    Orvane::UI::BaseUI* opened = OpenLevelStartUI();
+    auto* ui = dynamic_cast<LevelStartUI*>(opened);
     if (!ui) {
-        // No dialog to choose boosters in: the level starts as it would without one.
+        // No dialog to choose boosters in (a placeholder): the level starts as it would without one.
+        if (opened) opened->Close().Forget();
         startPuzzle();
         return;
     }
@@ -77,6 +80,17 @@ std::vector<ToyDataPtr> GameCtrl::AddWinContinuityToys() {
     for (int i = 0; i < clocks; ++i)
         list.push_back(CreateSpecialToy(SpecialItemType::Clock, static_cast<int>(list.size())));
     return list;
+}
+
+void GameCtrl::selectToy(const ToyDataPtr& toyData) {
+    if (!services.GuideIsGuidingByType) return;
+    for (GuideType type : {GuideType::SelectToy, GuideType::Lightning, GuideType::Clock, GuideType::PassItem}) {
+        if (!services.GuideIsGuidingByType(type)) continue;
+        GuideGameSelectToyEventParams picked;
+        picked.toyData = toyData;
+        SendEvent("GuideGameSelectToy", &picked);
+        return;
+    }
 }
 
 void GameCtrl::resetOutlineHint() {
@@ -219,17 +233,22 @@ void GameCtrl::levelClearUI() {
         if (services.SetHomeChestTarget) services.SetHomeChestTarget(player.StarCount, player.Level - 1);
         UIHelp::Open(UIName::MainUI);
     };
+    bool opened = false;
     if (GameConfig::Ad::IsRVOpen::LevelClear()) {
-        if (auto* ui = dynamic_cast<LevelClearStarMultiUI*>(UIHelp::Open(UIName::LevelClearStarMultiUI))) {
+        if (auto* ui = OpenScreen<LevelClearStarMultiUI>(UIName::LevelClearStarMultiUI)) {
             ui->rvAction = [this](int multiple) { addPlayerStar(multiple); };
             ui->continueAction = next;
             ui->closeAction = home;
+            opened = true;
         }
-    } else if (auto* ui = dynamic_cast<LevelClearUI*>(UIHelp::Open(UIName::LevelClearUI))) {
+    } else if (auto* ui = OpenScreen<LevelClearUI>(UIName::LevelClearUI)) {
         ui->continueAction = next;
         ui->closeAction = home;
+        opened = true;
     }
     if (services.GameUIReset) services.GameUIReset();
+    // Without a clear screen the player goes on as its continue button would take them.
+    if (!opened) next();
 }
 
 void GameCtrl::addPlayerStar(int extraMultiple) {
