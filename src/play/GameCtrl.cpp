@@ -15,10 +15,14 @@
 #include "engine/Debug.h"
 #include "engine/Input.h"
 #include "engine/Random.h"
+#include "core/AsyncHelp.h"
+#include "play/GameUI.h"
+#include "play/StarCollectWidget.h"
 #include "levels/LevelAdjustmentLogic.h"
 #include "levels/LoopLevelLogic.h"
 #include "levels/ToyAssetsLoader.h"
 #include "levels/ToyItems.h"
+#include "levels/WinContinuityLogic.h"
 #include "shell/GameConfig.h"
 #include "shell/LogicMng.h"
 #include "ui/UIHelp.h"
@@ -403,3 +407,35 @@ void GameCtrl::AddGoldenPassScore() {
     bool doubled = services.GoldenPassIsInWeeklyDoubleTime && services.GoldenPassIsInWeeklyDoubleTime();
     goldenPassScore += doubled ? 2 : 1;
 }
+
+std::vector<ToyDataPtr> GameCtrl::AddWinContinuityToys() {
+    std::vector<ToyDataPtr> list;
+    auto streak = LogicMng::Live(&LogicMng::WinContinuityLogic);
+    if (!streak || !streak->IsUnlock()) return list;
+    for (int i = streak->GetCurWCLevel_LightningRewardCount(); i > 0; --i)
+        list.push_back(CreateSpecialToy(SpecialItemType::Lightning, static_cast<int>(list.size())));
+    for (int i = streak->GetCurWCLevel_ClockRewardCount(); i > 0; --i)
+        list.push_back(CreateSpecialToy(SpecialItemType::Clock, static_cast<int>(list.size())));
+    return list;
+}
+
+void GameCtrl::selectToy(const ToyDataPtr&) {}
+
+Engine::Task<void> GameCtrl::finish() {
+    if (isFreezing) Thaw();
+    isGaming = false;
+    isGamingTouch = false;
+    resetGameParams();
+    // The celebration waits for the stars still flying into the top bar's counter.
+    GameUI* ui = GameUI::Current();
+    auto* stars = ui && ui->topView ? ui->topView->GetComponentInChildren<StarCollectWidget>(true) : nullptr;
+    if (!stars) co_return;
+    Engine::Ref<StarCollectWidget> widget(stars);
+    co_await AsyncHelp::WaitUntil([widget] { return !widget || widget->CollectCount < 1; });
+    if (GameUI* open = GameUI::Current()) open->congratulateComplete();
+    co_await AsyncHelp::Delay(2);
+}
+
+void GameCtrl::lastChanceSlot() {}
+
+void GameCtrl::lastChanceTime() {}

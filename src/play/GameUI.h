@@ -2,6 +2,7 @@
 // hands wins, full rows and time-outs to the level controller.
 #pragma once
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "ui/BaseUI.h"
 
 namespace Engine {
+class Sprite;
 class Animator;
 class GameObject;
 class Image;
@@ -39,8 +41,12 @@ public:
         std::function<std::vector<ToyDataPtr>()> levelToys;
         /// The win-streak reward toys of this attempt (empty without a streak).
         std::function<std::vector<ToyDataPtr>()> winContinuityItems;
-        /// `count` bonus lightning toys, already added to the rules.
+        /// The win-streak level (the crown shown with the reward toys).
+        std::function<int()> winContinuityLevel;
+        /// `count` new bonus lightning toys, not yet in the rules.
         std::function<std::vector<ToyDataPtr>(int)> outOfRewardLightnings;
+        /// An unfinished undo tutorial is bound to the playing level.
+        std::function<bool()> isUndoGuideLevel;
         std::function<void(const ToyDataPtr&)> selectToy;
         std::function<void()> resetOutlineHint;
         std::function<void()> gameTimerStart;
@@ -113,6 +119,8 @@ public:
     Engine::Animator* steakAnim = nullptr;
     Engine::Image* steakImage = nullptr;
     Engine::Image* steakCorwnImage = nullptr;
+    /// Crown by win-streak level (index 0 unused).
+    std::vector<std::shared_ptr<Engine::Sprite>> crowns;
     Engine::Image* weeklyIcon = nullptr;
     Engine::Text* weeklyCount = nullptr;
     Engine::Animator* weeklyIconAnim = nullptr;
@@ -142,6 +150,7 @@ public:
     void onGameSlotFail();
     void congratulateComplete();
     void Frozen();
+    /// Fades the frozen overlay out; it stays when a new freeze began during the fade.
     void Thaw();
     Lightning* PopLightning();
     void PushLightning(Lightning* l);
@@ -152,9 +161,19 @@ public:
     void PlayLightningMatchEffect(Engine::Vector3 wPos);
     void PlayClockMatchEffect(Engine::Vector3 wPos);
     void PlayWeeklyMatchEffect(Engine::Vector3 wPos);
+    void PlayWeeklyCollectEffect();
     Engine::Task<void> AddWinContinuityItems();
-    Engine::Task<void> AddOutOfRewardLightnings(int count);
+    void PlayWinContinuitySound();
+    /// Adds `count` lightning toys to the rules and drops them onto the board; runs on by itself.
+    void AddOutOfRewardLightnings(int count);
     bool IsTargetViewMoving() const;
+
+    /// The in-level screen while it is open, else none.
+    static GameUI* Current();
+
+    /// Seconds the streak banner holds, the reward toys fly in, pulse and settle.
+    static constexpr float winContinuityHold = 1.75f;
+    static constexpr float winContinuityFly = 0.8f;
 
     static void RegisterTemplate();
     /// Binds `level` to the level controller and its clock.
@@ -165,6 +184,13 @@ protected:
     void Update() override;
 
 private:
+    Engine::Task<void> ThawAnim();
+    Engine::Task<void> DropOutOfRewardLightnings(std::vector<ToyDataPtr> items);
+    /// Where each of `n` streak reward toys lands (x, z, or NaN to keep z) and its final tilt.
+    struct Landing {
+        float x, z, r;
+    };
+    static std::vector<Landing> WinContinuityLayout(size_t n);
     void PlayEffect(Engine::GameObject* effect, std::vector<Engine::GameObject*>& pool, Engine::Vector3 wPos);
     static void Sound(const std::string& name);
     static std::string CollectSound();

@@ -2,12 +2,18 @@
 // reactions, the debug storm key, the bolt pool, and a level played to the win by taps.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "board/BoardWorld.h"
 #include "core/YarvEventManager.h"
+#include "data/GameTable.h"
+#include "data/GoldenPassItemTable.h"
+#include "engine/Animator.h"
+#include "engine/ui/Image.h"
 #include "engine/Input.h"
 #include "engine/Time.h"
 #include "engine/ui/Text.h"
@@ -53,6 +59,19 @@ protected:
         l.goldenPassScore = [this] { return pass; };
         l.finish = [this] { Mark("finish"); };
         l.lastChanceSlot = [this] { Mark("slotFail"); };
+        l.winContinuityItems = [this] {
+            auto list = Toys(streak);
+            UseCubes(list);
+            return list;
+        };
+        l.winContinuityLevel = [this] { return static_cast<int>(streak.size() / 2); };
+        l.outOfRewardLightnings = [this](int n) {
+            auto list = Toys(std::string(static_cast<size_t>(n), 'L'));
+            UseCubes(list);
+            return list;
+        };
+        l.isUndoGuideLevel = [this] { return undoGuide; };
+        l.isFreezing = [this] { return freezing; };
         for (auto name : {YarvEventName::GuideGameUI, YarvEventName::OnMatchToy})
             YarvEventManager::Instance().RegisterEventMessage(
                 name, YarvEventHandle(this, [this, name](BaseEventParams*) { Mark(std::string(name)); }));
@@ -69,11 +88,13 @@ protected:
         at[what] = Time::time();
     }
     /// Opens the screen for a level of letter-kind toys and runs it until the clock starts.
-    GameUI* OpenLevel(const std::string& kinds) {
+    /// Opens the screen and steps until `until` holds (the clock started by default).
+    GameUI* OpenLevel(const std::string& kinds) { return OpenLevelUntil(kinds, [this] { return at.count("clock") > 0; }); }
+    GameUI* OpenLevelUntil(const std::string& kinds, const std::function<bool()>& until) {
         toys = Toys(kinds);
         ui = Open("UI/GameUI")->GetComponent<GameUI>();
         ui->Init(nullptr);
-        StepUntil([this] { return at.count("clock") > 0; }, 2000, 0.02f);
+        StepUntil(until, 2000, 0.02f);
         return ui;
     }
     int BoardCount() const {
@@ -82,7 +103,10 @@ protected:
         return n;
     }
 
-    bool popupsDone = true, gaming = false, paused = true, extraTime = false, storm = false;
+    bool popupsDone = true, gaming = false, paused = true, extraTime = false, storm = false, undoGuide = false,
+         freezing = false;
+    /// The win-streak reward toys of the next start, as kind letters.
+    std::string streak;
     int added = 0, pass = 0;
     std::vector<ToyDataPtr> toys;
     std::vector<std::string> trace;
@@ -116,7 +140,7 @@ TEST_F(GameUITest, ArmedBoostersAnimateBeforeTheClock) {
         double minGap;
         int boardLeft;
     };
-    for (const Case& c : {Case{false, false, 0.5, 12}, Case{true, false, 0.5 + 1.3 + 0.94 + 1.3, 12},
+    for (const Case& c : {Case{false, false, 0.5, 12}, Case{true, false, 0.5 + 1.3 + 1.3, 12},
                           Case{false, true, 0.5, 3}}) {
         SCOPED_TRACE(testing::Message() << c.extraTime << c.storm);
         extraTime = c.extraTime;
@@ -166,6 +190,133 @@ TEST_F(GameUITest, MatchReactionsFollowTheToyKind) {
     ui->playMatchEffect({});
     EXPECT_TRUE(ui->effectPool.empty());
     EXPECT_TRUE(copy->activeSelf());
+}
+
+TEST_F(GameUITest, AWeeklyToyAddsAPassPointAndShowsTheCounter) {
+    auto task = GameTable::ForceInit("Table");
+    StepUntil([&] { return task.IsCompleted(); });
+    try {
+        task.Result();
+    } catch (const std::exception& e) {
+        FAIL() << e.what();
+    }
+    const auto& seasons = GameTable::GetTable<GoldenPassItemTable>()->GetAllElement();
+    ASSERT_FALSE(seasons.empty());
+    OpenLevel("AAAbbb");
+    EXPECT_FALSE(ui->weeklyIcon->gameObject()->activeSelf());
+
+    auto item = std::make_shared<ToyItem>(*board->toys.front()->toyItem);
+    item->id = seasons.front()->ItemId;
+    item->type = "weekly";
+    Toy* weekly = board->toys.front().get();
+    weekly->toyItem = item;
+    trace.clear();
+    ui->onGameMatch({weekly}, {4, 5, 6}).Forget();
+    EXPECT_EQ(pass, 1);
+    EXPECT_TRUE(ui->weeklyIcon->gameObject()->activeSelf());
+    EXPECT_EQ(ui->weeklyCount->text(), "1");
+    EXPECT_EQ(ui->weeklyIconAnim->PlayHistory().back(), "collect");
+    ASSERT_EQ(ui->weeklyCollectEffect->transform()->parent()->childCount(), 5u + 2u) << "a match and a collect effect";
+    EXPECT_EQ(trace, std::vector<std::string>{"OnMatchToy"});
+    // No plain triple effect for a weekly toy.
+    Frames(160, 0.02f);
+    EXPECT_TRUE(ui->effectPool.empty());
+    EXPECT_EQ(ui->weeklyEffectPool.size(), 1u);
+    EXPECT_EQ(ui->weeklyCollectEffectPool.size(), 1u);
+
+    // A toy of the kind that is not the season's collectible is a plain single toy: no point.
+    item->id = "not-this-season";
+    ui->onGameMatch({weekly}, {}).Forget();
+    EXPECT_EQ(pass, 1);
+}
+
+TEST_F(GameUITest, WinStreakToysFlyToTheirPlacesThenDropBeforeTheClock) {
+    struct Case {
+        std::string toys;
+        std::vector<float> xs, tilts;
+    };
+    const std::vector<Case> cases = {
+        {"LK", {-2.6f, 2.6f}, {-1, 1}},
+        {"LLKK", {-2, -2, 2, 2}, {-1, -1, 1, 1}},
+        {"LLLKKK", {-2.6f, -2, -2, 2, 2, 2.6f}, {-15, -1, -1, 1, 1, 15}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.toys);
+        streak = c.toys;
+        trace.clear();
+        at.clear();
+        OpenLevelUntil("AAAbbb", [this] { return BoardCount() > 6; });
+        ASSERT_EQ(logic->toyDataList.size(), 6 + c.toys.size()) << "the reward toys join the rules";
+        GameObject* banner = ui->steakAnim->gameObject();
+        EXPECT_TRUE(banner->activeSelf());
+        EXPECT_EQ(ui->steakAnim->PlayHistory().back(), "CrownAnim");
+        Frames(45, 0.02f); // the fly-in takes 0.8 s
+        std::vector<float> xs, tilts;
+        for (size_t i = 6; i < logic->toyDataList.size(); ++i) {
+            Toy* t = board->FindToy(logic->toyDataList[i]->index);
+            ASSERT_TRUE(t);
+            EXPECT_NEAR(t->transform()->localScale().x, Toy::ModeScale(), 1e-3);
+            EXPECT_TRUE(t->rigidBody->isKinematic());
+            xs.push_back(t->transform()->localPosition().x);
+            float z = t->transform()->localEulerAngles().z;
+            tilts.push_back(z > 180 ? z - 360 : z);
+        }
+        std::sort(xs.begin(), xs.end());
+        std::sort(tilts.begin(), tilts.end());
+        for (size_t i = 0; i < xs.size(); ++i) {
+            EXPECT_NEAR(xs[i], c.xs[i], 1e-3);
+            EXPECT_NEAR(tilts[i], c.tilts[i], 1e-2);
+        }
+        EXPECT_EQ(at.count("clock"), 0u);
+        StepUntil([this] { return at.count("clock") > 0; }, 500, 0.02f);
+        EXPECT_FALSE(banner->activeSelf());
+        for (size_t i = 6; i < logic->toyDataList.size(); ++i)
+            EXPECT_FALSE(board->FindToy(logic->toyDataList[i]->index)->rigidBody->isKinematic()) << "dropped";
+        Engine::Destroy(ui->gameObject());
+        Frames(2);
+    }
+}
+
+TEST_F(GameUITest, BonusLightningsAfterAPaidContinueJoinTheRulesAndDrop) {
+    OpenLevel("AAAbbb");
+    Frames(30, 0.02f);
+    ui->AddOutOfRewardLightnings(0);
+    EXPECT_EQ(logic->toyDataList.size(), 6u);
+
+    ui->AddOutOfRewardLightnings(3);
+    ASSERT_EQ(logic->toyDataList.size(), 9u);
+    for (size_t i = 6; i < 9; ++i) {
+        EXPECT_EQ(logic->toyDataList[i]->index, static_cast<int>(i)) << "indices follow the level's toys";
+        EXPECT_EQ(logic->toyDataList[i]->id(), "lightning");
+    }
+    Frames(20, 0.02f); // 0.4 s: not dropped yet
+    EXPECT_EQ(BoardCount(), 6);
+    Frames(10, 0.02f);
+    EXPECT_EQ(BoardCount(), 9);
+    for (size_t i = 6; i < 9; ++i) EXPECT_TRUE(board->FindToy(static_cast<int>(i)));
+}
+
+TEST_F(GameUITest, TheUndoTutorialLevelStartsWithAToyInTheRow) {
+    undoGuide = true;
+    OpenLevel("AAAbbbccc");
+    ASSERT_EQ(logic->targetIndexList.size(), 1u);
+    EXPECT_FALSE(logic->toyDataList[static_cast<size_t>(logic->targetIndexList[0])]->isGoal);
+}
+
+TEST_F(GameUITest, AThawKeepsTheOverlayWhenANewFreezeBegan) {
+    OpenLevel("AAA");
+    for (bool again : {false, true}) {
+        SCOPED_TRACE(again);
+        ui->Frozen();
+        Frames(20, 0.02f);
+        freezing = false;
+        ui->Thaw();
+        EXPECT_TRUE(ui->frozenImage->gameObject()->activeSelf()) << "fading out";
+        freezing = again;
+        Frames(20, 0.02f);
+        EXPECT_EQ(ui->frozenImage->gameObject()->activeSelf(), again);
+        EXPECT_EQ(ui->frozenIconAnimator->gameObject()->activeSelf(), again);
+    }
 }
 
 TEST_F(GameUITest, KeyQStormsOnlyInDebugBuildsWhileTheLevelRuns) {
