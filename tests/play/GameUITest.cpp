@@ -9,13 +9,13 @@
 #include <vector>
 
 #include "board/BoardWorld.h"
-#include "core/YarvEventManager.h"
+#include "core/event/YarvEventManager.h"
 #include "data/GameTable.h"
 #include "data/GoldenPassItemTable.h"
 #include "engine/Animator.h"
-#include "engine/ui/Image.h"
 #include "engine/Input.h"
 #include "engine/Time.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "play/GameGoalView.h"
 #include "play/GameUI.h"
