@@ -431,7 +431,9 @@ Engine::Task<void> GameCtrl::finish() {
     auto* stars = ui && ui->topView ? ui->topView->GetComponentInChildren<StarCollectWidget>(true) : nullptr;
     if (!stars) co_return;
     Engine::Ref<StarCollectWidget> widget(stars);
-    co_await AsyncHelp::WaitUntil([widget] { return !widget || widget->CollectCount < 1; });
+    // Named: a capturing lambda made into a function inside a co_await is destroyed twice by gcc 12.
+    std::function<bool()> landed = [widget] { return !widget || widget->CollectCount < 1; };
+    co_await AsyncHelp::WaitUntil(landed);
     if (GameUI* open = GameUI::Current()) open->congratulateComplete();
     co_await AsyncHelp::Delay(2);
 }

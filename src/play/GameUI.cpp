@@ -5,11 +5,14 @@
 #include <cmath>
 #include <limits>
 
+#include "board/BoardHooks.h"
 #include "board/GroundMgr.h"
 #include "board/GroundTouchArea.h"
 #include "board/GroundView.h"
+#include "board/HintLogic.h"
 #include "board/Lightning.h"
 #include "board/MatchLogic.h"
+#include "board/OutlineCameraComponent.h"
 #include "board/TargetView.h"
 #include "board/Toy.h"
 #include "core/event/YarvEventManager.h"
@@ -18,6 +21,8 @@
 #include "core/tween/TweenShortcuts.h"
 #include "core/tween/UITweenShortcuts.h"
 #include "core/util/AudioMng.h"
+#include "data/ItemType.h"
+#include "data/LevelStatLogic.h"
 #include "engine/Animator.h"
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
@@ -31,11 +36,13 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "levels/ToyAssetsLoader.h"
 #include "levels/ToyItems.h"
 #include "levels/WinContinuityLogic.h"
 #include "play/GameCtrl.h"
 #include "play/GameGoalView.h"
 #include "play/TargetItem.h"
+#include "shell/LogicMng.h"
 #include "shell/YarvEventName.h"
 #include "ui/ScreenTemplate.h"
 #include "ui/UIManager.h"
@@ -71,6 +78,14 @@ void SetAnchoredY(GameObject* go, float y) {
     }
 }
 
+void SlideAnchoredY(GameObject* go, float y) {
+    if (!go) return;
+    if (auto* rt = dynamic_cast<RectTransform*>(go->transform())) {
+        Tweening::DOKill(rt);
+        Tweening::DOAnchorPos(rt, {rt->anchoredPosition().x, y}, 0.3f);
+    }
+}
+
 } // namespace
 
 void GameUI::Sound(const std::string& name) { AudioMng::Instance().PlaySound(name, 0.02f); }
@@ -102,6 +117,8 @@ void GameUI::initView() {
         groundView->toyRawImage = toyRawImage;
         if (auto* touch = toyRawImage->gameObject()->GetComponent<GroundTouchArea>()) touch->board = groundView;
     }
+    // The row keeps the board's own slot anchors (it is filmed in the board's world); it shows here.
+    if (groundView->targetView && targetRawImage) groundView->targetView->targetRawImage = targetRawImage;
     groundView->gameComplete = [this] { onGameComplete(); };
     groundView->gameFail = [this] { onGameSlotFail(); };
     groundView->matchAction = [this](const std::vector<Toy*>& list, Vector3 pos) {
@@ -112,8 +129,8 @@ void GameUI::initView() {
 Task<void> GameUI::startGame() {
     Debug::Log("GameUI-->startGame");
     if (MatchLogic* rules = MatchLogic::instance) {
-        rules->selectToyAction = [](const ToyDataPtr& toy) {
-            Do(level.resetOutlineHint);
+        rules->selectToyAction = [self = Ref<GameUI>(this)](const ToyDataPtr& toy) {
+            if (self) self->resetOutlineHint();
             Do(level.selectToy, toy);
         };
         rules->matchToyAction = [] {};
@@ -136,15 +153,18 @@ Task<void> GameUI::restartGame() {
     if (groundView) groundView->initGame();
     refreshView();
     readyForExtraTimeAnim(ItemAddTime);
+    if (ToyAssetsLoader* loader = ToyAssetsLoader::Instance()) co_await loader->PreLoadAssetsIfNeeded();
     // No toy may fall while a level-start popup is up.
     co_await AsyncHelp::WaitUntil([] { return Call(level.isPopupFinish, true); });
     if (groundView) {
         co_await AsyncHelp::Delay(0.2f);
         auto toys = Call(level.levelToys, std::vector<ToyDataPtr>{});
         if (!groundView->startGame(toys)) throw std::runtime_error("GameUI: the board refused the level");
-        Do(level.resetOutlineHint);
+        initOutlineHint();
     }
     if (goalView) goalView->Init();
+    if (auto stat = LogicMng::Live(&LogicMng::LevelStatLogic); stat && groundView)
+        stat->SetTrackInfoToyCount(static_cast<int>(groundView->toys.size()) / 3);
     if (anim) co_await AsyncHelp::PlayAnim(anim, "GameUIStart", true);
     // The undo tutorial needs a toy in the row to take back.
     if (groundView && Call(level.isUndoGuideLevel, false)) co_await groundView->SelectToyForGuide();
@@ -178,22 +198,30 @@ void GameUI::onGameTimeOver() {
 void GameUI::pauseGame() {
     if (groundView) groundView->clearPickToy();
     Do(level.gameTimerPause);
+    Do(level.guideSelectToyVisible, false);
 }
 
-void GameUI::resumeGame() { Do(level.gameTimerResume); }
+void GameUI::resumeGame() {
+    Do(level.gameTimerResume);
+    Do(level.guideSelectToyVisible, true);
+}
+
+void GameUI::initOutlineHint() { resetOutlineHint(); }
+
+void GameUI::resetOutlineHint() {
+    int playing = Call(level.playingLevel, 0);
+    if (playing < GameConfig::toysOutlineMinLevel || playing > GameConfig::toysOutlineMaxLevel) return;
+    if (groundView && groundView->outlineComponent) groundView->outlineComponent->clearOutlineHintTarget();
+}
 
 void GameUI::putbackTargetToys() {
     if (groundView) groundView->putbackSlotToys();
     resumeGame();
 }
 
-void GameUI::SpaceWarnAppear() {
-    SetAnchoredY(warnRectTrans, 0);
-}
+void GameUI::SpaceWarnAppear() { SlideAnchoredY(warnRectTrans, 0); }
 
-void GameUI::SpaceWarnDisappear() {
-    SetAnchoredY(warnRectTrans, -60);
-}
+void GameUI::SpaceWarnDisappear() { SlideAnchoredY(warnRectTrans, -60); }
 
 void GameUI::UpdateWeeklyInfo() {
     int score = Call(level.goldenPassScore, 0);
@@ -244,6 +272,17 @@ void GameUI::congratulateComplete() {
 void GameUI::Frozen() {
     Show(frozenImage, true);
     Show(frozenIconAnimator, true);
+    // The overlay covers the whole canvas, whatever the screen's shape.
+    Orvane::UI::UIManager* manager = Orvane::UI::UIManager::Instance.get();
+    if (frozenImage && manager && manager->uicanvas) {
+        auto* canvas = dynamic_cast<RectTransform*>(manager->uicanvas->transform());
+        auto* rt = dynamic_cast<RectTransform*>(frozenImage->transform());
+        if (canvas && rt) {
+            Rect r = canvas->rect();
+            rt->SetSizeWithCurrentAnchors(RectTransform::Axis::Horizontal, r.width);
+            rt->SetSizeWithCurrentAnchors(RectTransform::Axis::Vertical, r.height);
+        }
+    }
     if (frozenFGAnimator) frozenFGAnimator->Play("FadeIn", 0, 0.0f);
     if (frozenIconAnimator) frozenIconAnimator->Play("FadeIn", 0, 0.0f);
 }
@@ -291,6 +330,12 @@ void GameUI::readyForExtraTimeAnim(int) {
 }
 
 Task<void> GameUI::extraTimeAnim(int seconds) {
+    Show(extraTimeBg, false);
+    Show(extraTimeImage, false);
+    Show(extraTimeText, false);
+    Show(extraTimeEffect, false);
+    if (extraTimeImage)
+        if (auto icon = HintLogic::GetElementIconSprite(static_cast<int>(ItemType::AddTime))) extraTimeImage->setSprite(icon);
     if (extraTimeText) extraTimeText->setText("+" + std::to_string(seconds));
     Show(extraTimeBg, true);
     Show(extraTimeImage, true);
@@ -326,7 +371,9 @@ Task<void> GameUI::stormAnim(int count) {
     MatchLogic* rules = MatchLogic::instance;
     if (!rules || !groundView) co_return;
     auto list = rules->RemoveByStorm(count);
-    for (auto& r : list) r->isChosenByLightning = true;
+    // Off the board's physics, so that no tap picks a toy about to be struck.
+    for (auto& r : list)
+        if (Toy* t = groundView->FindToy(r->index)) t->setSelect(MatchType::Simple);
     if (!list.empty()) co_await groundView->Storm(list, [this] { return PopLightning(); });
 }
 
@@ -351,7 +398,11 @@ void GameUI::PlayEffect(GameObject* effect, std::vector<GameObject*>& pool, Vect
                                                                    .Forget();
 }
 
-void GameUI::playMatchEffect(Vector3 wPos) { PlayEffect(matchEffect, effectPool, wPos); }
+void GameUI::playMatchEffect(Vector3 wPos) {
+    // The row's toys stand raised by the row view's layout offset; the burst goes at the slot.
+    if (groundView && groundView->targetView) wPos = wPos - groundView->targetView->layoutOffsetY;
+    PlayEffect(matchEffect, effectPool, wPos);
+}
 void GameUI::PlayLightningMatchEffect(Vector3 wPos) { PlayEffect(lightMatchEffect, lightningEffectPool, wPos); }
 void GameUI::PlayClockMatchEffect(Vector3 wPos) { PlayEffect(clockMatchEffect, clockEffectPool, wPos); }
 void GameUI::PlayWeeklyMatchEffect(Vector3 wPos) { PlayEffect(weeklyMatchEffect, weeklyEffectPool, wPos); }
@@ -509,6 +560,8 @@ void GameUI::RegisterTemplate() {
         raw->AddComponent<GroundTouchArea>();
         auto* target = ScreenTemplate::AddObject(t.root, "TargetRawImage", {0, -640}, {1080, 200});
         ui->targetRawImage = target->AddComponent<RawImage>();
+        // The row's picture lies over the board's; taps go through it to the board.
+        ui->targetRawImage->setRaycastTarget(false);
         ui->topView = ScreenTemplate::AddObject(t.root, "TopView", {0, 840}, {1080, 240});
         auto* goals = ScreenTemplate::AddObject(ui->topView, "GoalView", {0, -60}, {700, 120});
         ui->goalView = goals->AddComponent<GameGoalView>();
@@ -593,6 +646,9 @@ void GameUI::WireController() {
     l.winContinuityItems = [c] { return c->AddWinContinuityToys(); };
     l.winContinuityLevel = [] { return WinContinuityLogic::CurWinContinuityLevel(); };
     l.selectToy = [c](const ToyDataPtr& toy) { c->selectToy(toy); };
+    BoardHooks::resetOutlineHint = [] {
+        if (GameUI* ui = Current()) ui->resetOutlineHint();
+    };
     // Detached: the win outlives the board callback that reports it.
     l.finish = [c] { Engine::RunDetached([c] { return c->finish(); }).Forget(); };
     l.lastChanceSlot = [c] { c->lastChanceSlot(); };

@@ -9,6 +9,7 @@
 #include "board/ToyData.h"
 #include "engine/Math.h"
 #include "engine/Task.h"
+#include "shell/GameConfig.h"
 #include "ui/BaseUI.h"
 
 namespace Engine {
@@ -48,7 +49,8 @@ public:
         /// An unfinished undo tutorial is bound to the playing level.
         std::function<bool()> isUndoGuideLevel;
         std::function<void(const ToyDataPtr&)> selectToy;
-        std::function<void()> resetOutlineHint;
+        /// Shows or hides the select-toy tutorial's hand.
+        std::function<void(bool)> guideSelectToyVisible;
         std::function<void()> gameTimerStart;
         std::function<void()> gameTimerPause;
         std::function<void()> gameTimerResume;
@@ -70,9 +72,9 @@ public:
 
     /// Seconds added by the pre-level add-time booster, by a matched clock toy, toys struck by the
     /// pre-level storm, by a matched lightning toy and by key Q.
-    static constexpr int ItemAddTime = 30;
-    static constexpr int ClockAddTime = 10;
-    static constexpr int stormDestroyCount = 9;
+    static constexpr int ItemAddTime = GameConfig::ItemAddTime;
+    static constexpr int ClockAddTime = GameConfig::ClockAddTime;
+    static constexpr int stormDestroyCount = GameConfig::stormDestroyCount;
     static constexpr int lightningStormCount = 3;
     /// Seconds an effect stays before it goes back to its pool.
     static constexpr float effectTime = 3;
@@ -142,6 +144,9 @@ public:
     void pauseGame();
     void resumeGame();
     void putbackTargetToys();
+    /// Clears the toy outline hint on the levels that show it.
+    void initOutlineHint();
+    void resetOutlineHint();
     void SpaceWarnAppear();
     void SpaceWarnDisappear();
     void UpdateWeeklyInfo();

@@ -10,13 +10,25 @@
 
 #include "board/BoardWorld.h"
 #include "core/event/YarvEventManager.h"
+#include "data/DataMng.h"
 #include "data/GameTable.h"
 #include "data/GoldenPassItemTable.h"
 #include "engine/Animator.h"
 #include "engine/Input.h"
+#include "engine/Sprite.h"
 #include "engine/Time.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "levels/LevelAdjustmentLogic.h"
+#include "levels/ToyItems.h"
+#include "play/GameCtrl.h"
+#include "play/PlayScreens.h"
+#include "play/StarCollectWidget.h"
+#include "shell/GameConfig.h"
+#include "ui/ScreenTemplate.h"
+#include "ui/UIManager.h"
+#include "ui/UIName.h"
+#include "ui/UIScreens.h"
 #include "play/GameGoalView.h"
 #include "play/GameUI.h"
 #include "play/TargetItem.h"
@@ -97,6 +109,11 @@ protected:
         StepUntil(until, 2000, 0.02f);
         return ui;
     }
+    void LoadTables() {
+        auto task = GameTable::ForceInit("Table");
+        StepUntil([&] { return task.IsCompleted(); });
+        ASSERT_NO_THROW(task.Result());
+    }
     int BoardCount() const {
         int n = 0;
         for (auto& r : board->toys) n += r.get() ? 1 : 0;
@@ -134,12 +151,35 @@ TEST_F(GameUITest, StartSequenceWaitsForPopupsThenDealsGoalsAndStartsTheClockLas
     EXPECT_EQ(Time::targetFrameRate(), 30);
 }
 
+TEST_F(GameUITest, ARetryRunsTheWholeStartSequenceAgainOnTheOpenScreen) {
+    OpenLevel("AAAbbb");
+    Frames(60, 0.02f);
+    ASSERT_TRUE(GameCtrl::services.GameUIRestartGame);
+    trace.clear();
+    at.clear();
+    gaming = false;
+    paused = true;
+    popupsDone = false;
+    toys = Toys("AAAbbbccc");
+    GameCtrl::services.GameUIRestartGame();
+    Frames(30, 0.02f);
+    EXPECT_TRUE(trace.empty()) << "the retry waits for its own popups";
+    EXPECT_EQ(BoardCount(), 0) << "the board was cleared";
+    popupsDone = true;
+    StepUntil([this] { return at.count("GuideGameUI") > 0; }, 2000, 0.02f);
+    EXPECT_EQ(trace, (std::vector<std::string>{"spawn", "goals", "clock", "GuideGameUI"}));
+    EXPECT_EQ(BoardCount(), 9);
+    EXPECT_EQ(ui->goalView->targetItems[0]->count, 3);
+    GameCtrl::services = {};
+}
+
 TEST_F(GameUITest, ArmedBoostersAnimateBeforeTheClock) {
     struct Case {
         bool extraTime, storm;
         double minGap;
         int boardLeft;
     };
+    LoadTables();
     for (const Case& c : {Case{false, false, 0.5, 12}, Case{true, false, 0.5 + 1.3 + 1.3, 12},
                           Case{false, true, 0.5, 3}}) {
         SCOPED_TRACE(testing::Message() << c.extraTime << c.storm);
@@ -193,13 +233,7 @@ TEST_F(GameUITest, MatchReactionsFollowTheToyKind) {
 }
 
 TEST_F(GameUITest, AWeeklyToyAddsAPassPointAndShowsTheCounter) {
-    auto task = GameTable::ForceInit("Table");
-    StepUntil([&] { return task.IsCompleted(); });
-    try {
-        task.Result();
-    } catch (const std::exception& e) {
-        FAIL() << e.what();
-    }
+    LoadTables();
     const auto& seasons = GameTable::GetTable<GoldenPassItemTable>()->GetAllElement();
     ASSERT_FALSE(seasons.empty());
     OpenLevel("AAAbbb");
@@ -378,6 +412,70 @@ TEST_F(GameUITest, GoalCardsDealFoldSlideAndComeBack) {
     EXPECT_FLOAT_EQ(cards[0]->transform()->localPosition().x, slot0);
     EXPECT_FLOAT_EQ(cards[1]->transform()->localPosition().x, slot1);
     EXPECT_EQ(goals->GetFirst(), cards[0]->gameObject());
+
+    // Toys put back after a continue bring two completed goals back in one pass.
+    logic->goalsDic[0].second = 0;
+    logic->goalsDic[1].second = 0;
+    goals->UpdateCount().Forget();
+    Frames(50, 0.02f);
+    EXPECT_EQ(goals->GetFirst(), nullptr);
+    logic->goalsDic[0].second = 2;
+    logic->goalsDic[1].second = 1;
+    goals->UpdateCount().Forget();
+    EXPECT_TRUE(cards[0]->gameObject()->activeSelf() && cards[1]->gameObject()->activeSelf());
+    Frames(12, 0.02f);
+    EXPECT_NEAR(cards[0]->Face->transform()->localScale().x, 1, 1e-3);
+    EXPECT_NEAR(cards[1]->Face->transform()->localScale().x, 1, 1e-3);
+    EXPECT_FLOAT_EQ(cards[1]->transform()->localPosition().x, slot1);
+}
+
+TEST_F(GameUITest, AGoalCardPulsesOnlyOnAChangeAndKeepsItsPortraitWhenNoneIsFound) {
+    OpenLevel("AAA");
+    Frames(100, 0.02f);
+    TargetItem* card = ui->goalView->targetItems[1];
+    auto portrait = std::make_shared<Engine::Sprite>("A", Engine::Rect{0, 0, 80, 60});
+    loader->ResourceSpriteDic["A"] = portrait;
+    card->Init("A", 3);
+    EXPECT_EQ(card->icon->sprite(), portrait);
+    card->Init("no-such-toy", 2);
+    EXPECT_EQ(card->icon->sprite(), portrait) << "no portrait: the old one stays";
+    EXPECT_EQ(card->countTxt->text(), "2");
+    EXPECT_FALSE(card->check->activeSelf());
+
+    auto scaleOf = [](GameObject* go) { return go->transform()->localScale().x; };
+    card->UpdateCount(2);
+    Frames(5, 0.02f);
+    EXPECT_FLOAT_EQ(scaleOf(card->countTxt->gameObject()), 1) << "the same count plays no pulse";
+
+    card->UpdateCount(1);
+    EXPECT_EQ(card->countTxt->text(), "1");
+    Frames(10, 0.02f); // 0.2 s: at the top of the pulse
+    EXPECT_NEAR(scaleOf(card->countTxt->gameObject()), 1.2f, 0.02f);
+    Frames(11, 0.02f);
+    EXPECT_NEAR(scaleOf(card->countTxt->gameObject()), 1, 1e-3);
+
+    card->gameObject()->SetActive(true);
+    card->UpdateCount(0);
+    EXPECT_FALSE(card->countTxt->gameObject()->activeSelf());
+    EXPECT_TRUE(card->check->activeSelf());
+    EXPECT_TRUE(card->IsNeedDisappear());
+    Frames(10, 0.02f);
+    EXPECT_NEAR(scaleOf(card->check), 1.2f, 0.02f);
+    Frames(11, 0.02f);
+    EXPECT_NEAR(scaleOf(card->check), 1, 1e-3);
+
+    // A hidden card with nothing to collect stays hidden; one whose goal came back pops in.
+    card->gameObject()->SetActive(false);
+    EXPECT_FALSE(card->IsNeedDisappear());
+    EXPECT_FALSE(card->AppearIfNeed());
+    EXPECT_FALSE(card->gameObject()->activeSelf());
+    card->UpdateCount(2);
+    EXPECT_TRUE(card->AppearIfNeed());
+    EXPECT_TRUE(card->gameObject()->activeSelf());
+    EXPECT_FLOAT_EQ(scaleOf(card->Face), 0);
+    Frames(11, 0.02f);
+    EXPECT_NEAR(scaleOf(card->Face), 1, 1e-3);
+    EXPECT_FALSE(card->AppearIfNeed()) << "already shown";
 }
 
 TEST_F(GameUITest, BoltsArePooledOnce) {
@@ -424,6 +522,98 @@ TEST_F(GameUITest, LevelPlayedToTheWinByTaps) {
         SettleRow();
     }
     EXPECT_TRUE(at.count("finish"));
+}
+
+/// The whole app's level path on the real board: the controller starts the player's level, opens this
+/// screen, which runs its start sequence; the level is then played by taps to the win.
+class WholeLevelTest : public BoardWorld {
+protected:
+    static GameCtrl& ctrl() { return GameCtrl::Instance(); }
+    void SetUp() override {
+        BoardWorld::SetUp();
+        Orvane::UI::UIManager::CreateRoot();
+        UIScreens::Register();
+        PlayScreens::Register();
+        ScreenTemplate::RegisterPlaceholder(UIName::MainUI);
+        auto toy = [](const std::string& id) {
+            return nlohmann::json{{"id", id}, {"prefab", "Prefabs/Toys/" + id}, {"portrait", "toys/" + id}, {"type", "normal"}};
+        };
+        std::vector<std::string> problems;
+        auto catalogue = ToyItems::Parse(
+            nlohmann::json{{"items", {toy("A"), toy("B"), toy("lightning"), toy("extraTime")}}}.dump(), &problems);
+        ASSERT_TRUE(catalogue);
+        ToyItems::Install(catalogue);
+        for (auto id : {"A", "B"}) loader->ResourcePrefabDic[id] = toyPrefab;
+        GameConfig::LevelAdjustment::MaxLevel = 100;
+        LevelAdjustmentLogic::LevelSource = [](int) -> std::optional<LevelData> {
+            LevelData data;
+            data.duration = 90;
+            data.badge = "normal";
+            data.goals = {{"A", 3}};
+            data.board = {{"B", 3}};
+            data.randomSeed = 5;
+            return data;
+        };
+        ctrl().Init();
+        auto& player = *DataMng::Instance().PlayerData;
+        player.Life = 5;
+        player.Level = 3;
+    }
+    void TearDown() override {
+        LevelAdjustmentLogic::LevelSource = nullptr;
+        GameCtrl::services = {};
+        GameUI::level = {};
+        GameConfig::LevelAdjustment::MaxLevel = 0;
+        BoardWorld::TearDown();
+    }
+    /// Taps one board toy that is neither in the row nor on its way there.
+    bool TapAFreeToy() {
+        for (auto& r : board->toys) {
+            Toy* t = r.get();
+            if (!t || logic->toyDataList[static_cast<size_t>(t->index)]->isMatching) continue;
+            bool inRow = false;
+            for (int i : logic->targetIndexList) inRow |= i == t->index;
+            if (inRow) continue;
+            Park();
+            Place(t, {0, 0.5f, 0});
+            Frames(2, 0.02f);
+            TapToy(t);
+            SettleRow();
+            return true;
+        }
+        return false;
+    }
+};
+
+TEST_F(WholeLevelTest, ThePlayersLevelStartsOnThisScreenAndIsWonByTaps) {
+    ctrl().startPuzzle();
+    StepUntil([] { return ctrl().StateName() == "Running"; }, 2000, 0.02f);
+    ASSERT_EQ(ctrl().StateName(), "Running");
+    GameUI* ui = GameUI::Current();
+    ASSERT_TRUE(ui);
+    EXPECT_EQ(Orvane::UI::UIManager::Instance->GetStackUINames().back(), "GameUI");
+    EXPECT_EQ(ui->groundView, board);
+    ASSERT_EQ(board->toys.size(), 6u);
+    EXPECT_EQ(ui->goalView->targetItems[0]->count, 3);
+    // A star still flying into the top bar holds the celebration back.
+    auto* stars = ui->topView->GetComponentInChildren<StarCollectWidget>(true);
+    if (!stars) {
+        stars = ScreenTemplate::AddObject(ui->topView, "Stars", {300, 0}, {100, 100})->AddComponent<StarCollectWidget>();
+    }
+    stars->CollectCount = 1;
+
+    const double clockBefore = ctrl().timeMgr.GetGameLeftTime();
+    for (int guard = 0; guard < 12 && ctrl().isGaming; ++guard)
+        if (!TapAFreeToy()) Frames(10, 0.02f);
+    EXPECT_FALSE(ctrl().isGaming) << "the win ends the level";
+    EXPECT_LT(ctrl().timeMgr.GetGameLeftTime(), clockBefore) << "the clock ran while the level was played";
+    ASSERT_EQ(logic->goalsDic.size(), 1u);
+    EXPECT_EQ(logic->goalsDic[0].second, 0);
+    Frames(30, 0.02f);
+    EXPECT_FALSE(ui->congratulateNode->activeSelf());
+    stars->CollectCount = 0;
+    Frames(3, 0.02f);
+    EXPECT_TRUE(ui->congratulateNode->activeSelf());
 }
 
 } // namespace
