@@ -212,10 +212,8 @@ Task<void> LevelClearStarMultiUI::onRVBtnClick() {
     if (LevelClearHooks::watchRV) {
         try {
             earned = co_await LevelClearHooks::watchRV(RewardedAdFrom::MoreStar);
-        } catch (const TaskCanceled&) {
-            throw;
         } catch (const std::exception& e) {
-            // A broken ad flow counts as a video not watched: the screen stays usable.
+            // A broken or cancelled ad flow counts as a video not watched: the screen stays usable.
             Debug::LogError(std::string("LevelClearStarMultiUI: rewarded video failed: ") + e.what());
         }
     }
@@ -328,14 +326,16 @@ void LevelClearStarMultiUI::RegisterTemplate() {
         ui->sliderArea = static_cast<RectTransform*>(meter->transform());
         ui->rectRoot = ScreenTemplate::AddObject(meter, "Zones", {0, 0}, {800, 90});
         ui->multipleList = {2, 3, 5, 3, 2};
+        const float zoneX[] = {-350, -200, 0, 200, 350};
+        const float zoneWidth[] = {100, 200, 200, 200, 100};
         for (size_t i = 0; i < ui->multipleList.size(); ++i) {
-            float x = -320.0f + 160.0f * static_cast<float>(i);
-            Image* zone = ScreenTemplate::AddImage(ui->rectRoot, "Zone" + std::to_string(i), {x, 0}, {160, 90});
+            Image* zone = ScreenTemplate::AddImage(ui->rectRoot, "Zone" + std::to_string(i), {zoneX[i], 0},
+                                                   {zoneWidth[i], 90});
             float shade = 0.45f + 0.1f * static_cast<float>(ui->multipleList[i]);
             zone->setColor({shade, 0.45f, 0.25f, 1});
             zone->setRaycastTarget(false);
             ScreenTemplate::AddText(zone->gameObject(), "Label", "x" + std::to_string(ui->multipleList[i]), {0, 0},
-                                    {160, 90});
+                                    {zoneWidth[i], 90});
         }
         // The needle only sweeps: it has no graphic to press or drag.
         GameObject* needle = ScreenTemplate::AddObject(meter, "Slider", {0, 0}, {800, 90});
