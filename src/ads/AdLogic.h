@@ -3,9 +3,9 @@
 #pragma once
 #include <functional>
 
-#include "core/RewardTrackEvents.h"
-#include "core/TrackEventMng.h"
-#include "core/TrackEventType.h"
+#include "core/track/RewardTrackEvents.h"
+#include "core/track/TrackEventMng.h"
+#include "core/track/TrackEventType.h"
 #include "engine/Task.h"
 
 class AdLogic {

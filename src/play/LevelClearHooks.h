@@ -2,7 +2,7 @@
 #pragma once
 #include <functional>
 
-#include "core/RewardTrackEvents.h"
+#include "core/track/RewardTrackEvents.h"
 #include "engine/Task.h"
 
 namespace Engine {

@@ -4,10 +4,10 @@
 #include <cstdlib>
 #include <string>
 
-#include "core/AsyncHelp.h"
-#include "core/AudioMng.h"
-#include "core/Tweens.h"
-#include "core/YarvEventManager.h"
+#include "core/flow/AsyncHelp.h"
+#include "core/util/AudioMng.h"
+#include "core/tween/Tweens.h"
+#include "core/event/YarvEventManager.h"
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
 #include "engine/Random.h"

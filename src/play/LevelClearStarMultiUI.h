@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "core/BaseEventParams.h"
+#include "core/event/BaseEventParams.h"
 #include "engine/Task.h"
 #include "ui/BaseUI.h"
 

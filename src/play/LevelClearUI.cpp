@@ -3,9 +3,9 @@
 
 #include <string>
 
-#include "core/AsyncHelp.h"
-#include "core/AudioMng.h"
-#include "core/YarvEventManager.h"
+#include "core/flow/AsyncHelp.h"
+#include "core/util/AudioMng.h"
+#include "core/event/YarvEventManager.h"
 #include "data/DataMng.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"

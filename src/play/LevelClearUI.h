@@ -3,7 +3,7 @@
 #include <functional>
 #include <vector>
 
-#include "core/BaseEventParams.h"
+#include "core/event/BaseEventParams.h"
 #include "engine/Task.h"
 #include "ui/BaseUI.h"
 

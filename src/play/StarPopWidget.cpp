@@ -4,9 +4,9 @@
 #include <algorithm>
 #include <string>
 
-#include "core/AudioMng.h"
-#include "core/TweenShortcuts.h"
-#include "core/Tweens.h"
+#include "core/util/AudioMng.h"
+#include "core/tween/TweenShortcuts.h"
+#include "core/tween/Tweens.h"
 #include "engine/GameObject.h"
 #include "engine/Prefab.h"
 #include "engine/Random.h"

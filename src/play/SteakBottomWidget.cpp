@@ -1,7 +1,7 @@
 // The win-streak strip: static or animated showing of the streak level, and its template.
 #include "play/SteakBottomWidget.h"
 
-#include "core/AudioMng.h"
+#include "core/util/AudioMng.h"
 #include "engine/Animator.h"
 #include "engine/GameObject.h"
 #include "engine/ParticleSystem.h"

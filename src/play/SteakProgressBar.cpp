@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/AudioMng.h"
-#include "core/Tweens.h"
+#include "core/util/AudioMng.h"
+#include "core/tween/Tweens.h"
 #include "engine/ui/RectTransform.h"
 
 using namespace Engine;

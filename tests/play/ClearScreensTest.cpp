@@ -7,7 +7,7 @@
 
 #include <algorithm>
 
-#include "core/YarvEventManager.h"
+#include "core/event/YarvEventManager.h"
 #include "data/DataMng.h"
 #include "engine/Input.h"
 #include "levels/WinContinuityLogic.h"
@@ -17,7 +17,7 @@
 #include "engine/Time.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
-#include "core/Tweener.h"
+#include "core/tween/Tweener.h"
 #include "play/GameCtrl.h"
 #include "play/LevelClearHooks.h"
 #include "play/LevelClearStarMultiUI.h"

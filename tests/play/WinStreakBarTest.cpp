@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "core/AudioMng.h"
+#include "core/util/AudioMng.h"
 #include "data/DataMng.h"
 #include "engine/Animator.h"
 #include "engine/Prefab.h"
