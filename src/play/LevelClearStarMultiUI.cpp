@@ -208,6 +208,7 @@ Task<void> LevelClearStarMultiUI::onRVBtnClick() {
     checkOpenRank = false;
     canClick = false;
     stopAndSelectMultiple();
+    Ref<LevelClearStarMultiUI> self(this);
     bool earned = false;
     if (LevelClearHooks::watchRV) {
         try {
@@ -217,6 +218,7 @@ Task<void> LevelClearStarMultiUI::onRVBtnClick() {
             Debug::LogError(std::string("LevelClearStarMultiUI: rewarded video failed: ") + e.what());
         }
     }
+    if (!self) co_return;
     if (!earned) {
         canClick = true;
         co_return;
@@ -227,7 +229,6 @@ Task<void> LevelClearStarMultiUI::onRVBtnClick() {
         action(multiple);
     }
     int from = GameCtrl::Instance().currentStar;
-    Ref<LevelClearStarMultiUI> self(this);
     auto shown = std::make_shared<float>(static_cast<float>(from));
     Tweening::Tweens::To(std::function<float()>([shown] { return *shown; }),
                          std::function<void(float)>([self, shown](float v) {
@@ -237,7 +238,7 @@ Task<void> LevelClearStarMultiUI::onRVBtnClick() {
                          static_cast<float>(from * multiple), addTweenTime)
         ->SetLifeCheck([self] { return static_cast<bool>(self); });
     co_await AsyncHelp::Delay(addTweenTime + delayTime);
-    co_await closeUI();
+    if (self) co_await self->closeUI();
 }
 
 Task<void> LevelClearStarMultiUI::onContinueBtnClick() {
@@ -263,8 +264,12 @@ void LevelClearStarMultiUI::onCloseBtnClick() {
 Task<void> LevelClearStarMultiUI::closeUI() {
     canClick = false;
     popStarAnim();
-    co_await AsyncHelp::WaitUntil([this] { return starRankCountLeft < 1; });
-    if (LevelClearUI::checkUnlockShowRank()) co_await AsyncHelp::Delay(1.0f);
+    Ref<LevelClearStarMultiUI> self(this);
+    // Named, not a temporary of the await: the compiler mishandles non-trivial temporaries there.
+    std::function<bool()> landed = [self] { return !self || self->starRankCountLeft < 1; };
+    co_await AsyncHelp::WaitUntil(std::move(landed));
+    if (self && LevelClearUI::checkUnlockShowRank()) co_await AsyncHelp::Delay(1.0f);
+    if (!self) co_return;
     if (auto action = std::move(continueAction)) {
         continueAction = nullptr;
         action();

@@ -20,6 +20,7 @@
 #include "play/LevelClearHooks.h"
 #include "play/SteakBottomWidget.h"
 #include "play/TimerLogic.h"
+#include "shell/AppConfig.h"
 #include "shell/GameConfig.h"
 #include "shell/LogicMng.h"
 #include "shell/YarvEventName.h"
@@ -140,7 +141,9 @@ Task<void> LevelClearUI::onContinueBtnClick() {
 
 Task<void> LevelClearUI::closeUI() {
     canClick = false;
+    Ref<LevelClearUI> self(this);
     if (checkUnlockShowRank()) co_await AsyncHelp::Delay(1.0f);
+    if (!self) co_return;
     if (auto action = std::move(continueAction)) {
         continueAction = nullptr;
         action();
@@ -158,7 +161,7 @@ Task<void> LevelClearUI::onRankBtnClick() {
 }
 
 void LevelClearUI::Update() {
-    if (!keyReplayEnabled || !Input::GetKeyUp(KeyCode::Q)) return;
+    if (!AppConfig::IsDebug() || !Input::GetKeyUp(KeyCode::Q)) return;
     WinContinuityChangedEventParams change;
     change.from = idx;
     change.to = idx >= 3 ? 0 : idx + 1;

@@ -35,14 +35,6 @@ public:
     /// Streak step of the replay key.
     int idx = 0;
 
-    /// Key Q replays the streak bar only in debug builds; tests switch it.
-    static inline bool keyReplayEnabled =
-#ifdef NDEBUG
-        false;
-#else
-        true;
-#endif
-
     void Init(BaseEventParams* data) override;
     void RegisterEventMessage() override;
     void UnRegisterEventMessage() override;
@@ -67,6 +59,7 @@ protected:
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
+    /// Debug builds only: key Q replays the streak bar with the next streak change.
     void Update() override;
 
 private:

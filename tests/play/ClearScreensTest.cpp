@@ -12,6 +12,7 @@
 #include "engine/Input.h"
 #include "levels/WinContinuityLogic.h"
 #include "play/StarPopWidget.h"
+#include "shell/AppConfig.h"
 #include "shell/LogicMng.h"
 #include "shell/YarvEventName.h"
 #include "engine/Time.h"
@@ -22,6 +23,8 @@
 #include "play/LevelClearHooks.h"
 #include "play/LevelClearStarMultiUI.h"
 #include "play/LevelClearUI.h"
+#include "play/SteakBottomWidget.h"
+#include "play/SteakProgressBar.h"
 #include "support/UIHarness.h"
 #include "ui/UIHelp.h"
 #include "ui/UIManager.h"
@@ -303,34 +306,45 @@ TEST_F(ClearScreensTest, LeagueButtonFollowsTheSeasonWhileTheScreenIsOpen) {
     }
 }
 
-TEST_F(ClearScreensTest, ReplayKeySetsTheNextStreakChangeOnlyWhenEnabled) {
+TEST_F(ClearScreensTest, ReplayKeyReplaysTheStreakBarOnlyInDebugBuilds) {
     LogicMng::Instance().WinContinuityLogic = std::make_shared<WinContinuityLogic>();
     auto& logic = *LogicMng::Instance().WinContinuityLogic;
     DataMng::Instance().PlayerData->Level = 30;
-    for (bool enabled : {false, true}) {
-        SCOPED_TRACE(enabled);
-        LevelClearUI::keyReplayEnabled = enabled;
+    struct DebugModeGuard {
+        bool was = AppConfig::debugMode;
+        ~DebugModeGuard() { AppConfig::debugMode = was; }
+    } guard;
+    for (bool debug : {false, true}) {
+        SCOPED_TRACE(debug);
+        AppConfig::debugMode = debug;
         auto* ui = OpenScreen<LevelClearUI>(UIName::LevelClearUI);
+        auto* strip = ui->winContinuityGO->GetComponent<SteakBottomWidget>();
         ui->idx = 3;
         Input::InjectKeyDown(KeyCode::Q);
         Frame();
         Input::InjectKeyUp(KeyCode::Q);
         Frame();
         const WinContinuityChangedEventParams* change = logic.GetChangedEventParams();
-        if (!enabled) {
+        if (!debug) {
             EXPECT_EQ(change, nullptr);
+            EXPECT_EQ(ui->idx, 3);
         } else {
             ASSERT_NE(change, nullptr);
             EXPECT_EQ(change->from, 3);
             EXPECT_EQ(change->to, 0);
             EXPECT_EQ(ui->idx, 0);
+            // Shown again one frame later: the strip replays the change from 3 down to 0, then eats it.
+            Frame();
+            EXPECT_TRUE(ui->winContinuityGO->activeSelf());
+            EXPECT_TRUE(strip->crowns[3]->activeSelf());
+            Frames(70, 1.0f / 60);
+            EXPECT_EQ(logic.GetChangedEventParams(), nullptr);
+            EXPECT_TRUE(strip->crowns[0]->activeSelf());
+            EXPECT_EQ(strip->fillBar->text->text(), "0/3");
         }
-        Frame();
-        EXPECT_TRUE(ui->winContinuityGO->activeSelf());
         ui->Close().Forget();
         Frames(10);
     }
-    LevelClearUI::keyReplayEnabled = true;
 }
 
 } // namespace
