@@ -27,6 +27,8 @@ protected:
     void TearDown() override {
         LevelClearHooks::Reset();
         AdLogic::ShowRewarded = nullptr;
+        // The bare logic owner made here must not stand in for the app's in later tests.
+        LogicMng::Reset();
         UITest::TearDown();
     }
 };
