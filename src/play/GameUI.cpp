@@ -42,6 +42,8 @@
 #include "play/GameCtrl.h"
 #include "play/GameGoalView.h"
 #include "play/TargetItem.h"
+#include "play/TimerLogic.h"
+#include "shell/AppConfig.h"
 #include "shell/LogicMng.h"
 #include "shell/YarvEventName.h"
 #include "ui/ScreenTemplate.h"
@@ -178,19 +180,39 @@ Task<void> GameUI::restartGame() {
 void GameUI::refreshView() {
     Show(congratulateNode, false);
     SpaceWarnDisappear();
-    UpdateWeeklyInfo();
+    InitWeeklyInfo();
 }
 
-void GameUI::onGameCountdown() {
+std::string GameUI::getGameCountDownText() {
+    if (Call(level.realLeftTime, 1e9f) < 1) onGameTimeOver();
+    return TimerLogic::formatCountdown(static_cast<int>(Call(level.leftTime, 0.0f)));
+}
+
+std::string GameUI::getRealCountDownText() {
+    return TimerLogic::formatCountdown(static_cast<int>(Call(level.realLeftTime, 0.0f)));
+}
+
+void GameUI::refreshTimerCountdown() {
+    std::string shown = getGameCountDownText();
+    WriteCountdown(shown, getRealCountDownText(), Call(level.isCountDownWarning, false));
+}
+
+void GameUI::WriteCountdown(const std::string& shown, const std::string& real, bool warning) {
+    (void)shown;
+    (void)real;
+    (void)warning;
+}
+
+void GameUI::onGameCountdown(BaseEventParams*) {
     if (!Call(level.isFreezing, false)) {
         Do(level.clockFrame, Time::deltaTime());
-        if (Call(level.realLeftTime, 1e9f) < 1) onGameTimeOver();
+        refreshTimerCountdown();
     } else {
         Do(level.freezingCountdown);
     }
 }
 
-void GameUI::onGameTimeOver() {
+void GameUI::onGameTimeOver(BaseEventParams*) {
     pauseGame();
     Do(level.lastChanceTime);
 }
@@ -222,6 +244,13 @@ void GameUI::putbackTargetToys() {
 void GameUI::SpaceWarnAppear() { SlideAnchoredY(warnRectTrans, 0); }
 
 void GameUI::SpaceWarnDisappear() { SlideAnchoredY(warnRectTrans, -60); }
+
+void GameUI::InitWeeklyInfo() {
+    std::string id = Call(level.passItemId, std::string{});
+    if (weeklyIcon && !id.empty() && ToyAssetsLoader::Instance())
+        if (auto portrait = ToyAssetsLoader::Instance()->GetSprite(id)) weeklyIcon->setSprite(portrait);
+    UpdateWeeklyInfo();
+}
 
 void GameUI::UpdateWeeklyInfo() {
     int score = Call(level.goldenPassScore, 0);
@@ -525,7 +554,7 @@ void GameUI::Update() {
     if (Call(level.isGaming, false) && !Call(level.isPause, false) && !Call(level.isGuiding, false))
         onGameCountdown();
     // A free storm for trying levels out: debug builds only, and only while the level runs.
-    if (keyStormEnabled && Input::GetKeyUp(KeyCode::Q) && Call(level.isGaming, false) && !Call(level.isPause, false))
+    if (AppConfig::IsDebug() && Input::GetKeyUp(KeyCode::Q) && Call(level.isGaming, false) && !Call(level.isPause, false))
         stormAnim(lightningStormCount).Forget();
 }
 
