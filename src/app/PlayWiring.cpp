@@ -1,4 +1,4 @@
-// PlayWiring: the level controller's services, the board's hooks and the in-level screen's level calls.
+// PlayWiring: the level controller's services and the board's hooks.
 #include "app/PlayWiring.h"
 
 #include "board/BoardHooks.h"
@@ -14,17 +14,12 @@
 #include "play/GameUI.h"
 #include "play/StarCollectWidget.h"
 #include "shell/LogicMng.h"
-#include "ui/UIManager.h"
-#include "ui/UIName.h"
 
 namespace App {
 namespace {
 
 /// The open in-level screen, or null.
-GameUI* OpenGameUI() {
-    auto* screens = Orvane::UI::UIManager::Instance.get();
-    return screens ? dynamic_cast<GameUI*>(screens->GetUIByName(UIName::GameUI)) : nullptr;
-}
+GameUI* OpenGameUI() { return GameUI::Current(); }
 
 /// Runs `f` on the open in-level screen's board, when there is one.
 template <class F>
@@ -90,6 +85,9 @@ void InstallServices() {
     s.GameUIAddOutOfRewardLightnings = [](int count) {
         if (GameUI* ui = OpenGameUI()) Engine::RunOwned(*ui, [ui, count] { ui->AddOutOfRewardLightnings(count).Forget(); });
     };
+    s.GameUIResetOutlineHint = [] {
+        if (GameUI* ui = OpenGameUI()) ui->resetOutlineHint();
+    };
     s.GameUIIsTargetViewMoving = [] {
         GameUI* ui = OpenGameUI();
         return ui && ui->IsTargetViewMoving();
@@ -107,17 +105,6 @@ void InstallBoardHooks() {
     BoardHooks::isGaming = [] { return GameCtrl::Instance().isGaming; };
     BoardHooks::isGamingTouch = [] { return GameCtrl::Instance().isGamingTouch; };
     BoardHooks::setGamingTouch = [](bool on) { GameCtrl::Instance().isGamingTouch = on; };
-    BoardHooks::resetOutlineHint = [] { GameCtrl::Instance().resetOutlineHint(); };
-}
-
-void InstallScreenLevelCalls() {
-    GameUI::Level& l = GameUI::level;
-    l.finish = [] { Engine::RunDetached([] { return GameCtrl::Instance().finish(); }).Forget(); };
-    l.lastChanceSlot = [] { GameCtrl::Instance().lastChanceSlot(); };
-    l.lastChanceTime = [] { GameCtrl::Instance().lastChanceTime(); };
-    l.winContinuityItems = [] { return GameCtrl::Instance().AddWinContinuityToys(); };
-    l.selectToy = [](const ToyDataPtr& toy) { GameCtrl::Instance().selectToy(toy); };
-    l.resetOutlineHint = [] { GameCtrl::Instance().resetOutlineHint(); };
 }
 
 } // namespace
@@ -125,7 +112,6 @@ void InstallScreenLevelCalls() {
 void PlayWiring::Install() {
     InstallServices();
     InstallBoardHooks();
-    InstallScreenLevelCalls();
 }
 
 } // namespace App

@@ -5,7 +5,7 @@ namespace App {
 
 class PlayWiring {
 public:
-    /// Fills GameCtrl::services, the board's hooks and the in-level screen's end-of-level calls.
+    /// Fills GameCtrl::services and the board's hooks (the in-level screen binds its own level calls).
     static void Install();
 };
 

@@ -9,6 +9,7 @@
 #include "analytics/FirebaseSDK.h"
 #include "analytics/TrackMng.h"
 #include "app/Launcher.h"
+#include "app/ClearScreenWiring.h"
 #include "app/LogicWiring.h"
 #include "app/PlayWiring.h"
 #include "data/DataMng.h"
@@ -70,6 +71,7 @@ void StartWiring::Install() {
     RegisterScreens();
     LogicWiring::Install();
     PlayWiring::Install();
+    ClearScreenWiring::Install();
     RemoteConfigClient::ReadSubject = ReadSubject;
     PlayerData::UpdateLogicCashToDisplay = [] { UIHelp::UpdateLogicCashToDisplay(); };
     UIHelp::GetShopListType = [] { return LogicMng::Instance().ShopLogic->NowShowListType; };

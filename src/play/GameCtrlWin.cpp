@@ -1,5 +1,6 @@
 // GameCtrl: the win, the clear screens and the next level; the level-start dialog; in-level queries.
 #include <algorithm>
+#include <functional>
 
 #include "board/HintLogic.h"
 #include "board/MatchLogic.h"
@@ -184,10 +185,12 @@ Engine::Task<void> GameCtrl::finish() {
         resetGameParams();
 
         if (services.GameUIStarsFlying && services.GameUIStarsFlying()) {
-            co_await AsyncHelp::WaitUntil([] {
+            // Named: a lambda made into a function inside a co_await is destroyed twice by gcc 12.
+            std::function<bool()> landed = [] {
                 auto flying = services.GameUIStarsFlying ? services.GameUIStarsFlying() : std::nullopt;
                 return !flying || *flying < 1;
-            });
+            };
+            co_await AsyncHelp::WaitUntil(landed);
             if (services.GameUICongratulate) services.GameUICongratulate();
             co_await AsyncHelp::Delay(2.0f);
         }
