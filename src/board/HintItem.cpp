@@ -5,8 +5,8 @@
 
 #include "board/BoardHooks.h"
 #include "board/HintLogic.h"
-#include "core/YarvEventManager.h"
-#include "core/YarvTimer.h"
+#include "core/event/YarvEventManager.h"
+#include "core/flow/YarvTimer.h"
 #include "data/DataMng.h"
 #include "engine/GameObject.h"
 #include "engine/SkeletalAnimation.h"

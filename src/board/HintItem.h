@@ -4,7 +4,7 @@
 #include <functional>
 #include <memory>
 
-#include "core/BaseEventParams.h"
+#include "core/event/BaseEventParams.h"
 #include "data/ItemType.h"
 #include "engine/Component.h"
 

@@ -18,6 +18,8 @@ class RawImage;
 class Text;
 } // namespace Engine
 class GameGoalView;
+class GroundBottomView;
+class GroundTopView;
 class GroundView;
 class Lightning;
 class Toy;
@@ -80,10 +82,10 @@ public:
 #endif
 
     Engine::Animator* anim = nullptr;
-    Engine::GameObject* topView = nullptr;
+    GroundTopView* topView = nullptr;
     /// The top bar's goal cards.
     GameGoalView* goalView = nullptr;
-    Engine::GameObject* bottomView = nullptr;
+    GroundBottomView* bottomView = nullptr;
     Engine::GameObject* slotRoot = nullptr;
     Engine::GameObject* slot8Root = nullptr;
     Engine::GameObject* extraSlot = nullptr;
@@ -155,6 +157,8 @@ public:
     Engine::Task<void> AddWinContinuityItems();
     Engine::Task<void> AddOutOfRewardLightnings(int count);
     bool IsTargetViewMoving() const;
+    /// The top bar's countdowns from the level clock.
+    void refreshTimerCountdown();
 
     static void RegisterTemplate();
     /// Binds `level` to the level controller and its clock.
