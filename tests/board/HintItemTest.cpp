@@ -47,7 +47,7 @@ protected:
     }
     /// A button of `type` with every node, and an animated icon with "idle" and "start".
     HintItem* Make(ItemType type) {
-        GameObject* go = GameObject::Create("Item");
+        GameObject* go = TestSupport::MakeUIObject("Item", nullptr);
         auto* item = go->AddComponent<HintItem>();
         item->type = type;
         item->itemBtn = go->AddComponent<Button>();

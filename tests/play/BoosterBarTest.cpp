@@ -120,7 +120,7 @@ protected:
     }
 
     /// Opens the in-level screen through the screen stack and runs it until taps are on.
-    void OpenLevel(const std::string& kinds = "aaabbbcccddd") {
+    void OpenLevel(const std::string& kinds = "AAABBBcccddd") {
         toys = Toys(kinds);
         GameCtrl::Instance().isGamingTouch = false;
         ui = dynamic_cast<GameUI*>(UIHelp::Open(UIName::GameUI));
@@ -131,6 +131,10 @@ protected:
         trace.clear();
     }
     void Tap(HintItem* item) { TestSupport::Click(item->itemBtn->gameObject()); }
+    /// Taps before a dialog's open animation has ended are ignored.
+    static void WaitOpen(const Orvane::UI::BaseUI* dialog) {
+        StepUntil([dialog] { return dialog->CanClick(); }, 100);
+    }
     int Stock(ItemType t) const { return Player().ItemNums[static_cast<size_t>(t)]; }
 
     std::vector<ToyDataPtr> toys;
@@ -174,7 +178,7 @@ TEST_F(BoosterBarTest, UnlimitedPassFirstThenStockThenCoins) {
     std::array<int, 6> passes;
     passes.fill(-1);
     passes[0] = 0;  // the hint pass runs
-    OpenLevel("aaabbbcccdddeeefff");
+    OpenLevel("AAABBBCCCdddeeefff");
     HintLogic::Instance().unlimitedItemsCanUse = passes;
     bar->hintItem->initStatus();
     ASSERT_EQ(bar->hintItem->status, ITEM_STATUS::FREE);
@@ -272,7 +276,7 @@ TEST_F(BoosterBarTest, GuidedBoosterWorksWhileTapsAreOffAndEndsTheStep) {
     EXPECT_EQ(Stock(ItemType::Hint), 1);
 
     // No hint possible (an empty board): the step still ends, nothing is spent.
-    board->clearView();
+    for (auto& toy : logic->toyDataList) toy->isGoal = false;
     trace.clear();
     bar->hintItem->useAction();
     EXPECT_EQ(trace, (std::vector<std::string>{"guide"}));
@@ -303,6 +307,7 @@ TEST_F(BoosterBarTest, BuyStateOpensTheDialogAndABuyResumesWithThreeMore) {
     EXPECT_EQ(dialog->numText->text(), "x3");
     EXPECT_EQ(dialog->priceText->text(), "290");
     EXPECT_EQ(dialog->nameText->text(), "Hint");
+    WaitOpen(dialog);
 
     TestSupport::Click(dialog->okBtn->gameObject());
     EXPECT_EQ(Player().Cash, 0) << "exactly the pack price";
@@ -323,7 +328,7 @@ TEST_F(BoosterBarTest, OneCoinShortOpensTheShopOverTheDialog) {
     dialog->initBuyItem(ItemType::Undo);
     bool bought = false;
     dialog->buyAction = [&bought] { bought = true; };
-    Frames(10);
+    WaitOpen(dialog);
     TestSupport::Click(dialog->okBtn->gameObject());
     EXPECT_EQ(Stack(), "BuyItemUI ShopUI");
     EXPECT_FALSE(bought);
@@ -338,6 +343,7 @@ TEST_F(BoosterBarTest, ALaterOpenerDoesNotInheritTheLevelsCloseCallback) {
     Tap(bar->hintItem);
     auto* dialog = dynamic_cast<BuyItemUI*>(Orvane::UI::UIManager::Instance->GetUIByName(UIName::BuyItemUI));
     ASSERT_NE(dialog, nullptr);
+    WaitOpen(dialog);
     TestSupport::Click(dialog->okBtn->gameObject());
     Frames(30);
     trace.clear();
@@ -346,7 +352,7 @@ TEST_F(BoosterBarTest, ALaterOpenerDoesNotInheritTheLevelsCloseCallback) {
     dialog = dynamic_cast<BuyItemUI*>(UIHelp::Open(UIName::BuyItemUI));
     dialog->initBuyItem(ItemType::Storm);
     dialog->buyAction = [] {};
-    Frames(10);
+    WaitOpen(dialog);
     TestSupport::Click(dialog->closeBtn->gameObject());
     EXPECT_TRUE(trace.empty()) << "closing must not resume the level";
 }
@@ -404,7 +410,10 @@ TEST_F(BoosterBarTest, DeviceClockSetBackADayMidLevelChangesNoBarRule) {
     bar->undoItem->useAction();
     bar->freezeItem->useAction();
     EXPECT_EQ(trace, (std::vector<std::string>{"guide"}));
-    EXPECT_EQ(effects, (std::vector<ItemType>{ItemType::Shuffle, ItemType::Shuffle, ItemType::Freeze}));
+    EXPECT_EQ(Stock(ItemType::Undo), 3);
+    EXPECT_EQ(Stock(ItemType::Freeze), 2);
+    EXPECT_TRUE(GameCtrl::Instance().isFreezing);
+    GameCtrl::Instance().isFreezing = false;
 }
 
 TEST_F(BoosterBarTest, TopBarCountdownColoursComboAndFreezeMarkers) {
