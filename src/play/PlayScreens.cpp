@@ -3,6 +3,8 @@
 
 #include "play/BuyItemUI.h"
 #include "play/GameUI.h"
+#include "play/LevelClearStarMultiUI.h"
+#include "play/LevelClearUI.h"
 
 #include "ui/ScreenTemplate.h"
 #include "ui/UIName.h"
@@ -15,14 +17,14 @@ void PlayScreens::Register() {
         UIName::LevelStartWithWinContinuityUI,
         UIName::LevelQuitUI,
         UIName::LevelFailUI,
-        UIName::LevelClearUI,
-        UIName::LevelClearStarMultiUI,
         UIName::LastChanceUI,
         UIName::MoreStarUI,
         UIName::OutOfUI,
     })
         ScreenTemplate::RegisterPlaceholder(name);
     GameUI::RegisterTemplate();
+    LevelClearUI::RegisterTemplate();
+    LevelClearStarMultiUI::RegisterTemplate();
     BuyItemUI::RegisterTemplate();
     BuyItemUI::WireHintItems();
     GameUI::WireController();
