@@ -46,6 +46,7 @@
 #include "play/GroundTopView.h"
 #include "play/TargetItem.h"
 #include "play/TimerLogic.h"
+#include "shell/AppConfig.h"
 #include "shell/LogicMng.h"
 #include "shell/YarvEventName.h"
 #include "ui/ScreenTemplate.h"
@@ -198,20 +199,39 @@ void GameUI::refreshView() {
     if (bottomView) bottomView->initView();
     Show(congratulateNode, false);
     SpaceWarnDisappear();
-    UpdateWeeklyInfo();
+    InitWeeklyInfo();
 }
 
-void GameUI::onGameCountdown() {
+std::string GameUI::getGameCountDownText() {
+    if (Call(level.realLeftTime, 1e9f) < 1) onGameTimeOver();
+    return TimerLogic::formatCountdown(static_cast<int>(Call(level.leftTime, 0.0f)));
+}
+
+std::string GameUI::getRealCountDownText() {
+    return TimerLogic::formatCountdown(static_cast<int>(Call(level.realLeftTime, 0.0f)));
+}
+
+void GameUI::refreshTimerCountdown() {
+    std::string shown = getGameCountDownText();
+    WriteCountdown(shown, getRealCountDownText(), Call(level.isCountDownWarning, false));
+}
+
+void GameUI::WriteCountdown(const std::string& shown, const std::string& real, bool warning) {
+    if (!topView) return;
+    topView->updateTime(shown, warning);
+    topView->updateRealTime(real);
+}
+
+void GameUI::onGameCountdown(BaseEventParams*) {
     if (!Call(level.isFreezing, false)) {
         Do(level.clockFrame, Time::deltaTime());
         refreshTimerCountdown();
-        if (Call(level.realLeftTime, 1e9f) < 1) onGameTimeOver();
     } else {
         Do(level.freezingCountdown);
     }
 }
 
-void GameUI::onGameTimeOver() {
+void GameUI::onGameTimeOver(BaseEventParams*) {
     pauseGame();
     Do(level.lastChanceTime);
 }
@@ -243,6 +263,13 @@ void GameUI::putbackTargetToys() {
 void GameUI::SpaceWarnAppear() { SlideAnchoredY(warnRectTrans, 0); }
 
 void GameUI::SpaceWarnDisappear() { SlideAnchoredY(warnRectTrans, -60); }
+
+void GameUI::InitWeeklyInfo() {
+    std::string id = Call(level.passItemId, std::string{});
+    if (weeklyIcon && !id.empty() && ToyAssetsLoader::Instance())
+        if (auto portrait = ToyAssetsLoader::Instance()->GetSprite(id)) weeklyIcon->setSprite(portrait);
+    UpdateWeeklyInfo();
+}
 
 void GameUI::UpdateWeeklyInfo() {
     int score = Call(level.goldenPassScore, 0);
@@ -280,13 +307,6 @@ Task<void> GameUI::onGameMatch(std::vector<Toy*> toyList, Vector3 slotPos) {
 void GameUI::onGameComplete() {
     Do(level.finish);
     if (bottomView && bottomView->hintItem) bottomView->hintItem->cancelHintAnim();
-}
-
-void GameUI::refreshTimerCountdown() {
-    if (!topView) return;
-    int left = static_cast<int>(Call(level.leftTime, 0.0f));
-    topView->updateTime(TimerLogic::formatCountdown(left), GameCtrl::Instance().isGameCountDownWarning());
-    topView->updateRealTime(TimerLogic::formatCountdown(static_cast<int>(Call(level.realLeftTime, 0.0f))));
 }
 
 void GameUI::onGameSlotFail() {
@@ -558,7 +578,7 @@ void GameUI::Update() {
     if (Call(level.isGaming, false) && !Call(level.isPause, false) && !Call(level.isGuiding, false))
         onGameCountdown();
     // A free storm for trying levels out: debug builds only, and only while the level runs.
-    if (keyStormEnabled && Input::GetKeyUp(KeyCode::Q) && Call(level.isGaming, false) && !Call(level.isPause, false))
+    if (AppConfig::IsDebug() && Input::GetKeyUp(KeyCode::Q) && Call(level.isGaming, false) && !Call(level.isPause, false))
         stormAnim(lightningStormCount).Forget();
 }
 

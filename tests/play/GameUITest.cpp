@@ -24,6 +24,7 @@
 #include "play/GameCtrl.h"
 #include "play/PlayScreens.h"
 #include "play/StarCollectWidget.h"
+#include "shell/AppConfig.h"
 #include "shell/GameConfig.h"
 #include "ui/ScreenTemplate.h"
 #include "ui/UIManager.h"
@@ -92,7 +93,7 @@ protected:
     void TearDown() override {
         YarvEventManager::Instance().UnRegisterAllEventMessage();
         GameUI::level = {};
-        GameUI::keyStormEnabled = true;
+        AppConfig::debugMode = debugWas;
         BoardWorld::TearDown();
     }
 
@@ -121,6 +122,7 @@ protected:
         return n;
     }
 
+    const bool debugWas = AppConfig::debugMode;
     bool popupsDone = true, gaming = false, paused = true, extraTime = false, storm = false, undoGuide = false,
          freezing = false;
     /// The win-streak reward toys of the next start, as kind letters.
@@ -354,17 +356,54 @@ TEST_F(GameUITest, AThawKeepsTheOverlayWhenANewFreezeBegan) {
     }
 }
 
+TEST_F(GameUITest, TheClockRunsOnlyWhileTheLevelRunsUnguidedAndUnfrozenAndTimesOutUnderARealSecond) {
+    double left = 5;
+    int freezeFrames = 0;
+    bool guiding = false;
+    auto& l = GameUI::level;
+    l.clockFrame = [&](float dt) { left -= dt; };
+    l.realLeftTime = [&] { return static_cast<float>(left); };
+    l.leftTime = [&] { return static_cast<float>(left); };
+    l.freezingCountdown = [&] { ++freezeFrames; };
+    l.isGuiding = [&] { return guiding; };
+    l.lastChanceTime = [this] { Mark("timeOut"); };
+    OpenLevel("AAA");
+    const double started = left;
+    guiding = true;
+    Frames(50, 0.02f);
+    EXPECT_DOUBLE_EQ(left, started) << "a tutorial step holds the clock";
+    guiding = false;
+    freezing = true;
+    Frames(50, 0.02f);
+    EXPECT_DOUBLE_EQ(left, started) << "a freeze holds the clock";
+    EXPECT_EQ(freezeFrames, 50);
+    freezing = false;
+    Frames(50, 0.02f);
+    EXPECT_NEAR(left, started - 1, 1e-3);
+    EXPECT_EQ(at.count("timeOut"), 0u);
+    StepUntil([this] { return at.count("timeOut") > 0; }, 500, 0.02f);
+    EXPECT_LT(left, 1);
+    EXPECT_GT(left, 0.97);
+    EXPECT_TRUE(paused);
+    const double stopped = left;
+    Frames(20, 0.02f);
+    EXPECT_DOUBLE_EQ(left, stopped) << "the time-out paused the clock";
+    EXPECT_EQ(std::count(trace.begin(), trace.end(), "timeOut"), 1);
+}
+
 TEST_F(GameUITest, KeyQStormsOnlyInDebugBuildsWhileTheLevelRuns) {
     struct Case {
-        bool enabled, paused;
+        bool debug, running, paused;
         int struck;
     };
-    for (const Case& c : {Case{false, false, 0}, Case{true, true, 0}, Case{true, false, 3}}) {
-        SCOPED_TRACE(testing::Message() << c.enabled << c.paused);
+    for (const Case& c : {Case{false, true, false, 0}, Case{true, true, true, 0}, Case{true, false, false, 0},
+                          Case{true, true, false, 3}}) {
+        SCOPED_TRACE(testing::Message() << c.debug << c.running << c.paused);
         trace.clear();
         at.clear();
         OpenLevel("AAAbbbcccddd");
-        GameUI::keyStormEnabled = c.enabled;
+        AppConfig::debugMode = c.debug;
+        gaming = c.running;
         paused = c.paused;
         Frames(30, 0.02f);
         int before = BoardCount();
