@@ -53,6 +53,7 @@ GameCtrl::GameCtrl() {
 std::string GameCtrl::calcMd5() const { return SecurityUtil::CalcMD5(std::to_string(PlayingLevel)); }
 
 void GameCtrl::Init() {
+    FillScreenServices();
     PlayingLevel = 0;
     isGaming = false;
     currentStar = 0;
@@ -120,6 +121,7 @@ Engine::Task<void> GameCtrl::startPuzzleByLevel(int level) {
 Engine::Task<void> GameCtrl::restartGame() { co_await BeginLevel(PlayingLevel, true); }
 
 Engine::Task<void> GameCtrl::BeginLevel(int level, bool retry) {
+    FillScreenServices();
     auto& player = *DataMng::Instance().PlayerData;
     const int lives = player.getCurrentLife();
     // Read the level before the life is taken: a level that cannot be played costs nothing.

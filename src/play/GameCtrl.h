@@ -31,7 +31,8 @@ public:
     GameCtrl();
 
     /// What the controller asks of later subsystems (popups, battle pass, activities, ads) and of the
-    /// in-level screen and its board; an unset service does nothing (or answers "no").
+    /// in-level screen and its board. An unset service of a later subsystem does nothing (or answers
+    /// "no"); the in-level ones left unset go to the open in-level screen (FillScreenServices).
     struct Services {
         std::function<void()> InitActivityInfo;
         /// The popup queue of a trigger (1 level start, 2 next level); completes when it is done.
@@ -86,6 +87,9 @@ public:
         std::function<void(float)> GameUIRefreshAllToysScale;
     };
     static inline Services services;
+    /// Points every unset in-level service at the open in-level screen and its board; runs at Init
+    /// and at each level start, so services a test sets are kept.
+    static void FillScreenServices();
 
     /// The number of the level being played; set when a start has taken its life, 0 after Init.
     int PlayingLevel = 0;

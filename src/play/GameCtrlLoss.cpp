@@ -99,6 +99,8 @@ int GameCtrl::AlreadyReviveTimes(OutType type) const {
 // ---- the offers ----
 
 void GameCtrl::lastChanceSlot() {
+    // Only a level in play can be continued or lost (the screen may be open without one).
+    if (!isGaming) return;
     Engine::Debug::Log("GameCtrl lastChanceSlot, left " + std::to_string(timeMgr.GetGameLeftTime()));
     failType = FAIL_TYPE::SLOT;
     ++spaceOutReviveCount;
@@ -108,6 +110,7 @@ void GameCtrl::lastChanceSlot() {
 
 void GameCtrl::lastChanceTime() {
     Engine::Debug::Log("GameCtrl lastChanceTime");
+    if (!isGaming) return;
     MatchLogic* rules = MatchLogic::instance;
     if (rules && rules->checkWin()) return;
     AudioMng::Instance().PlaySound("Defeat", 0.02f);

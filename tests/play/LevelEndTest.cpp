@@ -438,6 +438,15 @@ INSTANTIATE_TEST_SUITE_P(
                       ContinueCase{"rowAfterPass", OutType::Space, Way::Pass, 0, true, 0, 5, 0, 3}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(LevelEndTest, WithoutALevelInPlayNothingIsOffered) {
+    ctrl().lastChanceTime();
+    ctrl().lastChanceSlot();
+    Frames(5);
+    EXPECT_EQ(ctrl().timeOutReviveCount + ctrl().spaceOutReviveCount, 0);
+    EXPECT_EQ(Screen<OutOfUI>(UIName::OutOfUI), nullptr);
+    EXPECT_EQ(events["LevelFailure"], 0);
+}
+
 TEST_F(LevelEndTest, ATimeOutThatMeetsAWinOffersNothing) {
     Play(3);
     auto* rules = MatchLogic::instance;
