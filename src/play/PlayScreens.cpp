@@ -2,6 +2,12 @@
 #include "play/PlayScreens.h"
 
 #include "play/GameUI.h"
+#include "play/LevelFailUI.h"
+#include "play/LevelQuitUI.h"
+#include "play/LevelStartUI.h"
+#include "play/LevelStartWithWinContinuityUI.h"
+#include "play/OutOfUI.h"
+#include "play/PauseUI.h"
 
 #include "ui/ScreenTemplate.h"
 #include "ui/UIName.h"
@@ -9,19 +15,19 @@
 void PlayScreens::Register() {
     for (auto name : {
         UIName::GuideUI,
-        UIName::PauseUI,
-        UIName::LevelStartUI,
-        UIName::LevelStartWithWinContinuityUI,
-        UIName::LevelQuitUI,
-        UIName::LevelFailUI,
         UIName::LevelClearUI,
         UIName::LevelClearStarMultiUI,
         UIName::LastChanceUI,
         UIName::MoreStarUI,
-        UIName::OutOfUI,
         UIName::BuyItemUI,
     })
         ScreenTemplate::RegisterPlaceholder(name);
     GameUI::RegisterTemplate();
+    LevelStartUI::RegisterTemplate();
+    LevelStartWithWinContinuityUI::RegisterTemplate();
+    OutOfUI::RegisterTemplate();
+    LevelFailUI::RegisterTemplate();
+    PauseUI::RegisterTemplate();
+    LevelQuitUI::RegisterTemplate();
     GameUI::WireController();
 }
