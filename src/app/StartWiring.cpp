@@ -19,6 +19,7 @@
 #include "engine/GameObject.h"
 #include "engine/Light.h"
 #include "engine/Scene.h"
+#include "home/FlyCashUI.h"
 #include "home/NotificationManager.h"
 #include "home/UpdateAppLogic.h"
 #include "levels/BundleDownloadConfig.h"
@@ -26,6 +27,7 @@
 #include "levels/ToyAssetsLoader.h"
 #include "levels/ToyItems.h"
 #include "play/GameCtrl.h"
+#include "play/LevelFlowServices.h"
 #include "shell/AppConfig.h"
 #include "shell/GameConfig.h"
 #include "shell/GameStart.h"
@@ -70,6 +72,8 @@ void StartWiring::Install() {
     LogicWiring::Install();
     RemoteConfigClient::ReadSubject = ReadSubject;
     PlayerData::UpdateLogicCashToDisplay = [] { UIHelp::UpdateLogicCashToDisplay(); };
+    LevelFlowServices::GetDisplayCash = [] { return FlyCashUI::CurDisplayCash; };
+    LevelFlowServices::SetDisplayCash = [](int cash) { FlyCashUI::CurDisplayCash = cash; };
     UIHelp::GetShopListType = [] { return LogicMng::Instance().ShopLogic->NowShowListType; };
     UIHelp::SetShopListType = [](int type) { LogicMng::Instance().ShopLogic->NowShowListType = type; };
     LoadingUI::ShowUpdatePromptIfNeeded = [] { return LogicMng::Instance().UpdateAppLogic->ShowIfNeeded(); };

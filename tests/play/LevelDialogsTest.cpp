@@ -21,7 +21,7 @@ TEST_F(LevelDialogsTest, TheLevelsBadgeShowsOneVariantOfEveryGroup) {
     struct Case {
         int level;
         int shown;
-    } cases[] = {{1, 0}, {2, 1}, {3, 2}, {99, 0}};
+    } cases[] = {{1, 0}, {2, 1}, {3, 2}};
     for (auto c : cases) {
         SCOPED_TRACE(c.level);
         ctrl().PlayingLevel = c.level;
@@ -32,6 +32,9 @@ TEST_F(LevelDialogsTest, TheLevelsBadgeShowsOneVariantOfEveryGroup) {
         ui->Close().Forget();
         StepUntil([&] { return !IsOpen(UIName::LevelQuitUI); }, 60);
     }
+    // Any other badge, an empty one included, takes the normal art.
+    EXPECT_EQ(DifficultDynamicUI::BadgeIndex(""), 0);
+    EXPECT_EQ(DifficultDynamicUI::BadgeIndex("Hard"), 0);
     // A group shorter than the index ends all hidden; an empty one is left alone.
     GameObject* a = GameObject::Create("A");
     GameObject* b = GameObject::Create("B");
@@ -67,8 +70,12 @@ TEST_F(LevelDialogsTest, TheLossPanelShowsWhatIsAtStakeAndTheStarFillsIn) {
         EXPECT_EQ(w->crown->activeSelf(), c.crown);
         EXPECT_EQ(w->life->activeSelf(), c.life);
         EXPECT_EQ(w->star->activeSelf(), c.star);
-        if (c.pass) EXPECT_EQ(w->collectItemText->text(), std::to_string(c.points));
-        if (c.crown) EXPECT_EQ(w->crownImg->sprite(), w->crownSprites[static_cast<size_t>(c.streak - 1)]);
+        if (c.pass) {
+            EXPECT_EQ(w->collectItemText->text(), std::to_string(c.points));
+        }
+        if (c.crown) {
+            EXPECT_EQ(w->crownImg->sprite(), w->crownSprites[static_cast<size_t>(c.streak - 1)]);
+        }
     }
 }
 
@@ -147,7 +154,9 @@ TEST_F(ContinueDialogTest, EachKindAndCountShowsItsTextsPriceBonusAndVideo) {
         EXPECT_EQ(ui->lightningTexts[0]->text(), c.lightnings);
         EXPECT_EQ(ui->rvBtnGroup->activeSelf(), c.video);
         EXPECT_EQ(ui->sureBtnLong->gameObject()->activeSelf(), !c.video);
-        if (c.type == OutType::Time) EXPECT_EQ(ui->rvTimeCountTexts[0]->text(), "+15s");
+        if (c.type == OutType::Time) {
+            EXPECT_EQ(ui->rvTimeCountTexts[0]->text(), "+15s");
+        }
         EXPECT_EQ(ui->outOfUIStatus, OutOfUIStatus::OutOf);
         EXPECT_FLOAT_EQ(ui->LastChanceItemWidgetCanvasGroup->alpha(), 0);
         ui->Close().Forget();
@@ -199,14 +208,29 @@ TEST_F(ContinueDialogTest, CoinsBuyTheContinueOnceAndTooFewOpenTheShopAndComeBac
     EXPECT_EQ(ok, 1);
     StepUntil([&] { return IsOpen(UIName::ShopUI) && !IsOpen(UIName::OutOfUI); }, 60);
     ASSERT_TRUE(shopClose);
+    // The shop runs its close callback once it has gone.
+    UIHelp::Close(UIName::ShopUI);
+    StepUntil([&] { return !IsOpen(UIName::ShopUI); }, 60);
     auto close = shopClose;
     close();
     EXPECT_FALSE(shopClose) << "the return clears the shop's close callback";
     StepUntil([&] { return IsOpen(UIName::OutOfUI) && ui->CanClick(); }, 60);
     EXPECT_EQ(ui->outOfUIStatus, OutOfUIStatus::LastChance);
     EXPECT_EQ(ui->priceTexts[0]->text(), "150");
+    Frames(15); // the opening animation holds the input blocker up
     Tap(ui->closeBtn);
     EXPECT_EQ(cancel, 1);
+    SettleClose();
+
+    // With a video offer the short coin button beside it pays the same way.
+    RemoteVideo(true, true);
+    player().Cash = 100;
+    ui = Offer(OutType::Space, 1);
+    ASSERT_TRUE(ui->rvBtnGroup->activeSelf());
+    DoubleTap(ui->sureBtnShort);
+    EXPECT_EQ(ok, 2);
+    SettleClose();
+    EXPECT_EQ(ok, 2);
 }
 
 TEST_F(ContinueDialogTest, AVideoContinuesOnlyWhenWatchedToTheEnd) {

@@ -6,6 +6,7 @@
 #include "core/event/YarvEventManager.h"
 #include "core/flow/AsyncHelp.h"
 #include "core/util/AudioMng.h"
+#include "engine/Time.h"
 #include "levels/WinContinuityWidget.h"
 #include "play/LevelFailUI.h"
 #include "play/LevelQuitUI.h"
@@ -211,7 +212,8 @@ TEST_F(FailDialogTest, RetryArmsTheChosenBoostersAndRunsOnceHomeLeavesOnce) {
 }
 
 TEST_F(FailDialogTest, RetryWithoutALifeOpensTheLivesDialogWhichBringsTheFailDialogBack) {
-    player().Life = 0;
+    player().delLife(player().getCurrentLife());
+    ASSERT_FALSE(player().checkLife(1));
     std::function<void()> livesClosed;
     LevelFlowServices::BuyLife = [&](std::function<void()> onClose) { livesClosed = std::move(onClose); };
     LevelFailUI* ui = Fail(2);
@@ -253,9 +255,18 @@ TEST_F(FailDialogTest, ABoosterPickedForCoinsOnlyPreviewsThePriceAndGoingHomeGiv
     EXPECT_FALSE(ctrl().extraTime);
 }
 
+TEST_F(FailDialogTest, TheCoinBarPlusOpensTheShopOnce) {
+    LevelFailUI* ui = Fail(2);
+    ASSERT_NE(ui, nullptr);
+    DoubleTap(ui->cashAddBtn);
+    EXPECT_TRUE(IsOpen(UIName::ShopUI));
+    EXPECT_EQ(screens().GetStackUINames(), (std::vector<std::string>{"LevelFailUI", "ShopUI"}));
+    EXPECT_EQ(retried + quitted, 0);
+}
+
 // ---- level start ----
 
-class LevelStartTest : public LevelFlowDialogsTest {
+class LevelStartDialogTest : public LevelFlowDialogsTest {
 protected:
     int started = 0, closed = 0;
     template <class T = LevelStartUI>
@@ -269,7 +280,8 @@ protected:
     }
 };
 
-TEST_F(LevelStartTest, EachToggleStartsFromLockUnlimitedStockAndTheRememberedChoice) {
+TEST_F(LevelStartDialogTest, EachToggleStartsFromLockUnlimitedStockAndTheRememberedChoice) {
+    DeviceClock::SetFakeNow(DeviceClock::Now());
     struct Case {
         const char* what;
         int level, stock, unlimitedMinutes;
@@ -293,15 +305,19 @@ TEST_F(LevelStartTest, EachToggleStartsFromLockUnlimitedStockAndTheRememberedCho
         ASSERT_NE(ui, nullptr);
         EXPECT_EQ(ui->timeItem->status, c.status);
         EXPECT_EQ(ui->timeItem->lockNode->activeSelf(), c.status == SELECT_STATUS::LOCK);
-        if (c.status == SELECT_STATUS::LOCK) EXPECT_EQ(ui->timeItem->lockText->text(), "Lv 14");
-        if (c.status == SELECT_STATUS::UNLIMITED) EXPECT_EQ(ui->timeItem->unlimitedTime->text(), "30:00");
+        if (c.status == SELECT_STATUS::LOCK) {
+            EXPECT_EQ(ui->timeItem->lockText->text(), "Lv 14");
+        }
+        if (c.status == SELECT_STATUS::UNLIMITED) {
+            EXPECT_EQ(ui->timeItem->unlimitedTime->text(), "30:00");
+        }
         EXPECT_EQ(ui->levelTextArr[0]->text(), "Level " + std::to_string(c.level));
         ui->Close().Forget();
         SettleClosed(UIName::LevelStartUI);
     }
 }
 
-TEST_F(LevelStartTest, ChoosingAnOwnedBoosterIsRememberedAndPlayArmsItOnce) {
+TEST_F(LevelStartDialogTest, ChoosingAnOwnedBoosterIsRememberedAndPlayArmsItOnce) {
     player().Level = 14;
     player().AddTimeNum(2);
     setting().ItemAddTime = false;
@@ -331,21 +347,22 @@ TEST_F(LevelStartTest, ChoosingAnOwnedBoosterIsRememberedAndPlayArmsItOnce) {
     EXPECT_FALSE(ctrl().extraTime);
 }
 
-TEST_F(LevelStartTest, AnUnlimitedBoosterStaysChosenAndFallsBackWhenItsTimeRunsOut) {
+TEST_F(LevelStartDialogTest, AnUnlimitedBoosterStaysChosenAndFallsBackWhenItsTimeRunsOut) {
     player().Level = 14;
     player().AddTimeNum(0);
+    DeviceClock::SetFakeNow(DeviceClock::Now());
     player().AddUnlimitedItemTime(ItemType::UnlimitedAddtime, 1);
     auto* ui = Start();
     ASSERT_NE(ui, nullptr);
     Tap(ui->timeItem);
     EXPECT_EQ(ui->timeItem->status, SELECT_STATUS::UNLIMITED);
     EXPECT_TRUE(ui->timeItem->IsSelected());
-    Engine::Time::SetFakeNow(Engine::Time::Now() + std::chrono::seconds(61));
-    Frames(3);
+    DeviceClock::AdvanceFake(std::chrono::seconds(61));
+    Frames(3, 30.0f);
     EXPECT_EQ(ui->timeItem->status, SELECT_STATUS::NOT_ENOUGH);
 }
 
-TEST_F(LevelStartTest, WithoutTheBuyDialogAnEmptyToggleOpensTheShopWhenTheCoinsFallShort) {
+TEST_F(LevelStartDialogTest, WithoutTheBuyDialogAnEmptyToggleOpensTheShopWhenTheCoinsFallShort) {
     NoBuyDialog();
     player().Level = 14;
     displayCash = 10;
@@ -357,7 +374,7 @@ TEST_F(LevelStartTest, WithoutTheBuyDialogAnEmptyToggleOpensTheShopWhenTheCoinsF
     EXPECT_EQ(displayCash, 10);
 }
 
-TEST_F(LevelStartTest, TheLeagueButtonShowsFromLevelSixteenWhileTheSeasonRuns) {
+TEST_F(LevelStartDialogTest, TheLeagueButtonShowsFromLevelSixteenWhileTheSeasonRuns) {
     bool go = true;
     LevelFlowServices::RankIsGo = [&] { return go; };
     int opened = 0;
@@ -385,7 +402,7 @@ TEST_F(LevelStartTest, TheLeagueButtonShowsFromLevelSixteenWhileTheSeasonRuns) {
     }
 }
 
-TEST_F(LevelStartTest, TheStreakVariantShowsTheStreakLevel) {
+TEST_F(LevelStartDialogTest, TheStreakVariantShowsTheStreakLevel) {
     player().Level = 30;
     player().WinContinuityLevel = 2;
     auto* ui = Start<LevelStartWithWinContinuityUI>(UIName::LevelStartWithWinContinuityUI);

@@ -1,5 +1,5 @@
 // Fixture for the dialogs around a level: the screen manager with the real templates, a level
-// bundle of three levels (normal, hard, extreme) and a fresh player record.
+// bundle whose levels 1 to 3 are normal, hard and extreme and a fresh player record.
 #pragma once
 #include <filesystem>
 #include <string>
@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "data/DataMng.h"
+#include "data/GameTable.h"
 #include "engine/Application.h"
 #include "engine/Files.h"
 #include "engine/GameObject.h"
@@ -31,15 +32,26 @@ protected:
     void SetUp() override {
         UITest::SetUp();
         resources = TestSupport::MakeTempDir("res");
-        std::filesystem::copy_file(TestSupport::BuildResources() / "settings.json", resources / "settings.json");
+        const auto built = TestSupport::BuildResources();
+        std::filesystem::copy_file(built / "settings.json", resources / "settings.json");
+        if (std::filesystem::exists(built / "settings.local.json"))
+            std::filesystem::copy_file(built / "settings.local.json", resources / "settings.local.json");
+        for (const char* dir : {"Table", "Textures"})
+            std::filesystem::copy(built / dir, resources / dir, std::filesystem::copy_options::recursive);
         Engine::Application::SetResourcesPath(resources);
+        // The toggles read booster icons and prices from the design tables and the atlases.
+        auto tables = GameTable::ForceInit("Table");
+        StepUntil([&] { return tables.IsCompleted(); });
+        ASSERT_TRUE(GameTable::IsInit());
         DataMng::ResetInstance();
         LevelReader::Reset();
         GameConfig::LevelAdjustment::IsLevelNew = true;
         const auto bundle = resources / "levelData" / "levels" / "Assets" / "AssetsEncryptLevels";
+        // Levels 2 and 3 are hard and extreme, the rest up to the streak unlock and beyond normal.
         const char* badges[] = {"normal", "hard", "extreme"};
-        for (int i = 0; i < 3; ++i) Write(bundle / "NewLevel" / LevelReader::LevelFileName(i + 1), Encode(Level(badges[i])));
-        Write(bundle / "levelConfig.txt", Encode({{"MaxLevelDic", {{"NewLevel", 3}, {"OldLevel", 0}}}}));
+        for (int i = 1; i <= MaxLevel; ++i)
+            Write(bundle / "NewLevel" / LevelReader::LevelFileName(i), Encode(Level(i <= 3 ? badges[i - 1] : "normal")));
+        Write(bundle / "levelConfig.txt", Encode({{"MaxLevelDic", {{"NewLevel", MaxLevel}, {"OldLevel", 0}}}}));
         bundles = Engine::GameObject::Create("BundleManager")->AddComponent<BundleManager>();
         bundles->Init(BundleDownloadConfig(false));
 
@@ -56,6 +68,7 @@ protected:
         LevelFlowServices::Reset();
         GameCtrl::services = {};
         LevelReader::Reset();
+        GameTable::Reset();
         DataMng::ResetInstance();
         if (bundles) Engine::DestroyImmediate(bundles->gameObject());
         std::error_code ec;
@@ -91,6 +104,7 @@ protected:
         return shown;
     }
 
+    static constexpr int MaxLevel = 32;
     std::filesystem::path resources;
     BundleManager* bundles = nullptr;
 
