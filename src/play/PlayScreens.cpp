@@ -2,6 +2,8 @@
 #include "play/PlayScreens.h"
 
 #include "play/GameUI.h"
+#include "play/LevelClearStarMultiUI.h"
+#include "play/LevelClearUI.h"
 #include "play/LevelFailUI.h"
 #include "play/LevelQuitUI.h"
 #include "play/LevelStartUI.h"
@@ -15,14 +17,14 @@
 void PlayScreens::Register() {
     for (auto name : {
         UIName::GuideUI,
-        UIName::LevelClearUI,
-        UIName::LevelClearStarMultiUI,
         UIName::LastChanceUI,
         UIName::MoreStarUI,
         UIName::BuyItemUI,
     })
         ScreenTemplate::RegisterPlaceholder(name);
     GameUI::RegisterTemplate();
+    LevelClearUI::RegisterTemplate();
+    LevelClearStarMultiUI::RegisterTemplate();
     LevelStartUI::RegisterTemplate();
     LevelStartWithWinContinuityUI::RegisterTemplate();
     OutOfUI::RegisterTemplate();
