@@ -7,6 +7,7 @@
 #include "core/track/TrackHelper.h"
 #include "core/util/DisplayUtil.h"
 #include "data/DataMng.h"
+#include "engine/Debug.h"
 #include "play/LevelFlowServices.h"
 #include "play/UpdateCashInViewEventParams.h"
 #include "shell/GameConfig.h"
@@ -42,7 +43,12 @@ void LevelSelectItem::StopCountdown() {
 }
 
 void LevelSelectItem::initData() {
-    if (icon) icon->setSprite(HintLogic::GetElementIconSprite(T(type)));
+    // A missing icon leaves the toggle blank but working.
+    try {
+        if (icon) icon->setSprite(HintLogic::GetElementIconSprite(T(type)));
+    } catch (const std::exception& e) {
+        Debug::LogWarning(std::string("LevelSelectItem: no icon: ") + e.what());
+    }
     initStatus();
 }
 
