@@ -1,6 +1,7 @@
 // The screen templates of in-level screens and level-flow dialogs; placeholders until built.
 #include "play/PlayScreens.h"
 
+#include "play/BuyItemUI.h"
 #include "play/GameUI.h"
 #include "play/LevelClearStarMultiUI.h"
 #include "play/LevelClearUI.h"
@@ -19,7 +20,6 @@ void PlayScreens::Register() {
         UIName::GuideUI,
         UIName::LastChanceUI,
         UIName::MoreStarUI,
-        UIName::BuyItemUI,
     })
         ScreenTemplate::RegisterPlaceholder(name);
     GameUI::RegisterTemplate();
@@ -31,5 +31,7 @@ void PlayScreens::Register() {
     LevelFailUI::RegisterTemplate();
     PauseUI::RegisterTemplate();
     LevelQuitUI::RegisterTemplate();
+    BuyItemUI::RegisterTemplate();
+    BuyItemUI::WireHintItems();
     GameUI::WireController();
 }
