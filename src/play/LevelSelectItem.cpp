@@ -8,9 +8,12 @@
 #include "core/util/DisplayUtil.h"
 #include "data/DataMng.h"
 #include "engine/Debug.h"
+#include "play/BuyItemUI.h"
+#include "play/GuideLogic.h"
 #include "play/LevelFlowServices.h"
 #include "play/UpdateCashInViewEventParams.h"
 #include "shell/GameConfig.h"
+#include "shell/LogicMng.h"
 #include "shell/YarvEventName.h"
 #include "ui/ScreenTemplate.h"
 #include "ui/UIHelp.h"
@@ -25,6 +28,14 @@ void Show(GameObject* go, bool on) {
 }
 int T(ItemType t) { return static_cast<int>(t); }
 } // namespace
+
+bool LevelSelectItem::GuideRuns(std::initializer_list<GuideType> types) {
+    auto guide = LogicMng::Live(&LogicMng::GuideLogic);
+    if (!guide) return false;
+    for (GuideType t : types)
+        if (guide->curType == t) return true;
+    return false;
+}
 
 void LevelSelectItem::Awake() {
     if (btn) {
@@ -133,7 +144,8 @@ int LevelSelectItem::GetPrice() const { return HintLogic::GetHintPrice(T(type), 
 
 void LevelSelectItem::OnBtnClick() {
     if (!canClick) return;
-    // (tutorial signal "GuideLevelStartUIClickItem" goes here once the tutorial is in)
+    if (GuideRuns({GuideType::UnlockTime, GuideType::UnlockStorm, GuideType::Addtime, GuideType::Storm}))
+        YarvEventManager::Instance().SendEventMessage(YarvEventName::GuideLevelStartUIClickItem);
     switch (status) {
     case SELECT_STATUS::LOCK: break;
     case SELECT_STATUS::NOT_ENOUGH: addItem(); break;
@@ -173,7 +185,18 @@ void LevelSelectItem::addItem() {
     selectedWithOutCount = true;
 }
 
-void LevelSelectItem::OpenBuyItemUI() { UIHelp::Open(UIName::BuyItemUI); }
+void LevelSelectItem::OpenBuyItemUI() {
+    auto* ui = dynamic_cast<BuyItemUI*>(UIHelp::Open(UIName::BuyItemUI));
+    if (!ui) return;
+    ui->initBuyItem(type);
+    Ref<LevelSelectItem> self(this);
+    Ref<BuyItemUI> dialog(ui);
+    // A booster just bought shows as chosen.
+    ui->buyAction = [self, dialog] {
+        if (self) self->checkSelectStatus();
+        if (dialog) dialog->buyAction = nullptr;
+    };
+}
 
 void LevelSelectItem::ChangeCashBar(int from, int to) {
     UpdateCashInViewEventParams payload(from, to);

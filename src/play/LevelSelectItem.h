@@ -1,9 +1,11 @@
 // The pre-level booster toggle of the level-start and fail dialogs: lock, stock, coins, unlimited time.
 #pragma once
 #include <functional>
+#include <initializer_list>
 #include <memory>
 
 #include "core/flow/YarvTimer.h"
+#include "data/GuideTable.h"
 #include "data/ItemType.h"
 #include "engine/Component.h"
 #include "engine/GameObject.h"
@@ -64,6 +66,9 @@ public:
     static void ChangeCashBar(int from, int to);
     /// Puts the displayed coins back to the player's coins when either toggle previewed a coin pick.
     static void RestoreDisplayCash(LevelSelectItem* a, LevelSelectItem* b);
+
+    /// One of these tutorials runs now.
+    static bool GuideRuns(std::initializer_list<GuideType> types);
 
     /// The toggle's objects under `parent`.
     static LevelSelectItem* Build(Engine::GameObject* parent, const char* name, Engine::Vector2 position);

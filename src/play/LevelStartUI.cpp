@@ -115,7 +115,8 @@ void LevelStartUI::OnStatusChange(BaseEventParams*) {
 void LevelStartUI::onOkBtnClick() {
     if (!canClick || !guideCanClick) return;
     canClick = false;
-    // (tutorial signal "GuideLevelStartUIClickPlay" goes here once the tutorial is in)
+    if (LevelSelectItem::GuideRuns({GuideType::UnlockTime, GuideType::UnlockStorm}))
+        YarvEventManager::Instance().SendEventMessage(YarvEventName::GuideLevelStartUIClickPlay);
     GameCtrl& ctrl = GameCtrl::Instance();
     if (timeItem && timeItem->IsSelected()) ctrl.extraTime = true;
     if (lightningItem && lightningItem->IsSelected()) ctrl.stormOnLevelStart = true;

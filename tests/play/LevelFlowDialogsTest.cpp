@@ -8,6 +8,7 @@
 #include "core/util/AudioMng.h"
 #include "engine/Time.h"
 #include "levels/WinContinuityWidget.h"
+#include "play/BuyItemUI.h"
 #include "play/LevelFailUI.h"
 #include "play/LevelQuitUI.h"
 #include "play/LevelStartUI.h"
@@ -360,6 +361,30 @@ TEST_F(LevelStartDialogTest, AnUnlimitedBoosterStaysChosenAndFallsBackWhenItsTim
     DeviceClock::AdvanceFake(std::chrono::seconds(61));
     Frames(3, 30.0f);
     EXPECT_EQ(ui->timeItem->status, SELECT_STATUS::NOT_ENOUGH);
+}
+
+TEST_F(LevelStartDialogTest, ABoosterBoughtInTheBuyDialogShowsAsChosen) {
+    player().Level = 14;
+    player().Cash = 5000;
+    auto* ui = Start();
+    ASSERT_NE(ui, nullptr);
+    ASSERT_EQ(ui->timeItem->status, SELECT_STATUS::NOT_ENOUGH);
+    EXPECT_TRUE(ui->timeItem->addNode->activeSelf());
+    DoubleTap(ui->timeItem);
+    auto* buy = dynamic_cast<BuyItemUI*>(screens().GetUIByName(UIName::BuyItemUI));
+    ASSERT_NE(buy, nullptr);
+    EXPECT_EQ(buy->type, ItemType::AddTime);
+    StepUntil([&] { return buy->CanClick(); }, 60);
+    Frames(15);
+    Tap(buy->okBtn);
+    EXPECT_GT(player().getItemNum(ItemType::AddTime), 0);
+    EXPECT_EQ(ui->timeItem->status, SELECT_STATUS::SELECT);
+    EXPECT_FALSE(buy->buyAction) << "cleared after its run";
+    SettleClosed(UIName::BuyItemUI);
+    Frames(15);
+    DoubleTap(ui->okBtn);
+    EXPECT_EQ(started, 1);
+    EXPECT_TRUE(ctrl().extraTime);
 }
 
 TEST_F(LevelStartDialogTest, WithoutTheBuyDialogAnEmptyToggleOpensTheShopWhenTheCoinsFallShort) {
