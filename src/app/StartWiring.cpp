@@ -10,6 +10,7 @@
 #include "analytics/TrackMng.h"
 #include "app/Launcher.h"
 #include "app/ClearScreenWiring.h"
+#include "app/LevelFlowWiring.h"
 #include "app/LogicWiring.h"
 #include "data/DataMng.h"
 #include "data/DataMngHelp.h"
@@ -20,7 +21,6 @@
 #include "engine/GameObject.h"
 #include "engine/Light.h"
 #include "engine/Scene.h"
-#include "home/FlyCashUI.h"
 #include "home/NotificationManager.h"
 #include "home/UpdateAppLogic.h"
 #include "levels/BundleDownloadConfig.h"
@@ -28,7 +28,6 @@
 #include "levels/ToyAssetsLoader.h"
 #include "levels/ToyItems.h"
 #include "play/GameCtrl.h"
-#include "play/LevelFlowServices.h"
 #include "shell/AppConfig.h"
 #include "shell/GameConfig.h"
 #include "shell/GameStart.h"
@@ -72,10 +71,9 @@ void StartWiring::Install() {
     RegisterScreens();
     LogicWiring::Install();
     ClearScreenWiring::Install();
+    LevelFlowWiring::Install();
     RemoteConfigClient::ReadSubject = ReadSubject;
     PlayerData::UpdateLogicCashToDisplay = [] { UIHelp::UpdateLogicCashToDisplay(); };
-    LevelFlowServices::GetDisplayCash = [] { return FlyCashUI::CurDisplayCash; };
-    LevelFlowServices::SetDisplayCash = [](int cash) { FlyCashUI::CurDisplayCash = cash; };
     UIHelp::GetShopListType = [] { return LogicMng::Instance().ShopLogic->NowShowListType; };
     UIHelp::SetShopListType = [](int type) { LogicMng::Instance().ShopLogic->NowShowListType = type; };
     LoadingUI::ShowUpdatePromptIfNeeded = [] { return LogicMng::Instance().UpdateAppLogic->ShowIfNeeded(); };

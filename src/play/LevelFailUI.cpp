@@ -5,8 +5,10 @@
 #include "core/flow/AsyncHelp.h"
 #include "data/DataMng.h"
 #include "engine/Prefab.h"
+#include "engine/ui/RectTransform.h"
 #include "play/GameCtrl.h"
 #include "play/LevelFlowServices.h"
+#include "play/SteakBottomWidget.h"
 #include "shell/GameConfig.h"
 #include "shell/YarvEventName.h"
 #include "ui/ScreenTemplate.h"
@@ -48,8 +50,6 @@ Task<void> LevelFailUI::InitFlow() {
     }
     if (noLifeNode) noLifeNode->SetActive(ctrl.isUnlimitedLife);
     if (lifeNode) lifeNode->SetActive(!ctrl.isUnlimitedLife);
-    if (winContinuityGO)
-        winContinuityGO->SetActive(DataMng::Instance().PlayerData->Level >= GameConfig::WinContinuity::UnlockLevel);
     bool chosen = (timeItem && timeItem->IsSelected()) || (slotItem && slotItem->IsSelected());
     bool locked = !timeItem || timeItem->IsLocking();
     if (!locked && !chosen && ctrl.failCount % GameConfig::guideStartItemPerFailCount == 1) {
@@ -59,6 +59,8 @@ Task<void> LevelFailUI::InitFlow() {
     } else {
         setCanClick(true);
     }
+    if (winContinuityGO)
+        winContinuityGO->SetActive(DataMng::Instance().PlayerData->Level >= GameConfig::WinContinuity::UnlockLevel);
 }
 
 void LevelFailUI::setCanClick(bool v) {
@@ -117,7 +119,8 @@ void LevelFailUI::RegisterTemplate() {
         ScreenTemplate::AddText(ui->noLifeNode, "Text", "Unlimited", {80, 0}, {300, 100});
         ui->timeItem = LevelSelectItem::Build(panel, "TimeItem", {-150, 40});
         ui->slotItem = LevelSelectItem::Build(panel, "SlotItem", {150, 40});
-        ui->winContinuityGO = ScreenTemplate::AddObject(panel, "WinContinuity", {0, -200}, {700, 160});
+        ui->winContinuityGO = SteakBottomWidget::Build(panel, "WinContinuity", 800)->gameObject();
+        static_cast<RectTransform*>(ui->winContinuityGO->transform())->setAnchoredPosition({0, -240});
         ui->cashBar = ScreenTemplate::AddImage(t.root, "CashBar", {260, 860}, {360, 100})->gameObject();
         ScreenTemplate::AddText(ui->cashBar, "Count", "", {-20, 0}, {220, 90});
         ui->cashAddBtn = ScreenTemplate::AddButton(ui->cashBar, "AddBtn", {140, 0}, {80, 80});

@@ -14,6 +14,7 @@
 #include "play/LevelStartUI.h"
 #include "play/LevelStartWithWinContinuityUI.h"
 #include "play/PauseUI.h"
+#include "play/SteakBottomWidget.h"
 #include "play/UpdateCashInViewEventParams.h"
 #include "shell/YarvEventName.h"
 #include "support/RemoteConfigFetch.h"
@@ -256,6 +257,19 @@ TEST_F(FailDialogTest, ABoosterPickedForCoinsOnlyPreviewsThePriceAndGoingHomeGiv
     EXPECT_FALSE(ctrl().extraTime);
 }
 
+TEST_F(FailDialogTest, TheStreakBarShowsOnceTheStreakIsUnlocked) {
+    for (int level : {24, 25}) {
+        SCOPED_TRACE(level);
+        player().Level = level;
+        LevelFailUI* ui = Fail(2);
+        ASSERT_NE(ui, nullptr);
+        EXPECT_EQ(ui->winContinuityGO->activeSelf(), level >= 25);
+        EXPECT_NE(ui->winContinuityGO->GetComponent<SteakBottomWidget>(), nullptr);
+        ui->Close().Forget();
+        SettleClosed(UIName::LevelFailUI);
+    }
+}
+
 TEST_F(FailDialogTest, TheCoinBarPlusOpensTheShopOnce) {
     LevelFailUI* ui = Fail(2);
     ASSERT_NE(ui, nullptr);
@@ -402,8 +416,12 @@ TEST_F(LevelStartDialogTest, WithoutTheBuyDialogAnEmptyToggleOpensTheShopWhenThe
 TEST_F(LevelStartDialogTest, TheLeagueButtonShowsFromLevelSixteenWhileTheSeasonRuns) {
     bool go = true;
     LevelFlowServices::RankIsGo = [&] { return go; };
+    ScreenTemplate::RegisterPlaceholder(UIName::RankGameUI);
     int opened = 0;
-    LevelFlowServices::OpenRankGameUI = [&](std::function<void()>) { ++opened; };
+    LevelFlowServices::OpenRankGameUI = [&](std::function<void()>) {
+        ++opened;
+        UIHelp::Open(UIName::RankGameUI);
+    };
     struct Case {
         int level;
         bool season, shown;
@@ -416,8 +434,11 @@ TEST_F(LevelStartDialogTest, TheLeagueButtonShowsFromLevelSixteenWhileTheSeasonR
         ASSERT_NE(ui, nullptr);
         EXPECT_EQ(ui->rankBtn->gameObject()->activeSelf(), c.shown);
         if (c.shown) {
-            Tap(ui->rankBtn);
+            // The league page covers the dialog before a second tap lands.
+            DoubleTap(ui->rankBtn);
             EXPECT_EQ(opened, 1);
+            UIHelp::Close(UIName::RankGameUI);
+            SettleClosed(UIName::RankGameUI);
             go = false;
             YarvEventManager::Instance().SendEventMessage(YarvEventName::StatusChange);
             EXPECT_FALSE(ui->rankBtn->gameObject()->activeSelf());
@@ -437,6 +458,12 @@ TEST_F(LevelStartDialogTest, TheStreakVariantShowsTheStreakLevel) {
     EXPECT_TRUE(w->crowns[2]->activeSelf());
     EXPECT_FALSE(w->crowns[0]->activeSelf());
     EXPECT_FLOAT_EQ(w->maskTrans->sizeDelta().x, 240);
+    ScreenTemplate::RegisterPlaceholder(UIName::WinContinuityInfoUI);
+    Tap(w->infoBtn);
+    EXPECT_EQ(screens().GetTopUIName(), UIName::WinContinuityInfoUI);
+    UIHelp::Close(UIName::WinContinuityInfoUI);
+    SettleClosed(UIName::WinContinuityInfoUI);
+    Frames(15);
     DoubleTap(ui->okBtn);
     EXPECT_EQ(started, 1);
 }
