@@ -176,6 +176,7 @@ Task<void> GameUI::restartGame() {
         auto toys = Call(level.levelToys, std::vector<ToyDataPtr>{});
         if (!groundView->startGame(toys)) throw std::runtime_error("GameUI: the board refused the level");
         initOutlineHint();
+        if (bottomView && bottomView->hintItem) bottomView->hintItem->resetHintAnim();
     }
     if (goalView) goalView->Init();
     if (auto stat = LogicMng::Live(&LogicMng::LevelStatLogic); stat && groundView)
