@@ -10,6 +10,7 @@
 #include "analytics/TrackMng.h"
 #include "app/Launcher.h"
 #include "app/ClearScreenWiring.h"
+#include "app/LevelFlowWiring.h"
 #include "app/LogicWiring.h"
 #include "app/PlayWiring.h"
 #include "data/DataMng.h"
@@ -72,6 +73,7 @@ void StartWiring::Install() {
     LogicWiring::Install();
     PlayWiring::Install();
     ClearScreenWiring::Install();
+    LevelFlowWiring::Install();
     RemoteConfigClient::ReadSubject = ReadSubject;
     PlayerData::UpdateLogicCashToDisplay = [] { UIHelp::UpdateLogicCashToDisplay(); };
     UIHelp::GetShopListType = [] { return LogicMng::Instance().ShopLogic->NowShowListType; };
