@@ -85,6 +85,8 @@ bool GameCtrl::processExceedLastLevel(int levelId) {
     if (levelId <= GameConfig::LevelAdjustment::MaxLevel) return false;
     auto& loop = LogicMng::Instance().LoopLevelLogic;
     if (loop ? loop->checkLoopLevelUnlock() : LoopLevelLogic().checkLoopLevelUnlock()) return false;
+    // Reached from a clear screen too: the won level's screen must not stay under the home screen.
+    if (!isGaming) Quit();
     UIHelp::Open(UIName::MainUI);
     UIHelp::Prompt("You have completed all levels. New levels are coming soon!", "NOTICE", nullptr, "OK");
     return true;

@@ -60,6 +60,8 @@ using Orvane::EventManager::YarvEventManager;
 
 namespace {
 
+GameCtrl& Ctrl() { return GameCtrl::Instance(); }
+
 template <class F, class... A>
 auto Call(const F& f, auto fallback, A&&... a) {
     return f ? f(std::forward<A>(a)...) : fallback;
@@ -711,42 +713,42 @@ void GameUI::RegisterTemplate() {
 }
 
 void GameUI::WireController() {
-    auto* c = &GameCtrl::Instance();
+    // Looked up at each call: the controller is replaced when the world is reset.
     Level& l = level;
-    l.isPopupFinish = [c] { return c->IsPopupFinish; };
-    l.isGaming = [c] { return c->isGaming; };
-    l.isPause = [c] { return c->isPause; };
-    l.isFreezing = [c] { return c->isFreezing; };
+    l.isPopupFinish = [] { return Ctrl().IsPopupFinish; };
+    l.isGaming = [] { return Ctrl().isGaming; };
+    l.isPause = [] { return Ctrl().isPause; };
+    l.isFreezing = [] { return Ctrl().isFreezing; };
     l.isGuiding = [] {
         auto guide = LogicMng::Live(&LogicMng::GuideLogic);
         return guide && guide->isGuiding();
     };
-    l.extraTime = [c] { return c->extraTime; };
-    l.stormOnLevelStart = [c] { return c->stormOnLevelStart; };
-    l.playingLevel = [c] { return c->PlayingLevel; };
-    l.levelToys = [c] { return c->getLevelToysData(); };
-    l.outOfRewardLightnings = [c](int n) { return c->AddSpecialItems(SpecialItemType::Lightning, n); };
-    l.winContinuityItems = [c] { return c->AddWinContinuityToys(); };
+    l.extraTime = [] { return Ctrl().extraTime; };
+    l.stormOnLevelStart = [] { return Ctrl().stormOnLevelStart; };
+    l.playingLevel = [] { return Ctrl().PlayingLevel; };
+    l.levelToys = [] { return Ctrl().getLevelToysData(); };
+    l.outOfRewardLightnings = [](int n) { return Ctrl().AddSpecialItems(SpecialItemType::Lightning, n); };
+    l.winContinuityItems = [] { return Ctrl().AddWinContinuityToys(); };
     l.winContinuityLevel = [] { return WinContinuityLogic::CurWinContinuityLevel(); };
-    l.selectToy = [c](const ToyDataPtr& toy) { c->selectToy(toy); };
+    l.selectToy = [](const ToyDataPtr& toy) { Ctrl().selectToy(toy); };
     BoardHooks::resetOutlineHint = [] {
         if (GameUI* ui = Current()) ui->resetOutlineHint();
     };
     // Detached: the win outlives the board callback that reports it.
-    l.finish = [c] { Engine::RunDetached([c] { return c->finish(); }).Forget(); };
-    l.lastChanceSlot = [c] { c->lastChanceSlot(); };
-    l.lastChanceTime = [c] { c->lastChanceTime(); };
-    l.gameTimerStart = [c] { c->gameTimerStart(); };
-    l.gameTimerPause = [c] { c->gameTimerPause(); };
-    l.gameTimerResume = [c] { c->gameTimerResume(); };
-    l.clockFrame = [c](float dt) { c->timeMgr.OnGameUpdate(dt); };
-    l.freezingCountdown = [c] { c->onFreezingCountdown(); };
-    l.realLeftTime = [c] { return static_cast<float>(c->timeMgr.GetGameRealLeftTime()); };
-    l.leftTime = [c] { return static_cast<float>(c->timeMgr.GetGameLeftTime()); };
-    l.addExtraTime = [c](int s) { c->timeMgr.AddExtraTime(s, false); };
-    l.isCountDownWarning = [c] { return c->isGameCountDownWarning(); };
-    l.oriDisplayDuration = [c] { return c->timeMgr.GetOriDisplayLevelDuration(); };
-    l.oriRealDuration = [c] { return c->timeMgr.GetOriRealLevelDuration(); };
-    l.addGoldenPassScore = [c] { c->AddGoldenPassScore(); };
-    l.goldenPassScore = [c] { return c->goldenPassScore; };
+    l.finish = [] { Engine::RunDetached([] { return Ctrl().finish(); }).Forget(); };
+    l.lastChanceSlot = [] { Ctrl().lastChanceSlot(); };
+    l.lastChanceTime = [] { Ctrl().lastChanceTime(); };
+    l.gameTimerStart = [] { Ctrl().gameTimerStart(); };
+    l.gameTimerPause = [] { Ctrl().gameTimerPause(); };
+    l.gameTimerResume = [] { Ctrl().gameTimerResume(); };
+    l.clockFrame = [](float dt) { Ctrl().timeMgr.OnGameUpdate(dt); };
+    l.freezingCountdown = [] { Ctrl().onFreezingCountdown(); };
+    l.realLeftTime = [] { return static_cast<float>(Ctrl().timeMgr.GetGameRealLeftTime()); };
+    l.leftTime = [] { return static_cast<float>(Ctrl().timeMgr.GetGameLeftTime()); };
+    l.addExtraTime = [](int s) { Ctrl().timeMgr.AddExtraTime(s, false); };
+    l.isCountDownWarning = [] { return Ctrl().isGameCountDownWarning(); };
+    l.oriDisplayDuration = [] { return Ctrl().timeMgr.GetOriDisplayLevelDuration(); };
+    l.oriRealDuration = [] { return Ctrl().timeMgr.GetOriRealLevelDuration(); };
+    l.addGoldenPassScore = [] { Ctrl().AddGoldenPassScore(); };
+    l.goldenPassScore = [] { return Ctrl().goldenPassScore; };
 }

@@ -108,7 +108,7 @@ Task<void> PauseUI::QuitLevel() {
         }
     }
     GameCtrl& ctrl = GameCtrl::Instance();
-    // ctrl.quitOrRetry();
+    ctrl.quitOrRetry();
     LevelQuitTrackEvent record;
     record.FinishEnergy = ctrl.isUnlimitedLife ? -1 : DataMng::Instance().PlayerData->getCurrentLife();
     record.Trigger();

@@ -21,6 +21,7 @@
 #include "levels/ToyItems.h"
 #include "levels/WinContinuityLogic.h"
 #include "play/GameCtrl.h"
+#include "play/GameUI.h"
 #include "play/GuideGameSelectToyEventParams.h"
 #include "play/LevelClearStarMultiUI.h"
 #include "play/LevelClearUI.h"
@@ -318,6 +319,21 @@ TEST_P(NextLevelTest, TheClearScreensContinueGoesOnOrHome) {
     }
 }
 
+TEST_F(LevelEndTest, ContinuingPastTheLastLevelLeavesTheLevelForHome) {
+    GameConfig::LevelAdjustment::MaxLevel = 5;
+    Play(5);
+    Win(20);
+    auto* clear = Screen<LevelClearStarMultiUI>(UIName::LevelClearStarMultiUI);
+    ASSERT_TRUE(clear && clear->continueAction);
+    const int lives = player().getCurrentLife();
+    clear->continueAction();
+    Frames(60);
+    EXPECT_NE(Screen<Orvane::UI::BaseUI>(UIName::MainUI), nullptr);
+    EXPECT_EQ(Screen<Orvane::UI::BaseUI>(UIName::GameUI), nullptr) << "the won level's screen is not left behind";
+    EXPECT_FALSE(ctrl().isGaming);
+    EXPECT_EQ(player().getCurrentLife(), lives);
+}
+
 // The storm unlocks at 10: from then on a clear leads to the level-start dialog; the new levels 15
 // and 25 (the win streak) go home.
 INSTANTIATE_TEST_SUITE_P(Levels, NextLevelTest,
@@ -532,6 +548,15 @@ TEST_F(LevelEndTest, TheFailDialogRetriesWithANewLifeOrGoesHome) {
     EXPECT_EQ(Stack().back(), "MainUI");
     EXPECT_EQ(Screen<Orvane::UI::BaseUI>(UIName::GameUI), nullptr);
     EXPECT_EQ(ctrl().failCount, 2);
+}
+
+TEST_F(LevelEndTest, TheInLevelScreenReadsTheControllerOfTheCurrentWorld) {
+    GameUI::WireController();
+    GameCtrl::ResetInstance();  // as the in-process restart does
+    ctrl().isGaming = true;
+    ctrl().PlayingLevel = 9;
+    EXPECT_TRUE(GameUI::level.isGaming());
+    EXPECT_EQ(GameUI::level.playingLevel(), 9);
 }
 
 TEST_F(LevelEndTest, ARetryWithoutALifeChangesNothing) {

@@ -130,16 +130,23 @@ TEST_F(QuitPathTest, QuitWaitsForTheInterstitialThenTheLevelIsLeft) {
         EXPECT_EQ(from, InterstitialAdFrom::LevelQuit);
         co_await AsyncHelp::WaitUntil([&] { return adDone; });
     };
+    BusCounter quits;
+    quits.Listen("LevelQuit");
     LevelQuitUI* quit = ToQuitDialog();
     ASSERT_NE(quit, nullptr);
     DoubleTap(quit->quitBtn);
     Frames(5);
     EXPECT_EQ(ads, 1);
     EXPECT_EQ(resumed, 0);
+    EXPECT_EQ(quits.count, 0) << "the level is left only after the interstitial";
     adDone = true;
     Frames(3);
     EXPECT_EQ(ads, 1);
     EXPECT_EQ(resumed, 0);
+    EXPECT_EQ(quits.count, 1);
+    EXPECT_EQ(ctrl().failCount, 1);
+    StepUntil([] { return IsOpen(UIName::LevelFailUI); }, 60);
+    EXPECT_TRUE(IsOpen(UIName::LevelFailUI)) << "the controller's quit opens the fail dialog";
 }
 
 // ---- fail ----
