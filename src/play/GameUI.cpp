@@ -93,6 +93,8 @@ void GameUI::initView() {
         groundView->toyRawImage = toyRawImage;
         if (auto* touch = toyRawImage->gameObject()->GetComponent<GroundTouchArea>()) touch->board = groundView;
     }
+    // The row camera's picture shows in the row's own image, above the board's.
+    if (targetRawImage && groundView->targetView) groundView->targetView->targetRawImage = targetRawImage;
     groundView->gameComplete = [this] { onGameComplete(); };
     groundView->gameFail = [this] { onGameSlotFail(); };
     groundView->matchAction = [this](const std::vector<Toy*>& list, Vector3 pos) {

@@ -88,6 +88,10 @@ TEST_F(Window, CapturedFrameShowsEachKindOfDrawing) {
         {"sprite from its atlas", 0.25f, 0.45f, 255, 0, 255},
         {"button", 0.5f, 0.22f, 51, 204, 230},
         {"camera's picture around the box", 0.76f, 0.01f, 128, 128, 128},
+        {"round mask's child in the middle of the disc", 0.125f, 0.35f, 0, 255, 255},
+        {"round mask's corner, outside the disc, shows the background", 0.01f, 0.305f, 31, 36, 51},
+        {"sliced frame's edge", 0.505f, 0.35f, 255, 0, 0},
+        {"sliced frame's centre reaches close to the edge (stretched it would be red)", 0.6f, 0.35f, 0, 255, 0},
     };
     for (const Case& c : cases) {
         const unsigned char* px = p.At(c.x, c.y);

@@ -234,6 +234,7 @@ struct DesktopHost::Impl {
             glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
         }
         batch->Begin(width, height);
+        batch->ClearMasks();
         ui->DrawCanvases(width, height);
         ui->DrawGUI(width, height);
         if (imgui) imgui->Draw();
