@@ -157,6 +157,8 @@ void GameWindow::Click(int x, int y) const {
 }
 
 void GameWindow::Resize(int width, int height) const {
+    // At the display's corner, so that the whole window stays on the screen (and can be read back).
+    RunCommand("DISPLAY=" + display_ + " xdotool windowmove --sync " + std::to_string(window_) + " 0 0");
     RunCommand("DISPLAY=" + display_ + " xdotool windowsize --sync " + std::to_string(window_) + " " +
                std::to_string(width) + " " + std::to_string(height));
 }
