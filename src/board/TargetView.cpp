@@ -37,11 +37,7 @@ void TargetView::initView() {
                         matchExplodeSmallAnimTime};
 }
 
-void TargetView::initRawImage() {
-    BoardPicture::Show(targetCamera, targetRawImage.get(), renderTexture);
-    // The picture covers the screen over the board's: touches go through it to the board.
-    if (RawImage* image = targetRawImage.get()) image->setRaycastTarget(false);
-}
+void TargetView::initRawImage() { BoardPicture::Show(targetCamera, targetRawImage.get(), renderTexture); }
 
 void TargetView::initSlots(int count) {
     if (count < 0) count = slotRoot ? slotRoot->childCount() : 0;
