@@ -21,6 +21,8 @@ class RawImage;
 class Text;
 } // namespace Engine
 class GameGoalView;
+class GroundBottomView;
+class GroundTopView;
 class GroundView;
 class Lightning;
 class Toy;
@@ -87,10 +89,10 @@ public:
     static constexpr float effectTime = 3;
 
     Engine::Animator* anim = nullptr;
-    Engine::GameObject* topView = nullptr;
+    GroundTopView* topView = nullptr;
     /// The top bar's goal cards.
     GameGoalView* goalView = nullptr;
-    Engine::GameObject* bottomView = nullptr;
+    GroundBottomView* bottomView = nullptr;
     Engine::GameObject* slotRoot = nullptr;
     Engine::GameObject* slot8Root = nullptr;
     Engine::GameObject* extraSlot = nullptr;

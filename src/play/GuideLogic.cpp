@@ -8,3 +8,13 @@ void GuideLogic::Init() {
     if (other.GuideSteps.size() < 14) other.GuideSteps.resize(14, 0);
     other.Save();
 }
+
+bool GuideLogic::IsGuidingHintType(ItemType itemType) const {
+    switch (itemType) {
+    case ItemType::Shuffle: return curType == GuideType::Shuffle;
+    case ItemType::Hint: return curType == GuideType::Hint;
+    case ItemType::Freeze: return curType == GuideType::Freeze;
+    case ItemType::Undo: return curType == GuideType::Undo;
+    default: return false;
+    }
+}

@@ -32,6 +32,7 @@
 #include "ui/UIScreens.h"
 #include "play/GameGoalView.h"
 #include "play/GameUI.h"
+#include "play/GroundTopView.h"
 #include "play/TargetItem.h"
 #include "shell/YarvEventName.h"
 
@@ -635,9 +636,9 @@ TEST_F(WholeLevelTest, ThePlayersLevelStartsOnThisScreenAndIsWonByTaps) {
     ASSERT_EQ(board->toys.size(), 6u);
     EXPECT_EQ(ui->goalView->targetItems[0]->count, 3);
     // A star still flying into the top bar holds the celebration back.
-    auto* stars = ui->topView->GetComponentInChildren<StarCollectWidget>(true);
+    auto* stars = ui->topView->gameObject()->GetComponentInChildren<StarCollectWidget>(true);
     if (!stars) {
-        stars = ScreenTemplate::AddObject(ui->topView, "Stars", {300, 0}, {100, 100})->AddComponent<StarCollectWidget>();
+        stars = ScreenTemplate::AddObject(ui->topView->gameObject(), "Stars", {300, 0}, {100, 100})->AddComponent<StarCollectWidget>();
     }
     stars->CollectCount = 1;
 
