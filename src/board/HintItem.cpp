@@ -104,8 +104,8 @@ void HintItem::onItemClick() {
     if (level.isTargetViewMoving && level.isTargetViewMoving()) return;
     if (type == ItemType::Shuffle) initHintCountdown();
     if (status == ITEM_STATUS::BUY && BoardHooks::IsGamingTouch()) {
-        if (level.pauseGame) level.pauseGame();
         if (!level.openBuyItem) return;
+        if (level.pauseGame) level.pauseGame();
         Engine::Ref<HintItem> self(this);
         level.openBuyItem(
             type,

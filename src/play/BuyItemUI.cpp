@@ -91,7 +91,11 @@ void BuyItemUI::WireHintItems() {
     };
     HintItem::level.openBuyItem = [](ItemType t, std::function<void()> onBuy, std::function<void()> onClose) {
         auto* ui = dynamic_cast<BuyItemUI*>(UIHelp::Open(UIName::BuyItemUI));
-        if (!ui) return;
+        if (!ui) {
+            // No dialog to close later: the level must not stay paused.
+            onClose();
+            return;
+        }
         ui->initBuyItem(t);
         Engine::Ref<BuyItemUI> self(ui);
         ui->buyAction = [self, onBuy] {

@@ -339,6 +339,7 @@ void GameUI::Frozen() {
 }
 
 void GameUI::Thaw() {
+    if (bottomView && bottomView->freezeItem) bottomView->freezeItem->playOverAnim();
     Engine::RunOwned(*this, [this] { ThawAnim().Forget(); });
 }
 

@@ -416,6 +416,19 @@ TEST_F(BoosterBarTest, DeviceClockSetBackADayMidLevelChangesNoBarRule) {
     GameCtrl::Instance().isFreezing = false;
 }
 
+TEST_F(BoosterBarTest, TheEndOfAFreezeRefreshesTheFreezeButton) {
+    Player().ItemNums[2] = 1;
+    OpenLevel();
+    Tap(bar->freezeItem);
+    ASSERT_TRUE(GameCtrl::Instance().isFreezing);
+    EXPECT_EQ(bar->freezeItem->status, ITEM_STATUS::COST);
+    Player().ItemNums[2] = 4;  // a reward that sends no purchase event
+    GameCtrl::services.ShowThaw = [this] { ui->Thaw(); };
+    GameCtrl::Instance().Thaw();
+    EXPECT_EQ(bar->freezeItem->status, ITEM_STATUS::HAS);
+    EXPECT_EQ(bar->freezeItem->countText->text(), "4");
+}
+
 TEST_F(BoosterBarTest, TopBarCountdownColoursComboAndFreezeMarkers) {
     OpenLevel();
     GroundTopView* top = ui->topView;

@@ -14,6 +14,7 @@
 #include "data/GameTable.h"
 #include "data/GoldenPassItemTable.h"
 #include "engine/Animator.h"
+#include "engine/Application.h"
 #include "engine/Input.h"
 #include "engine/Sprite.h"
 #include "engine/Time.h"
@@ -217,6 +218,9 @@ TEST_F(GameUITest, MatchReactionsFollowTheToyKind) {
     trace.clear();
     ui->onGameMatch({lightning}, {}).Forget();
     EXPECT_TRUE(trace.empty());
+    int untappable = 0;
+    for (auto& r : board->toys) untappable += r.get() && r->isSelect ? 1 : 0;
+    EXPECT_EQ(untappable, 3) << "the struck toys leave the board physics at once";
     StepUntil([this] { return !trace.empty(); }, 500, 0.02f);
     Frames(20, 0.02f); // the last struck toy leaves 0.35 s after its bolt
     EXPECT_EQ(before - BoardCount(), 3);
@@ -226,6 +230,12 @@ TEST_F(GameUITest, MatchReactionsFollowTheToyKind) {
     ui->onGameMatch({BoardToy('b'), BoardToy('b', 1), BoardToy('b', 2)}, {1, 2, 3}).Forget();
     EXPECT_EQ(trace, std::vector<std::string>{"OnMatchToy"});
     EXPECT_TRUE(ui->effectPool.empty());
+    Transform* effects = ui->matchEffect->transform()->parent();
+    Vector3 burst = effects->GetChild(effects->childCount() - 1)->position();
+    Vector3 slot = Vector3{1, 2, 3} - board->targetView->layoutOffsetY;
+    EXPECT_NEAR(burst.x, slot.x, 1e-4);
+    EXPECT_NEAR(burst.y, slot.y, 1e-4) << "at the slot, below the raised row toys";
+    EXPECT_NEAR(burst.z, slot.z, 1e-4);
     Frames(160, 0.02f);
     ASSERT_EQ(ui->effectPool.size(), 1u);
     GameObject* copy = ui->effectPool.front();
@@ -271,21 +281,27 @@ TEST_F(GameUITest, WinStreakToysFlyToTheirPlacesThenDropBeforeTheClock) {
     struct Case {
         std::string toys;
         std::vector<float> xs, tilts;
+        int screenWidth;
+        float bannerScale;
     };
     const std::vector<Case> cases = {
-        {"LK", {-2.6f, 2.6f}, {-1, 1}},
-        {"LLKK", {-2, -2, 2, 2}, {-1, -1, 1, 1}},
-        {"LLLKKK", {-2.6f, -2, -2, 2, 2, 2.6f}, {-15, -1, -1, 1, 1, 15}},
+        {"LK", {-2.6f, 2.6f}, {-1, 1}, 720, 2.0f / 3},
+        {"LLKK", {-2, -2, 2, 2}, {-1, -1, 1, 1}, 1080, 1},
+        {"LLLKKK", {-2.6f, -2, -2, 2, 2, 2.6f}, {-15, -1, -1, 1, 1, 15}, 1440, 1},
     };
+    const int widthWas = SystemInfo::Current().screenWidth;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.toys);
         streak = c.toys;
         trace.clear();
         at.clear();
+        SystemInfo::Current().screenWidth = c.screenWidth;
         OpenLevelUntil("AAAbbb", [this] { return BoardCount() > 6; });
+        SystemInfo::Current().screenWidth = widthWas;
         ASSERT_EQ(logic->toyDataList.size(), 6 + c.toys.size()) << "the reward toys join the rules";
         GameObject* banner = ui->steakAnim->gameObject();
         EXPECT_TRUE(banner->activeSelf());
+        EXPECT_NEAR(banner->transform()->localScale().x, c.bannerScale, 1e-4) << "laid out for 1080 pixels";
         EXPECT_EQ(ui->steakAnim->PlayHistory().back(), "CrownAnim");
         Frames(45, 0.02f); // the fly-in takes 0.8 s
         std::vector<float> xs, tilts;
