@@ -31,7 +31,7 @@ struct Region {
 // shape).
 constexpr Region kGoals{0.0f, 0.02f, 1.0f, 0.16f};
 constexpr Region kBoard{0.0f, 0.17f, 1.0f, 0.76f};
-constexpr Region kRow{0.0f, 0.77f, 1.0f, 0.92f};
+constexpr Region kRow{0.0f, 0.77f, 1.0f, 0.89f};
 
 // The first level's toys: yellow ducks (its goal), red balls and red cars; the
 // row's brown tray.
@@ -162,6 +162,30 @@ protected:
         return s;
     }
 
+    /// Waits (up to 20 s) until the board looks the same in two pictures in a row; the last one.
+    Shot WaitForStill() {
+        Shot last = game_->Grab();
+        return game_->GrabUntil(
+            [&](const Shot& now) {
+                bool still = Changed(last, now, kBoard) * 400 < now.width * now.height;
+                last = now;
+                return still;
+            },
+            20);
+    }
+
+    /// Pixels of `r` that differ between two pictures of one size (all of them when the sizes differ).
+    static int Changed(const Shot& a, const Shot& b, const Region& r) {
+        if (a.width != b.width || a.height != b.height) return a.width * a.height;
+        int n = 0;
+        for (int y = static_cast<int>(r.y0 * a.height); y < static_cast<int>(r.y1 * a.height); ++y)
+            for (int x = static_cast<int>(r.x0 * a.width); x < static_cast<int>(r.x1 * a.width); ++x) {
+                const uint8_t *p = a.Pixel(x, y), *q = b.Pixel(x, y);
+                n += std::abs(p[0] - q[0]) + std::abs(p[1] - q[1]) + std::abs(p[2] - q[2]) > 24 ? 1 : 0;
+            }
+        return n;
+    }
+
     static std::unique_ptr<TestSupport::XvfbDisplay> display_;
     std::filesystem::path dir_;
     std::unique_ptr<GameWindow> game_;
@@ -211,20 +235,25 @@ TEST_F(GamePlay, FreshInstallShowsTheLevelAndClicksOnToysFillTheRowUntilThreeAli
     if (HasFailure()) return;
 
     for (int click = 1; click <= 3; ++click) {
-        bool seen = false;
-        Shot before = game_->GrabUntil([](const Shot &b) { return !Ducks(b, kBoard).empty(); }, 10, &seen);
-        ASSERT_TRUE(seen) << "no duck to click on the board for click " << click;
-        Blob duck = Ducks(before, kBoard)[0];
-        game_->Click(duck.x, duck.y);
+        // A person aims at a toy that lies still, and clicks again when a toy rolled away under the
+        // pointer; a click that reaches no toy at all fails every try.
         bool met = false;
-        // The first two wait in the row; the third makes three alike, and all three
-        // leave it.
-        Shot after = game_->GrabUntil(
-            [&](const Shot &a) {
-                if (click < 3) return static_cast<int>(Ducks(a, kRow).size()) == click;
-                return Count(a, kRow, Yellow) < 20 && Count(a, kBoard, Yellow) < 20;
-            },
-            20, &met);
+        Shot after;
+        Blob duck;
+        for (int attempt = 0; attempt < 3 && !met; ++attempt) {
+            Shot before = WaitForStill();
+            auto ducks = Ducks(before, kBoard);
+            ASSERT_FALSE(ducks.empty()) << "no duck to click on the board for click " << click;
+            duck = ducks[0];
+            game_->Click(duck.x, duck.y);
+            // The first two wait in the row; the third makes three alike, and all three leave it.
+            after = game_->GrabUntil(
+                [&](const Shot& a) {
+                    if (click < 3) return static_cast<int>(Ducks(a, kRow).size()) == click;
+                    return Count(a, kRow, Yellow) < 20 && Count(a, kBoard, Yellow) < 20;
+                },
+                8, &met);
+        }
         EXPECT_TRUE(met) << "click " << click << " on the duck at " << duck.x << "," << duck.y;
         Keep(after, "click" + std::to_string(click));
         if (!met) return;
