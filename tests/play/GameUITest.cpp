@@ -35,6 +35,7 @@
 #include "play/GameUI.h"
 #include "play/GroundTopView.h"
 #include "play/TargetItem.h"
+#include "play/TimerLogic.h"
 #include "shell/YarvEventName.h"
 
 using namespace Engine;
@@ -243,6 +244,57 @@ TEST_F(GameUITest, MatchReactionsFollowTheToyKind) {
     ui->playMatchEffect({});
     EXPECT_TRUE(ui->effectPool.empty());
     EXPECT_TRUE(copy->activeSelf());
+}
+
+TEST_F(GameUITest, TheAddTimeBoosterShowsTheLevelTimeWithoutItsSecondsUntilTheLabelArrives) {
+    LoadTables();
+    auto& l = GameUI::level;
+    l.leftTime = [] { return 150.0f; }; // the controller added the booster's 30 s already
+    l.realLeftTime = [] { return 150.0f; };
+    l.oriDisplayDuration = [] { return 120.0f; };
+    l.oriRealDuration = [] { return 120.0f; };
+    extraTime = true;
+    popupsDone = false;
+    toys = Toys("AAAbbb");
+    ui = Open("UI/GameUI")->GetComponent<GameUI>();
+    ui->Init(nullptr);
+    Frames(10, 0.02f);
+    Text* time = ui->topView->timeText;
+    EXPECT_EQ(time->text(), "2:00") << "from the preparation step on";
+    popupsDone = true;
+    StepUntil([this] { return ui->extraTimeText->gameObject()->activeSelf(); }, 500, 0.02f);
+    EXPECT_EQ(ui->extraTimeText->text(), "+30");
+    const double shown = Time::time();
+    StepUntil([this] { return ui->extraTimeEffect->activeSelf(); }, 500, 0.02f);
+    EXPECT_NEAR(Time::time() - shown, 1.3 + 0.94, 0.05) << "held, then flown";
+    EXPECT_EQ(time->text(), "2:30");
+    EXPECT_FALSE(ui->extraTimeImage->gameObject()->activeSelf());
+    Vector3 label = ui->extraTimeNode->transform()->position();
+    Vector3 clock = time->transform()->position();
+    EXPECT_NEAR(label.x, clock.x, 1e-2);
+    EXPECT_NEAR(label.y, clock.y, 1e-2);
+    EXPECT_EQ(at.count("clock"), 0u);
+    StepUntil([this] { return at.count("clock") > 0; }, 500, 0.02f);
+    EXPECT_FALSE(ui->extraTimeEffect->activeSelf());
+}
+
+TEST_F(GameUITest, AClockToyAddsTenSecondsAtOnceAndCountsTheCountdownUpOverASecond) {
+    auto& l = GameUI::level;
+    l.leftTime = [this] { return 65.0f + static_cast<float>(added); };
+    l.realLeftTime = [this] { return 65.0f + static_cast<float>(added); };
+    OpenLevel("AAAbbbK");
+    Frames(10, 0.02f);
+    Text* time = ui->topView->timeText;
+    EXPECT_EQ(time->text(), "1:05");
+    ui->onGameMatch({BoardToy('K')}, {}).Forget();
+    EXPECT_EQ(added, GameUI::ClockAddTime) << "at once";
+    EXPECT_EQ(trace.back(), "OnMatchToy") << "the count-up is not awaited";
+    Frames(25, 0.02f); // half-way: the bar's own updates do not overwrite the count
+    EXPECT_NE(time->text(), "1:05");
+    EXPECT_NE(time->text(), "1:15");
+    Frames(27, 0.02f);
+    EXPECT_EQ(time->text(), "1:15");
+    EXPECT_FALSE(ui->topView->pauseTimeCount) << "the bar writes the countdown again";
 }
 
 TEST_F(GameUITest, AWeeklyToyAddsAPassPointAndShowsTheCounter) {
@@ -652,10 +704,12 @@ TEST_F(WholeLevelTest, ThePlayersLevelStartsOnThisScreenAndIsWonByTaps) {
     ASSERT_EQ(board->toys.size(), 6u);
     EXPECT_EQ(ui->goalView->targetItems[0]->count, 3);
     // A star still flying into the top bar holds the celebration back.
-    auto* stars = ui->topView->gameObject()->GetComponentInChildren<StarCollectWidget>(true);
-    if (!stars) {
-        stars = ScreenTemplate::AddObject(ui->topView->gameObject(), "Stars", {300, 0}, {100, 100})->AddComponent<StarCollectWidget>();
-    }
+    EXPECT_EQ(ui->topView->levelText->text(), "Level 3");
+    Frames(30, 0.02f);
+    EXPECT_EQ(ui->topView->timeText->text(), TimerLogic::formatCountdown(ctrl().timeMgr.GetGameLeftTime()));
+    EXPECT_LT(ctrl().timeMgr.GetGameLeftTime(), 90) << "the clock runs";
+    StarCollectWidget* stars = ui->topView->collectWidget;
+    ASSERT_TRUE(stars);
     stars->CollectCount = 1;
 
     const double clockBefore = ctrl().timeMgr.GetGameLeftTime();
