@@ -19,6 +19,7 @@
 #include "engine/Sprite.h"
 #include "engine/Time.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "levels/LevelAdjustmentLogic.h"
 #include "levels/ToyItems.h"
@@ -586,6 +587,25 @@ TEST_F(GameUITest, AGoalCardPulsesOnlyOnAChangeAndKeepsItsPortraitWhenNoneIsFoun
     EXPECT_FALSE(card->AppearIfNeed()) << "already shown";
 }
 
+TEST_F(GameUITest, AGoalThatComesBackWhileItsCardFoldsKeepsTheCard) {
+    OpenLevel("AAABBBccc");
+    Frames(150, 0.02f);
+    GameGoalView* goals = ui->goalView;
+    TargetItem* card = goals->targetItems[0];
+    for (int undoAfter : {5, 20}) { // during the check mark's wait, during the fold
+        SCOPED_TRACE(undoAfter);
+        logic->goalsDic[0].second = 0;
+        goals->UpdateCount().Forget();
+        Frames(undoAfter, 0.02f);
+        logic->goalsDic[0].second = 1;
+        goals->UpdateCount().Forget();
+        Frames(60, 0.02f);
+        EXPECT_TRUE(card->gameObject()->activeSelf()) << "the goal is still to collect";
+        EXPECT_NEAR(card->Face->transform()->localScale().x, 1, 1e-3);
+        EXPECT_EQ(card->countTxt->text(), "1");
+    }
+}
+
 TEST_F(GameUITest, BoltsArePooledOnce) {
     OpenLevel("AAA");
     Lightning* l = ui->PopLightning();
@@ -724,6 +744,22 @@ TEST_F(WholeLevelTest, ThePlayersLevelStartsOnThisScreenAndIsWonByTaps) {
     stars->CollectCount = 0;
     Frames(3, 0.02f);
     EXPECT_TRUE(ui->congratulateNode->activeSelf());
+}
+
+TEST_F(WholeLevelTest, TheFrozenOverlayCoversTheWholeCanvas) {
+    ctrl().startPuzzle();
+    StepUntil([] { return ctrl().StateName() == "Running"; }, 2000, 0.02f);
+    GameUI* ui = GameUI::Current();
+    ASSERT_TRUE(ui);
+    auto* canvas = dynamic_cast<RectTransform*>(Orvane::UI::UIManager::Instance->uicanvas->transform());
+    auto* overlay = dynamic_cast<RectTransform*>(ui->frozenImage->transform());
+    ASSERT_TRUE(canvas && overlay);
+    overlay->SetSizeWithCurrentAnchors(RectTransform::Axis::Horizontal, 10);
+    overlay->SetSizeWithCurrentAnchors(RectTransform::Axis::Vertical, 10);
+    ui->Frozen();
+    EXPECT_TRUE(ui->frozenImage->gameObject()->activeSelf());
+    EXPECT_NEAR(overlay->rect().width, canvas->rect().width, 1e-3);
+    EXPECT_NEAR(overlay->rect().height, canvas->rect().height, 1e-3);
 }
 
 } // namespace
