@@ -11,6 +11,7 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 #include <stb_image_write.h>
 
 #include "GameWindow.h"
@@ -258,10 +259,13 @@ TEST_F(GamePlay, FreshInstallShowsTheLevelAndClicksOnToysFillTheRowUntilThreeAli
         Keep(after, "click" + std::to_string(click));
         if (!met) return;
     }
-    // The other toys stay on the board and out of the row.
-    Shot last = game_->Grab();
-    EXPECT_GT(Count(last, kBoard, Red), 2000);
-    EXPECT_EQ(Count(last, kRow, Red), 0);
+    // The three ducks were the level's goal: the level is won, and the player's record moves on.
+    ASSERT_TRUE(game_->Stop());
+    std::string log = game_->Log();
+    auto at = log.rfind("{\"frames\"");
+    ASSERT_NE(at, std::string::npos) << log;
+    auto summary = nlohmann::json::parse(log.substr(at, log.find('\n', at) - at));
+    EXPECT_EQ(summary["level"], 2) << summary.dump();
 }
 
 TEST_F(GamePlay, LandscapeAndBackKeepTheBoardAndTheScreenInside) {

@@ -62,19 +62,25 @@ GameWindow::GameWindow(std::string display, const std::string& command, std::fil
     }
 }
 
-GameWindow::~GameWindow() {
-    if (pid_ <= 0) return;
+GameWindow::~GameWindow() { Stop(); }
+
+bool GameWindow::Stop() {
+    if (pid_ <= 0) return true;
     kill(pid_, SIGTERM);
-    auto end = Clock::now() + std::chrono::seconds(10);
+    auto end = Clock::now() + std::chrono::seconds(20);
     int status = 0;
+    bool stopped = true;
     while (waitpid(pid_, &status, WNOHANG) == 0) {
         if (Clock::now() > end) {
             kill(pid_, SIGKILL);
             waitpid(pid_, &status, 0);
+            stopped = false;
             break;
         }
         Pause();
     }
+    pid_ = -1;
+    return stopped;
 }
 
 bool GameWindow::Running() {

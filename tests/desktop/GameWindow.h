@@ -38,6 +38,8 @@ public:
     void Click(int x, int y) const;
     /// Resizes the window and waits for the window system to apply it.
     void Resize(int width, int height) const;
+    /// Asks the game to stop (as Ctrl-C would) and waits for it; false when it had to be killed.
+    bool Stop();
     /// Whether the game still runs.
     bool Running();
     /// What the game printed so far.
