@@ -6,6 +6,7 @@
 #include "engine/Animator.h"
 #include "engine/Audio.h"
 #include "engine/GameObject.h"
+#include "engine/Time.h"
 #include "engine/ui/RectTransform.h"
 #include "support/UIHarness.h"
 #include "ui/AnimationEventsTrigger.h"
@@ -111,6 +112,8 @@ TEST_F(AnimationEvents, ClipsSendBusEventsAndPlaySoundsOnlyWhileActive) {
     audio.SetSoundMute(false);
     auto sources = [&] { return audio.gameObject()->GetComponents<Engine::AudioSource>().size(); };
     const size_t before = sources();
+    // The interval is wall-clock time: held still, so loading the clip cannot outlast it.
+    Engine::DeviceClock::SetFakeNow(Engine::DeviceClock::Now());
     auto* sound = go->AddComponent<PlaySoundInAnimEvent>();
     sound->isActive = false;
     sound->PlaySoundEffect("Collect1");
