@@ -5,6 +5,12 @@
 #include "play/GameUI.h"
 #include "play/LevelClearStarMultiUI.h"
 #include "play/LevelClearUI.h"
+#include "play/LevelFailUI.h"
+#include "play/LevelQuitUI.h"
+#include "play/LevelStartUI.h"
+#include "play/LevelStartWithWinContinuityUI.h"
+#include "play/OutOfUI.h"
+#include "play/PauseUI.h"
 
 #include "ui/ScreenTemplate.h"
 #include "ui/UIName.h"
@@ -12,19 +18,19 @@
 void PlayScreens::Register() {
     for (auto name : {
         UIName::GuideUI,
-        UIName::PauseUI,
-        UIName::LevelStartUI,
-        UIName::LevelStartWithWinContinuityUI,
-        UIName::LevelQuitUI,
-        UIName::LevelFailUI,
         UIName::LastChanceUI,
         UIName::MoreStarUI,
-        UIName::OutOfUI,
     })
         ScreenTemplate::RegisterPlaceholder(name);
     GameUI::RegisterTemplate();
     LevelClearUI::RegisterTemplate();
     LevelClearStarMultiUI::RegisterTemplate();
+    LevelStartUI::RegisterTemplate();
+    LevelStartWithWinContinuityUI::RegisterTemplate();
+    OutOfUI::RegisterTemplate();
+    LevelFailUI::RegisterTemplate();
+    PauseUI::RegisterTemplate();
+    LevelQuitUI::RegisterTemplate();
     BuyItemUI::RegisterTemplate();
     BuyItemUI::WireHintItems();
     GameUI::WireController();
