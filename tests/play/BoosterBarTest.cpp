@@ -303,12 +303,6 @@ TEST_F(BoosterBarTest, GuidedBoosterWorksWhileTapsAreOffAndEndsTheStep) {
 }
 
 TEST_F(BoosterBarTest, PauseButtonOpensThePauseDialogOnlyWhileTapsAreOn) {
-    // The bar's side of the dialog only: the dialog's resume callback.
-    Templates::Register("UI/" + std::string(UIName::PauseUI), [] {
-        ScreenTemplate t(UIName::PauseUI);
-        t.root->AddComponent<PauseUI>();
-        return t.root;
-    });
     OpenLevel();
     GameCtrl::Instance().isGamingTouch = false;
     TestSupport::Click(bar->pauseBtn->gameObject());
