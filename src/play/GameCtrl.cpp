@@ -19,8 +19,10 @@
 #include "levels/LoopLevelLogic.h"
 #include "levels/ToyAssetsLoader.h"
 #include "levels/ToyItems.h"
+#include "play/GuideLogic.h"
 #include "shell/GameConfig.h"
 #include "shell/LogicMng.h"
+#include "shell/YarvEventName.h"
 #include "ui/UIHelp.h"
 #include "ui/UIName.h"
 
@@ -402,4 +404,17 @@ bool GameCtrl::isGameCountDownWarning() const { return GameConfig::GameTimeWarni
 void GameCtrl::AddGoldenPassScore() {
     bool doubled = services.GoldenPassIsInWeeklyDoubleTime && services.GoldenPassIsInWeeklyDoubleTime();
     goldenPassScore += doubled ? 2 : 1;
+}
+
+void GameCtrl::selectToy(const ToyDataPtr& toyData) {
+    auto* guide = LogicMng::HasInstance() ? LogicMng::Instance().GuideLogic.get() : nullptr;
+    if (!guide) return;
+    for (GuideType t : {GuideType::SelectToy, GuideType::Lightning, GuideType::Clock, GuideType::PassItem})
+        if (guide->isGuidingByGuideType(t)) {
+            GuideGameSelectToyEventParams payload;
+            payload.toyData = toyData;
+            Orvane::EventManager::YarvEventManager::Instance().SendEventMessage(YarvEventName::GuideGameSelectToy,
+                                                                               &payload);
+            return;
+        }
 }

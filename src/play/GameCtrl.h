@@ -107,6 +107,9 @@ public:
     std::vector<ToyDataPtr> AddSpecialItems(SpecialItemType type, int count);
     ToyDataPtr CreateSpecialToy(SpecialItemType type, int idx);
 
+    /// A toy entered the slot row: tells the tutorial while one of its pick guides runs.
+    void selectToy(const ToyDataPtr& toyData);
+
     /// The effect of a booster the bar has already taken and paid for.
     void applyItemEffect(ItemType type);
     void freezeItemEffect(float freezeTime);

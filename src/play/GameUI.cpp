@@ -466,6 +466,7 @@ void GameUI::WireController() {
     l.stormOnLevelStart = [c] { return c->stormOnLevelStart; };
     l.playingLevel = [c] { return c->PlayingLevel; };
     l.levelToys = [c] { return c->getLevelToysData(); };
+    l.selectToy = [c](const ToyDataPtr& toy) { c->selectToy(toy); };
     l.outOfRewardLightnings = [c](int n) { return c->AddSpecialItems(SpecialItemType::Lightning, n); };
     l.gameTimerStart = [c] { c->gameTimerStart(); };
     l.gameTimerPause = [c] { c->gameTimerPause(); };

@@ -2,13 +2,13 @@
 #include "play/PlayScreens.h"
 
 #include "play/GameUI.h"
+#include "play/GuideUI.h"
 
 #include "ui/ScreenTemplate.h"
 #include "ui/UIName.h"
 
 void PlayScreens::Register() {
     for (auto name : {
-        UIName::GuideUI,
         UIName::PauseUI,
         UIName::LevelStartUI,
         UIName::LevelStartWithWinContinuityUI,
@@ -23,5 +23,6 @@ void PlayScreens::Register() {
     })
         ScreenTemplate::RegisterPlaceholder(name);
     GameUI::RegisterTemplate();
+    GuideUI::RegisterTemplate();
     GameUI::WireController();
 }
