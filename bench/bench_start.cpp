@@ -6,7 +6,7 @@
 #include <random>
 
 #include "app/StartWiring.h"
-#include "core/SecurityUtil.h"
+#include "core/storage/SecurityUtil.h"
 #include "data/GameTable.h"
 #include "data/TableBase.h"
 #include "engine/Application.h"

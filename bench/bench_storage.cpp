@@ -10,7 +10,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "core/StorageHelp.h"
+#include "core/storage/StorageHelp.h"
 #include "engine/Application.h"
 #include "engine/Debug.h"
 #include "engine/Files.h"

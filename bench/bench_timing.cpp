@@ -1,8 +1,8 @@
 // Cost of one frame with many running timers, and with many running tweens.
 #include <benchmark/benchmark.h>
 
-#include "core/TweenShortcuts.h"
-#include "core/YarvTimer.h"
+#include "core/tween/TweenShortcuts.h"
+#include "core/flow/YarvTimer.h"
 #include "engine/EngineLoop.h"
 #include "engine/GameObject.h"
 

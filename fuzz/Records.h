@@ -4,7 +4,7 @@
 #include <tuple>
 
 #include "analytics/FirebaseLocalData.h"
-#include "core/NTPLocalTimeData.h"
+#include "core/time/NTPLocalTimeData.h"
 #include "data/DataMng.h"
 #include "shell/RemoteConfigLocalData.h"
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "FuzzSupport.h"
-#include "core/SecurityUtil.h"
+#include "core/storage/SecurityUtil.h"
 #include "engine/Settings.h"
 
 using FuzzSupport::Fail;

@@ -10,7 +10,7 @@
 
 #include "FuzzSupport.h"
 #include "Records.h"
-#include "core/SecurityUtil.h"
+#include "core/storage/SecurityUtil.h"
 #include "engine/Files.h"
 
 using FuzzSupport::Fail;

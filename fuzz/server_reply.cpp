@@ -6,8 +6,8 @@
 #include <stdexcept>
 
 #include "FuzzSupport.h"
-#include "core/GameNetwork.h"
-#include "core/SecurityUtil.h"
+#include "core/net/GameNetwork.h"
+#include "core/storage/SecurityUtil.h"
 #include "engine/Settings.h"
 
 using FuzzSupport::Fail;

@@ -4,8 +4,8 @@
 #include <cstring>
 
 #include "FuzzSupport.h"
-#include "core/DateTime.h"
-#include "core/NetworkTime.h"
+#include "core/time/DateTime.h"
+#include "core/time/NetworkTime.h"
 
 using FuzzSupport::Fail;
 

@@ -7,7 +7,7 @@
 #include <stdexcept>
 
 #include "FuzzSupport.h"
-#include "core/SecurityUtil.h"
+#include "core/storage/SecurityUtil.h"
 #include "data/GameTable.h"
 #include "data/KeyedTable.h"
 #include "data/TableError.h"

@@ -1,7 +1,7 @@
 // The ad policy: decides the banner when a screen opens or closes (least form: what start-up needs of it).
 #pragma once
-#include "core/TrackEventMng.h"
-#include "core/TrackEventType.h"
+#include "core/track/TrackEventMng.h"
+#include "core/track/TrackEventType.h"
 
 class AdLogic {
 public:

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "core/Storage.h"
+#include "core/storage/Storage.h"
 
 class FirebaseLocalData : public Orvane::Data::Storage {
 public:

@@ -1,7 +1,7 @@
 // The analytics bootstrap's local record and its place in the cloud document.
 #include "analytics/FirebaseSDK.h"
 
-#include "core/StorageHelp.h"
+#include "core/storage/StorageHelp.h"
 #include "data/DataMng.h"
 
 FirebaseSDK::FirebaseSDK() {

@@ -6,7 +6,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include "core/KeySettings.h"
+#include "core/storage/KeySettings.h"
 
 namespace App {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/AudioMng.h"
+#include "core/util/AudioMng.h"
 #include "engine/Random.h"
 
 void GroundCollider::OnCollisionEnter(const Engine::Collision&) {

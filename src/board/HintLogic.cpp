@@ -6,10 +6,10 @@
 #include <stdexcept>
 #include <string>
 
-#include "core/LevelTrackEvents.h"
-#include "core/TrackHelper.h"
-#include "core/VersusTrackEvents.h"
-#include "core/YarvResManager.h"
+#include "core/track/LevelTrackEvents.h"
+#include "core/track/TrackHelper.h"
+#include "core/track/VersusTrackEvents.h"
+#include "core/util/YarvResManager.h"
 #include "data/DataMng.h"
 #include "data/GameTable.h"
 #include "shell/GameConfig.h"

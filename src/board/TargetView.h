@@ -5,8 +5,8 @@
 #include <memory>
 #include <vector>
 
-#include "core/Ease.h"
-#include "core/Sequence.h"
+#include "core/tween/Ease.h"
+#include "core/tween/Sequence.h"
 #include "engine/Camera.h"
 #include "engine/Component.h"
 #include "engine/Math.h"

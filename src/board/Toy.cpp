@@ -1,9 +1,9 @@
 #include "board/Toy.h"
 
 #include "board/OutlineCameraComponent.h"
-#include "core/Sequence.h"
-#include "core/TweenShortcuts.h"
-#include "core/Tweens.h"
+#include "core/tween/Sequence.h"
+#include "core/tween/TweenShortcuts.h"
+#include "core/tween/Tweens.h"
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/LayerMask.h"

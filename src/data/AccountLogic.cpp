@@ -3,7 +3,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "core/Util.h"
+#include "core/util/Util.h"
 #include "data/DataMng.h"
 #include "engine/Debug.h"
 #include "engine/Time.h"

@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-#include "core/SocialType.h"
+#include "core/util/SocialType.h"
 
 class AccountLogic {
 public:

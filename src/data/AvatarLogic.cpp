@@ -4,7 +4,7 @@
 #include <map>
 #include <stdexcept>
 
-#include "core/YarvResManager.h"
+#include "core/util/YarvResManager.h"
 #include "data/DataMng.h"
 #include "data/EditProfileUI.h"
 #include "data/GameTable.h"

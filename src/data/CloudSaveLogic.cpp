@@ -1,10 +1,10 @@
 // CloudSaveLogic: a document is only restored whole, and only for the account that is signed in.
 #include "data/CloudSaveLogic.h"
 
-#include "core/AppTrackEvents.h"
-#include "core/DateTime.h"
-#include "core/DateTimeUtil.h"
-#include "core/GameNetwork.h"
+#include "core/track/AppTrackEvents.h"
+#include "core/time/DateTime.h"
+#include "core/time/DateTimeUtil.h"
+#include "core/net/GameNetwork.h"
 #include "data/AccountLogic.h"
 #include "data/CloudDataSelectUI.h"
 #include "data/DataMng.h"

@@ -6,7 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "core/GameServerRecords.h"
+#include "core/net/GameServerRecords.h"
 #include "engine/Task.h"
 
 class CloudSaveLogic {

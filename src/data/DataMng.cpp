@@ -1,8 +1,8 @@
 // The record owner: loading at creation, the record map and the all-or-nothing restore.
 #include "data/DataMng.h"
 
-#include "core/GameNetwork.h"
-#include "core/TrackHelper.h"
+#include "core/net/GameNetwork.h"
+#include "core/track/TrackHelper.h"
 #include "engine/Debug.h"
 #include "shell/RemoteConfigClient.h"
 

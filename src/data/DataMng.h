@@ -8,7 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "core/StorageHelp.h"
+#include "core/storage/StorageHelp.h"
 #include "data/AvatarData.h"
 #include "data/LastPuzzleData.h"
 #include "data/LevelAdjustData.h"

@@ -1,8 +1,8 @@
 // The first-open defaults.
 #include "data/DataMngHelp.h"
 
-#include "core/AppTrackEvents.h"
-#include "core/DateTimeUtil.h"
+#include "core/track/AppTrackEvents.h"
+#include "core/time/DateTimeUtil.h"
 #include "data/DataMng.h"
 #include "shell/AppConfig.h"
 #include "shell/GameConfig.h"

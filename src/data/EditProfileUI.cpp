@@ -1,7 +1,7 @@
 // EditProfileUI: choosing the avatar and the nick name.
 #include "data/EditProfileUI.h"
 
-#include "core/UIUtil.h"
+#include "core/util/UIUtil.h"
 #include "data/DataMng.h"
 #include "engine/Debug.h"
 #include "engine/Prefab.h"

@@ -4,8 +4,8 @@
 #include <optional>
 #include <string>
 
-#include "core/DateTime.h"
-#include "core/Storage.h"
+#include "core/time/DateTime.h"
+#include "core/storage/Storage.h"
 #include "data/LevelData.h"
 
 /// Written by the difficulty manager and its two grading schemes; no version field.

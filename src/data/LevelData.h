@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "core/JsonField.h"
+#include "core/storage/JsonField.h"
 
 /// One goal or board entry: a catalogue toy id, "?" (a toy of a random group) or "!" + a tag group.
 struct LevelItem {

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "core/Storage.h"
+#include "core/storage/Storage.h"
 
 /// The statistics of one level attempt; only Version and PlayNum outlive the run.
 class LevelStatInfo {

@@ -3,10 +3,10 @@
 
 #include <string_view>
 
-#include "core/LevelTrackEvents.h"
-#include "core/TrackEventMng.h"
-#include "core/TrackEventType.h"
-#include "core/TrackHelper.h"
+#include "core/track/LevelTrackEvents.h"
+#include "core/track/TrackEventMng.h"
+#include "core/track/TrackEventType.h"
+#include "core/track/TrackHelper.h"
 #include "data/DataMng.h"
 #include "engine/Debug.h"
 

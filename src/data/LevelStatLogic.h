@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "core/TrackEvent.h"
+#include "core/track/TrackEvent.h"
 #include "data/LevelStatData.h"
 
 /// Fills the running attempt's LevelStatInfo from tracking records and from the level controller's

@@ -5,7 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "core/Storage.h"
+#include "core/storage/Storage.h"
 
 class OfflinePKData : public Orvane::Data::Storage {
 public:

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "core/DateTime.h"
-#include "core/SocialType.h"
-#include "core/Storage.h"
+#include "core/time/DateTime.h"
+#include "core/util/SocialType.h"
+#include "core/storage/Storage.h"
 
 /// Rewarded videos watched on one day.
 struct RVDateCount {

@@ -7,10 +7,10 @@
 #include <limits>
 #include <stdexcept>
 
-#include "core/AppTrackEvents.h"
-#include "core/DateTimeUtil.h"
-#include "core/LevelTrackEvents.h"
-#include "core/Util.h"
+#include "core/track/AppTrackEvents.h"
+#include "core/time/DateTimeUtil.h"
+#include "core/track/LevelTrackEvents.h"
+#include "core/util/Util.h"
 #include "data/DataMng.h"
 #include "data/GameTable.h"
 #include "data/PaidUserCoinMultiplierTable.h"

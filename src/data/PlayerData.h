@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "core/DateTime.h"
-#include "core/Storage.h"
+#include "core/time/DateTime.h"
+#include "core/storage/Storage.h"
 #include "data/IapShopTable.h"
 #include "data/InventoryItemType.h"
 #include "data/ItemType.h"

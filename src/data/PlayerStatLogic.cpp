@@ -10,14 +10,14 @@
 
 #include <nlohmann/json.hpp>
 
-#include "core/AdTrackEvents.h"
-#include "core/AppTrackEvents.h"
-#include "core/DateTimeUtil.h"
-#include "core/LevelTrackEvents.h"
-#include "core/RewardTrackEvents.h"
-#include "core/ShopTrackEvents.h"
-#include "core/TrackEventMng.h"
-#include "core/TrackEventType.h"
+#include "core/track/AdTrackEvents.h"
+#include "core/track/AppTrackEvents.h"
+#include "core/time/DateTimeUtil.h"
+#include "core/track/LevelTrackEvents.h"
+#include "core/track/RewardTrackEvents.h"
+#include "core/track/ShopTrackEvents.h"
+#include "core/track/TrackEventMng.h"
+#include "core/track/TrackEventType.h"
 #include "data/DataMng.h"
 #include "engine/Debug.h"
 

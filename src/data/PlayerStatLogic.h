@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "core/TrackEvent.h"
+#include "core/track/TrackEvent.h"
 #include "data/IapShopTable.h"
 
 /// No state of its own: each handler turns one tracking record into a change of StatData (or of

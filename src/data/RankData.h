@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "core/Storage.h"
+#include "core/storage/Storage.h"
 
 /// One leaderboard row.
 class RankItemData {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "core/Storage.h"
+#include "core/storage/Storage.h"
 
 class RecordData : public Orvane::Data::Storage {
 public:

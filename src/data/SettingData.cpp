@@ -1,7 +1,7 @@
 // The notification switch: reported to analytics on a real change.
 #include "data/SettingData.h"
 
-#include "core/AppTrackEvents.h"
+#include "core/track/AppTrackEvents.h"
 
 void SettingData::Notification(bool value) {
     if (value == notification_) return;

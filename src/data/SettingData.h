@@ -2,7 +2,7 @@
 #pragma once
 #include <string>
 
-#include "core/Storage.h"
+#include "core/storage/Storage.h"
 
 class SettingData : public Orvane::Data::Storage {
 public:

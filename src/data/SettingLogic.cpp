@@ -1,7 +1,7 @@
 // SettingLogic: starting the audio from the settings record.
 #include "data/SettingLogic.h"
 
-#include "core/AudioMng.h"
+#include "core/util/AudioMng.h"
 #include "data/DataMng.h"
 
 void SettingLogic::StartAudioBySetting() {

@@ -3,9 +3,9 @@
 
 #include <cstdio>
 
-#include "core/AudioMng.h"
-#include "core/IapProvider.h"
-#include "core/Util.h"
+#include "core/util/AudioMng.h"
+#include "core/util/IapProvider.h"
+#include "core/util/Util.h"
 #include "data/CloudSaveLogic.h"
 #include "data/DataMng.h"
 #include "engine/Application.h"

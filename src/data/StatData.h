@@ -2,8 +2,8 @@
 #pragma once
 #include <string>
 
-#include "core/DateTime.h"
-#include "core/Storage.h"
+#include "core/time/DateTime.h"
+#include "core/storage/Storage.h"
 
 class StatData : public Orvane::Data::Storage {
 public:

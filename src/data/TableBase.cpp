@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/SecurityUtil.h"
+#include "core/storage/SecurityUtil.h"
 #include "data/GameTable.h"
 #include "data/TableError.h"
 #include "engine/Debug.h"

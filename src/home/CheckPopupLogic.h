@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "core/BaseEventParams.h"
-#include "core/YarvEventManager.h"
+#include "core/event/BaseEventParams.h"
+#include "core/event/YarvEventManager.h"
 
 class CheckPopupLogic {
 public:

@@ -3,11 +3,11 @@
 
 #include <string>
 
-#include "core/AsyncHelp.h"
-#include "core/AudioMng.h"
-#include "core/TweenShortcuts.h"
-#include "core/Tweens.h"
-#include "core/YarvEventManager.h"
+#include "core/flow/AsyncHelp.h"
+#include "core/util/AudioMng.h"
+#include "core/tween/TweenShortcuts.h"
+#include "core/tween/Tweens.h"
+#include "core/event/YarvEventManager.h"
 #include "data/DataMng.h"
 #include "engine/GameObject.h"
 #include "engine/Prefab.h"

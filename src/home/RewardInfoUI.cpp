@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "core/AsyncHelp.h"
+#include "core/flow/AsyncHelp.h"
 #include "data/IapShopTable.h"
 #include "engine/Debug.h"
 #include "engine/GameObject.h"

@@ -4,8 +4,8 @@
 #include <regex>
 #include <system_error>
 
-#include "core/SecurityUtil.h"
-#include "core/YarvDownloadCertHandler.h"
+#include "core/storage/SecurityUtil.h"
+#include "core/net/YarvDownloadCertHandler.h"
 #include "engine/Application.h"
 #include "engine/Debug.h"
 #include "engine/Files.h"

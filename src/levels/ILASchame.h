@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "core/BaseEventParams.h"
+#include "core/event/BaseEventParams.h"
 #include "data/LevelData.h"
 #include "levels/LevelEventParams.h"
 

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "core/DateTimeUtil.h"
+#include "core/time/DateTimeUtil.h"
 #include "data/DataMng.h"
 #include "levels/LevelAdjustmentLogic.h"
 #include "shell/GameConfig.h"

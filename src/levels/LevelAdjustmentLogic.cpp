@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/YarvEventManager.h"
+#include "core/event/YarvEventManager.h"
 #include "data/DataMng.h"
 #include "engine/Debug.h"
 #include "engine/Random.h"

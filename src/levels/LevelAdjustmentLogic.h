@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "core/BaseEventParams.h"
+#include "core/event/BaseEventParams.h"
 #include "data/LevelData.h"
 #include "levels/ILASchame.h"
 #include "levels/LoopLevelLogic.h"

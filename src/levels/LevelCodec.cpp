@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "core/SecurityUtil.h"
+#include "core/storage/SecurityUtil.h"
 #include "shell/AppConfig.h"
 
 std::string LevelCodec::Gzip(std::string_view bytes) {

@@ -2,7 +2,7 @@
 #pragma once
 #include <optional>
 
-#include "core/BaseEventParams.h"
+#include "core/event/BaseEventParams.h"
 #include "data/LevelData.h"
 
 class LevelCompletedEventParams : public BaseEventParams {

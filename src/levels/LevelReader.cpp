@@ -5,7 +5,7 @@
 #include <exception>
 #include <set>
 
-#include "core/Random.h"
+#include "core/util/Random.h"
 #include "data/DataMng.h"
 #include "engine/Debug.h"
 #include "engine/Files.h"

@@ -8,7 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "core/JsonField.h"
+#include "core/storage/JsonField.h"
 #include "data/LevelData.h"
 
 /// "levelConfig.txt": the number of designed levels of each group.

@@ -3,7 +3,7 @@
 #include <map>
 #include <vector>
 
-#include "core/JsonField.h"
+#include "core/storage/JsonField.h"
 
 struct LoopLevels {
     std::map<int, std::vector<int>> loopLevelsMap;

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "core/JsonField.h"
+#include "core/storage/JsonField.h"
 #include "engine/Math.h"
 
 class ToyItem {

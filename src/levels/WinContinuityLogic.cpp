@@ -1,7 +1,7 @@
 // Win-streak rules over the player record, driven by the level events.
 #include "levels/WinContinuityLogic.h"
 
-#include "core/YarvEventManager.h"
+#include "core/event/YarvEventManager.h"
 #include "data/DataMng.h"
 #include "levels/LevelEventParams.h"
 #include "shell/GameConfig.h"

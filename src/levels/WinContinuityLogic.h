@@ -2,7 +2,7 @@
 #pragma once
 #include <optional>
 
-#include "core/BaseEventParams.h"
+#include "core/event/BaseEventParams.h"
 
 class WinContinuityChangedEventParams : public BaseEventParams {
 public:

@@ -3,8 +3,8 @@
 
 #include <algorithm>
 
-#include "core/AudioMng.h"
-#include "core/UIUtil.h"
+#include "core/util/AudioMng.h"
+#include "core/util/UIUtil.h"
 #include "engine/Input.h"
 #include "engine/Time.h"
 #include "engine/ui/LayoutRebuilder.h"

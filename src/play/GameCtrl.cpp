@@ -4,12 +4,12 @@
 #include <string>
 
 #include "board/HintLogic.h"
-#include "core/AudioMng.h"
-#include "core/DateTimeUtil.h"
-#include "core/LevelTrackEvents.h"
-#include "core/SecurityUtil.h"
-#include "core/TrackHelper.h"
-#include "core/YarvEventManager.h"
+#include "core/util/AudioMng.h"
+#include "core/time/DateTimeUtil.h"
+#include "core/track/LevelTrackEvents.h"
+#include "core/storage/SecurityUtil.h"
+#include "core/track/TrackHelper.h"
+#include "core/event/YarvEventManager.h"
 #include "data/DataMng.h"
 #include "data/LevelStatLogic.h"
 #include "engine/Debug.h"

@@ -2,8 +2,8 @@
 #include "play/GameGoalView.h"
 
 #include "board/MatchLogic.h"
-#include "core/AsyncHelp.h"
-#include "core/TweenShortcuts.h"
+#include "core/flow/AsyncHelp.h"
+#include "core/tween/TweenShortcuts.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"
 #include "play/TargetItem.h"

@@ -3,9 +3,9 @@
 
 #include <cmath>
 
-#include "core/AsyncHelp.h"
-#include "core/TweenShortcuts.h"
-#include "core/YarvEventManager.h"
+#include "core/flow/AsyncHelp.h"
+#include "core/tween/TweenShortcuts.h"
+#include "core/event/YarvEventManager.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Text.h"
 #include "shell/YarvEventName.h"

@@ -2,7 +2,7 @@
 #pragma once
 #include <vector>
 
-#include "core/BaseEventParams.h"
+#include "core/event/BaseEventParams.h"
 #include "engine/Component.h"
 #include "engine/Math.h"
 #include "engine/Task.h"

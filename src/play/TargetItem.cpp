@@ -1,8 +1,8 @@
 // One goal card: portrait, count, check mark, fold and pop.
 #include "play/TargetItem.h"
 
-#include "core/TweenShortcuts.h"
-#include "core/AsyncHelp.h"
+#include "core/tween/TweenShortcuts.h"
+#include "core/flow/AsyncHelp.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <cstdio>
 
-#include "core/DateTimeUtil.h"
+#include "core/time/DateTimeUtil.h"
 #include "data/DataMng.h"
 #include "play/GameCtrl.h"
 #include "shell/GameConfig.h"

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "core/DateTime.h"
+#include "core/time/DateTime.h"
 #include "engine/Component.h"
 #include "engine/Light.h"
 #include "engine/Object.h"

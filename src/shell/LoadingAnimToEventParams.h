@@ -1,6 +1,6 @@
 // The payload of "LoadingAnimTo": where the loading bar should move.
 #pragma once
-#include "core/BaseEventParams.h"
+#include "core/event/BaseEventParams.h"
 
 class LoadingAnimToEventParams : public BaseEventParams {
 public:

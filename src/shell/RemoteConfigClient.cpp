@@ -1,12 +1,12 @@
 // RemoteConfigClient: the fetch, its attributes, its flags and the fetch-completed handler.
 #include "shell/RemoteConfigClient.h"
 
-#include "core/AppTrackEvents.h"
-#include "core/AsyncHelp.h"
-#include "core/DateTimeUtil.h"
-#include "core/IapProvider.h"
-#include "core/StorageHelp.h"
-#include "core/Util.h"
+#include "core/track/AppTrackEvents.h"
+#include "core/flow/AsyncHelp.h"
+#include "core/time/DateTimeUtil.h"
+#include "core/util/IapProvider.h"
+#include "core/storage/StorageHelp.h"
+#include "core/util/Util.h"
 #include "engine/Debug.h"
 #include "engine/Singleton.h"
 #include "shell/AppConfig.h"

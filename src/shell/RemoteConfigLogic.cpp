@@ -1,8 +1,8 @@
 // RemoteConfigLogic: a second fetch when the attribution values differ from the last fetch's.
 #include "shell/RemoteConfigLogic.h"
 
-#include "core/TrackEventMng.h"
-#include "core/TrackEventType.h"
+#include "core/track/TrackEventMng.h"
+#include "core/track/TrackEventType.h"
 #include "shell/RemoteConfigClient.h"
 
 void RemoteConfigLogic::Init() {

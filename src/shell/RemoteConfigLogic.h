@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "core/TrackEvent.h"
+#include "core/track/TrackEvent.h"
 #include "engine/Task.h"
 
 class RemoteConfigLogic {

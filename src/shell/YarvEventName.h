@@ -2,7 +2,7 @@
 #pragma once
 #include <string_view>
 
-#include "core/YarvEventName.h"
+#include "core/event/YarvEventName.h"
 
 // The value is spelled by the preprocessor from the constant, so the two cannot drift apart.
 #define YARV_EVENT_NAME(name) static constexpr std::string_view name = #name;

@@ -1,10 +1,10 @@
 // The screen base's open and close flows, click mask, pause and resume.
 #include "ui/BaseUI.h"
 
-#include "core/AdTrackEvents.h"
-#include "core/AppTrackEvents.h"
-#include "core/AsyncHelp.h"
-#include "core/AudioMng.h"
+#include "core/track/AdTrackEvents.h"
+#include "core/track/AppTrackEvents.h"
+#include "core/flow/AsyncHelp.h"
+#include "core/util/AudioMng.h"
 #include "engine/Debug.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/GraphicRaycaster.h"

@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-#include "core/BaseEventParams.h"
+#include "core/event/BaseEventParams.h"
 #include "engine/Animator.h"
 #include "engine/Component.h"
 #include "engine/GameObject.h"

@@ -1,7 +1,7 @@
 // DispatchEventInAnimEvent: bus events from clips.
 #include "ui/DispatchEventInAnimEvent.h"
 
-#include "core/YarvEventManager.h"
+#include "core/event/YarvEventManager.h"
 
 void DispatchEventInAnimEvent::DispatchEvent(const std::string& eventName) {
     Orvane::EventManager::YarvEventManager::Instance().SendEventMessage(eventName);

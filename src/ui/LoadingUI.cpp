@@ -4,11 +4,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/AsyncHelp.h"
-#include "core/TrackEventMng.h"
-#include "core/TrackEventType.h"
-#include "core/Tweens.h"
-#include "core/YarvEventManager.h"
+#include "core/flow/AsyncHelp.h"
+#include "core/track/TrackEventMng.h"
+#include "core/track/TrackEventType.h"
+#include "core/tween/Tweens.h"
+#include "core/event/YarvEventManager.h"
 #include "engine/Prefab.h"
 #include "shell/GameStart.h"
 #include "shell/LoadingAnimToEventParams.h"

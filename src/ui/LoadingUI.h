@@ -4,8 +4,8 @@
 #include <memory>
 #include <string>
 
-#include "core/TrackEvent.h"
-#include "core/Tweener.h"
+#include "core/track/TrackEvent.h"
+#include "core/tween/Tweener.h"
 #include "engine/Object.h"
 #include "engine/Task.h"
 #include "engine/ui/Image.h"

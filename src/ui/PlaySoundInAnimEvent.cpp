@@ -1,7 +1,7 @@
 // PlaySoundInAnimEvent: sounds from clips.
 #include "ui/PlaySoundInAnimEvent.h"
 
-#include "core/AudioMng.h"
+#include "core/util/AudioMng.h"
 
 void PlaySoundInAnimEvent::PlaySoundEffect(const std::string& resName) {
     if (isActive) AudioMng::Instance().PlaySound(resName, 0.02f);

@@ -1,7 +1,7 @@
 // The toast's fade in, hold, fade out and close.
 #include "ui/TipUI.h"
 
-#include "core/UITweenShortcuts.h"
+#include "core/tween/UITweenShortcuts.h"
 #include "engine/Prefab.h"
 #include "ui/ScreenTemplate.h"
 #include "ui/UIName.h"

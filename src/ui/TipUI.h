@@ -2,7 +2,7 @@
 #pragma once
 #include <memory>
 
-#include "core/Tweener.h"
+#include "core/tween/Tweener.h"
 #include "engine/Object.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"

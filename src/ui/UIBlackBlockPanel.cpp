@@ -1,7 +1,7 @@
 // The dimming panel's show, hide and fades.
 #include "ui/UIBlackBlockPanel.h"
 
-#include "core/UITweenShortcuts.h"
+#include "core/tween/UITweenShortcuts.h"
 #include "engine/GameObject.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/RectTransform.h"

@@ -3,7 +3,7 @@
 #include <functional>
 #include <memory>
 
-#include "core/Tweener.h"
+#include "core/tween/Tweener.h"
 #include "engine/Component.h"
 #include "engine/Object.h"
 #include "engine/ui/Canvas.h"

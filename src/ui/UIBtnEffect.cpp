@@ -1,7 +1,7 @@
 // The press effect: scale and shift on press, restore on release, drag forwarding.
 #include "ui/UIBtnEffect.h"
 
-#include "core/AudioMng.h"
+#include "core/util/AudioMng.h"
 #include "engine/ui/ScrollRect.h"
 
 void UIBtnEffect::Awake() {

@@ -1,7 +1,7 @@
 // The screen facade's operations over the screen manager.
 #include "ui/UIHelp.h"
 
-#include "core/YarvEventManager.h"
+#include "core/event/YarvEventManager.h"
 #include "engine/Debug.h"
 #include "shell/YarvEventName.h"
 #include "ui/NoticeUI.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/ShopTrackEvents.h"
+#include "core/track/ShopTrackEvents.h"
 #include "engine/Task.h"
 #include "engine/Transform.h"
 #include "ui/BaseUI.h"

@@ -3,9 +3,9 @@
 
 #include <algorithm>
 
-#include "core/YarvResManager.h"
-#include "core/YarvEventManager.h"
-#include "core/YarvEventName.h"
+#include "core/util/YarvResManager.h"
+#include "core/event/YarvEventManager.h"
+#include "core/event/YarvEventName.h"
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
 #include "engine/Prefab.h"

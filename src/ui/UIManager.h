@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/BaseEventParams.h"
+#include "core/event/BaseEventParams.h"
 #include "engine/Component.h"
 #include "engine/Math.h"
 #include "engine/Object.h"

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/BaseEventParams.h"
+#include "core/event/BaseEventParams.h"
 
 /// An open request. Screens that need more take a subclass and test the class in their Init.
 class UIOpenEventParams : public BaseEventParams {

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/UIUtil.h"
+#include "core/util/UIUtil.h"
 #include "engine/GameObject.h"
 #include "engine/ui/RectTransform.h"
 

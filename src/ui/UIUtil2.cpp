@@ -3,8 +3,8 @@
 
 #include <cmath>
 
-#include "core/Util.h"
-#include "core/YarvEventManager.h"
+#include "core/util/Util.h"
+#include "core/event/YarvEventManager.h"
 #include "engine/Debug.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/LayoutRebuilder.h"

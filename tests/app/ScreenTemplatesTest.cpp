@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "app/Launcher.h"
-#include "core/YarvEventManager.h"
+#include "core/event/YarvEventManager.h"
 #include "support/UIHarness.h"
 #include "ui/UIManager.h"
 #include "ui/UIName.h"

@@ -11,7 +11,7 @@
 
 #include "app/Launcher.h"
 #include "app/StopSignals.h"
-#include "core/SecurityUtil.h"
+#include "core/storage/SecurityUtil.h"
 #include "engine/Application.h"
 #include "engine/EngineLoop.h"
 #include "engine/Files.h"

@@ -5,12 +5,12 @@
 #include <gtest/gtest.h>
 
 #include "ads/AdLogic.h"
-#include "core/AdTrackEvents.h"
+#include "core/track/AdTrackEvents.h"
 #include "app/StartWiring.h"
-#include "core/AppTrackEvents.h"
-#include "core/TrackEventMng.h"
-#include "core/TrackEventType.h"
-#include "core/YarvEventManager.h"
+#include "core/track/AppTrackEvents.h"
+#include "core/track/TrackEventMng.h"
+#include "core/track/TrackEventType.h"
+#include "core/event/YarvEventManager.h"
 #include "data/DataMng.h"
 #include "engine/Application.h"
 #include "engine/EngineLoop.h"

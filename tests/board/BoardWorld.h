@@ -14,7 +14,7 @@
 #include "board/MatchLogic.h"
 #include "board/TargetView.h"
 #include "board/Toy.h"
-#include "core/ListExtension.h"
+#include "core/util/ListExtension.h"
 #include "engine/Camera.h"
 #include "engine/Prefab.h"
 #include "engine/Random.h"

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "board/HintLogic.h"
-#include "core/TrackEventType.h"
+#include "core/track/TrackEventType.h"
 #include "data/DataMng.h"
 #include "data/RecordTestSupport.h"
 

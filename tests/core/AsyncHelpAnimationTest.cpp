@@ -1,5 +1,5 @@
 // Awaiting animator states through AsyncHelp: the length over the speed, after two frames.
-#include "core/AsyncHelp.h"
+#include "core/flow/AsyncHelp.h"
 #include "engine/Animator.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "core/AnimUtil.h"
-#include "core/AsyncHelp.h"
-#include "core/WaitUtilPredicate.h"
+#include "core/tween/AnimUtil.h"
+#include "core/flow/AsyncHelp.h"
+#include "core/flow/WaitUtilPredicate.h"
 #include "engine/Animator.h"
 #include "engine/EngineLoop.h"
 #include "engine/GameObject.h"

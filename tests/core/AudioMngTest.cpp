@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/AudioMng.h"
+#include "core/util/AudioMng.h"
 #include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "engine/Resources.h"

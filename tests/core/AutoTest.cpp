@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "core/Auto.h"
-#include "core/TTask.h"
+#include "core/tween/Auto.h"
+#include "core/flow/TTask.h"
 #include "engine/EngineLoop.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"

@@ -10,8 +10,8 @@
 #include <openssl/x509.h>
 #include <openssl/x509v3.h>
 
-#include "core/CertHandler.h"
-#include "core/YarvDownloadCertHandler.h"
+#include "core/net/CertHandler.h"
+#include "core/net/YarvDownloadCertHandler.h"
 #include "support/TestTls.h"
 
 namespace {

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "core/DateTime.h"
-#include "core/JsonField.h"
+#include "core/time/DateTime.h"
+#include "core/storage/JsonField.h"
 #include "engine/Time.h"
 #include "support/EngineTest.h"
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "core/GameNetwork.h"
+#include "core/net/GameNetwork.h"
 #include "engine/Application.h"
 #include "core/GameServerFixture.h"
 #include "engine/Debug.h"

@@ -8,7 +8,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/JsonField.h"
+#include "core/storage/JsonField.h"
 
 namespace {
 

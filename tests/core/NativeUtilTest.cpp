@@ -1,7 +1,7 @@
 // Tests of rating requests and store pages by store build.
 #include <gtest/gtest.h>
 
-#include "core/NativeUtil.h"
+#include "core/util/NativeUtil.h"
 #include "engine/Application.h"
 #include "engine/Settings.h"
 #include "platform/ReviewManager.h"

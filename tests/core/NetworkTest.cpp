@@ -3,8 +3,8 @@
 #include <string>
 
 #include "core/GameServerFixture.h"
-#include "core/Network.h"
-#include "core/SecurityUtil.h"
+#include "core/net/Network.h"
+#include "core/storage/SecurityUtil.h"
 #include "engine/Debug.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "core/ObjectPool.h"
-#include "core/ObjectPoolExtensions.h"
+#include "core/pool/ObjectPool.h"
+#include "core/pool/ObjectPoolExtensions.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "support/EngineTest.h"

@@ -8,7 +8,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/YarvResManager.h"
+#include "core/util/YarvResManager.h"
 #include "engine/Application.h"
 #include "support/EngineTest.h"
 

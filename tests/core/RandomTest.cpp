@@ -4,9 +4,9 @@
 
 #include <gtest/gtest.h>
 
-#include "core/ListExtension.h"
-#include "core/Random.h"
-#include "core/RandomHelper.h"
+#include "core/util/ListExtension.h"
+#include "core/util/Random.h"
+#include "core/util/RandomHelper.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 
 #include <gtest/gtest.h>
 
-#include "core/TrackEventMng.h"
-#include "core/YarvEventManager.h"
+#include "core/track/TrackEventMng.h"
+#include "core/event/YarvEventManager.h"
 #include "engine/EngineLoop.h"
 #include "engine/Event.h"
 #include "engine/GameObject.h"

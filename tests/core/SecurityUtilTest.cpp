@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/SecurityUtil.h"
+#include "core/storage/SecurityUtil.h"
 #include "engine/Application.h"
 #include "engine/Settings.h"
 #include "support/EngineTest.h"

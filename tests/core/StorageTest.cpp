@@ -14,8 +14,8 @@
 
 #include <gtest/gtest.h>
 
-#include "core/SecurityUtil.h"
-#include "core/StorageHelp.h"
+#include "core/storage/SecurityUtil.h"
+#include "core/storage/StorageHelp.h"
 #include "engine/Application.h"
 #include "engine/Files.h"
 #include "engine/Settings.h"

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "core/FrameRoutine.h"
-#include "core/TTask.h"
-#include "core/TaskManager.h"
+#include "core/flow/FrameRoutine.h"
+#include "core/flow/TTask.h"
+#include "core/flow/TaskManager.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "engine/Time.h"

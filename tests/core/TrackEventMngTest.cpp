@@ -7,8 +7,8 @@
 
 #include <gtest/gtest.h>
 
-#include "core/AppTrackEvents.h"
-#include "core/TrackEventMng.h"
+#include "core/track/AppTrackEvents.h"
+#include "core/track/TrackEventMng.h"
 #include "support/EngineTest.h"
 
 using Orvane::Track::TrackEvent;

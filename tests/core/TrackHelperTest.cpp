@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/TrackHelper.h"
+#include "core/track/TrackHelper.h"
 #include "engine/Singleton.h"
 #include "support/EngineTest.h"
 

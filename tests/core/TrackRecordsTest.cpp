@@ -7,13 +7,13 @@
 
 #include <gtest/gtest.h>
 
-#include "core/AdTrackEvents.h"
-#include "core/LevelTrackEvents.h"
-#include "core/PassTrackEvents.h"
-#include "core/RewardTrackEvents.h"
-#include "core/ShopTrackEvents.h"
-#include "core/TrackEventMng.h"
-#include "core/VersusTrackEvents.h"
+#include "core/track/AdTrackEvents.h"
+#include "core/track/LevelTrackEvents.h"
+#include "core/track/PassTrackEvents.h"
+#include "core/track/RewardTrackEvents.h"
+#include "core/track/ShopTrackEvents.h"
+#include "core/track/TrackEventMng.h"
+#include "core/track/VersusTrackEvents.h"
 #include "support/EngineTest.h"
 
 using Orvane::Track::TrackEvent;

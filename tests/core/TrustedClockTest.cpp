@@ -4,12 +4,12 @@
 
 #include <gtest/gtest.h>
 
-#include "core/AsyncHelp.h"
-#include "core/DateTimeUtil.h"
-#include "core/NTPLocalTime.h"
-#include "core/NetworkTime.h"
+#include "core/flow/AsyncHelp.h"
+#include "core/time/DateTimeUtil.h"
+#include "core/time/NTPLocalTime.h"
+#include "core/time/NetworkTime.h"
 #include "core/SntpResponder.h"
-#include "core/StorageHelp.h"
+#include "core/storage/StorageHelp.h"
 #include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "engine/Settings.h"

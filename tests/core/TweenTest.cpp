@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "core/TweenManager.h"
-#include "core/TweenShortcuts.h"
-#include "core/Tweens.h"
+#include "core/tween/TweenManager.h"
+#include "core/tween/TweenShortcuts.h"
+#include "core/tween/Tweens.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "engine/Time.h"

@@ -1,7 +1,7 @@
 // UI-element tweens: fades, anchored position, size, fill, and their end when the element goes.
 #include <gtest/gtest.h>
 
-#include "core/UITweenShortcuts.h"
+#include "core/tween/UITweenShortcuts.h"
 #include "engine/GameObject.h"
 #include "support/UIHarness.h"
 

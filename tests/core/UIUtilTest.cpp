@@ -1,7 +1,7 @@
 // Tests of filling layout containers.
 #include <gtest/gtest.h>
 
-#include "core/UIUtil.h"
+#include "core/util/UIUtil.h"
 #include "engine/Scene.h"
 #include "support/EngineTest.h"
 

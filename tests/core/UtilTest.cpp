@@ -6,9 +6,9 @@
 
 #include <gtest/gtest.h>
 
-#include "core/DateTime.h"
-#include "core/DisplayUtil.h"
-#include "core/Util.h"
+#include "core/time/DateTime.h"
+#include "core/util/DisplayUtil.h"
+#include "core/util/Util.h"
 #include "engine/Application.h"
 #include "engine/Settings.h"
 #include "support/EngineTest.h"

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "core/Downloader.h"
+#include "core/net/Downloader.h"
 #include "core/GameServerFixture.h"
-#include "core/YarvDownloadManager.h"
+#include "core/net/YarvDownloadManager.h"
 #include "engine/Files.h"
 #include "engine/Scene.h"
 

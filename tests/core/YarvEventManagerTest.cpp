@@ -5,8 +5,8 @@
 
 #include <gtest/gtest.h>
 
-#include "core/YarvEventManager.h"
-#include "core/YarvEventName.h"
+#include "core/event/YarvEventManager.h"
+#include "core/event/YarvEventName.h"
 #include "support/EngineTest.h"
 
 using Orvane::EventManager::YarvEventHandle;

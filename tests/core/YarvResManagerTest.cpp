@@ -3,9 +3,9 @@
 
 #include <gtest/gtest.h>
 
-#include "core/DoNotDestory.h"
-#include "core/YarvEvent.h"
-#include "core/YarvResManager.h"
+#include "core/util/DoNotDestory.h"
+#include "core/event/YarvEvent.h"
+#include "core/util/YarvResManager.h"
 #include "engine/Application.h"
 #include "engine/Resources.h"
 #include "engine/Scene.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "core/YarvTimer.h"
-#include "core/YarvTimerManager.h"
+#include "core/flow/YarvTimer.h"
+#include "core/flow/YarvTimerManager.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "engine/Time.h"

@@ -4,8 +4,8 @@
 #include <memory>
 #include <string>
 
-#include "core/GameNetwork.h"
-#include "core/TrackEventMng.h"
+#include "core/net/GameNetwork.h"
+#include "core/track/TrackEventMng.h"
 #include "data/AccountLogic.h"
 #include "data/CloudSaveLogic.h"
 #include "data/DataMng.h"

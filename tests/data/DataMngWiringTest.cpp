@@ -1,4 +1,4 @@
-#include "core/GameNetwork.h"
+#include "core/net/GameNetwork.h"
 #include "data/DataMng.h"
 #include "support/EngineTest.h"
 

@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/SecurityUtil.h"
+#include "core/storage/SecurityUtil.h"
 #include "data/CashRewardAdjustTable.h"
 #include "data/ChestTypeTable.h"
 #include "data/GameTable.h"

@@ -5,9 +5,9 @@
 
 #include <gtest/gtest.h>
 
-#include "core/LevelTrackEvents.h"
-#include "core/TrackEventMng.h"
-#include "core/TrackHelper.h"
+#include "core/track/LevelTrackEvents.h"
+#include "core/track/TrackEventMng.h"
+#include "core/track/TrackHelper.h"
 #include "data/DataMng.h"
 #include "data/LevelStatLogic.h"
 #include "data/PlayerStatLogic.h"

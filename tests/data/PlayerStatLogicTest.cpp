@@ -7,11 +7,11 @@
 
 #include <gtest/gtest.h>
 
-#include "core/AdTrackEvents.h"
-#include "core/AppTrackEvents.h"
-#include "core/LevelTrackEvents.h"
-#include "core/RewardTrackEvents.h"
-#include "core/ShopTrackEvents.h"
+#include "core/track/AdTrackEvents.h"
+#include "core/track/AppTrackEvents.h"
+#include "core/track/LevelTrackEvents.h"
+#include "core/track/RewardTrackEvents.h"
+#include "core/track/ShopTrackEvents.h"
 #include "data/DataMng.h"
 #include "data/PlayerStatLogic.h"
 #include "RecordTestSupport.h"

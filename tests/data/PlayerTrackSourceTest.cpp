@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "RecordTestSupport.h"
-#include "core/TrackHelper.h"
+#include "core/track/TrackHelper.h"
 #include "data/DataMng.h"
 
 namespace {

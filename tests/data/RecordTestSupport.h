@@ -10,11 +10,11 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "core/DateTime.h"
-#include "core/DateTimeUtil.h"
-#include "core/SecurityUtil.h"
-#include "core/StorageHelp.h"
-#include "core/TrackEventMng.h"
+#include "core/time/DateTime.h"
+#include "core/time/DateTimeUtil.h"
+#include "core/storage/SecurityUtil.h"
+#include "core/storage/StorageHelp.h"
+#include "core/track/TrackEventMng.h"
 #include "data/GameTable.h"
 #include "engine/Files.h"
 #include "engine/Time.h"

@@ -1,10 +1,10 @@
 // The settings screen: switches that apply and persist, close, the feedback mail, the version text.
 #include <gtest/gtest.h>
 
-#include "core/AudioMng.h"
+#include "core/util/AudioMng.h"
 #include "data/SettingLogic.h"
 #include "data/SettingUI.h"
-#include "core/Util.h"
+#include "core/util/Util.h"
 #include "engine/Application.h"
 #include "shell/AppConfig.h"
 #include "CloudSaveSupport.h"

@@ -10,7 +10,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/SecurityUtil.h"
+#include "core/storage/SecurityUtil.h"
 #include "engine/Files.h"
 #include "engine/Settings.h"
 #include "support/EngineTest.h"

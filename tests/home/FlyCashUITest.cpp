@@ -1,7 +1,7 @@
 // The flying-coins screen and the purchase-result dialog through the screen facade.
 #include <gtest/gtest.h>
 
-#include "core/YarvEventManager.h"
+#include "core/event/YarvEventManager.h"
 #include "data/DataMng.h"
 #include "data/IapShopTable.h"
 #include "home/FlyCashUI.h"

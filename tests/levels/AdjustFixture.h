@@ -8,7 +8,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/YarvEventManager.h"
+#include "core/event/YarvEventManager.h"
 #include "data/DataMng.h"
 #include "data/RecordTestSupport.h"
 #include "levels/LA_PerformanceSchame.h"

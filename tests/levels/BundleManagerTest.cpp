@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/SecurityUtil.h"
+#include "core/storage/SecurityUtil.h"
 #include "engine/Http.h"
 #include "engine/Settings.h"
 #include "levels/LevelFixture.h"

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "levels/LevelFixture.h"
-#include "core/SecurityUtil.h"
+#include "core/storage/SecurityUtil.h"
 
 using namespace LevelTest;
 namespace fs = std::filesystem;

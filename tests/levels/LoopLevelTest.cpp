@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "levels/LevelFixture.h"
-#include "core/Random.h"
+#include "core/util/Random.h"
 #include "levels/LoopLevelLogic.h"
 
 using namespace LevelTest;

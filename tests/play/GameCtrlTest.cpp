@@ -5,10 +5,10 @@
 #include <map>
 
 #include "board/HintLogic.h"
-#include "core/LevelTrackEvents.h"
-#include "core/TrackEventMng.h"
-#include "core/TrackHelper.h"
-#include "core/DateTimeUtil.h"
+#include "core/track/LevelTrackEvents.h"
+#include "core/track/TrackEventMng.h"
+#include "core/track/TrackHelper.h"
+#include "core/time/DateTimeUtil.h"
 #include "data/DataMng.h"
 #include "engine/Random.h"
 #include "levels/LevelAdjustmentLogic.h"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "board/BoardWorld.h"
-#include "core/YarvEventManager.h"
+#include "core/event/YarvEventManager.h"
 #include "engine/Input.h"
 #include "engine/Time.h"
 #include "engine/ui/Text.h"

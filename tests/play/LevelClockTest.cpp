@@ -1,7 +1,7 @@
 // The level clock: shown against real time, added time, freezes, loop-level scaling and countdown texts.
 #include <gtest/gtest.h>
 
-#include "core/DateTimeUtil.h"
+#include "core/time/DateTimeUtil.h"
 #include "data/DataMng.h"
 #include "engine/Time.h"
 #include "play/GameCtrl.h"

@@ -1,7 +1,7 @@
 // The top bar's star counter: its number and a queued batch flying in, staggered and counted as it lands.
 #include <gtest/gtest.h>
 
-#include "core/YarvEventManager.h"
+#include "core/event/YarvEventManager.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Text.h"
 #include "play/StarCollectWidget.h"

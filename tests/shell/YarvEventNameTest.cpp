@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/YarvEventManager.h"
+#include "core/event/YarvEventManager.h"
 #include "shell/YarvEventName.h"
 #include "support/EngineTest.h"
 

@@ -1,7 +1,7 @@
 // The purchase statistics read the shop rows that the purchase logic lends them.
 #include <gtest/gtest.h>
 
-#include "core/ShopTrackEvents.h"
+#include "core/track/ShopTrackEvents.h"
 #include "data/DataMng.h"
 #include "data/PlayerStatLogic.h"
 #include "data/RecordTestSupport.h"

@@ -1,7 +1,7 @@
 // The loading screen's bar and label follow "LoadingAnimTo" from where the bar stands.
 #include <gtest/gtest.h>
 
-#include "core/YarvEventManager.h"
+#include "core/event/YarvEventManager.h"
 #include "shell/LoadingAnimToEventParams.h"
 #include "ui/LoadingUI.h"
 #include "ui/UIName.h"

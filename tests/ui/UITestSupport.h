@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "core/AudioMng.h"
-#include "core/YarvEventManager.h"
+#include "core/util/AudioMng.h"
+#include "core/event/YarvEventManager.h"
 #include "engine/Prefab.h"
 #include "support/UIHarness.h"
 #include "ui/BaseUI.h"

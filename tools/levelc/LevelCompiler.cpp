@@ -7,7 +7,7 @@
 
 #include "data/LevelData.h"
 #include "engine/Files.h"
-#include "core/SecurityUtil.h"
+#include "core/storage/SecurityUtil.h"
 #include "levels/BundleManager.h"
 #include "levels/LevelCodec.h"
 #include "levels/LevelReader.h"

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "LevelCompiler.h"
-#include "core/KeySettings.h"
+#include "core/storage/KeySettings.h"
 #include "engine/Files.h"
 #include "engine/Settings.h"
 #include "levels/LevelCodec.h"

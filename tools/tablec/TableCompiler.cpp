@@ -5,7 +5,7 @@
 #include <memory>
 #include <set>
 
-#include "core/SecurityUtil.h"
+#include "core/storage/SecurityUtil.h"
 #include "data/GameTable.h"
 #include "data/TableError.h"
 #include "engine/Files.h"

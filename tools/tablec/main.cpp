@@ -5,7 +5,7 @@
 #include <string>
 
 #include "TableCompiler.h"
-#include "core/KeySettings.h"
+#include "core/storage/KeySettings.h"
 #include "engine/Settings.h"
 
 int main(int argc, char** argv) {

@@ -12,7 +12,7 @@
 
 #include <httplib.h>
 
-#include "core/SecurityUtil.h"
+#include "core/storage/SecurityUtil.h"
 
 namespace TestServer {
 

@@ -1,6 +1,0 @@
-// DoNotDestory: marks its object to survive scene loads.
-#include "core/DoNotDestory.h"
-
-#include "engine/GameObject.h"
-
-void DoNotDestory::Awake() { Engine::DontDestroyOnLoad(gameObject()); }
