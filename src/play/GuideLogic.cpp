@@ -4,7 +4,7 @@
 #include "board/BoardHooks.h"
 #include "board/HintLogic.h"
 #include "board/Toy.h"
-#include "core/YarvEventManager.h"
+#include "core/event/YarvEventManager.h"
 #include "data/DataMng.h"
 #include "data/GameTable.h"
 #include "levels/ToyItems.h"

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "board/ToyData.h"
-#include "core/BaseEventParams.h"
+#include "core/event/BaseEventParams.h"
 #include "data/GuideTable.h"
 #include "data/ItemType.h"
 

@@ -6,7 +6,7 @@
 #include "board/GroundView.h"
 #include "board/Toy.h"
 #include "data/GameTable.h"
-#include "core/AsyncHelp.h"
+#include "core/flow/AsyncHelp.h"
 #include "engine/Animator.h"
 #include "engine/Camera.h"
 #include "engine/Debug.h"
