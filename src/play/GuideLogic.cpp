@@ -25,7 +25,7 @@ namespace {
 
 constexpr int kGuideCount = static_cast<int>(GuideType::Num);
 
-const std::vector<std::shared_ptr<GuideElement>>* Rows() {
+const std::vector<std::shared_ptr<const GuideElement>>* Rows() {
     try {
         return &GameTable::GetTable<GuideTable>()->GetAllElement();
     } catch (const std::out_of_range&) {
@@ -124,7 +124,7 @@ bool GuideLogic::IsCanPickToyWithGuide(const Toy* toy) const {
     return toy->toyItem->id == GuidedToyId(curType);
 }
 
-bool GuideLogic::IsGuideGameLevel(std::shared_ptr<GuideElement>& guideElement) const {
+bool GuideLogic::IsGuideGameLevel(std::shared_ptr<const GuideElement>& guideElement) const {
     const auto* rows = Rows();
     if (!rows) return false;
     int level = GameCtrl::Instance().PlayingLevel;
@@ -170,7 +170,8 @@ void GuideLogic::restartGuide(GuideType type) {
 void GuideLogic::step(GuideType type) {
     int n = StepOf(type);
     GuideUI* overlay = OpenOverlay();
-    if (!overlay) overlay = dynamic_cast<GuideUI*>(UIHelp::Open(UIName::GuideUI));
+    // An overlay on its way out is opened again, so the new step does not vanish with it.
+    if (!overlay || overlay->IsClosing()) overlay = dynamic_cast<GuideUI*>(UIHelp::Open(UIName::GuideUI));
     if (overlay) overlay->PlayStep(type, n);
 }
 

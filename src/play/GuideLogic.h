@@ -49,7 +49,7 @@ public:
     bool IsCanPickToyWithGuide(const Toy* toy) const;
     /// The first row that starts a guide at the start of the playing level, and whether that guide
     /// still has steps to show.
-    bool IsGuideGameLevel(std::shared_ptr<GuideElement>& guideElement) const;
+    bool IsGuideGameLevel(std::shared_ptr<const GuideElement>& guideElement) const;
     /// The level-start dialog of the player's level has an unlock guide to show.
     bool checkHasLevelStartGuide() const;
 

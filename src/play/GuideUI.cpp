@@ -63,7 +63,7 @@ void LogMissingStep(GuideType type, int step) {
     Debug::LogError(std::string("GuideUI PlayStep Invalid type:") + TypeName(type) + " step:" + std::to_string(step));
 }
 
-std::shared_ptr<GuideElement> FindRow(GuideType type, int step) {
+std::shared_ptr<const GuideElement> FindRow(GuideType type, int step) {
     try {
         for (const auto& r : GameTable::GetTable<GuideTable>()->GetAllElement())
             if (r->Type == static_cast<int>(type) && r->Step == step) return r;
@@ -309,7 +309,7 @@ void GuideUI::GoalStep(const GuideElement& row) {
     MaskBtn->onClick.AddListener([this] { OnTapToNext(); }, this);
 }
 
-Task<void> GuideUI::MatchToy(std::shared_ptr<GuideElement> row) {
+Task<void> GuideUI::MatchToy(std::shared_ptr<const GuideElement> row) {
     GameUI* game = OpenGameUI();
     if (!game) {
         Debug::LogError(kNoGameUI);
@@ -326,7 +326,7 @@ Task<void> GuideUI::MatchToy(std::shared_ptr<GuideElement> row) {
     isFollowTarget = true;
 }
 
-Task<void> GuideUI::SpecialToy(std::shared_ptr<GuideElement> row, GuideType type) {
+Task<void> GuideUI::SpecialToy(std::shared_ptr<const GuideElement> row, GuideType type) {
     GameUI* game = OpenGameUI();
     if (!game) {
         Debug::LogError(kNoGameUI);
@@ -357,7 +357,7 @@ Task<void> GuideUI::SpecialToy(std::shared_ptr<GuideElement> row, GuideType type
     isFollowTarget = true;
 }
 
-Task<void> GuideUI::ClickButton(std::shared_ptr<GuideElement> row, GuideType type) {
+Task<void> GuideUI::ClickButton(std::shared_ptr<const GuideElement> row, GuideType type) {
     GameObject* control = FindControl(type, row->ItemUnlock);
     addSetCavansSortingOrder({control});
     if (control) HandObj->transform()->setPosition(control->transform()->position());
@@ -392,7 +392,7 @@ void GuideUI::ButtonPanel(const GuideElement& row, GuideType type) {
     WithButtonOKBtn->onClick.AddListener([this] { OnTapToNext(); }, this);
 }
 
-Task<void> GuideUI::ForceHintItem(std::shared_ptr<GuideElement> row) {
+Task<void> GuideUI::ForceHintItem(std::shared_ptr<const GuideElement> row) {
     GameObject* control = FindControl(static_cast<GuideType>(row->Type), row->ItemUnlock);
     addSetCavansSortingOrder({control});
     Show(WithOutButtonPanel, true);

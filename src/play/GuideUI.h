@@ -88,11 +88,11 @@ protected:
 private:
     void ClickAnyArea(const GuideElement& row, GuideType type);
     void GoalStep(const GuideElement& row);
-    Engine::Task<void> MatchToy(std::shared_ptr<GuideElement> row);
-    Engine::Task<void> SpecialToy(std::shared_ptr<GuideElement> row, GuideType type);
-    Engine::Task<void> ClickButton(std::shared_ptr<GuideElement> row, GuideType type);
+    Engine::Task<void> MatchToy(std::shared_ptr<const GuideElement> row);
+    Engine::Task<void> SpecialToy(std::shared_ptr<const GuideElement> row, GuideType type);
+    Engine::Task<void> ClickButton(std::shared_ptr<const GuideElement> row, GuideType type);
     void ButtonPanel(const GuideElement& row, GuideType type);
-    Engine::Task<void> ForceHintItem(std::shared_ptr<GuideElement> row);
+    Engine::Task<void> ForceHintItem(std::shared_ptr<const GuideElement> row);
     Engine::Task<void> HandClick();
     void FollowTarget();
 
