@@ -9,6 +9,7 @@
 #include "analytics/FirebaseSDK.h"
 #include "analytics/TrackMng.h"
 #include "app/Launcher.h"
+#include "app/ClearScreenWiring.h"
 #include "app/LogicWiring.h"
 #include "data/DataMng.h"
 #include "data/DataMngHelp.h"
@@ -68,6 +69,7 @@ RemoteConfigClient::Subject ReadSubject() {
 void StartWiring::Install() {
     RegisterScreens();
     LogicWiring::Install();
+    ClearScreenWiring::Install();
     RemoteConfigClient::ReadSubject = ReadSubject;
     PlayerData::UpdateLogicCashToDisplay = [] { UIHelp::UpdateLogicCashToDisplay(); };
     UIHelp::GetShopListType = [] { return LogicMng::Instance().ShopLogic->NowShowListType; };

@@ -4,12 +4,13 @@
 #include <string>
 
 #include "board/HintLogic.h"
-#include "core/util/AudioMng.h"
+#include "core/event/YarvEventManager.h"
+#include "core/flow/AsyncHelp.h"
+#include "core/storage/SecurityUtil.h"
 #include "core/time/DateTimeUtil.h"
 #include "core/track/LevelTrackEvents.h"
-#include "core/storage/SecurityUtil.h"
 #include "core/track/TrackHelper.h"
-#include "core/event/YarvEventManager.h"
+#include "core/util/AudioMng.h"
 #include "data/DataMng.h"
 #include "data/LevelStatLogic.h"
 #include "engine/Debug.h"
@@ -19,7 +20,10 @@
 #include "levels/LoopLevelLogic.h"
 #include "levels/ToyAssetsLoader.h"
 #include "levels/ToyItems.h"
+#include "levels/WinContinuityLogic.h"
+#include "play/GameUI.h"
 #include "play/GuideLogic.h"
+#include "play/StarCollectWidget.h"
 #include "shell/GameConfig.h"
 #include "shell/LogicMng.h"
 #include "shell/YarvEventName.h"
@@ -406,6 +410,17 @@ void GameCtrl::AddGoldenPassScore() {
     goldenPassScore += doubled ? 2 : 1;
 }
 
+std::vector<ToyDataPtr> GameCtrl::AddWinContinuityToys() {
+    std::vector<ToyDataPtr> list;
+    auto streak = LogicMng::Live(&LogicMng::WinContinuityLogic);
+    if (!streak || !streak->IsUnlock()) return list;
+    for (int i = streak->GetCurWCLevel_LightningRewardCount(); i > 0; --i)
+        list.push_back(CreateSpecialToy(SpecialItemType::Lightning, static_cast<int>(list.size())));
+    for (int i = streak->GetCurWCLevel_ClockRewardCount(); i > 0; --i)
+        list.push_back(CreateSpecialToy(SpecialItemType::Clock, static_cast<int>(list.size())));
+    return list;
+}
+
 void GameCtrl::selectToy(const ToyDataPtr& toyData) {
     auto* guide = LogicMng::HasInstance() ? LogicMng::Instance().GuideLogic.get() : nullptr;
     if (!guide) return;
@@ -418,3 +433,24 @@ void GameCtrl::selectToy(const ToyDataPtr& toyData) {
             return;
         }
 }
+
+Engine::Task<void> GameCtrl::finish() {
+    if (isFreezing) Thaw();
+    isGaming = false;
+    isGamingTouch = false;
+    resetGameParams();
+    // The celebration waits for the stars still flying into the top bar's counter.
+    GameUI* ui = GameUI::Current();
+    auto* stars = ui && ui->topView ? ui->topView->GetComponentInChildren<StarCollectWidget>(true) : nullptr;
+    if (!stars) co_return;
+    Engine::Ref<StarCollectWidget> widget(stars);
+    // Named: a capturing lambda made into a function inside a co_await is destroyed twice by gcc 12.
+    std::function<bool()> landed = [widget] { return !widget || widget->CollectCount < 1; };
+    co_await AsyncHelp::WaitUntil(landed);
+    if (GameUI* open = GameUI::Current()) open->congratulateComplete();
+    co_await AsyncHelp::Delay(2);
+}
+
+void GameCtrl::lastChanceSlot() {}
+
+void GameCtrl::lastChanceTime() {}

@@ -119,6 +119,16 @@ public:
     bool isGameCountDownWarning() const;
     void AddGoldenPassScore();
 
+    /// The win-streak reward toys: its lightning toys, then its clock toys; none before the streak unlocks.
+    std::vector<ToyDataPtr> AddWinContinuityToys();
+    /// A toy went from the board into the row.
+    void selectToy(const ToyDataPtr& toy);
+    /// The level was won: play stops, the board is cleared, then the in-level celebration.
+    Engine::Task<void> finish();
+    /// The row is full without a match / the clock ran out (play is already paused).
+    void lastChanceSlot();
+    void lastChanceTime();
+
     /// The lower-case hexadecimal MD5 of PlayingLevel's decimal text.
     std::string calcMd5() const;
 

@@ -38,8 +38,12 @@ void GameGoalView::Init() {
 Task<void> GameGoalView::StartAnim() {
     size_t n = targetItems.size();
     dealStarts.assign(n, 0);
+    if (n == 0) co_return;
+    // The backs lie stacked over the first card, each a step higher.
+    const Vector3 stack = targetItems[0]->Back ? targetItems[0]->Back->transform()->position() : targetItems[0]->transform()->position();
     for (size_t k = 0; k < n; ++k) {
         TargetItem* t = targetItems[k];
+        t->transform()->SetSiblingIndex(static_cast<int>(k));
         if (t->Face) {
             t->Face->SetActive(false);
             t->Face->transform()->setLocalScale({0, 1, 1});
@@ -47,7 +51,8 @@ Task<void> GameGoalView::StartAnim() {
         if (t->Back) {
             t->Back->SetActive(true);
             t->Back->transform()->setLocalScale({1, 1.05f, 1});
-            t->Back->transform()->setLocalPosition({0, offset_Y * static_cast<float>(k), 0});
+            Vector3 local = t->transform()->InverseTransformPoint(stack);
+            t->Back->transform()->setLocalPosition({local.x, local.y + offset_Y * static_cast<float>(k), local.z});
         }
     }
     // Dealt from the last card to the first, hidden ones included.
@@ -58,6 +63,8 @@ Task<void> GameGoalView::StartAnim() {
             co_await AsyncHelp::Delay(delay);
             if (!card) co_return;
             *at = Time::time();
+            // Drawn behind the cards still to come.
+            card->transform()->SetAsFirstSibling();
             if (card->Back) {
                 Tweening::DOScale(card->Back->transform(), 1, 0.1f);
                 co_await AsyncHelp::Delay(0.1f);

@@ -2,17 +2,27 @@
 #include "play/GameUI.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
+#include "board/BoardHooks.h"
 #include "board/GroundMgr.h"
 #include "board/GroundTouchArea.h"
 #include "board/GroundView.h"
+#include "board/HintLogic.h"
 #include "board/Lightning.h"
 #include "board/MatchLogic.h"
+#include "board/OutlineCameraComponent.h"
 #include "board/TargetView.h"
 #include "board/Toy.h"
-#include "core/flow/AsyncHelp.h"
-#include "core/util/AudioMng.h"
 #include "core/event/YarvEventManager.h"
+#include "core/flow/AsyncHelp.h"
+#include "core/tween/Ease.h"
+#include "core/tween/TweenShortcuts.h"
+#include "core/tween/UITweenShortcuts.h"
+#include "core/util/AudioMng.h"
+#include "data/ItemType.h"
+#include "data/LevelStatLogic.h"
 #include "engine/Animator.h"
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
@@ -20,16 +30,22 @@
 #include "engine/ParticleSystem.h"
 #include "engine/Prefab.h"
 #include "engine/Random.h"
+#include "engine/Screen.h"
 #include "engine/Time.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "levels/ToyAssetsLoader.h"
 #include "levels/ToyItems.h"
+#include "levels/WinContinuityLogic.h"
 #include "play/GameCtrl.h"
 #include "play/GameGoalView.h"
 #include "play/TargetItem.h"
+#include "shell/LogicMng.h"
 #include "shell/YarvEventName.h"
 #include "ui/ScreenTemplate.h"
+#include "ui/UIManager.h"
 #include "ui/UIName.h"
 
 using namespace Engine;
@@ -59,6 +75,14 @@ void SetAnchoredY(GameObject* go, float y) {
     if (auto* rt = dynamic_cast<RectTransform*>(go->transform())) {
         Vector2 p = rt->anchoredPosition();
         rt->setAnchoredPosition({p.x, y});
+    }
+}
+
+void SlideAnchoredY(GameObject* go, float y) {
+    if (!go) return;
+    if (auto* rt = dynamic_cast<RectTransform*>(go->transform())) {
+        Tweening::DOKill(rt);
+        Tweening::DOAnchorPos(rt, {rt->anchoredPosition().x, y}, 0.3f);
     }
 }
 
@@ -93,6 +117,8 @@ void GameUI::initView() {
         groundView->toyRawImage = toyRawImage;
         if (auto* touch = toyRawImage->gameObject()->GetComponent<GroundTouchArea>()) touch->board = groundView;
     }
+    // The row keeps the board's own slot anchors (it is filmed in the board's world); it shows here.
+    if (groundView->targetView && targetRawImage) groundView->targetView->targetRawImage = targetRawImage;
     groundView->gameComplete = [this] { onGameComplete(); };
     groundView->gameFail = [this] { onGameSlotFail(); };
     groundView->matchAction = [this](const std::vector<Toy*>& list, Vector3 pos) {
@@ -103,8 +129,8 @@ void GameUI::initView() {
 Task<void> GameUI::startGame() {
     Debug::Log("GameUI-->startGame");
     if (MatchLogic* rules = MatchLogic::instance) {
-        rules->selectToyAction = [](const ToyDataPtr& toy) {
-            Do(level.resetOutlineHint);
+        rules->selectToyAction = [self = Ref<GameUI>(this)](const ToyDataPtr& toy) {
+            if (self) self->resetOutlineHint();
             Do(level.selectToy, toy);
         };
         rules->matchToyAction = [] {};
@@ -127,16 +153,21 @@ Task<void> GameUI::restartGame() {
     if (groundView) groundView->initGame();
     refreshView();
     readyForExtraTimeAnim(ItemAddTime);
+    if (ToyAssetsLoader* loader = ToyAssetsLoader::Instance()) co_await loader->PreLoadAssetsIfNeeded();
     // No toy may fall while a level-start popup is up.
     co_await AsyncHelp::WaitUntil([] { return Call(level.isPopupFinish, true); });
     if (groundView) {
         co_await AsyncHelp::Delay(0.2f);
         auto toys = Call(level.levelToys, std::vector<ToyDataPtr>{});
         if (!groundView->startGame(toys)) throw std::runtime_error("GameUI: the board refused the level");
-        Do(level.resetOutlineHint);
+        initOutlineHint();
     }
     if (goalView) goalView->Init();
+    if (auto stat = LogicMng::Live(&LogicMng::LevelStatLogic); stat && groundView)
+        stat->SetTrackInfoToyCount(static_cast<int>(groundView->toys.size()) / 3);
     if (anim) co_await AsyncHelp::PlayAnim(anim, "GameUIStart", true);
+    // The undo tutorial needs a toy in the row to take back.
+    if (groundView && Call(level.isUndoGuideLevel, false)) co_await groundView->SelectToyForGuide();
     co_await AddWinContinuityItems();
     if (Call(level.extraTime, false)) co_await extraTimeAnim(ItemAddTime);
     if (Call(level.stormOnLevelStart, false)) co_await stormAnim(stormDestroyCount);
@@ -167,22 +198,30 @@ void GameUI::onGameTimeOver() {
 void GameUI::pauseGame() {
     if (groundView) groundView->clearPickToy();
     Do(level.gameTimerPause);
+    Do(level.guideSelectToyVisible, false);
 }
 
-void GameUI::resumeGame() { Do(level.gameTimerResume); }
+void GameUI::resumeGame() {
+    Do(level.gameTimerResume);
+    Do(level.guideSelectToyVisible, true);
+}
+
+void GameUI::initOutlineHint() { resetOutlineHint(); }
+
+void GameUI::resetOutlineHint() {
+    int playing = Call(level.playingLevel, 0);
+    if (playing < GameConfig::toysOutlineMinLevel || playing > GameConfig::toysOutlineMaxLevel) return;
+    if (groundView && groundView->outlineComponent) groundView->outlineComponent->clearOutlineHintTarget();
+}
 
 void GameUI::putbackTargetToys() {
     if (groundView) groundView->putbackSlotToys();
     resumeGame();
 }
 
-void GameUI::SpaceWarnAppear() {
-    SetAnchoredY(warnRectTrans, 0);
-}
+void GameUI::SpaceWarnAppear() { SlideAnchoredY(warnRectTrans, 0); }
 
-void GameUI::SpaceWarnDisappear() {
-    SetAnchoredY(warnRectTrans, -60);
-}
+void GameUI::SpaceWarnDisappear() { SlideAnchoredY(warnRectTrans, -60); }
 
 void GameUI::UpdateWeeklyInfo() {
     int score = Call(level.goldenPassScore, 0);
@@ -207,8 +246,7 @@ Task<void> GameUI::onGameMatch(std::vector<Toy*> toyList, Vector3 slotPos) {
             PlayWeeklyMatchEffect(slotPos);
             Do(level.addGoldenPassScore);
             UpdateWeeklyInfo();
-            PlayEffect(weeklyCollectEffect, weeklyCollectEffectPool,
-                       weeklyIcon ? weeklyIcon->transform()->position() : Vector3{});
+            PlayWeeklyCollectEffect();
             if (weeklyIconAnim) weeklyIconAnim->Play("collect");
         }
     } else {
@@ -234,14 +272,30 @@ void GameUI::congratulateComplete() {
 void GameUI::Frozen() {
     Show(frozenImage, true);
     Show(frozenIconAnimator, true);
+    // The overlay covers the whole canvas, whatever the screen's shape.
+    Orvane::UI::UIManager* manager = Orvane::UI::UIManager::Instance.get();
+    if (frozenImage && manager && manager->uicanvas) {
+        auto* canvas = dynamic_cast<RectTransform*>(manager->uicanvas->transform());
+        auto* rt = dynamic_cast<RectTransform*>(frozenImage->transform());
+        if (canvas && rt) {
+            Rect r = canvas->rect();
+            rt->SetSizeWithCurrentAnchors(RectTransform::Axis::Horizontal, r.width);
+            rt->SetSizeWithCurrentAnchors(RectTransform::Axis::Vertical, r.height);
+        }
+    }
     if (frozenFGAnimator) frozenFGAnimator->Play("FadeIn", 0, 0.0f);
     if (frozenIconAnimator) frozenIconAnimator->Play("FadeIn", 0, 0.0f);
 }
 
 void GameUI::Thaw() {
+    Engine::RunOwned(*this, [this] { ThawAnim().Forget(); });
+}
+
+Task<void> GameUI::ThawAnim() {
     Sound("FreezeTimeEnd");
-    if (frozenFGAnimator) frozenFGAnimator->Play("FadeOut", 0, 0.0f);
     if (frozenIconAnimator) frozenIconAnimator->Play("FadeOut", 0, 0.0f);
+    if (frozenFGAnimator) co_await AsyncHelp::PlayAnim(frozenFGAnimator, "FadeOut", true);
+    if (Call(level.isFreezing, false)) co_return;
     Show(frozenImage, false);
     Show(frozenIconAnimator, false);
 }
@@ -276,19 +330,40 @@ void GameUI::readyForExtraTimeAnim(int) {
 }
 
 Task<void> GameUI::extraTimeAnim(int seconds) {
+    Show(extraTimeBg, false);
+    Show(extraTimeImage, false);
+    Show(extraTimeText, false);
+    Show(extraTimeEffect, false);
+    if (extraTimeImage)
+        if (auto icon = HintLogic::GetElementIconSprite(static_cast<int>(ItemType::AddTime))) extraTimeImage->setSprite(icon);
     if (extraTimeText) extraTimeText->setText("+" + std::to_string(seconds));
     Show(extraTimeBg, true);
     Show(extraTimeImage, true);
     Show(extraTimeText, true);
     Sound("ExtraTime");
-    co_await AsyncHelp::Delay(delayTime * speed);
+    const float hold = delayTime * static_cast<float>(speed);
+    const float flight = moveTime * static_cast<float>(speed);
+    if (extraTimeNode) {
+        Tweening::DOKill(extraTimeNode->transform());
+        extraTimeNode->transform()->setLocalPosition({0, 146, 0});
+    }
+    co_await AsyncHelp::Delay(hold);
     Show(extraTimeText, false);
     Show(extraTimeBg, false);
-    co_await AsyncHelp::Delay(moveTime * speed);
-    Show(extraTimeImage, false);
-    Show(extraTimeEffect, true);
-    Sound("extraTimeDing");
-    co_await AsyncHelp::Delay(delayTime * speed);
+    if (extraTimeNode) {
+        // The seconds fly into the countdown.
+        Vector3 to = topView ? topView->transform()->position() : extraTimeNode->transform()->position();
+        Ref<GameUI> self(this);
+        Tweening::DOMove(extraTimeNode->transform(), to, flight)
+            ->SetEase(Tweening::Ease::InBack)
+            ->OnComplete([self] {
+                if (!self) return;
+                Show(self->extraTimeImage, false);
+                Show(self->extraTimeEffect, true);
+                Sound("extraTimeDing");
+            });
+    }
+    co_await AsyncHelp::Delay(hold);
     Show(extraTimeEffect, false);
 }
 
@@ -296,7 +371,9 @@ Task<void> GameUI::stormAnim(int count) {
     MatchLogic* rules = MatchLogic::instance;
     if (!rules || !groundView) co_return;
     auto list = rules->RemoveByStorm(count);
-    for (auto& r : list) r->isChosenByLightning = true;
+    // Off the board's physics, so that no tap picks a toy about to be struck.
+    for (auto& r : list)
+        if (Toy* t = groundView->FindToy(r->index)) t->setSelect(MatchType::Simple);
     if (!list.empty()) co_await groundView->Storm(list, [this] { return PopLightning(); });
 }
 
@@ -321,29 +398,125 @@ void GameUI::PlayEffect(GameObject* effect, std::vector<GameObject*>& pool, Vect
                                                                    .Forget();
 }
 
-void GameUI::playMatchEffect(Vector3 wPos) { PlayEffect(matchEffect, effectPool, wPos); }
+void GameUI::playMatchEffect(Vector3 wPos) {
+    // The row's toys stand raised by the row view's layout offset; the burst goes at the slot.
+    if (groundView && groundView->targetView) wPos = wPos - groundView->targetView->layoutOffsetY;
+    PlayEffect(matchEffect, effectPool, wPos);
+}
 void GameUI::PlayLightningMatchEffect(Vector3 wPos) { PlayEffect(lightMatchEffect, lightningEffectPool, wPos); }
 void GameUI::PlayClockMatchEffect(Vector3 wPos) { PlayEffect(clockMatchEffect, clockEffectPool, wPos); }
 void GameUI::PlayWeeklyMatchEffect(Vector3 wPos) { PlayEffect(weeklyMatchEffect, weeklyEffectPool, wPos); }
+void GameUI::PlayWeeklyCollectEffect() {
+    PlayEffect(weeklyCollectEffect, weeklyCollectEffectPool, weeklyIcon ? weeklyIcon->transform()->position() : Vector3{});
+}
+
+std::vector<GameUI::Landing> GameUI::WinContinuityLayout(size_t n) {
+    constexpr float keep = std::numeric_limits<float>::quiet_NaN();
+    switch (n) {
+    case 2: return {{-2.6f, keep, -1}, {2.6f, keep, 1}};
+    case 4: return {{-2, -2, -1}, {2, -2, 1}, {-2, 2, -1}, {2, 2, 1}};
+    case 6: return {{-2, -2, -1}, {2, -2, 1}, {-2, 2, -1}, {2, 2, 1}, {-2.6f, keep, -15}, {2.6f, keep, 15}};
+    default: {
+        // A streak gives 1+1, 2+2 or 3+3 toys; any other count is spread on one line.
+        std::vector<Landing> line;
+        for (size_t i = 0; i < n; ++i)
+            line.push_back({-2.6f + 5.2f * static_cast<float>(i) / static_cast<float>(n > 1 ? n - 1 : 1), keep, 0});
+        return line;
+    }
+    }
+}
 
 Task<void> GameUI::AddWinContinuityItems() {
     auto items = Call(level.winContinuityItems, std::vector<ToyDataPtr>{});
     if (items.empty() || !groundView) co_return;
-    Show(steakImage, true);
-    if (steakAnim) steakAnim->Play("Show", 0, 0.0f);
+    int streak = Call(level.winContinuityLevel, 0);
+    if (steakCorwnImage && streak >= 0 && static_cast<size_t>(streak) < crowns.size() && crowns[static_cast<size_t>(streak)])
+        steakCorwnImage->setSprite(crowns[static_cast<size_t>(streak)]);
+    if (MatchLogic::instance) MatchLogic::instance->AddToys(items);
+    GameObject* banner = steakAnim ? steakAnim->gameObject() : nullptr;
+    Show(banner, true);
+    // The banner is laid out for 1080 pixels and shrinks on narrower screens.
+    if (banner && Screen::width() > 0 && Screen::width() <= 1079)
+        banner->transform()->setLocalScale(Vector3::One() * (static_cast<float>(Screen::width()) / 1080.0f));
+    if (steakImage) {
+        Show(steakImage, true);
+        Color c = steakImage->color();
+        c.a = 0;
+        steakImage->setColor(c);
+        Tweening::DOFade(steakImage, 0.7f, 0.1f);
+    }
+    if (steakAnim) steakAnim->Play("CrownAnim", 0, 0.0f);
     groundView->InitWinContiniutyItems(items);
-    co_await AsyncHelp::Delay(winContinuitySoundTime);
-    Sound("booster_collect");
-    co_await AsyncHelp::Delay(1.0f - winContinuitySoundTime);
+    PlayWinContinuitySound();
+
+    std::vector<Ref<Toy>> flying;
+    for (const auto& r : items)
+        if (Toy* t = groundView->FindToy(r->index)) flying.emplace_back(t);
+    std::vector<Ref<Toy>> left = flying;
+    const float scale = Toy::ModeScale();
+    for (const Landing& at : WinContinuityLayout(flying.size())) {
+        if (left.empty()) break;
+        size_t pick = static_cast<size_t>(Engine::Random::Range(0, static_cast<int>(left.size())));
+        Toy* toy = left[pick].get();
+        left.erase(left.begin() + static_cast<std::ptrdiff_t>(pick));
+        if (!toy) continue;
+        Transform* tr = toy->transform();
+        Tweening::DOLocalMoveX(tr, at.x, winContinuityFly)->SetEase(Tweening::Ease::InOutBack);
+        if (!std::isnan(at.z)) Tweening::DOLocalMoveZ(tr, at.z, winContinuityFly)->SetEase(Tweening::Ease::InOutBack);
+        Tweening::DOScale(tr, scale, winContinuityFly);
+        Tweening::DOLocalRotate(tr, {0, 0, at.r}, winContinuityFly);
+    }
+    co_await AsyncHelp::Delay(winContinuityHold);
+    for (auto& t : flying)
+        if (t) Tweening::DOScale(t->transform(), 1.4f * scale, 0.4f);
+    co_await AsyncHelp::Delay(0.4f);
+    for (auto& t : flying)
+        if (t) Tweening::DOScale(t->transform(), scale, 0.25f);
+    if (steakImage) Tweening::DOFade(steakImage, 0, 0.35f);
+    co_await AsyncHelp::Delay(0.25f);
     Show(steakImage, false);
+    Show(banner, false);
+    // The toys fall onto the board spinning: a downward push off their centre, signs at random.
+    auto sign = [] { return Engine::Random::Range(0, 2) == 0 ? -1.0f : 1.0f; };
+    for (auto& t : flying) {
+        if (!t) continue;
+        t->changeLayer("Default");
+        if (!t->rigidBody) continue;
+        t->rigidBody->setIsKinematic(false);
+        Vector3 force{160 * sign(), -1600, 160 * sign()};
+        Vector3 point = t->transform()->position() + Vector3{sign(), sign(), sign()};
+        t->rigidBody->AddForceAtPosition(force, point);
+    }
 }
 
-Task<void> GameUI::AddOutOfRewardLightnings(int count) {
-    if (count <= 0 || !groundView) co_return;
+void GameUI::PlayWinContinuitySound() {
+    Engine::RunOwned(*this, [this] {
+        [](Ref<GameUI> self, float wait) -> Task<void> {
+            co_await AsyncHelp::Delay(wait);
+            if (self) Sound("booster_collect");
+        }(Ref<GameUI>(this), winContinuitySoundTime)
+                                                     .Forget();
+    });
+}
+
+void GameUI::AddOutOfRewardLightnings(int count) {
+    if (count <= 0 || !groundView) return;
     auto items = Call(level.outOfRewardLightnings, std::vector<ToyDataPtr>{}, count);
+    if (items.empty()) return;
+    // Into the rules at once: the board finds the dropped toys by the indices the rules give them.
+    if (MatchLogic::instance) MatchLogic::instance->AddToys(items);
+    Engine::RunOwned(*this, [&] { DropOutOfRewardLightnings(std::move(items)).Forget(); });
+}
+
+Task<void> GameUI::DropOutOfRewardLightnings(std::vector<ToyDataPtr> items) {
     co_await AsyncHelp::Delay(0.5f);
     if (groundView) groundView->DropSpecialItems(items);
     co_await AsyncHelp::Delay(0.5f);
+}
+
+GameUI* GameUI::Current() {
+    Orvane::UI::UIManager* manager = Orvane::UI::UIManager::Instance.get();
+    return manager ? dynamic_cast<GameUI*>(manager->GetUIByName(UIName::GameUI)) : nullptr;
 }
 
 bool GameUI::IsTargetViewMoving() const { return groundView && groundView->IsTargetViewMoving(); }
@@ -387,6 +560,8 @@ void GameUI::RegisterTemplate() {
         raw->AddComponent<GroundTouchArea>();
         auto* target = ScreenTemplate::AddObject(t.root, "TargetRawImage", {0, -640}, {1080, 200});
         ui->targetRawImage = target->AddComponent<RawImage>();
+        // The row's picture lies over the board's; taps go through it to the board.
+        ui->targetRawImage->setRaycastTarget(false);
         ui->topView = ScreenTemplate::AddObject(t.root, "TopView", {0, 840}, {1080, 240});
         auto* goals = ScreenTemplate::AddObject(ui->topView, "GoalView", {0, -60}, {700, 120});
         ui->goalView = goals->AddComponent<GameGoalView>();
@@ -441,7 +616,8 @@ void GameUI::RegisterTemplate() {
         ui->frozenIconAnimator->AddState("FadeOut", 0.3f);
         auto* steak = ScreenTemplate::AddObject(t.root, "WinStreak", {0, 300}, {400, 200});
         ui->steakAnim = steak->AddComponent<Animator>();
-        ui->steakAnim->AddState("Show", 1);
+        ui->steakAnim->AddState("CrownAnim", 1.5f);
+        steak->SetActive(false);
         ui->steakImage = ScreenTemplate::AddImage(steak, "Image", {0, 0}, {400, 200});
         ui->steakImage->gameObject()->SetActive(false);
         ui->steakCorwnImage = ScreenTemplate::AddImage(steak, "Crown", {0, 80}, {120, 120});
@@ -468,6 +644,16 @@ void GameUI::WireController() {
     l.levelToys = [c] { return c->getLevelToysData(); };
     l.selectToy = [c](const ToyDataPtr& toy) { c->selectToy(toy); };
     l.outOfRewardLightnings = [c](int n) { return c->AddSpecialItems(SpecialItemType::Lightning, n); };
+    l.winContinuityItems = [c] { return c->AddWinContinuityToys(); };
+    l.winContinuityLevel = [] { return WinContinuityLogic::CurWinContinuityLevel(); };
+    l.selectToy = [c](const ToyDataPtr& toy) { c->selectToy(toy); };
+    BoardHooks::resetOutlineHint = [] {
+        if (GameUI* ui = Current()) ui->resetOutlineHint();
+    };
+    // Detached: the win outlives the board callback that reports it.
+    l.finish = [c] { Engine::RunDetached([c] { return c->finish(); }).Forget(); };
+    l.lastChanceSlot = [c] { c->lastChanceSlot(); };
+    l.lastChanceTime = [c] { c->lastChanceTime(); };
     l.gameTimerStart = [c] { c->gameTimerStart(); };
     l.gameTimerPause = [c] { c->gameTimerPause(); };
     l.gameTimerResume = [c] { c->gameTimerResume(); };

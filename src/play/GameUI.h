@@ -2,15 +2,18 @@
 // hands wins, full rows and time-outs to the level controller.
 #pragma once
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "board/ToyData.h"
 #include "engine/Math.h"
 #include "engine/Task.h"
+#include "shell/GameConfig.h"
 #include "ui/BaseUI.h"
 
 namespace Engine {
+class Sprite;
 class Animator;
 class GameObject;
 class Image;
@@ -39,10 +42,15 @@ public:
         std::function<std::vector<ToyDataPtr>()> levelToys;
         /// The win-streak reward toys of this attempt (empty without a streak).
         std::function<std::vector<ToyDataPtr>()> winContinuityItems;
-        /// `count` bonus lightning toys, already added to the rules.
+        /// The win-streak level (the crown shown with the reward toys).
+        std::function<int()> winContinuityLevel;
+        /// `count` new bonus lightning toys, not yet in the rules.
         std::function<std::vector<ToyDataPtr>(int)> outOfRewardLightnings;
+        /// An unfinished undo tutorial is bound to the playing level.
+        std::function<bool()> isUndoGuideLevel;
         std::function<void(const ToyDataPtr&)> selectToy;
-        std::function<void()> resetOutlineHint;
+        /// Shows or hides the select-toy tutorial's hand.
+        std::function<void(bool)> guideSelectToyVisible;
         std::function<void()> gameTimerStart;
         std::function<void()> gameTimerPause;
         std::function<void()> gameTimerResume;
@@ -64,9 +72,9 @@ public:
 
     /// Seconds added by the pre-level add-time booster, by a matched clock toy, toys struck by the
     /// pre-level storm, by a matched lightning toy and by key Q.
-    static constexpr int ItemAddTime = 30;
-    static constexpr int ClockAddTime = 10;
-    static constexpr int stormDestroyCount = 9;
+    static constexpr int ItemAddTime = GameConfig::ItemAddTime;
+    static constexpr int ClockAddTime = GameConfig::ClockAddTime;
+    static constexpr int stormDestroyCount = GameConfig::stormDestroyCount;
     static constexpr int lightningStormCount = 3;
     /// Seconds an effect stays before it goes back to its pool.
     static constexpr float effectTime = 3;
@@ -113,6 +121,8 @@ public:
     Engine::Animator* steakAnim = nullptr;
     Engine::Image* steakImage = nullptr;
     Engine::Image* steakCorwnImage = nullptr;
+    /// Crown by win-streak level (index 0 unused).
+    std::vector<std::shared_ptr<Engine::Sprite>> crowns;
     Engine::Image* weeklyIcon = nullptr;
     Engine::Text* weeklyCount = nullptr;
     Engine::Animator* weeklyIconAnim = nullptr;
@@ -134,6 +144,9 @@ public:
     void pauseGame();
     void resumeGame();
     void putbackTargetToys();
+    /// Clears the toy outline hint on the levels that show it.
+    void initOutlineHint();
+    void resetOutlineHint();
     void SpaceWarnAppear();
     void SpaceWarnDisappear();
     void UpdateWeeklyInfo();
@@ -142,6 +155,7 @@ public:
     void onGameSlotFail();
     void congratulateComplete();
     void Frozen();
+    /// Fades the frozen overlay out; it stays when a new freeze began during the fade.
     void Thaw();
     Lightning* PopLightning();
     void PushLightning(Lightning* l);
@@ -152,9 +166,19 @@ public:
     void PlayLightningMatchEffect(Engine::Vector3 wPos);
     void PlayClockMatchEffect(Engine::Vector3 wPos);
     void PlayWeeklyMatchEffect(Engine::Vector3 wPos);
+    void PlayWeeklyCollectEffect();
     Engine::Task<void> AddWinContinuityItems();
-    Engine::Task<void> AddOutOfRewardLightnings(int count);
+    void PlayWinContinuitySound();
+    /// Adds `count` lightning toys to the rules and drops them onto the board; runs on by itself.
+    void AddOutOfRewardLightnings(int count);
     bool IsTargetViewMoving() const;
+
+    /// The in-level screen while it is open, else none.
+    static GameUI* Current();
+
+    /// Seconds the streak banner holds, the reward toys fly in, pulse and settle.
+    static constexpr float winContinuityHold = 1.75f;
+    static constexpr float winContinuityFly = 0.8f;
 
     static void RegisterTemplate();
     /// Binds `level` to the level controller and its clock.
@@ -165,6 +189,13 @@ protected:
     void Update() override;
 
 private:
+    Engine::Task<void> ThawAnim();
+    Engine::Task<void> DropOutOfRewardLightnings(std::vector<ToyDataPtr> items);
+    /// Where each of `n` streak reward toys lands (x, z, or NaN to keep z) and its final tilt.
+    struct Landing {
+        float x, z, r;
+    };
+    static std::vector<Landing> WinContinuityLayout(size_t n);
     void PlayEffect(Engine::GameObject* effect, std::vector<Engine::GameObject*>& pool, Engine::Vector3 wPos);
     static void Sound(const std::string& name);
     static std::string CollectSound();

@@ -3,6 +3,8 @@
 
 #include "play/GameUI.h"
 #include "play/GuideUI.h"
+#include "play/LevelClearStarMultiUI.h"
+#include "play/LevelClearUI.h"
 
 #include "ui/ScreenTemplate.h"
 #include "ui/UIName.h"
@@ -14,8 +16,6 @@ void PlayScreens::Register() {
         UIName::LevelStartWithWinContinuityUI,
         UIName::LevelQuitUI,
         UIName::LevelFailUI,
-        UIName::LevelClearUI,
-        UIName::LevelClearStarMultiUI,
         UIName::LastChanceUI,
         UIName::MoreStarUI,
         UIName::OutOfUI,
@@ -24,5 +24,7 @@ void PlayScreens::Register() {
         ScreenTemplate::RegisterPlaceholder(name);
     GameUI::RegisterTemplate();
     GuideUI::RegisterTemplate();
+    LevelClearUI::RegisterTemplate();
+    LevelClearStarMultiUI::RegisterTemplate();
     GameUI::WireController();
 }

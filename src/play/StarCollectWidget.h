@@ -33,8 +33,14 @@ public:
     int CollectScore = 0;
     /// Stars queued or in the air; the level-won step waits for 0.
     int CollectCount = 0;
+    /// The gem counter's throw-out members; only Init and SetPopWorldPos touch them here.
     Engine::Vector3 PopToWorldPos{};
+    float intervalPopTime = 0.05f;
+    float scaleTime = 0.2f;
+    float fadeRate = 0.3f;
     int PopCount = 0;
+    int MaxCount = 20;
+    int CountPerPop = 1;
 
     void Init(int count);
     void RefreshCountText(int count);

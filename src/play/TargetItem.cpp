@@ -11,10 +11,10 @@
 using namespace Engine;
 
 void TargetItem::Init(const std::string& id, int c) {
-    if (icon && ToyAssetsLoader::Instance()) {
-        icon->setSprite(ToyAssetsLoader::Instance()->GetSprite(id));
-        icon->SetNativeSize();
-    }
+    // Without a portrait the card keeps the sprite it had.
+    if (icon && ToyAssetsLoader::Instance())
+        if (auto sprite = ToyAssetsLoader::Instance()->GetSprite(id)) icon->setSprite(sprite);
+    if (icon) icon->SetNativeSize();
     if (countTxt) {
         countTxt->gameObject()->SetActive(true);
         countTxt->setText(std::to_string(c));
@@ -33,19 +33,33 @@ void TargetItem::Clear() {
     count = 0;
 }
 
+namespace {
+// Up to 1.2 in 0.2 s and back to 1 in 0.2 s, from the current scale.
+void Pulse(GameObject* go) {
+    Transform* t = go->transform();
+    Ref<GameObject> ref(go);
+    Tweening::DOKill(t);
+    Tweening::DOScale(t, 1.2f, 0.2f)->OnComplete([ref] {
+        if (ref) Tweening::DOScale(ref->transform(), 1, 0.2f);
+    });
+}
+} // namespace
+
 void TargetItem::UpdateCount(int c) {
+    if (c == count) return;
     count = c;
-    bool done = c <= 0;
-    if (countTxt) {
-        countTxt->gameObject()->SetActive(!done);
-        if (!done) countTxt->setText(std::to_string(c));
-    }
-    if (check) {
-        check->SetActive(done);
-        if (done) {
-            check->transform()->setLocalScale({0, 0, 0});
-            Tweening::DOScale(check->transform(), 1, 0.2f);
+    if (c != 0) {
+        if (countTxt) {
+            countTxt->gameObject()->SetActive(true);
+            countTxt->setText(std::to_string(c));
+            Pulse(countTxt->gameObject());
         }
+        return;
+    }
+    if (countTxt) countTxt->gameObject()->SetActive(false);
+    if (check) {
+        check->SetActive(true);
+        Pulse(check);
     }
 }
 

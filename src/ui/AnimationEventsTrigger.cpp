@@ -9,3 +9,10 @@ void AnimationEventsTrigger::OnAnimationEventByIndex(int index) {
 void AnimationEventsTrigger::OnAnimationCompleted() {
     if (completeAction) completeAction();
 }
+
+void AnimationEventsTrigger::OnAnimationEvent(const Engine::AnimationEvent& e) {
+    if (e.functionName == "OnAnimationEventByIndex")
+        OnAnimationEventByIndex(e.intParameter);
+    else if (e.functionName == "OnAnimationCompleted")
+        OnAnimationCompleted();
+}

@@ -2,15 +2,33 @@
 // reactions, the debug storm key, the bolt pool, and a level played to the win by taps.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "board/BoardWorld.h"
 #include "core/event/YarvEventManager.h"
+#include "data/DataMng.h"
+#include "data/GameTable.h"
+#include "data/GoldenPassItemTable.h"
+#include "engine/Animator.h"
 #include "engine/Input.h"
+#include "engine/Sprite.h"
 #include "engine/Time.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "levels/LevelAdjustmentLogic.h"
+#include "levels/ToyItems.h"
+#include "play/GameCtrl.h"
+#include "play/PlayScreens.h"
+#include "play/StarCollectWidget.h"
+#include "shell/GameConfig.h"
+#include "ui/ScreenTemplate.h"
+#include "ui/UIManager.h"
+#include "ui/UIName.h"
+#include "ui/UIScreens.h"
 #include "play/GameGoalView.h"
 #include "play/GameUI.h"
 #include "play/TargetItem.h"
@@ -53,6 +71,19 @@ protected:
         l.goldenPassScore = [this] { return pass; };
         l.finish = [this] { Mark("finish"); };
         l.lastChanceSlot = [this] { Mark("slotFail"); };
+        l.winContinuityItems = [this] {
+            auto list = Toys(streak);
+            UseCubes(list);
+            return list;
+        };
+        l.winContinuityLevel = [this] { return static_cast<int>(streak.size() / 2); };
+        l.outOfRewardLightnings = [this](int n) {
+            auto list = Toys(std::string(static_cast<size_t>(n), 'L'));
+            UseCubes(list);
+            return list;
+        };
+        l.isUndoGuideLevel = [this] { return undoGuide; };
+        l.isFreezing = [this] { return freezing; };
         for (auto name : {YarvEventName::GuideGameUI, YarvEventName::OnMatchToy})
             YarvEventManager::Instance().RegisterEventMessage(
                 name, YarvEventHandle(this, [this, name](BaseEventParams*) { Mark(std::string(name)); }));
@@ -69,12 +100,19 @@ protected:
         at[what] = Time::time();
     }
     /// Opens the screen for a level of letter-kind toys and runs it until the clock starts.
-    GameUI* OpenLevel(const std::string& kinds) {
+    /// Opens the screen and steps until `until` holds (the clock started by default).
+    GameUI* OpenLevel(const std::string& kinds) { return OpenLevelUntil(kinds, [this] { return at.count("clock") > 0; }); }
+    GameUI* OpenLevelUntil(const std::string& kinds, const std::function<bool()>& until) {
         toys = Toys(kinds);
         ui = Open("UI/GameUI")->GetComponent<GameUI>();
         ui->Init(nullptr);
-        StepUntil([this] { return at.count("clock") > 0; }, 2000, 0.02f);
+        StepUntil(until, 2000, 0.02f);
         return ui;
+    }
+    void LoadTables() {
+        auto task = GameTable::ForceInit("Table");
+        StepUntil([&] { return task.IsCompleted(); });
+        ASSERT_NO_THROW(task.Result());
     }
     int BoardCount() const {
         int n = 0;
@@ -82,7 +120,10 @@ protected:
         return n;
     }
 
-    bool popupsDone = true, gaming = false, paused = true, extraTime = false, storm = false;
+    bool popupsDone = true, gaming = false, paused = true, extraTime = false, storm = false, undoGuide = false,
+         freezing = false;
+    /// The win-streak reward toys of the next start, as kind letters.
+    std::string streak;
     int added = 0, pass = 0;
     std::vector<ToyDataPtr> toys;
     std::vector<std::string> trace;
@@ -110,13 +151,36 @@ TEST_F(GameUITest, StartSequenceWaitsForPopupsThenDealsGoalsAndStartsTheClockLas
     EXPECT_EQ(Time::targetFrameRate(), 30);
 }
 
+TEST_F(GameUITest, ARetryRunsTheWholeStartSequenceAgainOnTheOpenScreen) {
+    OpenLevel("AAAbbb");
+    Frames(60, 0.02f);
+    ASSERT_TRUE(GameCtrl::services.GameUIRestartGame);
+    trace.clear();
+    at.clear();
+    gaming = false;
+    paused = true;
+    popupsDone = false;
+    toys = Toys("AAAbbbccc");
+    GameCtrl::services.GameUIRestartGame();
+    Frames(30, 0.02f);
+    EXPECT_TRUE(trace.empty()) << "the retry waits for its own popups";
+    EXPECT_EQ(BoardCount(), 0) << "the board was cleared";
+    popupsDone = true;
+    StepUntil([this] { return at.count("GuideGameUI") > 0; }, 2000, 0.02f);
+    EXPECT_EQ(trace, (std::vector<std::string>{"spawn", "goals", "clock", "GuideGameUI"}));
+    EXPECT_EQ(BoardCount(), 9);
+    EXPECT_EQ(ui->goalView->targetItems[0]->count, 3);
+    GameCtrl::services = {};
+}
+
 TEST_F(GameUITest, ArmedBoostersAnimateBeforeTheClock) {
     struct Case {
         bool extraTime, storm;
         double minGap;
         int boardLeft;
     };
-    for (const Case& c : {Case{false, false, 0.5, 12}, Case{true, false, 0.5 + 1.3 + 0.94 + 1.3, 12},
+    LoadTables();
+    for (const Case& c : {Case{false, false, 0.5, 12}, Case{true, false, 0.5 + 1.3 + 1.3, 12},
                           Case{false, true, 0.5, 3}}) {
         SCOPED_TRACE(testing::Message() << c.extraTime << c.storm);
         extraTime = c.extraTime;
@@ -166,6 +230,127 @@ TEST_F(GameUITest, MatchReactionsFollowTheToyKind) {
     ui->playMatchEffect({});
     EXPECT_TRUE(ui->effectPool.empty());
     EXPECT_TRUE(copy->activeSelf());
+}
+
+TEST_F(GameUITest, AWeeklyToyAddsAPassPointAndShowsTheCounter) {
+    LoadTables();
+    const auto& seasons = GameTable::GetTable<GoldenPassItemTable>()->GetAllElement();
+    ASSERT_FALSE(seasons.empty());
+    OpenLevel("AAAbbb");
+    EXPECT_FALSE(ui->weeklyIcon->gameObject()->activeSelf());
+
+    auto item = std::make_shared<ToyItem>(*board->toys.front()->toyItem);
+    item->id = seasons.front()->ItemId;
+    item->type = "weekly";
+    Toy* weekly = board->toys.front().get();
+    weekly->toyItem = item;
+    trace.clear();
+    ui->onGameMatch({weekly}, {4, 5, 6}).Forget();
+    EXPECT_EQ(pass, 1);
+    EXPECT_TRUE(ui->weeklyIcon->gameObject()->activeSelf());
+    EXPECT_EQ(ui->weeklyCount->text(), "1");
+    EXPECT_EQ(ui->weeklyIconAnim->PlayHistory().back(), "collect");
+    ASSERT_EQ(ui->weeklyCollectEffect->transform()->parent()->childCount(), 5u + 2u) << "a match and a collect effect";
+    EXPECT_EQ(trace, std::vector<std::string>{"OnMatchToy"});
+    // No plain triple effect for a weekly toy.
+    Frames(160, 0.02f);
+    EXPECT_TRUE(ui->effectPool.empty());
+    EXPECT_EQ(ui->weeklyEffectPool.size(), 1u);
+    EXPECT_EQ(ui->weeklyCollectEffectPool.size(), 1u);
+
+    // A toy of the kind that is not the season's collectible is a plain single toy: no point.
+    item->id = "not-this-season";
+    ui->onGameMatch({weekly}, {}).Forget();
+    EXPECT_EQ(pass, 1);
+}
+
+TEST_F(GameUITest, WinStreakToysFlyToTheirPlacesThenDropBeforeTheClock) {
+    struct Case {
+        std::string toys;
+        std::vector<float> xs, tilts;
+    };
+    const std::vector<Case> cases = {
+        {"LK", {-2.6f, 2.6f}, {-1, 1}},
+        {"LLKK", {-2, -2, 2, 2}, {-1, -1, 1, 1}},
+        {"LLLKKK", {-2.6f, -2, -2, 2, 2, 2.6f}, {-15, -1, -1, 1, 1, 15}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.toys);
+        streak = c.toys;
+        trace.clear();
+        at.clear();
+        OpenLevelUntil("AAAbbb", [this] { return BoardCount() > 6; });
+        ASSERT_EQ(logic->toyDataList.size(), 6 + c.toys.size()) << "the reward toys join the rules";
+        GameObject* banner = ui->steakAnim->gameObject();
+        EXPECT_TRUE(banner->activeSelf());
+        EXPECT_EQ(ui->steakAnim->PlayHistory().back(), "CrownAnim");
+        Frames(45, 0.02f); // the fly-in takes 0.8 s
+        std::vector<float> xs, tilts;
+        for (size_t i = 6; i < logic->toyDataList.size(); ++i) {
+            Toy* t = board->FindToy(logic->toyDataList[i]->index);
+            ASSERT_TRUE(t);
+            EXPECT_NEAR(t->transform()->localScale().x, Toy::ModeScale(), 1e-3);
+            EXPECT_TRUE(t->rigidBody->isKinematic());
+            xs.push_back(t->transform()->localPosition().x);
+            float z = t->transform()->localEulerAngles().z;
+            tilts.push_back(z > 180 ? z - 360 : z);
+        }
+        std::sort(xs.begin(), xs.end());
+        std::sort(tilts.begin(), tilts.end());
+        for (size_t i = 0; i < xs.size(); ++i) {
+            EXPECT_NEAR(xs[i], c.xs[i], 1e-3);
+            EXPECT_NEAR(tilts[i], c.tilts[i], 1e-2);
+        }
+        EXPECT_EQ(at.count("clock"), 0u);
+        StepUntil([this] { return at.count("clock") > 0; }, 500, 0.02f);
+        EXPECT_FALSE(banner->activeSelf());
+        for (size_t i = 6; i < logic->toyDataList.size(); ++i)
+            EXPECT_FALSE(board->FindToy(logic->toyDataList[i]->index)->rigidBody->isKinematic()) << "dropped";
+        Engine::Destroy(ui->gameObject());
+        Frames(2);
+    }
+}
+
+TEST_F(GameUITest, BonusLightningsAfterAPaidContinueJoinTheRulesAndDrop) {
+    OpenLevel("AAAbbb");
+    Frames(30, 0.02f);
+    ui->AddOutOfRewardLightnings(0);
+    EXPECT_EQ(logic->toyDataList.size(), 6u);
+
+    ui->AddOutOfRewardLightnings(3);
+    ASSERT_EQ(logic->toyDataList.size(), 9u);
+    for (size_t i = 6; i < 9; ++i) {
+        EXPECT_EQ(logic->toyDataList[i]->index, static_cast<int>(i)) << "indices follow the level's toys";
+        EXPECT_EQ(logic->toyDataList[i]->id(), "lightning");
+    }
+    Frames(20, 0.02f); // 0.4 s: not dropped yet
+    EXPECT_EQ(BoardCount(), 6);
+    Frames(10, 0.02f);
+    EXPECT_EQ(BoardCount(), 9);
+    for (size_t i = 6; i < 9; ++i) EXPECT_TRUE(board->FindToy(static_cast<int>(i)));
+}
+
+TEST_F(GameUITest, TheUndoTutorialLevelStartsWithAToyInTheRow) {
+    undoGuide = true;
+    OpenLevel("AAAbbbccc");
+    ASSERT_EQ(logic->targetIndexList.size(), 1u);
+    EXPECT_FALSE(logic->toyDataList[static_cast<size_t>(logic->targetIndexList[0])]->isGoal);
+}
+
+TEST_F(GameUITest, AThawKeepsTheOverlayWhenANewFreezeBegan) {
+    OpenLevel("AAA");
+    for (bool again : {false, true}) {
+        SCOPED_TRACE(again);
+        ui->Frozen();
+        Frames(20, 0.02f);
+        freezing = false;
+        ui->Thaw();
+        EXPECT_TRUE(ui->frozenImage->gameObject()->activeSelf()) << "fading out";
+        freezing = again;
+        Frames(20, 0.02f);
+        EXPECT_EQ(ui->frozenImage->gameObject()->activeSelf(), again);
+        EXPECT_EQ(ui->frozenIconAnimator->gameObject()->activeSelf(), again);
+    }
 }
 
 TEST_F(GameUITest, KeyQStormsOnlyInDebugBuildsWhileTheLevelRuns) {
@@ -227,6 +412,70 @@ TEST_F(GameUITest, GoalCardsDealFoldSlideAndComeBack) {
     EXPECT_FLOAT_EQ(cards[0]->transform()->localPosition().x, slot0);
     EXPECT_FLOAT_EQ(cards[1]->transform()->localPosition().x, slot1);
     EXPECT_EQ(goals->GetFirst(), cards[0]->gameObject());
+
+    // Toys put back after a continue bring two completed goals back in one pass.
+    logic->goalsDic[0].second = 0;
+    logic->goalsDic[1].second = 0;
+    goals->UpdateCount().Forget();
+    Frames(50, 0.02f);
+    EXPECT_EQ(goals->GetFirst(), nullptr);
+    logic->goalsDic[0].second = 2;
+    logic->goalsDic[1].second = 1;
+    goals->UpdateCount().Forget();
+    EXPECT_TRUE(cards[0]->gameObject()->activeSelf() && cards[1]->gameObject()->activeSelf());
+    Frames(12, 0.02f);
+    EXPECT_NEAR(cards[0]->Face->transform()->localScale().x, 1, 1e-3);
+    EXPECT_NEAR(cards[1]->Face->transform()->localScale().x, 1, 1e-3);
+    EXPECT_FLOAT_EQ(cards[1]->transform()->localPosition().x, slot1);
+}
+
+TEST_F(GameUITest, AGoalCardPulsesOnlyOnAChangeAndKeepsItsPortraitWhenNoneIsFound) {
+    OpenLevel("AAA");
+    Frames(100, 0.02f);
+    TargetItem* card = ui->goalView->targetItems[1];
+    auto portrait = std::make_shared<Engine::Sprite>("A", Engine::Rect{0, 0, 80, 60});
+    loader->ResourceSpriteDic["A"] = portrait;
+    card->Init("A", 3);
+    EXPECT_EQ(card->icon->sprite(), portrait);
+    card->Init("no-such-toy", 2);
+    EXPECT_EQ(card->icon->sprite(), portrait) << "no portrait: the old one stays";
+    EXPECT_EQ(card->countTxt->text(), "2");
+    EXPECT_FALSE(card->check->activeSelf());
+
+    auto scaleOf = [](GameObject* go) { return go->transform()->localScale().x; };
+    card->UpdateCount(2);
+    Frames(5, 0.02f);
+    EXPECT_FLOAT_EQ(scaleOf(card->countTxt->gameObject()), 1) << "the same count plays no pulse";
+
+    card->UpdateCount(1);
+    EXPECT_EQ(card->countTxt->text(), "1");
+    Frames(10, 0.02f); // 0.2 s: at the top of the pulse
+    EXPECT_NEAR(scaleOf(card->countTxt->gameObject()), 1.2f, 0.02f);
+    Frames(11, 0.02f);
+    EXPECT_NEAR(scaleOf(card->countTxt->gameObject()), 1, 1e-3);
+
+    card->gameObject()->SetActive(true);
+    card->UpdateCount(0);
+    EXPECT_FALSE(card->countTxt->gameObject()->activeSelf());
+    EXPECT_TRUE(card->check->activeSelf());
+    EXPECT_TRUE(card->IsNeedDisappear());
+    Frames(10, 0.02f);
+    EXPECT_NEAR(scaleOf(card->check), 1.2f, 0.02f);
+    Frames(11, 0.02f);
+    EXPECT_NEAR(scaleOf(card->check), 1, 1e-3);
+
+    // A hidden card with nothing to collect stays hidden; one whose goal came back pops in.
+    card->gameObject()->SetActive(false);
+    EXPECT_FALSE(card->IsNeedDisappear());
+    EXPECT_FALSE(card->AppearIfNeed());
+    EXPECT_FALSE(card->gameObject()->activeSelf());
+    card->UpdateCount(2);
+    EXPECT_TRUE(card->AppearIfNeed());
+    EXPECT_TRUE(card->gameObject()->activeSelf());
+    EXPECT_FLOAT_EQ(scaleOf(card->Face), 0);
+    Frames(11, 0.02f);
+    EXPECT_NEAR(scaleOf(card->Face), 1, 1e-3);
+    EXPECT_FALSE(card->AppearIfNeed()) << "already shown";
 }
 
 TEST_F(GameUITest, BoltsArePooledOnce) {
@@ -273,6 +522,98 @@ TEST_F(GameUITest, LevelPlayedToTheWinByTaps) {
         SettleRow();
     }
     EXPECT_TRUE(at.count("finish"));
+}
+
+/// The whole app's level path on the real board: the controller starts the player's level, opens this
+/// screen, which runs its start sequence; the level is then played by taps to the win.
+class WholeLevelTest : public BoardWorld {
+protected:
+    static GameCtrl& ctrl() { return GameCtrl::Instance(); }
+    void SetUp() override {
+        BoardWorld::SetUp();
+        Orvane::UI::UIManager::CreateRoot();
+        UIScreens::Register();
+        PlayScreens::Register();
+        ScreenTemplate::RegisterPlaceholder(UIName::MainUI);
+        auto toy = [](const std::string& id) {
+            return nlohmann::json{{"id", id}, {"prefab", "Prefabs/Toys/" + id}, {"portrait", "toys/" + id}, {"type", "normal"}};
+        };
+        std::vector<std::string> problems;
+        auto catalogue = ToyItems::Parse(
+            nlohmann::json{{"items", {toy("A"), toy("B"), toy("lightning"), toy("extraTime")}}}.dump(), &problems);
+        ASSERT_TRUE(catalogue);
+        ToyItems::Install(catalogue);
+        for (auto id : {"A", "B"}) loader->ResourcePrefabDic[id] = toyPrefab;
+        GameConfig::LevelAdjustment::MaxLevel = 100;
+        LevelAdjustmentLogic::LevelSource = [](int) -> std::optional<LevelData> {
+            LevelData data;
+            data.duration = 90;
+            data.badge = "normal";
+            data.goals = {{"A", 3}};
+            data.board = {{"B", 3}};
+            data.randomSeed = 5;
+            return data;
+        };
+        ctrl().Init();
+        auto& player = *DataMng::Instance().PlayerData;
+        player.Life = 5;
+        player.Level = 3;
+    }
+    void TearDown() override {
+        LevelAdjustmentLogic::LevelSource = nullptr;
+        GameCtrl::services = {};
+        GameUI::level = {};
+        GameConfig::LevelAdjustment::MaxLevel = 0;
+        BoardWorld::TearDown();
+    }
+    /// Taps one board toy that is neither in the row nor on its way there.
+    bool TapAFreeToy() {
+        for (auto& r : board->toys) {
+            Toy* t = r.get();
+            if (!t || logic->toyDataList[static_cast<size_t>(t->index)]->isMatching) continue;
+            bool inRow = false;
+            for (int i : logic->targetIndexList) inRow |= i == t->index;
+            if (inRow) continue;
+            Park();
+            Place(t, {0, 0.5f, 0});
+            Frames(2, 0.02f);
+            TapToy(t);
+            SettleRow();
+            return true;
+        }
+        return false;
+    }
+};
+
+TEST_F(WholeLevelTest, ThePlayersLevelStartsOnThisScreenAndIsWonByTaps) {
+    ctrl().startPuzzle();
+    StepUntil([] { return ctrl().StateName() == "Running"; }, 2000, 0.02f);
+    ASSERT_EQ(ctrl().StateName(), "Running");
+    GameUI* ui = GameUI::Current();
+    ASSERT_TRUE(ui);
+    EXPECT_EQ(Orvane::UI::UIManager::Instance->GetStackUINames().back(), "GameUI");
+    EXPECT_EQ(ui->groundView, board);
+    ASSERT_EQ(board->toys.size(), 6u);
+    EXPECT_EQ(ui->goalView->targetItems[0]->count, 3);
+    // A star still flying into the top bar holds the celebration back.
+    auto* stars = ui->topView->GetComponentInChildren<StarCollectWidget>(true);
+    if (!stars) {
+        stars = ScreenTemplate::AddObject(ui->topView, "Stars", {300, 0}, {100, 100})->AddComponent<StarCollectWidget>();
+    }
+    stars->CollectCount = 1;
+
+    const double clockBefore = ctrl().timeMgr.GetGameLeftTime();
+    for (int guard = 0; guard < 12 && ctrl().isGaming; ++guard)
+        if (!TapAFreeToy()) Frames(10, 0.02f);
+    EXPECT_FALSE(ctrl().isGaming) << "the win ends the level";
+    EXPECT_LT(ctrl().timeMgr.GetGameLeftTime(), clockBefore) << "the clock ran while the level was played";
+    ASSERT_EQ(logic->goalsDic.size(), 1u);
+    EXPECT_EQ(logic->goalsDic[0].second, 0);
+    Frames(30, 0.02f);
+    EXPECT_FALSE(ui->congratulateNode->activeSelf());
+    stars->CollectCount = 0;
+    Frames(3, 0.02f);
+    EXPECT_TRUE(ui->congratulateNode->activeSelf());
 }
 
 } // namespace

@@ -1,0 +1,350 @@
+// The clear screens opened through the screen manager: their callbacks, frame rate, needle, video
+// and star flight.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include <algorithm>
+
+#include "core/event/YarvEventManager.h"
+#include "data/DataMng.h"
+#include "engine/Input.h"
+#include "levels/WinContinuityLogic.h"
+#include "play/StarPopWidget.h"
+#include "shell/AppConfig.h"
+#include "shell/LogicMng.h"
+#include "shell/YarvEventName.h"
+#include "engine/Time.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "core/tween/Tweener.h"
+#include "play/GameCtrl.h"
+#include "play/LevelClearHooks.h"
+#include "play/LevelClearStarMultiUI.h"
+#include "play/LevelClearUI.h"
+#include "play/SteakBottomWidget.h"
+#include "play/SteakProgressBar.h"
+#include "support/UIHarness.h"
+#include "ui/UIHelp.h"
+#include "ui/UIManager.h"
+#include "ui/UIName.h"
+
+using namespace Engine;
+using TestSupport::FindByPath;
+using TestSupport::Tap;
+
+namespace {
+
+class ClearScreensTest : public TestSupport::UITest {
+protected:
+    void SetUp() override {
+        UITest::SetUp();
+        LevelClearHooks::Reset();
+        LevelClearUI::RegisterTemplate();
+        LevelClearStarMultiUI::RegisterTemplate();
+        Orvane::UI::UIManager::CreateRoot();
+        auto& ctrl = GameCtrl::Instance();
+        ctrl.PlayingLevel = 12;
+        ctrl.currentStar = 2;
+        DataMng::Instance().PlayerData->Level = 13;
+        Time::setTargetFrameRate(30);
+    }
+    void TearDown() override {
+        LevelClearHooks::Reset();
+        UITest::TearDown();
+    }
+
+    template <class T>
+    T* OpenScreen(std::string_view name) {
+        auto* ui = dynamic_cast<T*>(UIHelp::Open(name));
+        EXPECT_NE(ui, nullptr);
+        StepUntil([ui] { return ui->CanClick(); }, 90);
+        ui->continueAction = [this] { ++continued; };
+        ui->closeAction = [this] { ++closed; };
+        return ui;
+    }
+    static bool Stacked(std::string_view name) {
+        return Orvane::UI::UIManager::Instance->GetUIByName(name) != nullptr;
+    }
+
+    int continued = 0;
+    int closed = 0;
+};
+
+TEST_F(ClearScreensTest, PlainScreenShowsTheWonLevelAndEndsInOneCallback) {
+    struct Case {
+        const char* button;
+        int continued, closed;
+    };
+    for (Case c : {Case{"Panel/NextBtn", 1, 0}, Case{"Panel/CloseBtn", 0, 1}}) {
+        SCOPED_TRACE(c.button);
+        continued = closed = 0;
+        auto* ui = OpenScreen<LevelClearUI>(UIName::LevelClearUI);
+        EXPECT_EQ(Time::targetFrameRate(), 60);
+        EXPECT_EQ(ui->titleTexts[0]->text(), "Level 12");
+        EXPECT_TRUE(ui->stars[0]->activeSelf());
+        EXPECT_TRUE(ui->stars[1]->activeSelf());
+        EXPECT_FALSE(ui->stars[2]->activeSelf());
+        GameObject* button = FindByPath(ui->gameObject(), c.button);
+        Tap(button);
+        Tap(button);
+        Tap(FindByPath(ui->gameObject(), c.button == std::string("Panel/NextBtn") ? "Panel/CloseBtn" : "Panel/NextBtn"));
+        StepUntil([] { return !Stacked(UIName::LevelClearUI); }, 90);
+        EXPECT_EQ(continued, c.continued);
+        EXPECT_EQ(closed, c.closed);
+        EXPECT_EQ(Time::targetFrameRate(), 30);
+    }
+}
+
+TEST_F(ClearScreensTest, MultiplierScreenEndsInOneCallbackAndRestoresTheFrameRate) {
+    for (const char* button : {"Panel/NextBtn", "Panel/CloseBtn"}) {
+        SCOPED_TRACE(button);
+        continued = closed = 0;
+        auto* ui = OpenScreen<LevelClearStarMultiUI>(UIName::LevelClearStarMultiUI);
+        EXPECT_EQ(Time::targetFrameRate(), 60);
+        EXPECT_EQ(ui->starTexts[0]->text(), "2");
+        Tap(FindByPath(ui->gameObject(), button));
+        Tap(FindByPath(ui->gameObject(), "Panel/NextBtn"));
+        StepUntil([] { return !Stacked(UIName::LevelClearStarMultiUI); }, 90);
+        EXPECT_EQ(continued + closed, 1);
+        EXPECT_EQ(closed, button == std::string("Panel/CloseBtn") ? 1 : 0);
+        EXPECT_EQ(Time::targetFrameRate(), 30);
+    }
+}
+
+/// The needle set by hand over the template's meter: 800 wide, zones x2 x3 x5 x3 x2 of widths 100,
+/// 200, 200, 200, 100.
+TEST_F(ClearScreensTest, NeedleOnAZoneEdgeTakesTheZoneToItsRight) {
+    auto* ui = OpenScreen<LevelClearStarMultiUI>(UIName::LevelClearStarMultiUI);
+    ui->sliderTween->Pause();
+    ASSERT_EQ(ui->boundsList, (std::vector<float>{-300, -100, 100, 300, 400}));
+    struct Case {
+        float value;
+        int multiple;
+    };
+    for (Case c : {Case{0, 2}, Case{0.12f, 2}, Case{0.125f, 3}, Case{0.37f, 3}, Case{0.375f, 5}, Case{0.5f, 5},
+                   Case{0.625f, 3}, Case{0.875f, 2}, Case{1, 2}}) {
+        SCOPED_TRACE(c.value);
+        ui->slider->setValue(c.value);
+        EXPECT_EQ(ui->extraMultiple, c.multiple);
+        EXPECT_EQ(ui->multipleText->text(), "x" + std::to_string(c.multiple));
+    }
+    // Past the last edge (a template whose zones stop short of the track's end) takes the last zone.
+    ui->boundsList = {-300, -100};
+    ui->slider->setValue(0.9f);
+    EXPECT_EQ(ui->extraMultiple, 3);
+}
+
+TEST_F(ClearScreensTest, NeedleStartsLowThenSweepsToTheEndAndBack) {
+    auto* ui = dynamic_cast<LevelClearStarMultiUI*>(UIHelp::Open(UIName::LevelClearStarMultiUI));
+    ASSERT_NE(ui, nullptr);
+    float start = ui->slider->value();
+    EXPECT_LE(start, 0.6f);
+    float up = (1 - start) * ui->tweenTime;
+    float peak = 0, low = 1;
+    for (float t = 0; t < up + 0.1f; t += 1.0f / 60) {
+        Frame(1.0f / 60);
+        peak = std::max(peak, ui->slider->value());
+    }
+    EXPECT_FLOAT_EQ(peak, 1);
+    for (int i = 0; i < 66; ++i) {
+        Frame(1.0f / 60);
+        low = std::min(low, ui->slider->value());
+    }
+    EXPECT_FLOAT_EQ(low, 0);
+    EXPECT_GT(ui->slider->value(), 0);
+}
+
+class VideoTest : public ClearScreensTest {
+protected:
+    void SetUp() override {
+        ClearScreensTest::SetUp();
+        LevelClearHooks::watchRV = [this](RewardedAdFrom from) {
+            asked.push_back(from);
+            pending = TaskCompletionSource<bool>();
+            return pending.task();
+        };
+    }
+    LevelClearStarMultiUI* OpenWithNeedleOn(float value) {
+        auto* ui = OpenScreen<LevelClearStarMultiUI>(UIName::LevelClearStarMultiUI);
+        ui->rvAction = [this](int m) { granted.push_back(m); };
+        ui->sliderTween->Pause();
+        ui->slider->setValue(value);
+        return ui;
+    }
+    std::vector<RewardedAdFrom> asked;
+    std::vector<int> granted;
+    TaskCompletionSource<bool> pending;
+};
+
+TEST_F(VideoTest, AWatchedVideoGrantsTheMultipleAndCountsTheStarsUpBeforeContinuing) {
+    auto* ui = OpenWithNeedleOn(0.45f);
+    Tap(FindByPath(ui->gameObject(), "Panel/RvBtn"));
+    float stopped = ui->slider->value();
+    ASSERT_EQ(asked, std::vector<RewardedAdFrom>{RewardedAdFrom::MoreStar});
+    Frames(10);
+    EXPECT_FLOAT_EQ(ui->slider->value(), stopped);
+    Tap(FindByPath(ui->gameObject(), "Panel/NextBtn"));
+    EXPECT_EQ(continued, 0);
+
+    pending.TrySetResult(true);
+    Frame(0);
+    EXPECT_EQ(granted, std::vector<int>{5});
+    Frames(15);
+    int midway = std::stoi(ui->starTexts[0]->text());
+    EXPECT_GT(midway, 2);
+    EXPECT_LT(midway, 10);
+    Frames(16);
+    EXPECT_EQ(ui->starTexts[0]->text(), "10");
+    EXPECT_EQ(continued, 0);
+    Frames(17); // 1.6 s after the video
+    EXPECT_EQ(continued, 0);
+    Frames(3);
+    EXPECT_EQ(continued, 1);
+    EXPECT_EQ(closed, 0);
+    EXPECT_EQ(granted.size(), 1u);
+}
+
+TEST_F(VideoTest, AVideoNotEarnedKeepsTheScreenUsableAndGrantsNothing) {
+    enum class End { NotEarned, Failed, Canceled };
+    for (End end : {End::NotEarned, End::Failed, End::Canceled}) {
+        SCOPED_TRACE(static_cast<int>(end));
+        continued = closed = 0;
+        granted.clear();
+        auto* ui = OpenWithNeedleOn(0.3f);
+        Tap(FindByPath(ui->gameObject(), "Panel/RvBtn"));
+        float stopped = ui->slider->value();
+        if (end == End::NotEarned) pending.TrySetResult(false);
+        if (end == End::Failed) pending.TrySetException(std::make_exception_ptr(std::runtime_error("no fill")));
+        if (end == End::Canceled) pending.TrySetCanceled();
+        Frames(40);
+        EXPECT_TRUE(granted.empty());
+        EXPECT_TRUE(ui->CanClick());
+        EXPECT_FLOAT_EQ(ui->slider->value(), stopped);
+        EXPECT_EQ(ui->starTexts[0]->text(), "2");
+        Tap(FindByPath(ui->gameObject(), "Panel/NextBtn"));
+        StepUntil([] { return !Stacked(UIName::LevelClearStarMultiUI); }, 90);
+        EXPECT_EQ(continued, 1);
+    }
+}
+
+class StarFlightTest : public ClearScreensTest {
+protected:
+    void SetUp() override {
+        ClearScreensTest::SetUp();
+        LevelClearHooks::checkPlayedRank = [this] { return playedRank; };
+        LevelClearHooks::rankStatusIsGo = [this] { return playedRank; };
+        LevelClearHooks::updateRankText = [this](GameObject*) { ++rankRefreshes; };
+        DataMng::Instance().PlayerData->Level = 20;
+    }
+    bool playedRank = true;
+    int rankRefreshes = 0;
+};
+
+TEST_F(StarFlightTest, StarsBurstAndLandWithinTheirFlightWindowCappedAtTen) {
+    struct Case {
+        int count;
+        bool league;
+        int flown;
+    };
+    for (Case c : {Case{25, true, 10}, Case{3, true, 3}, Case{0, true, 0}, Case{3, false, 0}}) {
+        SCOPED_TRACE(c.count);
+        playedRank = c.league;
+        auto* ui = OpenScreen<LevelClearStarMultiUI>(UIName::LevelClearStarMultiUI);
+        StarPopWidget* pop = ui->starPop;
+        std::vector<int> landed;
+        pop->rankAction = [&landed](int i) { landed.push_back(i); };
+        EXPECT_EQ(pop->startPopAnim(c.count), c.flown);
+        Frames(57, 1.0f / 60); // 0.95 s
+        EXPECT_TRUE(landed.empty());
+        Frames(18, 1.0f / 60); // 1.25 s
+        std::sort(landed.begin(), landed.end());
+        std::vector<int> all(static_cast<size_t>(c.flown));
+        for (int i = 0; i < c.flown; ++i) all[static_cast<size_t>(i)] = i;
+        EXPECT_EQ(landed, all);
+        ui->Close().Forget();
+        Frames(10);
+    }
+}
+
+TEST_F(StarFlightTest, ContinueWaitsForTheLastStarAndOneSecondMore) {
+    auto* ui = OpenScreen<LevelClearStarMultiUI>(UIName::LevelClearStarMultiUI);
+    EXPECT_TRUE(ui->rankBtn->gameObject()->activeSelf());
+    int refreshesAtOpen = rankRefreshes;
+    Tap(FindByPath(ui->gameObject(), "Panel/NextBtn"));
+    EXPECT_EQ(ui->starRankCountLeft, 2);
+    float landed = -1, went = -1;
+    for (int i = 0; i < 240 && went < 0; ++i) {
+        Frame(1.0f / 60);
+        if (landed < 0 && ui->starRankCountLeft == 0) landed = Time::time();
+        if (continued == 1) went = Time::time();
+    }
+    ASSERT_GT(landed, 0);
+    EXPECT_EQ(rankRefreshes, refreshesAtOpen + 1);
+    EXPECT_GE(went - landed, 1.0f);
+    EXPECT_LT(went - landed, 1.05f);
+}
+
+TEST_F(ClearScreensTest, LeagueButtonFollowsTheSeasonWhileTheScreenIsOpen) {
+    bool go = false;
+    LevelClearHooks::rankStatusIsGo = [&go] { return go; };
+    struct Case {
+        int playerLevel;
+        bool go, shown;
+    };
+    for (Case c : {Case{16, true, true}, Case{15, true, false}, Case{16, false, false}}) {
+        SCOPED_TRACE(c.playerLevel);
+        DataMng::Instance().PlayerData->Level = c.playerLevel;
+        go = !c.go;
+        auto* ui = OpenScreen<LevelClearUI>(UIName::LevelClearUI);
+        go = c.go;
+        Orvane::EventManager::YarvEventManager::Instance().SendEventMessage(YarvEventName::StatusChange, nullptr);
+        EXPECT_EQ(ui->rankBtn->gameObject()->activeSelf(), c.shown);
+        ui->Close().Forget();
+        Frames(10);
+    }
+}
+
+TEST_F(ClearScreensTest, ReplayKeyReplaysTheStreakBarOnlyInDebugBuilds) {
+    LogicMng::Instance().WinContinuityLogic = std::make_shared<WinContinuityLogic>();
+    auto& logic = *LogicMng::Instance().WinContinuityLogic;
+    DataMng::Instance().PlayerData->Level = 30;
+    struct DebugModeGuard {
+        bool was = AppConfig::debugMode;
+        ~DebugModeGuard() { AppConfig::debugMode = was; }
+    } guard;
+    for (bool debug : {false, true}) {
+        SCOPED_TRACE(debug);
+        AppConfig::debugMode = debug;
+        auto* ui = OpenScreen<LevelClearUI>(UIName::LevelClearUI);
+        auto* strip = ui->winContinuityGO->GetComponent<SteakBottomWidget>();
+        ui->idx = 3;
+        Input::InjectKeyDown(KeyCode::Q);
+        Frame();
+        Input::InjectKeyUp(KeyCode::Q);
+        Frame();
+        const WinContinuityChangedEventParams* change = logic.GetChangedEventParams();
+        if (!debug) {
+            EXPECT_EQ(change, nullptr);
+            EXPECT_EQ(ui->idx, 3);
+        } else {
+            ASSERT_NE(change, nullptr);
+            EXPECT_EQ(change->from, 3);
+            EXPECT_EQ(change->to, 0);
+            EXPECT_EQ(ui->idx, 0);
+            // Shown again one frame later: the strip replays the change from 3 down to 0, then eats it.
+            Frame();
+            EXPECT_TRUE(ui->winContinuityGO->activeSelf());
+            EXPECT_TRUE(strip->crowns[3]->activeSelf());
+            Frames(70, 1.0f / 60);
+            EXPECT_EQ(logic.GetChangedEventParams(), nullptr);
+            EXPECT_TRUE(strip->crowns[0]->activeSelf());
+            EXPECT_EQ(strip->fillBar->text->text(), "0/3");
+        }
+        ui->Close().Forget();
+        Frames(10);
+    }
+}
+
+} // namespace
