@@ -107,9 +107,6 @@ public:
     std::vector<ToyDataPtr> AddSpecialItems(SpecialItemType type, int count);
     ToyDataPtr CreateSpecialToy(SpecialItemType type, int idx);
 
-    /// A toy entered the slot row: tells the tutorial while one of its pick guides runs.
-    void selectToy(const ToyDataPtr& toyData);
-
     /// The effect of a booster the bar has already taken and paid for.
     void applyItemEffect(ItemType type);
     void freezeItemEffect(float freezeTime);
@@ -121,7 +118,7 @@ public:
 
     /// The win-streak reward toys: its lightning toys, then its clock toys; none before the streak unlocks.
     std::vector<ToyDataPtr> AddWinContinuityToys();
-    /// A toy went from the board into the row.
+    /// A toy went from the board into the row: tells the tutorial while one of its pick guides runs.
     void selectToy(const ToyDataPtr& toy);
     /// The level was won: play stops, the board is cleared, then the in-level celebration.
     Engine::Task<void> finish();

@@ -285,4 +285,10 @@ void GuideLogic::WireHooks() {
         auto* l = guide();
         return l && l->isGuiding();
     };
+    // The undo guide needs a toy in the row to take back.
+    GameUI::level.isUndoGuideLevel = [guide] {
+        auto* l = guide();
+        std::shared_ptr<const GuideElement> row;
+        return l && l->IsGuideGameLevel(row) && row->Type == static_cast<int>(GuideType::Undo);
+    };
 }

@@ -301,6 +301,8 @@ TEST_P(BoosterGuidePlayTest, TheBoosterGuideOfItsUnlockLevelIsPlayedToItsLastSte
     ASSERT_EQ(guide().curType, c.guide);
     EXPECT_TRUE(GameCtrl::Instance().isPause);
     EXPECT_FALSE(GameCtrl::Instance().isGamingTouch) << "board taps wait for the guide";
+    EXPECT_EQ(MatchLogic::instance->targetIndexList.size(), c.guide == GuideType::Undo ? 1u : 0u)
+        << "the undo guide starts with a toy in the row to take back";
 
     GuideUI* ui = overlay();
     ASSERT_NE(ui, nullptr);
