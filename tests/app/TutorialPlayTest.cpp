@@ -2,6 +2,7 @@
 // to the win by taps, and each booster's guide on its unlock level played to its last step.
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 
 #include "app/StartWiring.h"
@@ -90,15 +91,17 @@ protected:
         Frames(150);
     }
 
-    /// A board toy that is neither in the row nor leaving, of the row's first kind when there is one.
-    static Toy* NextToy() {
+    /// A board toy that is neither in the row nor leaving: of the row's first kind when there is one,
+    /// or with `apart` of a kind the row does not hold.
+    static Toy* NextToy(bool apart = false) {
         MatchLogic* rules = MatchLogic::instance;
         GroundView* board = game()->groundView;
+        std::set<std::string> held;
         std::string want;
         for (int i : rules->targetIndexList)
             if (!rules->toyDataList[static_cast<size_t>(i)]->isMatching) {
-                want = rules->toyDataList[static_cast<size_t>(i)]->id();
-                break;
+                held.insert(rules->toyDataList[static_cast<size_t>(i)]->id());
+                if (want.empty()) want = rules->toyDataList[static_cast<size_t>(i)]->id();
             }
         Toy* any = nullptr;
         for (auto& ref : board->toys) {
@@ -107,7 +110,7 @@ protected:
             bool inRow = false;
             for (int i : rules->targetIndexList) inRow |= i == t->index;
             if (inRow) continue;
-            if (want.empty() || t->toyItem->id == want) return t;
+            if (apart ? !held.count(t->toyItem->id) : want.empty() || t->toyItem->id == want) return t;
             if (!any) any = t;
         }
         return any;
@@ -199,13 +202,15 @@ TEST_F(TutorialPlayTest, TheFirstLevelOfAFreshInstallIsPlayedThroughItsGuideToTh
     for (int n = 1; n <= 3; ++n) {
         EXPECT_EQ(GuideLogic::StepOf(GuideType::SelectToy), n);
         EXPECT_FALSE(overlay()->NoButtonTxt->text().empty());
-        Toy* t = NextToy();
+        // Any toy ends a step; three kinds apart keep the level going after the guide.
+        Toy* t = NextToy(true);
         ASSERT_NE(t, nullptr);
         TapOnBoard(t);
         Settle();
     }
     EXPECT_EQ(guide().curType, GuideType::Invalid);
     EXPECT_TRUE(guide().IsGuideFinished(GuideType::SelectToy));
+    ASSERT_FALSE(won);
     Frames(5);
     EXPECT_EQ(overlay(), nullptr);
 
