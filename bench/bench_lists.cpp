@@ -22,7 +22,9 @@ using namespace Orvane::UI;
 class LabelRow : public Cloneable<LabelRow, SVItem> {
 public:
     Ref<Text> label;
+    static inline long binds = 0;
     void UpdateData(SVData* data) override {
+        ++binds;
         if (label) label->setText(std::to_string(data->index));
     }
     void RemapReferences(const CloneMap& map) override { label = map.Map(label.get()); }
@@ -76,6 +78,7 @@ void BM_RecycledListScroll(benchmark::State& state) {
     EngineLoop::Step(1.0f / 60);
     const float end = 100.0f * rows - 1500;
     float y = 0, dy = 37;
+    LabelRow::binds = 0;
     for (auto _ : state) {
         for (int f = 0; f < 1000; ++f) {
             y += dy;
@@ -88,9 +91,10 @@ void BM_RecycledListScroll(benchmark::State& state) {
         }
         benchmark::DoNotOptimize(list->currentIndex);
     }
-    state.counters["per_frame"] =
-        benchmark::Counter(static_cast<double>(state.iterations()) * 1000, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    const double frames = static_cast<double>(state.iterations()) * 1000;
+    state.counters["per_frame"] = benchmark::Counter(frames, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     state.counters["row_views"] = list->ItemCount();
+    state.counters["binds_per_frame"] = static_cast<double>(LabelRow::binds) / frames;
     EngineLoop::Reset();
 }
 BENCHMARK(BM_RecycledListScroll)->Unit(benchmark::kMillisecond);

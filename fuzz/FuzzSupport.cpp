@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <unistd.h>
 
+#include "core/util/ProductIdentity.h"
 #include "engine/Application.h"
 #include "engine/Debug.h"
 #include "engine/MainThread.h"
@@ -26,6 +27,7 @@ void Init() {
     static bool done = false;
     if (done) return;
     done = true;
+    Engine::Application::SetIdentity(ProductIdentity());
     Engine::MainThread::BindCurrentThread();
     Engine::Debug::SetEnabled(false);
     Engine::Debug::SetConsole(false);

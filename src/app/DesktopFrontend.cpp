@@ -25,6 +25,7 @@ private:
 std::unique_ptr<Frontend> OpenDesktopFrontend(const Options& options, std::string& whyNot) {
     if (!Engine::Desktop::DesktopHost::DisplayAvailable(&whyNot)) return nullptr;
     Engine::Desktop::HostOptions host;
+    host.title = "Tessaly";
     if (options.captureFile) {
         host.captureFile = options.captureFile;
         host.captureFrame = options.frames;

@@ -9,6 +9,7 @@
 #include "app/StartWiring.h"
 #include "app/StopSignals.h"
 #include "board/ToyTemplates.h"
+#include "core/util/ProductIdentity.h"
 #include "data/DataMng.h"
 #include "data/DataScreens.h"
 #include "engine/Application.h"
@@ -116,6 +117,7 @@ nlohmann::json HeadlessSummary(long frames) {
 
 int Run(const Options& options, const std::filesystem::path& executableDir, const FrontendFactory& window) {
     using namespace Engine;
+    Application::SetIdentity(ProductIdentity());
     MainThread::BindCurrentThread();
     if (options.resourcesDir) Application::SetResourcesPath(*options.resourcesDir);
     else Application::SetResourcesPath(executableDir / "resources");

@@ -13,6 +13,11 @@ std::filesystem::path g_resourcesPath;
 std::vector<std::string> g_urls;
 bool g_quit = false;
 
+AppIdentity& Identity() {
+    static AppIdentity identity;
+    return identity;
+}
+
 std::string MakeDeviceId() {
     std::random_device rd;
     std::mt19937_64 gen(rd());
@@ -38,12 +43,31 @@ void SystemInfo::Reset() {
     Current().deviceUniqueIdentifier = id;
 }
 
+void Application::SetIdentity(AppIdentity identity) {
+    // Worker threads may read the name while logging: an unchanged identity is not rewritten.
+    AppIdentity& current = Identity();
+    if (current.name != identity.name || current.envPrefix != identity.envPrefix ||
+        current.folderName != identity.folderName || current.caSetting != identity.caSetting)
+        current = std::move(identity);
+}
+
+const AppIdentity& Application::identity() { return Identity(); }
+
+const char* Application::Environment(std::string_view name) {
+    const std::string& prefix = Identity().envPrefix;
+    if (prefix.empty()) return nullptr;
+    std::string variable = prefix + "_" + std::string(name);
+    const char* value = std::getenv(variable.c_str());
+    return value && *value ? value : nullptr;
+}
+
 std::filesystem::path Application::DefaultPersistentDataPath() {
-    if (const char* dir = std::getenv("TESSALY_DATA_DIR"); dir && *dir) return dir;
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::filesystem::path(xdg) / "tessaly";
+    const std::string& folder = Identity().folderName;
+    if (const char* dir = Environment("DATA_DIR")) return dir;
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::filesystem::path(xdg) / folder;
     if (const char* home = std::getenv("HOME"); home && *home)
-        return std::filesystem::path(home) / ".local" / "share" / "tessaly";
-    return std::filesystem::current_path() / "tessaly-data";
+        return std::filesystem::path(home) / ".local" / "share" / folder;
+    return std::filesystem::current_path() / (folder + "-data");
 }
 
 std::filesystem::path Application::persistentDataPath() {
@@ -57,7 +81,7 @@ void Application::SetPersistentDataPath(std::filesystem::path dir) { g_dataPath 
 
 std::filesystem::path Application::resourcesPath() {
     if (g_resourcesPath.empty()) {
-        if (const char* dir = std::getenv("TESSALY_RESOURCES"); dir && *dir) g_resourcesPath = dir;
+        if (const char* dir = Environment("RESOURCES")) g_resourcesPath = dir;
         else g_resourcesPath = std::filesystem::current_path() / "resources";
     }
     return g_resourcesPath;

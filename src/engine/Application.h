@@ -2,6 +2,7 @@
 #pragma once
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace Engine {
@@ -32,12 +33,30 @@ struct SystemInfo {
     static void Reset();
 };
 
+/// Who the engine runs for. The executable sets it before any folder or setting is read; the
+/// engine itself names no product.
+struct AppIdentity {
+    /// Opens the plain error lines ("<name>: ...").
+    std::string name = "app";
+    /// Prefix of the environment variables read (<prefix>_DATA_DIR, _RESOURCES, _SETTINGS); empty: none.
+    std::string envPrefix;
+    /// The data folder's name under $XDG_DATA_HOME (or ~/.local/share).
+    std::string folderName = "app";
+    /// The setting naming extra trusted authorities for HTTPS; empty: none.
+    std::string caSetting;
+};
+
 class Application {
 public:
+    static void SetIdentity(AppIdentity identity);
+    static const AppIdentity& identity();
+    /// The variable <prefix>_<name> of the environment; null when it is unset or empty, or there is no prefix.
+    static const char* Environment(std::string_view name);
+
     /// The folder for the player's saved files; created on first use.
     static std::filesystem::path persistentDataPath();
     static void SetPersistentDataPath(std::filesystem::path dir);
-    /// Default data folder: $TESSALY_DATA_DIR, else $XDG_DATA_HOME/tessaly, else ~/.local/share/tessaly.
+    /// Default data folder: $<prefix>_DATA_DIR, else $XDG_DATA_HOME/<folder>, else ~/.local/share/<folder>.
     static std::filesystem::path DefaultPersistentDataPath();
 
     /// The build's resources folder.

@@ -7,6 +7,8 @@
 #include <mutex>
 #include <unistd.h>
 
+#include "engine/Application.h"
+
 namespace Engine {
 namespace {
 #ifdef NDEBUG
@@ -67,7 +69,8 @@ void Debug::ReportError(std::string_view text) {
         g_capture->lines_.push_back({LogLevel::Error, std::string(text)});
         return;
     }
-    std::fprintf(stderr, "tessaly: %.*s\n", static_cast<int>(text.size()), text.data());
+    const std::string& name = Application::identity().name;
+    std::fprintf(stderr, "%s: %.*s\n", name.c_str(), static_cast<int>(text.size()), text.data());
 }
 
 void Debug::SetErrorLogFile(std::filesystem::path file) {

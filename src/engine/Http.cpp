@@ -11,6 +11,7 @@
 #include <openssl/ssl.h>
 #include <openssl/x509.h>
 
+#include "engine/Application.h"
 #include "engine/MainThread.h"
 #include "engine/Object.h"
 #include "engine/Settings.h"
@@ -276,11 +277,12 @@ HttpResponse Perform(const Job& job) {
 }
 
 std::string DefaultCaFile() {
+    const std::string& setting = Application::identity().caSetting;
+    if (setting.empty()) return {};
     try {
-        const auto& s = Settings::Get();
-        if (s.contains("Tls") && s["Tls"].contains("CaFile") && s["Tls"]["CaFile"].is_string())
-            return s["Tls"]["CaFile"].get<std::string>();
+        return Settings::Text(setting);
     } catch (...) {
+        // Missing, not text, or no settings to read: the system's store only.
     }
     return {};
 }

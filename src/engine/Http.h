@@ -35,7 +35,7 @@ struct HttpRequest {
     int connectTimeoutSeconds = 0;
     /// A reply body larger than this fails the request.
     uint64_t maxBodyBytes = 64ull << 20;
-    /// Extra trusted authorities (PEM); empty: the setting "Tls/CaFile", else the system's store only.
+    /// Extra trusted authorities (PEM); empty: the application's CA setting, else the system's store only.
     std::string caFile;
     /// Consulted for the server's certificate of an HTTPS request; may be empty.
     std::shared_ptr<CertificateHandler> certificateHandler;

@@ -1,6 +1,5 @@
 #include "engine/Settings.h"
 
-#include <cstdlib>
 #include <limits>
 #include <utility>
 #include <stdexcept>
@@ -76,7 +75,7 @@ void Settings::Load(const std::filesystem::path& dir) {
     std::vector<std::pair<std::filesystem::path, nlohmann::json>> sources;
     MergeFile(merged, dir / "settings.json", true, sources);
     MergeFile(merged, dir / "settings.local.json", false, sources);
-    if (const char* extra = std::getenv("TESSALY_SETTINGS"); extra && *extra) MergeFile(merged, extra, true, sources);
+    if (const char* extra = Application::Environment("SETTINGS")) MergeFile(merged, extra, true, sources);
     g_settings = std::move(merged);
     g_sources = std::move(sources);
     g_loaded = true;

@@ -1,5 +1,5 @@
 // Build settings: settings.json of the resources folder, overlaid member by member by
-// settings.local.json beside it and by the file that TESSALY_SETTINGS names.
+// settings.local.json beside it and by the file that <prefix>_SETTINGS names (the application's prefix).
 #pragma once
 #include <filesystem>
 #include <string>

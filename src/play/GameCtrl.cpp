@@ -22,6 +22,7 @@
 #include "levels/ToyItems.h"
 #include "levels/WinContinuityLogic.h"
 #include "play/GameUI.h"
+#include "play/GroundTopView.h"
 #include "play/GuideLogic.h"
 #include "play/StarCollectWidget.h"
 #include "shell/GameConfig.h"
@@ -441,7 +442,7 @@ Engine::Task<void> GameCtrl::finish() {
     resetGameParams();
     // The celebration waits for the stars still flying into the top bar's counter.
     GameUI* ui = GameUI::Current();
-    auto* stars = ui && ui->topView ? ui->topView->GetComponentInChildren<StarCollectWidget>(true) : nullptr;
+    auto* stars = ui && ui->topView ? ui->topView->gameObject()->GetComponentInChildren<StarCollectWidget>(true) : nullptr;
     if (!stars) co_return;
     Engine::Ref<StarCollectWidget> widget(stars);
     // Named: a capturing lambda made into a function inside a co_await is destroyed twice by gcc 12.

@@ -9,6 +9,7 @@
 #include "board/GroundMgr.h"
 #include "board/GroundTouchArea.h"
 #include "board/GroundView.h"
+#include "board/HintItem.h"
 #include "board/HintLogic.h"
 #include "board/Lightning.h"
 #include "board/MatchLogic.h"
@@ -41,7 +42,11 @@
 #include "levels/WinContinuityLogic.h"
 #include "play/GameCtrl.h"
 #include "play/GameGoalView.h"
+#include "play/GroundBottomView.h"
+#include "play/GroundTopView.h"
 #include "play/TargetItem.h"
+#include "play/TimerLogic.h"
+#include "shell/AppConfig.h"
 #include "shell/LogicMng.h"
 #include "shell/YarvEventName.h"
 #include "ui/ScreenTemplate.h"
@@ -124,6 +129,13 @@ void GameUI::initView() {
     groundView->matchAction = [this](const std::vector<Toy*>& list, Vector3 pos) {
         Engine::RunOwned(*this, [&] { onGameMatch(list, pos).Forget(); });
     };
+    if (bottomView) {
+        bottomView->pauseGame = [this] { pauseGame(); };
+        bottomView->pauseBackGame = [this] { resumeGame(); };
+        bottomView->freezeTimeAction = [this](bool on) {
+            if (topView) topView->setFreezeNode(on);
+        };
+    }
 }
 
 Task<void> GameUI::startGame() {
@@ -133,7 +145,9 @@ Task<void> GameUI::startGame() {
             if (self) self->resetOutlineHint();
             Do(level.selectToy, toy);
         };
-        rules->matchToyAction = [] {};
+        rules->matchToyAction = [this] {
+            if (bottomView && bottomView->hintItem) bottomView->hintItem->resetHintAnim();
+        };
         rules->goalChangedAction = [this] {
             if (goalView) Engine::RunOwned(*goalView, [this] { goalView->UpdateCount().Forget(); });
         };
@@ -176,21 +190,48 @@ Task<void> GameUI::restartGame() {
 }
 
 void GameUI::refreshView() {
+    if (topView) {
+        topView->initView();
+        topView->updateLevel(Call(level.playingLevel, 0));
+        refreshTimerCountdown();
+        topView->updateCombo(GameCtrl::Instance().currentCombo);
+    }
+    if (bottomView) bottomView->initView();
     Show(congratulateNode, false);
     SpaceWarnDisappear();
-    UpdateWeeklyInfo();
+    InitWeeklyInfo();
 }
 
-void GameUI::onGameCountdown() {
+std::string GameUI::getGameCountDownText() {
+    if (Call(level.realLeftTime, 1e9f) < 1) onGameTimeOver();
+    return TimerLogic::formatCountdown(static_cast<int>(Call(level.leftTime, 0.0f)));
+}
+
+std::string GameUI::getRealCountDownText() {
+    return TimerLogic::formatCountdown(static_cast<int>(Call(level.realLeftTime, 0.0f)));
+}
+
+void GameUI::refreshTimerCountdown() {
+    std::string shown = getGameCountDownText();
+    WriteCountdown(shown, getRealCountDownText(), Call(level.isCountDownWarning, false));
+}
+
+void GameUI::WriteCountdown(const std::string& shown, const std::string& real, bool warning) {
+    if (!topView) return;
+    topView->updateTime(shown, warning);
+    topView->updateRealTime(real);
+}
+
+void GameUI::onGameCountdown(BaseEventParams*) {
     if (!Call(level.isFreezing, false)) {
         Do(level.clockFrame, Time::deltaTime());
-        if (Call(level.realLeftTime, 1e9f) < 1) onGameTimeOver();
+        refreshTimerCountdown();
     } else {
         Do(level.freezingCountdown);
     }
 }
 
-void GameUI::onGameTimeOver() {
+void GameUI::onGameTimeOver(BaseEventParams*) {
     pauseGame();
     Do(level.lastChanceTime);
 }
@@ -222,6 +263,13 @@ void GameUI::putbackTargetToys() {
 void GameUI::SpaceWarnAppear() { SlideAnchoredY(warnRectTrans, 0); }
 
 void GameUI::SpaceWarnDisappear() { SlideAnchoredY(warnRectTrans, -60); }
+
+void GameUI::InitWeeklyInfo() {
+    std::string id = Call(level.passItemId, std::string{});
+    if (weeklyIcon && !id.empty() && ToyAssetsLoader::Instance())
+        if (auto portrait = ToyAssetsLoader::Instance()->GetSprite(id)) weeklyIcon->setSprite(portrait);
+    UpdateWeeklyInfo();
+}
 
 void GameUI::UpdateWeeklyInfo() {
     int score = Call(level.goldenPassScore, 0);
@@ -256,7 +304,10 @@ Task<void> GameUI::onGameMatch(std::vector<Toy*> toyList, Vector3 slotPos) {
     YarvEventManager::Instance().SendEventMessage(YarvEventName::OnMatchToy);
 }
 
-void GameUI::onGameComplete() { Do(level.finish); }
+void GameUI::onGameComplete() {
+    Do(level.finish);
+    if (bottomView && bottomView->hintItem) bottomView->hintItem->cancelHintAnim();
+}
 
 void GameUI::onGameSlotFail() {
     pauseGame();
@@ -288,6 +339,7 @@ void GameUI::Frozen() {
 }
 
 void GameUI::Thaw() {
+    if (bottomView && bottomView->freezeItem) bottomView->freezeItem->playOverAnim();
     Engine::RunOwned(*this, [this] { ThawAnim().Forget(); });
 }
 
@@ -522,10 +574,12 @@ GameUI* GameUI::Current() {
 bool GameUI::IsTargetViewMoving() const { return groundView && groundView->IsTargetViewMoving(); }
 
 void GameUI::Update() {
+    if ((Input::touchCount() > 0 || Input::GetMouseButtonDown(0)) && bottomView && bottomView->hintItem)
+        bottomView->hintItem->resetHintAnim();
     if (Call(level.isGaming, false) && !Call(level.isPause, false) && !Call(level.isGuiding, false))
         onGameCountdown();
     // A free storm for trying levels out: debug builds only, and only while the level runs.
-    if (keyStormEnabled && Input::GetKeyUp(KeyCode::Q) && Call(level.isGaming, false) && !Call(level.isPause, false))
+    if (AppConfig::IsDebug() && Input::GetKeyUp(KeyCode::Q) && Call(level.isGaming, false) && !Call(level.isPause, false))
         stormAnim(lightningStormCount).Forget();
 }
 
@@ -562,23 +616,9 @@ void GameUI::RegisterTemplate() {
         ui->targetRawImage = target->AddComponent<RawImage>();
         // The row's picture lies over the board's; taps go through it to the board.
         ui->targetRawImage->setRaycastTarget(false);
-        ui->topView = ScreenTemplate::AddObject(t.root, "TopView", {0, 840}, {1080, 240});
-        auto* goals = ScreenTemplate::AddObject(ui->topView, "GoalView", {0, -60}, {700, 120});
-        ui->goalView = goals->AddComponent<GameGoalView>();
-        for (int i = 0; i < 5; ++i) {
-            float x = -280.0f + 140.0f * static_cast<float>(i);
-            ui->goalView->slotX.push_back(x);
-            auto* card = ScreenTemplate::AddObject(goals, "Target" + std::to_string(i), {x, 0}, {120, 120});
-            auto* item = card->AddComponent<TargetItem>();
-            item->Face = ScreenTemplate::AddObject(card, "Face", {0, 0}, {120, 120});
-            item->icon = ScreenTemplate::AddImage(item->Face, "Icon", {0, 10}, {90, 90});
-            item->countTxt = ScreenTemplate::AddText(item->Face, "Count", "", {30, -40}, {60, 40});
-            item->check = ScreenTemplate::AddImage(item->Face, "Check", {30, -40}, {50, 50})->gameObject();
-            item->Back = ScreenTemplate::AddImage(card, "Back", {0, 0}, {120, 120})->gameObject();
-            card->SetActive(false);
-            ui->goalView->targetItems.push_back(item);
-        }
-        ui->bottomView = ScreenTemplate::AddObject(t.root, "BottomView", {0, -860}, {1080, 200});
+        ui->topView = GroundTopView::Build(t.root);
+        ui->goalView = ui->topView->goalView;
+        ui->bottomView = GroundBottomView::Build(t.root);
         ui->slotRoot = ScreenTemplate::AddObject(target, "SlotRoot", {0, 0}, {980, 140});
         ui->slot8Root = ScreenTemplate::AddObject(target, "Slot8Root", {0, 0}, {1040, 140});
         ui->extraSlot = ScreenTemplate::AddObject(target, "ExtraSlot", {0, 150}, {420, 140});

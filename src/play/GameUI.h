@@ -21,6 +21,8 @@ class RawImage;
 class Text;
 } // namespace Engine
 class GameGoalView;
+class GroundBottomView;
+class GroundTopView;
 class GroundView;
 class Lightning;
 class Toy;
@@ -61,6 +63,13 @@ public:
         std::function<float()> realLeftTime;
         /// Shown seconds left.
         std::function<float()> leftTime;
+        /// The countdown shows its warning colour.
+        std::function<bool()> isCountDownWarning;
+        /// The level's shown and real durations before the add-time booster's seconds.
+        std::function<float()> oriDisplayDuration;
+        std::function<float()> oriRealDuration;
+        /// The battle pass's current collectible toy (empty without one).
+        std::function<std::string()> passItemId;
         std::function<void(int)> addExtraTime;
         std::function<void()> addGoldenPassScore;
         std::function<int()> goldenPassScore;
@@ -79,19 +88,11 @@ public:
     /// Seconds an effect stays before it goes back to its pool.
     static constexpr float effectTime = 3;
 
-    /// Key Q storms a triple only in debug builds; tests switch it.
-    static inline bool keyStormEnabled =
-#ifdef NDEBUG
-        false;
-#else
-        true;
-#endif
-
     Engine::Animator* anim = nullptr;
-    Engine::GameObject* topView = nullptr;
+    GroundTopView* topView = nullptr;
     /// The top bar's goal cards.
     GameGoalView* goalView = nullptr;
-    Engine::GameObject* bottomView = nullptr;
+    GroundBottomView* bottomView = nullptr;
     Engine::GameObject* slotRoot = nullptr;
     Engine::GameObject* slot8Root = nullptr;
     Engine::GameObject* extraSlot = nullptr;
@@ -139,8 +140,13 @@ public:
     Engine::Task<void> startGame();
     Engine::Task<void> restartGame();
     void refreshView();
-    void onGameCountdown();
-    void onGameTimeOver();
+    /// The shown seconds left as text; forming it while under a real second is left times the level out.
+    std::string getGameCountDownText();
+    std::string getRealCountDownText();
+    /// Writes both countdown texts into the top bar.
+    void refreshTimerCountdown();
+    void onGameCountdown(BaseEventParams* obj = nullptr);
+    void onGameTimeOver(BaseEventParams* obj = nullptr);
     void pauseGame();
     void resumeGame();
     void putbackTargetToys();
@@ -149,6 +155,7 @@ public:
     void resetOutlineHint();
     void SpaceWarnAppear();
     void SpaceWarnDisappear();
+    void InitWeeklyInfo();
     void UpdateWeeklyInfo();
     Engine::Task<void> onGameMatch(std::vector<Toy*> toyList, Engine::Vector3 slotPos);
     void onGameComplete();
@@ -161,6 +168,8 @@ public:
     void PushLightning(Lightning* l);
     void readyForExtraTimeAnim(int second);
     Engine::Task<void> extraTimeAnim(int seconds);
+    /// Counts the shown countdown up from `from` by `seconds` over 1 s; completes at once.
+    Engine::Task<void> clockExtraTimeAnim(float from, int seconds);
     Engine::Task<void> stormAnim(int count);
     void playMatchEffect(Engine::Vector3 wPos);
     void PlayLightningMatchEffect(Engine::Vector3 wPos);
@@ -196,6 +205,7 @@ private:
         float x, z, r;
     };
     static std::vector<Landing> WinContinuityLayout(size_t n);
+    void WriteCountdown(const std::string& shown, const std::string& real, bool warning);
     void PlayEffect(Engine::GameObject* effect, std::vector<Engine::GameObject*>& pool, Engine::Vector3 wPos);
     static void Sound(const std::string& name);
     static std::string CollectSound();

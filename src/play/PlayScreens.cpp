@@ -1,6 +1,7 @@
 // The screen templates of in-level screens and level-flow dialogs; placeholders until built.
 #include "play/PlayScreens.h"
 
+#include "play/BuyItemUI.h"
 #include "play/GameUI.h"
 #include "play/GuideUI.h"
 #include "play/LevelClearStarMultiUI.h"
@@ -19,12 +20,13 @@ void PlayScreens::Register() {
         UIName::LastChanceUI,
         UIName::MoreStarUI,
         UIName::OutOfUI,
-        UIName::BuyItemUI,
     })
         ScreenTemplate::RegisterPlaceholder(name);
     GameUI::RegisterTemplate();
     GuideUI::RegisterTemplate();
     LevelClearUI::RegisterTemplate();
     LevelClearStarMultiUI::RegisterTemplate();
+    BuyItemUI::RegisterTemplate();
+    BuyItemUI::WireHintItems();
     GameUI::WireController();
 }

@@ -4,6 +4,7 @@
 #include <mutex>
 #include <thread>
 
+#include "engine/Application.h"
 #include "engine/EngineLoop.h"
 
 #include "engine/Http.h"
@@ -59,13 +60,18 @@ TEST_F(HttpTest, PostsOverTlsToATrustedServer) {
     EXPECT_EQ(seenBody, R"({"content":"x"})");
 }
 
-TEST_F(HttpTest, CaComesFromTheSettingWhenNotGiven) {
+TEST_F(HttpTest, CaComesFromTheIdentitysSettingWhenNotGiven) {
     LoopbackServer srv;
     srv.server().Get("/x", [](const httplib::Request&, httplib::Response& res) { res.set_content("ok", "text/plain"); });
     srv.Start();
-    Settings::Overlay({{"Tls", {{"CaFile", ca}}}});
+    Settings::Overlay({{"Net", {{"Authority", ca}}}});
+    Application::SetIdentity({.name = "demo", .envPrefix = "", .folderName = "demo", .caSetting = "Net/Authority"});
     auto res = Fetch(Get(srv.BaseUrl() + "/x", 5));
     EXPECT_TRUE(res.ok()) << res.error;
+    // Without a CA setting the private authority is not trusted.
+    Application::SetIdentity({.name = "demo", .envPrefix = "", .folderName = "demo", .caSetting = ""});
+    res = Fetch(Get(srv.BaseUrl() + "/x", 5));
+    EXPECT_FALSE(res.ok());
 }
 
 TEST_F(HttpTest, FailuresAreReportedAndNothingHangs) {

@@ -171,6 +171,47 @@ TEST_F(ServicesTest, DataFolderFollowsTheEnvironment) {
     unsetenv("XDG_DATA_HOME");
 }
 
+// The engine names no product: the environment names and the data folder come from the identity.
+TEST_F(ServicesTest, TheIdentityNamesTheEnvironmentAndTheDataFolder) {
+    struct Case {
+        const char* label;
+        AppIdentity identity;
+        std::filesystem::path dataDir, resources;
+        int port;
+    };
+    auto dir = TestSupport::MakeTempDir("identity");
+    Write(dir / "settings.json", R"({"TimeServer": {"Port": 123}})");
+    Write(dir / "demo.json", R"({"TimeServer": {"Port": 40123}})");
+    Write(dir / "other.json", R"({"TimeServer": {"Port": 7}})");
+    setenv("DEMO_DATA_DIR", "/tmp/demo-env-dir", 1);
+    setenv("DEMO_RESOURCES", "/tmp/demo-resources", 1);
+    setenv("DEMO_SETTINGS", (dir / "demo.json").c_str(), 1);
+    setenv("TESSALY_SETTINGS", (dir / "other.json").c_str(), 1);
+    setenv("XDG_DATA_HOME", "/tmp/xdg", 1);
+    const Case cases[] = {
+        {"prefixed", {.name = "demo", .envPrefix = "DEMO", .folderName = "demo-folder", .caSetting = ""},
+         "/tmp/demo-env-dir", "/tmp/demo-resources", 40123},
+        {"no prefix reads no variable", {.name = "tool", .envPrefix = "", .folderName = "tool", .caSetting = ""},
+         "/tmp/xdg/tool", std::filesystem::current_path() / "resources", 123},
+    };
+    const auto resources = Application::resourcesPath();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        Application::SetIdentity(c.identity);
+        EXPECT_EQ(Application::DefaultPersistentDataPath(), c.dataDir);
+        Application::SetResourcesPath({});
+        EXPECT_EQ(Application::resourcesPath(), c.resources);
+        Settings::Load(dir);
+        EXPECT_EQ(Settings::Int("TimeServer/Port"), c.port);
+    }
+    unsetenv("DEMO_DATA_DIR");
+    Application::SetIdentity({.name = "demo", .envPrefix = "DEMO", .folderName = "demo-folder", .caSetting = ""});
+    EXPECT_EQ(Application::DefaultPersistentDataPath(), "/tmp/xdg/demo-folder");
+    for (const char* v : {"DEMO_RESOURCES", "DEMO_SETTINGS", "TESSALY_SETTINGS", "XDG_DATA_HOME"}) unsetenv(v);
+    Application::SetResourcesPath(resources);
+    std::filesystem::remove_all(dir);
+}
+
 TEST_F(ServicesTest, FakeDeviceClockAndUptime) {
     DeviceClock::SetFakeNow(std::chrono::system_clock::time_point(std::chrono::seconds(1'000'000)));
     DeviceClock::AdvanceFake(std::chrono::seconds(5));

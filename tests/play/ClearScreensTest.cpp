@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "core/event/YarvEventManager.h"
+#include "core/util/AudioMng.h"
 #include "data/DataMng.h"
 #include "engine/Input.h"
 #include "levels/WinContinuityLogic.h"
@@ -26,6 +27,7 @@
 #include "play/SteakBottomWidget.h"
 #include "play/SteakProgressBar.h"
 #include "support/UIHarness.h"
+#include "ui/ScreenTemplate.h"
 #include "ui/UIHelp.h"
 #include "ui/UIManager.h"
 #include "ui/UIName.h"
@@ -44,6 +46,7 @@ protected:
         LevelClearUI::RegisterTemplate();
         LevelClearStarMultiUI::RegisterTemplate();
         Orvane::UI::UIManager::CreateRoot();
+        AudioMng::Instance().isMuteSound = false;
         auto& ctrl = GameCtrl::Instance();
         ctrl.PlayingLevel = 12;
         ctrl.currentStar = 2;
@@ -52,6 +55,8 @@ protected:
     }
     void TearDown() override {
         LevelClearHooks::Reset();
+        AudioMng::Instance().isMuteSound = true;
+        AudioMng::Instance().soundName2NextPlayTime.clear();
         UITest::TearDown();
     }
 
@@ -253,6 +258,7 @@ TEST_F(StarFlightTest, StarsBurstAndLandWithinTheirFlightWindowCappedAtTen) {
         playedRank = c.league;
         auto* ui = OpenScreen<LevelClearStarMultiUI>(UIName::LevelClearStarMultiUI);
         StarPopWidget* pop = ui->starPop;
+        AudioMng::Instance().soundName2NextPlayTime.clear();
         std::vector<int> landed;
         pop->rankAction = [&landed](int i) { landed.push_back(i); };
         EXPECT_EQ(pop->startPopAnim(c.count), c.flown);
@@ -263,6 +269,7 @@ TEST_F(StarFlightTest, StarsBurstAndLandWithinTheirFlightWindowCappedAtTen) {
         std::vector<int> all(static_cast<size_t>(c.flown));
         for (int i = 0; i < c.flown; ++i) all[static_cast<size_t>(i)] = i;
         EXPECT_EQ(landed, all);
+        EXPECT_EQ(AudioMng::Instance().soundName2NextPlayTime.count("star_collect"), c.flown > 0 ? 1u : 0u);
         ui->Close().Forget();
         Frames(10);
     }
@@ -284,6 +291,42 @@ TEST_F(StarFlightTest, ContinueWaitsForTheLastStarAndOneSecondMore) {
     EXPECT_EQ(rankRefreshes, refreshesAtOpen + 1);
     EXPECT_GE(went - landed, 1.0f);
     EXPECT_LT(went - landed, 1.05f);
+}
+
+TEST_F(ClearScreensTest, ShowingPlaysVictoryAndTheMultiplierScreenClosesTheBoosterDialog) {
+    ScreenTemplate::RegisterPlaceholder(UIName::BuyItemUI);
+    for (std::string_view screen : {UIName::LevelClearUI, UIName::LevelClearStarMultiUI}) {
+        SCOPED_TRACE(screen);
+        AudioMng::Instance().soundName2NextPlayTime.clear();
+        UIHelp::Open(UIName::BuyItemUI);
+        StepUntil([] { return Stacked(UIName::BuyItemUI); }, 30);
+        auto* ui = dynamic_cast<Orvane::UI::BaseUI*>(UIHelp::Open(screen));
+        ASSERT_NE(ui, nullptr);
+        Frames(30);
+        EXPECT_EQ(AudioMng::Instance().soundName2NextPlayTime.count("Victory"), 1u);
+        EXPECT_EQ(Stacked(UIName::BuyItemUI), screen == UIName::LevelClearUI);
+        ui->Close().Forget();
+        UIHelp::Close(UIName::BuyItemUI);
+        Frames(30);
+    }
+}
+
+TEST_F(ClearScreensTest, LeagueButtonOpensTheLeagueOnlyBeforeTheScreenStartsClosing) {
+    LevelClearHooks::rankStatusIsGo = [] { return true; };
+    int opened = 0;
+    LevelClearHooks::openRankGameUI = [&opened](std::function<void()>) { ++opened; };
+    DataMng::Instance().PlayerData->Level = 20;
+    auto* ui = OpenScreen<LevelClearUI>(UIName::LevelClearUI);
+    ASSERT_TRUE(ui->rankBtn->gameObject()->activeSelf());
+    Tap(FindByPath(ui->gameObject(), "Panel/RankBtn"));
+    EXPECT_EQ(opened, 1);
+    // Continue waits 1 s with the league shown; the button is dead meanwhile.
+    Tap(FindByPath(ui->gameObject(), "Panel/NextBtn"));
+    Tap(FindByPath(ui->gameObject(), "Panel/RankBtn"));
+    EXPECT_EQ(opened, 1);
+    EXPECT_EQ(continued, 0);
+    StepUntil([] { return !Stacked(UIName::LevelClearUI); }, 90);
+    EXPECT_EQ(continued, 1);
 }
 
 TEST_F(ClearScreensTest, LeagueButtonFollowsTheSeasonWhileTheScreenIsOpen) {

@@ -14,6 +14,7 @@
 #include "data/GameTable.h"
 #include "data/GoldenPassItemTable.h"
 #include "engine/Animator.h"
+#include "engine/Application.h"
 #include "engine/Input.h"
 #include "engine/Sprite.h"
 #include "engine/Time.h"
@@ -24,6 +25,7 @@
 #include "play/GameCtrl.h"
 #include "play/PlayScreens.h"
 #include "play/StarCollectWidget.h"
+#include "shell/AppConfig.h"
 #include "shell/GameConfig.h"
 #include "ui/ScreenTemplate.h"
 #include "ui/UIManager.h"
@@ -31,6 +33,7 @@
 #include "ui/UIScreens.h"
 #include "play/GameGoalView.h"
 #include "play/GameUI.h"
+#include "play/GroundTopView.h"
 #include "play/TargetItem.h"
 #include "shell/YarvEventName.h"
 
@@ -91,7 +94,7 @@ protected:
     void TearDown() override {
         YarvEventManager::Instance().UnRegisterAllEventMessage();
         GameUI::level = {};
-        GameUI::keyStormEnabled = true;
+        AppConfig::debugMode = debugWas;
         BoardWorld::TearDown();
     }
 
@@ -120,6 +123,7 @@ protected:
         return n;
     }
 
+    const bool debugWas = AppConfig::debugMode;
     bool popupsDone = true, gaming = false, paused = true, extraTime = false, storm = false, undoGuide = false,
          freezing = false;
     /// The win-streak reward toys of the next start, as kind letters.
@@ -214,6 +218,9 @@ TEST_F(GameUITest, MatchReactionsFollowTheToyKind) {
     trace.clear();
     ui->onGameMatch({lightning}, {}).Forget();
     EXPECT_TRUE(trace.empty());
+    int untappable = 0;
+    for (auto& r : board->toys) untappable += r.get() && r->isSelect ? 1 : 0;
+    EXPECT_EQ(untappable, 3) << "the struck toys leave the board physics at once";
     StepUntil([this] { return !trace.empty(); }, 500, 0.02f);
     Frames(20, 0.02f); // the last struck toy leaves 0.35 s after its bolt
     EXPECT_EQ(before - BoardCount(), 3);
@@ -223,6 +230,12 @@ TEST_F(GameUITest, MatchReactionsFollowTheToyKind) {
     ui->onGameMatch({BoardToy('b'), BoardToy('b', 1), BoardToy('b', 2)}, {1, 2, 3}).Forget();
     EXPECT_EQ(trace, std::vector<std::string>{"OnMatchToy"});
     EXPECT_TRUE(ui->effectPool.empty());
+    Transform* effects = ui->matchEffect->transform()->parent();
+    Vector3 burst = effects->GetChild(effects->childCount() - 1)->position();
+    Vector3 slot = Vector3{1, 2, 3} - board->targetView->layoutOffsetY;
+    EXPECT_NEAR(burst.x, slot.x, 1e-4);
+    EXPECT_NEAR(burst.y, slot.y, 1e-4) << "at the slot, below the raised row toys";
+    EXPECT_NEAR(burst.z, slot.z, 1e-4);
     Frames(160, 0.02f);
     ASSERT_EQ(ui->effectPool.size(), 1u);
     GameObject* copy = ui->effectPool.front();
@@ -268,21 +281,27 @@ TEST_F(GameUITest, WinStreakToysFlyToTheirPlacesThenDropBeforeTheClock) {
     struct Case {
         std::string toys;
         std::vector<float> xs, tilts;
+        int screenWidth;
+        float bannerScale;
     };
     const std::vector<Case> cases = {
-        {"LK", {-2.6f, 2.6f}, {-1, 1}},
-        {"LLKK", {-2, -2, 2, 2}, {-1, -1, 1, 1}},
-        {"LLLKKK", {-2.6f, -2, -2, 2, 2, 2.6f}, {-15, -1, -1, 1, 1, 15}},
+        {"LK", {-2.6f, 2.6f}, {-1, 1}, 720, 2.0f / 3},
+        {"LLKK", {-2, -2, 2, 2}, {-1, -1, 1, 1}, 1080, 1},
+        {"LLLKKK", {-2.6f, -2, -2, 2, 2, 2.6f}, {-15, -1, -1, 1, 1, 15}, 1440, 1},
     };
+    const int widthWas = SystemInfo::Current().screenWidth;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.toys);
         streak = c.toys;
         trace.clear();
         at.clear();
+        SystemInfo::Current().screenWidth = c.screenWidth;
         OpenLevelUntil("AAAbbb", [this] { return BoardCount() > 6; });
+        SystemInfo::Current().screenWidth = widthWas;
         ASSERT_EQ(logic->toyDataList.size(), 6 + c.toys.size()) << "the reward toys join the rules";
         GameObject* banner = ui->steakAnim->gameObject();
         EXPECT_TRUE(banner->activeSelf());
+        EXPECT_NEAR(banner->transform()->localScale().x, c.bannerScale, 1e-4) << "laid out for 1080 pixels";
         EXPECT_EQ(ui->steakAnim->PlayHistory().back(), "CrownAnim");
         Frames(45, 0.02f); // the fly-in takes 0.8 s
         std::vector<float> xs, tilts;
@@ -353,17 +372,54 @@ TEST_F(GameUITest, AThawKeepsTheOverlayWhenANewFreezeBegan) {
     }
 }
 
+TEST_F(GameUITest, TheClockRunsOnlyWhileTheLevelRunsUnguidedAndUnfrozenAndTimesOutUnderARealSecond) {
+    double left = 5;
+    int freezeFrames = 0;
+    bool guiding = false;
+    auto& l = GameUI::level;
+    l.clockFrame = [&](float dt) { left -= dt; };
+    l.realLeftTime = [&] { return static_cast<float>(left); };
+    l.leftTime = [&] { return static_cast<float>(left); };
+    l.freezingCountdown = [&] { ++freezeFrames; };
+    l.isGuiding = [&] { return guiding; };
+    l.lastChanceTime = [this] { Mark("timeOut"); };
+    OpenLevel("AAA");
+    const double started = left;
+    guiding = true;
+    Frames(50, 0.02f);
+    EXPECT_DOUBLE_EQ(left, started) << "a tutorial step holds the clock";
+    guiding = false;
+    freezing = true;
+    Frames(50, 0.02f);
+    EXPECT_DOUBLE_EQ(left, started) << "a freeze holds the clock";
+    EXPECT_EQ(freezeFrames, 50);
+    freezing = false;
+    Frames(50, 0.02f);
+    EXPECT_NEAR(left, started - 1, 1e-3);
+    EXPECT_EQ(at.count("timeOut"), 0u);
+    StepUntil([this] { return at.count("timeOut") > 0; }, 500, 0.02f);
+    EXPECT_LT(left, 1);
+    EXPECT_GT(left, 0.97);
+    EXPECT_TRUE(paused);
+    const double stopped = left;
+    Frames(20, 0.02f);
+    EXPECT_DOUBLE_EQ(left, stopped) << "the time-out paused the clock";
+    EXPECT_EQ(std::count(trace.begin(), trace.end(), "timeOut"), 1);
+}
+
 TEST_F(GameUITest, KeyQStormsOnlyInDebugBuildsWhileTheLevelRuns) {
     struct Case {
-        bool enabled, paused;
+        bool debug, running, paused;
         int struck;
     };
-    for (const Case& c : {Case{false, false, 0}, Case{true, true, 0}, Case{true, false, 3}}) {
-        SCOPED_TRACE(testing::Message() << c.enabled << c.paused);
+    for (const Case& c : {Case{false, true, false, 0}, Case{true, true, true, 0}, Case{true, false, false, 0},
+                          Case{true, true, false, 3}}) {
+        SCOPED_TRACE(testing::Message() << c.debug << c.running << c.paused);
         trace.clear();
         at.clear();
         OpenLevel("AAAbbbcccddd");
-        GameUI::keyStormEnabled = c.enabled;
+        AppConfig::debugMode = c.debug;
+        gaming = c.running;
         paused = c.paused;
         Frames(30, 0.02f);
         int before = BoardCount();
@@ -596,9 +652,9 @@ TEST_F(WholeLevelTest, ThePlayersLevelStartsOnThisScreenAndIsWonByTaps) {
     ASSERT_EQ(board->toys.size(), 6u);
     EXPECT_EQ(ui->goalView->targetItems[0]->count, 3);
     // A star still flying into the top bar holds the celebration back.
-    auto* stars = ui->topView->GetComponentInChildren<StarCollectWidget>(true);
+    auto* stars = ui->topView->gameObject()->GetComponentInChildren<StarCollectWidget>(true);
     if (!stars) {
-        stars = ScreenTemplate::AddObject(ui->topView, "Stars", {300, 0}, {100, 100})->AddComponent<StarCollectWidget>();
+        stars = ScreenTemplate::AddObject(ui->topView->gameObject(), "Stars", {300, 0}, {100, 100})->AddComponent<StarCollectWidget>();
     }
     stars->CollectCount = 1;
 

@@ -34,6 +34,11 @@ protected:
             return root;
         });
     }
+    void TearDown() override {
+        AudioMng::Instance().isMuteSound = true;
+        AudioMng::Instance().soundName2NextPlayTime.clear();
+        UITest::TearDown();
+    }
     WinContinuityLogic& logic() { return *LogicMng::Instance().WinContinuityLogic; }
     SteakBottomWidget* Open() {
         GameObject* root = this->UITest::Open("Test/Strip");

@@ -7,6 +7,7 @@
 
 #include <unistd.h>
 
+#include "core/util/ProductIdentity.h"
 #include "engine/Application.h"
 #include "engine/EngineLoop.h"
 #include "engine/MainThread.h"
@@ -62,6 +63,7 @@ std::filesystem::path SourceDir() {
 }
 
 void EngineTest::SetUp() {
+    Engine::Application::SetIdentity(ProductIdentity());
     Engine::EngineLoop::Reset();
     Engine::MainThread::BindCurrentThread();
     Engine::Settings::Reset();

@@ -1,9 +1,15 @@
 // Digit rows with dimmed leading zeros, and the animation-event receivers.
 #include <gtest/gtest.h>
 
+#include "core/event/YarvEventManager.h"
+#include "core/util/AudioMng.h"
+#include "engine/Audio.h"
+#include "engine/GameObject.h"
 #include "engine/ui/RectTransform.h"
 #include "support/UIHarness.h"
 #include "ui/AnimationEventsTrigger.h"
+#include "ui/DispatchEventInAnimEvent.h"
+#include "ui/PlaySoundInAnimEvent.h"
 #include "ui/BMFontBestFit.h"
 #include "ui/NumberListText.h"
 
@@ -89,6 +95,29 @@ TEST_F(AnimationEvents, ActionsRunByIndexOnlyWhenThereIsOne) {
     trigger.completeAction = [&] { ran.push_back(9); };
     trigger.OnAnimationCompleted();
     EXPECT_EQ(ran, (std::vector<int>{2, 0, 9}));
+}
+
+TEST_F(AnimationEvents, ClipsSendBusEventsAndPlaySoundsOnlyWhileActive) {
+    Engine::GameObject* go = TestSupport::MakeUIObject("Clip", canvasRoot());
+    int sent = 0;
+    Orvane::EventManager::YarvEventManager::Instance().RegisterEventMessage(
+        "ClipHit", Orvane::EventManager::YarvEventHandle(this, [&](BaseEventParams*) { ++sent; }));
+    go->AddComponent<DispatchEventInAnimEvent>()->DispatchEvent("ClipHit");
+    EXPECT_EQ(sent, 1);
+
+    AudioMng& audio = AudioMng::Instance();
+    audio.Init("Audio/Music/", "Audio/Sound/");
+    audio.SetSoundMute(false);
+    auto sources = [&] { return audio.gameObject()->GetComponents<Engine::AudioSource>().size(); };
+    const size_t before = sources();
+    auto* sound = go->AddComponent<PlaySoundInAnimEvent>();
+    sound->isActive = false;
+    sound->PlaySoundEffect("Collect1");
+    EXPECT_EQ(sources(), before);
+    sound->isActive = true;
+    sound->PlaySoundEffect("Collect1");
+    sound->PlaySoundEffect("Collect1");
+    EXPECT_EQ(sources(), before + 1) << "a repeat inside the minimum interval is dropped";
 }
 
 } // namespace

@@ -11,11 +11,13 @@
 
 #include "LevelCompiler.h"
 #include "core/storage/KeySettings.h"
+#include "core/util/ProductIdentity.h"
 #include "engine/Files.h"
 #include "engine/Settings.h"
 #include "levels/LevelCodec.h"
 
 int main(int argc, char** argv) {
+    Engine::Application::SetIdentity(ProductIdentity());
     std::map<std::string, std::string> args;
     for (int i = 1; i + 1 < argc; i += 2) {
         if (std::strncmp(argv[i], "--", 2) != 0) break;

@@ -6,9 +6,11 @@
 
 #include "TableCompiler.h"
 #include "core/storage/KeySettings.h"
+#include "core/util/ProductIdentity.h"
 #include "engine/Settings.h"
 
 int main(int argc, char** argv) {
+    Engine::Application::SetIdentity(ProductIdentity());
     std::string source, out, settings;
     for (int i = 1; i + 1 < argc; i += 2) {
         if (std::strcmp(argv[i], "--source") == 0) source = argv[i + 1];

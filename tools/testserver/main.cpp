@@ -7,6 +7,7 @@
 #include <string>
 #include <thread>
 
+#include "core/util/ProductIdentity.h"
 #include "engine/Settings.h"
 #include "testserver/TestGameServer.h"
 
@@ -25,6 +26,7 @@ void Usage() {
 } // namespace
 
 int main(int argc, char** argv) {
+    Engine::Application::SetIdentity(ProductIdentity());
     std::string resources, cert, key, levelData;
     int port = 0;
     for (int i = 1; i < argc; ++i) {

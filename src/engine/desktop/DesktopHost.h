@@ -11,7 +11,7 @@ namespace Engine::Desktop {
 struct HostOptions {
     int width = 540;
     int height = 960;
-    std::string title = "Tessaly";
+    std::string title = "Window";
     /// Writes the frame drawn at `captureFrame` (counted from 1) to this PNG file.
     std::optional<std::filesystem::path> captureFile;
     long captureFrame = 1;

@@ -1,0 +1,16 @@
+// PKHintItem: a press is refused after the result or while the row moves; a coin shortage shows a tip.
+#include "versus/PKHintItem.h"
+
+#include "board/HintLogic.h"
+
+void PKHintItem::onItemClick() {
+    if (!canClick) return;
+    if (isPressBlocked && isPressBlocked()) return;
+    if (type == ItemType::Shuffle) initHintCountdown();
+    if ((status == ITEM_STATUS::COST || status == ITEM_STATUS::BUY) && (!isGamingTouch || isGamingTouch()) &&
+        !HintLogic::CanUseItem(static_cast<int>(type))) {
+        if (onCoinNotEnough) onCoinNotEnough(this);
+        return;
+    }
+    if (useAction) useAction();
+}
