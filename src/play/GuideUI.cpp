@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "board/GroundView.h"
+#include "board/HintItem.h"
 #include "board/Toy.h"
 #include "data/GameTable.h"
 #include "core/flow/AsyncHelp.h"
@@ -25,6 +26,7 @@
 #include "play/GameCtrl.h"
 #include "play/GameGoalView.h"
 #include "play/GameUI.h"
+#include "play/GroundBottomView.h"
 #include "play/GuideLogic.h"
 #include "shell/LogicMng.h"
 #include "ui/ScreenTemplate.h"
@@ -99,6 +101,18 @@ bool IsSpecialToyGuide(GuideType t) {
     return t == GuideType::Lightning || t == GuideType::Clock || t == GuideType::PassItem;
 }
 
+/// The in-level bar's booster of that name.
+GameObject* BoosterButton(GameUI* game, const std::string& name) {
+    GroundBottomView* bar = game ? game->bottomView : nullptr;
+    if (!bar) return nullptr;
+    HintItem* item = name == "Shuffle" ? bar->shuffleItem
+                     : name == "Hint"  ? bar->hintItem
+                     : name == "Freeze" ? bar->freezeItem
+                     : name == "Undo"  ? bar->undoItem
+                                       : nullptr;
+    return item ? item->gameObject() : nullptr;
+}
+
 float RectHeight(const GameObject* go) {
     const auto* rt = go ? dynamic_cast<const RectTransform*>(go->transform()) : nullptr;
     return rt ? rt->rect().height : 0;
@@ -156,7 +170,7 @@ GameObject* GuideUI::FindControl(GuideType type, const std::string& name) const 
     case GuideType::Hint:
     case GuideType::Freeze:
     case GuideType::Undo:
-        return controls.boosterBar ? controls.boosterBar(OpenGameUI(), name) : nullptr;
+        return controls.boosterBar ? controls.boosterBar(OpenGameUI(), name) : BoosterButton(OpenGameUI(), name);
     case GuideType::Rank:
         return name == "MainRankBtn" && controls.mainRankTab ? controls.mainRankTab() : nullptr;
     default:

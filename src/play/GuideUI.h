@@ -31,7 +31,8 @@ public:
         std::function<Engine::GameObject*(Orvane::UI::BaseUI* dialog, const std::string& name)> levelStart;
         /// The open fail dialog's "AddTime" or "Storm".
         std::function<Engine::GameObject*(Orvane::UI::BaseUI* dialog, const std::string& name)> levelFail;
-        /// The in-level bar's "Shuffle", "Hint", "Freeze" or "Undo" button.
+        /// The in-level bar's "Shuffle", "Hint", "Freeze" or "Undo" button; unset, the open in-level
+        /// screen's bar is asked.
         std::function<Engine::GameObject*(GameUI* screen, const std::string& name)> boosterBar;
         /// The home screen's league tab (the third page tab).
         std::function<Engine::GameObject*()> mainRankTab;

@@ -7,6 +7,8 @@
 
 #include "app/StartWiring.h"
 #include "board/GroundView.h"
+#include "board/HintItem.h"
+#include "board/HintLogic.h"
 #include "board/MatchLogic.h"
 #include "board/Toy.h"
 #include "board/ToyTemplates.h"
@@ -30,6 +32,7 @@
 #include "play/GameCtrl.h"
 #include "play/GameGoalView.h"
 #include "play/GameUI.h"
+#include "play/GroundBottomView.h"
 #include "play/GuideLogic.h"
 #include "play/GuideUI.h"
 #include "platform/RemoteConfigService.h"
@@ -311,11 +314,24 @@ TEST_P(BoosterGuidePlayTest, TheBoosterGuideOfItsUnlockLevelIsPlayedToItsLastSte
 
     GuideUI* ui = overlay();
     ASSERT_NE(ui, nullptr);
+    GroundBottomView* bar = game()->bottomView;
+    ASSERT_NE(bar, nullptr);
+    HintItem* booster = nullptr;
+    for (HintItem* item : {bar->hintItem, bar->shuffleItem, bar->freezeItem, bar->undoItem})
+        if (item && guide().IsGuidingHintType(item->type)) booster = item;
+    ASSERT_NE(booster, nullptr);
+    int used = HintLogic::getItemUsedCount(static_cast<int>(booster->type));
     TestSupport::Tap(ui->WithButtonOKBtn->gameObject());
     EXPECT_EQ(GuideLogic::StepOf(c.guide), 2);
     EXPECT_TRUE(ui->WithOutButtonPanel->activeSelf());
-    // What the booster bar sends when the guided booster is used while taps are off.
-    Orvane::EventManager::YarvEventManager::Instance().SendEventMessage(YarvEventName::GuideUseHintItemInPlaying);
+    Frames(2);
+    // Only the lifted booster ends the forced step, and it is used by that tap.
+    TestSupport::Tap(ui->MaskBtn->gameObject());
+    TestSupport::Tap(bar->pauseBtn->gameObject());
+    EXPECT_EQ(GuideLogic::StepOf(c.guide), 2);
+    EXPECT_EQ(Screens()->GetUIByName(UIName::PauseUI), nullptr);
+    TestSupport::Tap(booster->itemBtn->gameObject());
+    EXPECT_GT(HintLogic::getItemUsedCount(static_cast<int>(booster->type)), used);
     EXPECT_EQ(guide().curType, GuideType::Invalid);
     EXPECT_TRUE(guide().IsGuideFinished(c.guide));
     EXPECT_FALSE(GameCtrl::Instance().isPause);

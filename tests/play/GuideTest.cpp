@@ -303,6 +303,26 @@ TEST_F(GuideTest, LeagueGuideClearsTheFirstStartFlagAfterItsFirstStep) {
     EXPECT_EQ(guide().curType, GuideType::Invalid);
 }
 
+TEST_F(GuideTest, StoppingAGuideKeepsItsStepAndLeavesTheClockPaused) {
+    StartLevel(3);
+    ASSERT_EQ(guide().curType, GuideType::Hint);
+    TestSupport::Tap(overlay()->WithButtonOKBtn->gameObject());
+    guide().stopGuide(GuideType::SelectToy);
+    EXPECT_EQ(guide().curType, GuideType::Hint) << "only the running guide stops";
+    guide().stopGuide(GuideType::Hint);
+    EXPECT_EQ(guide().curType, GuideType::Invalid);
+    EXPECT_EQ(GuideLogic::StepOf(GuideType::Hint), 2);
+    EXPECT_TRUE(guide().isGameGuidePause);
+    EXPECT_TRUE(ctrl().isPause);
+    Frames(3);
+    EXPECT_EQ(overlay(), nullptr);
+    StartLevel(3);
+    EXPECT_EQ(guide().curType, GuideType::Hint);
+    EXPECT_EQ(GuideLogic::StepOf(GuideType::Hint), 2) << "a later start resumes at the saved step";
+    ASSERT_NE(overlay(), nullptr);
+    EXPECT_TRUE(overlay()->WithOutButtonPanel->activeSelf());
+}
+
 TEST_F(GuideTest, AStepTheTableLacksLogsShowsOnlyTheMaskAndClosesOnFinish) {
     auto* ui = dynamic_cast<GuideUI*>(UIHelp::Open(UIName::GuideUI));
     ASSERT_NE(ui, nullptr);
