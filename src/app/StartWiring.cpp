@@ -10,6 +10,7 @@
 #include "analytics/TrackMng.h"
 #include "app/Launcher.h"
 #include "app/ClearScreenWiring.h"
+#include "app/LevelFlowWiring.h"
 #include "app/LogicWiring.h"
 #include "data/DataMng.h"
 #include "data/DataMngHelp.h"
@@ -70,6 +71,7 @@ void StartWiring::Install() {
     RegisterScreens();
     LogicWiring::Install();
     ClearScreenWiring::Install();
+    LevelFlowWiring::Install();
     RemoteConfigClient::ReadSubject = ReadSubject;
     PlayerData::UpdateLogicCashToDisplay = [] { UIHelp::UpdateLogicCashToDisplay(); };
     UIHelp::GetShopListType = [] { return LogicMng::Instance().ShopLogic->NowShowListType; };

@@ -20,6 +20,7 @@
 #include "core/flow/AsyncHelp.h"
 #include "core/tween/Ease.h"
 #include "core/tween/TweenShortcuts.h"
+#include "core/tween/Tweens.h"
 #include "core/tween/UITweenShortcuts.h"
 #include "core/util/AudioMng.h"
 #include "data/ItemType.h"
@@ -175,6 +176,7 @@ Task<void> GameUI::restartGame() {
         auto toys = Call(level.levelToys, std::vector<ToyDataPtr>{});
         if (!groundView->startGame(toys)) throw std::runtime_error("GameUI: the board refused the level");
         initOutlineHint();
+        if (bottomView && bottomView->hintItem) bottomView->hintItem->resetHintAnim();
     }
     if (goalView) goalView->Init();
     if (auto stat = LogicMng::Live(&LogicMng::LevelStatLogic); stat && groundView)
@@ -288,7 +290,9 @@ Task<void> GameUI::onGameMatch(std::vector<Toy*> toyList, Vector3 slotPos) {
         } else if (item->id == ToyItems::SpecialItems::Clock) {
             Sound(CollectSound());
             PlayClockMatchEffect(slotPos);
+            const float from = Call(level.leftTime, 0.0f);
             Do(level.addExtraTime, ClockAddTime);
+            co_await clockExtraTimeAnim(from, ClockAddTime);
         } else if (ToyItems::IsWeeklyItem(item)) {
             Sound("WeeklyItemCollect");
             PlayWeeklyMatchEffect(slotPos);
@@ -375,6 +379,11 @@ void GameUI::PushLightning(Lightning* l) {
 }
 
 void GameUI::readyForExtraTimeAnim(int) {
+    // The countdown first shows the level's time without the booster's seconds.
+    if (topView && Call(level.extraTime, false)) {
+        topView->updateTime(TimerLogic::formatCountdown(static_cast<int>(Call(level.oriDisplayDuration, 0.0f))), false);
+        topView->updateRealTime(TimerLogic::formatCountdown(static_cast<int>(Call(level.oriRealDuration, 0.0f))));
+    }
     Show(extraTimeBg, false);
     Show(extraTimeImage, false);
     Show(extraTimeText, false);
@@ -404,7 +413,15 @@ Task<void> GameUI::extraTimeAnim(int seconds) {
     Show(extraTimeBg, false);
     if (extraTimeNode) {
         // The seconds fly into the countdown.
-        Vector3 to = topView ? topView->transform()->position() : extraTimeNode->transform()->position();
+        Vector3 to = extraTimeNode->transform()->position();
+        if (topView && topView->timeText) {
+            Transform* time = topView->timeText->transform();
+            to = time->position();
+            if (auto* rt = dynamic_cast<RectTransform*>(time)) {
+                Rect r = rt->rect();
+                to = rt->TransformPoint({r.x + r.width / 2, r.y + r.height / 2, 0});
+            }
+        }
         Ref<GameUI> self(this);
         Tweening::DOMove(extraTimeNode->transform(), to, flight)
             ->SetEase(Tweening::Ease::InBack)
@@ -412,11 +429,32 @@ Task<void> GameUI::extraTimeAnim(int seconds) {
                 if (!self) return;
                 Show(self->extraTimeImage, false);
                 Show(self->extraTimeEffect, true);
+                // The countdown now holds the added seconds.
+                if (self->topView) self->refreshTimerCountdown();
                 Sound("extraTimeDing");
             });
     }
     co_await AsyncHelp::Delay(hold);
     Show(extraTimeEffect, false);
+}
+
+Task<void> GameUI::clockExtraTimeAnim(float from, int seconds) {
+    if (!topView) co_return;
+    topView->PauseTimeCount();
+    if (topView->timeParticle) topView->timeParticle->Play();
+    const int base = static_cast<int>(from);
+    auto shown = std::make_shared<int>(0);
+    Ref<GroundTopView> bar(topView);
+    Tweening::Tweens::To([shown] { return *shown; },
+                         [shown, bar, base](int v) {
+                             *shown = v;
+                             if (bar) bar->SetTimeCount(TimerLogic::formatCountdown(base + v));
+                         },
+                         seconds, 1.0f)
+        ->SetTarget(topView)
+        ->OnComplete([bar] {
+            if (bar) bar->ResumeTimeCount();
+        });
 }
 
 Task<void> GameUI::stormAnim(int count) {
@@ -702,6 +740,9 @@ void GameUI::WireController() {
     l.realLeftTime = [c] { return static_cast<float>(c->timeMgr.GetGameRealLeftTime()); };
     l.leftTime = [c] { return static_cast<float>(c->timeMgr.GetGameLeftTime()); };
     l.addExtraTime = [c](int s) { c->timeMgr.AddExtraTime(s, false); };
+    l.isCountDownWarning = [c] { return c->isGameCountDownWarning(); };
+    l.oriDisplayDuration = [c] { return c->timeMgr.GetOriDisplayLevelDuration(); };
+    l.oriRealDuration = [c] { return c->timeMgr.GetOriRealLevelDuration(); };
     l.addGoldenPassScore = [c] { c->AddGoldenPassScore(); };
     l.goldenPassScore = [c] { return c->goldenPassScore; };
 }

@@ -6,7 +6,10 @@
 #include "core/flow/AsyncHelp.h"
 #include "core/tween/TweenShortcuts.h"
 #include "core/event/YarvEventManager.h"
+#include "core/tween/UITweenShortcuts.h"
 #include "engine/GameObject.h"
+#include "engine/ParticleSystem.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "shell/YarvEventName.h"
 
@@ -68,6 +71,7 @@ void StarCollectWidget::onCollectItem(BaseEventParams*) {
         star->transform()->SetAsLastSibling();
         star->transform()->setLocalScale({0, 0, 0});
         star->transform()->setLocalPosition(root->InverseTransformPoint(from));
+        if (auto* group = star->GetComponent<CanvasGroup>()) group->setAlpha(0);
         star->SetActive(true);
         Fly(star, i, to).Forget();
     }
@@ -78,12 +82,18 @@ Task<void> StarCollectWidget::Fly(GameObject* star, int i, Vector3 to) {
     float k = static_cast<float>(speed);
     co_await AsyncHelp::Delay(intervalTime * static_cast<float>(i) * k);
     if (!ref) co_return;
+    auto* group = star->GetComponent<CanvasGroup>();
     Tweening::DOScale(star->transform(), 1, fadeInTime * k);
+    if (group) Tweening::DOFade(group, 1, fadeInTime * k);
     co_await AsyncHelp::Delay(fadeInTime * k);
     if (!ref) co_return;
-    Tweening::DOLocalMove(star->transform(), to, moveTime * k);
+    auto* trail = star->GetComponentInChildren<ParticleSystem>(true);
+    if (trail) trail->Play();
+    Tweening::DOLocalMove(star->transform(), to, moveTime * k)->SetEase(Tweening::Ease::InOutCubic);
+    if (group) Tweening::DOFade(group, 0.8f, moveTime * k);
     co_await AsyncHelp::Delay(moveTime * k);
     if (!ref) co_return;
+    if (trail) trail->Stop();
     star->transform()->setLocalScale({0, 0, 0});
     star->SetActive(false);
     ItemsPool.push_back(star);

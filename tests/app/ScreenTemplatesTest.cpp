@@ -3,6 +3,7 @@
 
 #include "app/Launcher.h"
 #include "core/event/YarvEventManager.h"
+#include "shell/LogicMng.h"
 #include "support/UIHarness.h"
 #include "ui/UIManager.h"
 #include "ui/UIName.h"
@@ -10,7 +11,14 @@
 
 namespace {
 
-class ScreenTemplates : public TestSupport::UITest {};
+class ScreenTemplates : public TestSupport::UITest {
+protected:
+    // The level-start dialog has the difficulty manager prepare its level, which builds a logic owner.
+    void TearDown() override {
+        LogicMng::Reset();
+        UITest::TearDown();
+    }
+};
 
 TEST_F(ScreenTemplates, EveryNamedScreenOpensWithItsNamedRootAndClosesThroughItsCloseButton) {
     App::RegisterScreens();
@@ -30,6 +38,11 @@ TEST_F(ScreenTemplates, EveryNamedScreenOpensWithItsNamedRootAndClosesThroughIts
         EXPECT_EQ(manager->GetTopUIName(), name);
         StepUntil([&] { return ui->CanClick(); }, 90);
         if (Engine::Transform* close = ui->transform()->Find("Panel/CloseBtn")) {
+            if (name == UIName::OutOfUI) {
+                // Its first close only shows what giving up loses; the second closes.
+                TestSupport::Tap(close->gameObject());
+                StepUntil([&] { return ui->CanClick(); }, 90);
+            }
             TestSupport::Tap(close->gameObject());
             StepUntil([&] { return !closed.empty() && closed.back() == name; }, 90);
         }

@@ -46,11 +46,15 @@ TEST_F(GemCollectWidgetTest, GemsFlyInOnTheEventOnceHoweverOftenTheWidgetWasEnab
     w->gameObject()->SetActive(true);
     w->Init(4);
     EXPECT_EQ(w->CountText->text(), "4");
-    w->CollectWorldPosList.push_back({300, 0, 0});
-    w->CollectCountList.push_back(2);
+    for (int n : {2, 5}) {
+        w->CollectWorldPosList.push_back({300, 0, 0});
+        w->CollectCountList.push_back(n);
+    }
     w->CollectCount = 2;
     YarvEventManager::Instance().SendEventMessage(YarvEventName::CollectGemItem);
-    EXPECT_TRUE(w->CollectWorldPosList.empty()) << "one handler took the batch";
+    EXPECT_EQ(w->CollectCountList, std::vector<int>{5}) << "one handler took one batch";
+    w->CollectWorldPosList.clear();
+    w->CollectCountList.clear();
     Frames(55, 0.02f); // 1.1 s: 0.4 s fade-in, 0.8 s flight
     EXPECT_EQ(w->CountText->text(), "4");
     Frames(15, 0.02f);

@@ -19,6 +19,7 @@
 #include "engine/Sprite.h"
 #include "engine/Time.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "levels/LevelAdjustmentLogic.h"
 #include "levels/ToyItems.h"
@@ -35,6 +36,7 @@
 #include "play/GameUI.h"
 #include "play/GroundTopView.h"
 #include "play/TargetItem.h"
+#include "play/TimerLogic.h"
 #include "shell/YarvEventName.h"
 
 using namespace Engine;
@@ -243,6 +245,57 @@ TEST_F(GameUITest, MatchReactionsFollowTheToyKind) {
     ui->playMatchEffect({});
     EXPECT_TRUE(ui->effectPool.empty());
     EXPECT_TRUE(copy->activeSelf());
+}
+
+TEST_F(GameUITest, TheAddTimeBoosterShowsTheLevelTimeWithoutItsSecondsUntilTheLabelArrives) {
+    LoadTables();
+    auto& l = GameUI::level;
+    l.leftTime = [] { return 150.0f; }; // the controller added the booster's 30 s already
+    l.realLeftTime = [] { return 150.0f; };
+    l.oriDisplayDuration = [] { return 120.0f; };
+    l.oriRealDuration = [] { return 120.0f; };
+    extraTime = true;
+    popupsDone = false;
+    toys = Toys("AAAbbb");
+    ui = Open("UI/GameUI")->GetComponent<GameUI>();
+    ui->Init(nullptr);
+    Frames(10, 0.02f);
+    Text* time = ui->topView->timeText;
+    EXPECT_EQ(time->text(), "2:00") << "from the preparation step on";
+    popupsDone = true;
+    StepUntil([this] { return ui->extraTimeText->gameObject()->activeSelf(); }, 500, 0.02f);
+    EXPECT_EQ(ui->extraTimeText->text(), "+30");
+    const double shown = Time::time();
+    StepUntil([this] { return ui->extraTimeEffect->activeSelf(); }, 500, 0.02f);
+    EXPECT_NEAR(Time::time() - shown, 1.3 + 0.94, 0.05) << "held, then flown";
+    EXPECT_EQ(time->text(), "2:30");
+    EXPECT_FALSE(ui->extraTimeImage->gameObject()->activeSelf());
+    Vector3 label = ui->extraTimeNode->transform()->position();
+    Vector3 clock = time->transform()->position();
+    EXPECT_NEAR(label.x, clock.x, 1e-2);
+    EXPECT_NEAR(label.y, clock.y, 1e-2);
+    EXPECT_EQ(at.count("clock"), 0u);
+    StepUntil([this] { return at.count("clock") > 0; }, 500, 0.02f);
+    EXPECT_FALSE(ui->extraTimeEffect->activeSelf());
+}
+
+TEST_F(GameUITest, AClockToyAddsTenSecondsAtOnceAndCountsTheCountdownUpOverASecond) {
+    auto& l = GameUI::level;
+    l.leftTime = [this] { return 65.0f + static_cast<float>(added); };
+    l.realLeftTime = [this] { return 65.0f + static_cast<float>(added); };
+    OpenLevel("AAAbbbK");
+    Frames(10, 0.02f);
+    Text* time = ui->topView->timeText;
+    EXPECT_EQ(time->text(), "1:05");
+    ui->onGameMatch({BoardToy('K')}, {}).Forget();
+    EXPECT_EQ(added, GameUI::ClockAddTime) << "at once";
+    EXPECT_EQ(trace.back(), "OnMatchToy") << "the count-up is not awaited";
+    Frames(25, 0.02f); // half-way: the bar's own updates do not overwrite the count
+    EXPECT_NE(time->text(), "1:05");
+    EXPECT_NE(time->text(), "1:15");
+    Frames(27, 0.02f);
+    EXPECT_EQ(time->text(), "1:15");
+    EXPECT_FALSE(ui->topView->pauseTimeCount) << "the bar writes the countdown again";
 }
 
 TEST_F(GameUITest, AWeeklyToyAddsAPassPointAndShowsTheCounter) {
@@ -534,6 +587,25 @@ TEST_F(GameUITest, AGoalCardPulsesOnlyOnAChangeAndKeepsItsPortraitWhenNoneIsFoun
     EXPECT_FALSE(card->AppearIfNeed()) << "already shown";
 }
 
+TEST_F(GameUITest, AGoalThatComesBackWhileItsCardFoldsKeepsTheCard) {
+    OpenLevel("AAABBBccc");
+    Frames(150, 0.02f);
+    GameGoalView* goals = ui->goalView;
+    TargetItem* card = goals->targetItems[0];
+    for (int undoAfter : {5, 20}) { // during the check mark's wait, during the fold
+        SCOPED_TRACE(undoAfter);
+        logic->goalsDic[0].second = 0;
+        goals->UpdateCount().Forget();
+        Frames(undoAfter, 0.02f);
+        logic->goalsDic[0].second = 1;
+        goals->UpdateCount().Forget();
+        Frames(60, 0.02f);
+        EXPECT_TRUE(card->gameObject()->activeSelf()) << "the goal is still to collect";
+        EXPECT_NEAR(card->Face->transform()->localScale().x, 1, 1e-3);
+        EXPECT_EQ(card->countTxt->text(), "1");
+    }
+}
+
 TEST_F(GameUITest, BoltsArePooledOnce) {
     OpenLevel("AAA");
     Lightning* l = ui->PopLightning();
@@ -652,10 +724,12 @@ TEST_F(WholeLevelTest, ThePlayersLevelStartsOnThisScreenAndIsWonByTaps) {
     ASSERT_EQ(board->toys.size(), 6u);
     EXPECT_EQ(ui->goalView->targetItems[0]->count, 3);
     // A star still flying into the top bar holds the celebration back.
-    auto* stars = ui->topView->gameObject()->GetComponentInChildren<StarCollectWidget>(true);
-    if (!stars) {
-        stars = ScreenTemplate::AddObject(ui->topView->gameObject(), "Stars", {300, 0}, {100, 100})->AddComponent<StarCollectWidget>();
-    }
+    EXPECT_EQ(ui->topView->levelText->text(), "Level 3");
+    Frames(30, 0.02f);
+    EXPECT_EQ(ui->topView->timeText->text(), TimerLogic::formatCountdown(ctrl().timeMgr.GetGameLeftTime()));
+    EXPECT_LT(ctrl().timeMgr.GetGameLeftTime(), 90) << "the clock runs";
+    StarCollectWidget* stars = ui->topView->collectWidget;
+    ASSERT_TRUE(stars);
     stars->CollectCount = 1;
 
     const double clockBefore = ctrl().timeMgr.GetGameLeftTime();
@@ -670,6 +744,22 @@ TEST_F(WholeLevelTest, ThePlayersLevelStartsOnThisScreenAndIsWonByTaps) {
     stars->CollectCount = 0;
     Frames(3, 0.02f);
     EXPECT_TRUE(ui->congratulateNode->activeSelf());
+}
+
+TEST_F(WholeLevelTest, TheFrozenOverlayCoversTheWholeCanvas) {
+    ctrl().startPuzzle();
+    StepUntil([] { return ctrl().StateName() == "Running"; }, 2000, 0.02f);
+    GameUI* ui = GameUI::Current();
+    ASSERT_TRUE(ui);
+    auto* canvas = dynamic_cast<RectTransform*>(Orvane::UI::UIManager::Instance->uicanvas->transform());
+    auto* overlay = dynamic_cast<RectTransform*>(ui->frozenImage->transform());
+    ASSERT_TRUE(canvas && overlay);
+    overlay->SetSizeWithCurrentAnchors(RectTransform::Axis::Horizontal, 10);
+    overlay->SetSizeWithCurrentAnchors(RectTransform::Axis::Vertical, 10);
+    ui->Frozen();
+    EXPECT_TRUE(ui->frozenImage->gameObject()->activeSelf());
+    EXPECT_NEAR(overlay->rect().width, canvas->rect().width, 1e-3);
+    EXPECT_NEAR(overlay->rect().height, canvas->rect().height, 1e-3);
 }
 
 } // namespace

@@ -1,0 +1,45 @@
+// The fail dialog: retry with optional pre-level boosters, or go home.
+#pragma once
+#include <functional>
+
+#include "engine/GameObject.h"
+#include "engine/Task.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/Text.h"
+#include "play/DifficultDynamicUI.h"
+#include "play/LevelSelectItem.h"
+
+class LevelFailUI : public DifficultDynamicUI {
+public:
+    Engine::Text* levelText = nullptr;
+    /// Shown when the failed level cost a life.
+    Engine::GameObject* lifeNode = nullptr;
+    /// Shown when unlimited lives ran at its start.
+    Engine::GameObject* noLifeNode = nullptr;
+    Engine::Button* okBtn = nullptr;
+    Engine::Button* closeBtn = nullptr;
+    LevelSelectItem* timeItem = nullptr;
+    LevelSelectItem* slotItem = nullptr;
+    Engine::GameObject* winContinuityGO = nullptr;
+    /// The coin counter; its "+" opens the shop.
+    Engine::GameObject* cashBar = nullptr;
+    Engine::Button* cashAddBtn = nullptr;
+    /// Filled by the opener: leave the level for home (the callback clears itself).
+    std::function<void()> quitGame;
+    /// Filled by the opener: restart the level; stays set.
+    std::function<void()> retryGame;
+    bool guideCanClick = false;
+
+    void Init(BaseEventParams* data) override;
+    void setCanClick(bool v);
+    void onOkBtnClick();
+    void onCloseBtnClick();
+
+    static void RegisterTemplate();
+
+protected:
+    void Awake() override;
+
+private:
+    Engine::Task<void> InitFlow();
+};

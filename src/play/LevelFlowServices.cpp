@@ -1,0 +1,19 @@
+// LevelFlowServices: back to unset.
+#include "play/LevelFlowServices.h"
+
+void LevelFlowServices::Reset() {
+    ShowInterstitial = {};
+    WatchRV = {};
+    GetDisplayCash = {};
+    SetDisplayCash = {};
+    BuyLife = {};
+    SetShopCloseAction = {};
+    PassIsUnlock = {};
+    PassHasPass = {};
+    PassItemId = {};
+    SetUpPassStrip = {};
+    SetPassStripInteractable = {};
+    RankIsGo = {};
+    OpenRankGameUI = {};
+    UpdateRankText = {};
+}

@@ -1,0 +1,180 @@
+// LevelStartUI: records the player's booster choice for the controller and starts or closes; the
+// league button shows while the league runs.
+#include "play/LevelStartUI.h"
+
+#include "core/event/YarvEventManager.h"
+#include "core/flow/AsyncHelp.h"
+#include "data/DataMng.h"
+#include "engine/Debug.h"
+#include "engine/Prefab.h"
+#include "play/GameCtrl.h"
+#include "play/LevelFlowServices.h"
+#include "shell/YarvEventName.h"
+#include "ui/ScreenTemplate.h"
+#include "ui/UIHelp.h"
+#include "ui/UIManager.h"
+#include "ui/UIName.h"
+
+using namespace Engine;
+using Orvane::EventManager::YarvEventHandle;
+using Orvane::EventManager::YarvEventManager;
+
+void LevelStartUI::Awake() {
+    BaseUI::Awake();
+    Ref<LevelStartUI> self(this);
+    auto bind = [](Button* btn, std::function<void()> fn) {
+        if (!btn) return;
+        btn->onClick.RemoveAllListeners();
+        btn->onClick.AddListener(std::move(fn));
+    };
+    bind(closeBtn, [this] { onCloseBtnClick(); });
+    bind(okBtn, [this] { onOkBtnClick(); });
+    bind(rankBtn, [self] {
+        if (self) RunOwned(*self, [&] { self->onRankBtnClick().Forget(); });
+    });
+}
+
+void LevelStartUI::OnEnable() {
+    checkOpenRank = true;
+    BaseUI::OnEnable();
+    if (auto* manager = Orvane::UI::UIManager::Instance.get())
+        if (manager->GetUIByName(UIName::BuyItemUI)) UIHelp::Close(UIName::BuyItemUI);
+}
+
+void LevelStartUI::RegisterEventMessage() {
+    auto& bus = YarvEventManager::Instance();
+    bus.UnRegisterEventMessage(YarvEventName::StatusChange, YarvEventHandle(this, &LevelStartUI::OnStatusChange));
+    bus.RegisterEventMessage(YarvEventName::StatusChange, YarvEventHandle(this, &LevelStartUI::OnStatusChange));
+}
+
+void LevelStartUI::UnRegisterEventMessage() {
+    YarvEventManager::Instance().UnRegisterEventMessage(YarvEventName::StatusChange,
+                                                        YarvEventHandle(this, &LevelStartUI::OnStatusChange));
+}
+
+void LevelStartUI::Init(BaseEventParams* data) {
+    DifficultDynamicUI::Init(data);
+    RunOwned(*this, [this] { InitFlow().Forget(); });
+}
+
+Task<void> LevelStartUI::InitFlow() {
+    const int level = DataMng::Instance().PlayerData->Level;
+    UpdateDifficultElements(level);
+    // The difficulty manager keeps the adjusted level for the coming start.
+    try {
+        GameCtrl::Instance().GetCurLevelData();
+    } catch (const std::exception& e) {
+        Debug::LogWarning(std::string("LevelStartUI: level not prepared: ") + e.what());
+    }
+    for (Text* t : levelTextArr)
+        if (t) t->setText("Level " + std::to_string(level));
+    if (lightningItem) {
+        lightningItem->type = ItemType::Storm;
+        lightningItem->initData();
+    }
+    if (timeItem) {
+        timeItem->type = ItemType::AddTime;
+        timeItem->initData();
+    }
+    setCanClick(false);
+    initRankBtn();
+    if (rankWidget && LevelFlowServices::UpdateRankText) LevelFlowServices::UpdateRankText(rankWidget);
+    if (LevelStartGuideDue()) {
+        co_await AsyncHelp::Delay(1.0f);
+        setCanClick(true);
+        YarvEventManager::Instance().SendEventMessage(YarvEventName::GuideLevelStartUI);
+    } else {
+        setCanClick(true);
+    }
+    checkOpenRankPageUI();
+}
+
+bool LevelStartUI::LevelStartGuideDue() { return false; }
+
+void LevelStartUI::setCanClick(bool v) {
+    guideCanClick = v;
+    if (timeItem) timeItem->canClick = v;
+    if (lightningItem) lightningItem->canClick = v;
+}
+
+bool LevelStartUI::checkUnlockShowRank() const {
+    return DataMng::Instance().PlayerData->Level - 1 >= 15 && LevelFlowServices::RankIsGo &&
+           LevelFlowServices::RankIsGo();
+}
+
+void LevelStartUI::initRankBtn() {
+    if (rankBtn) rankBtn->gameObject()->SetActive(checkUnlockShowRank());
+}
+
+void LevelStartUI::checkOpenRankPageUI() { initRankBtn(); }
+
+void LevelStartUI::OnStatusChange(BaseEventParams*) {
+    if (checkOpenRank) checkOpenRankPageUI();
+}
+
+void LevelStartUI::onOkBtnClick() {
+    if (!canClick || !guideCanClick) return;
+    canClick = false;
+    if (LevelSelectItem::GuideRuns({GuideType::UnlockTime, GuideType::UnlockStorm}))
+        YarvEventManager::Instance().SendEventMessage(YarvEventName::GuideLevelStartUIClickPlay);
+    GameCtrl& ctrl = GameCtrl::Instance();
+    if (timeItem && timeItem->IsSelected()) ctrl.extraTime = true;
+    if (lightningItem && lightningItem->IsSelected()) ctrl.stormOnLevelStart = true;
+    if (auto action = std::exchange(startGame, nullptr)) action();
+    Close().Forget();
+}
+
+void LevelStartUI::onCloseBtnClick() {
+    if (!canClick || !guideCanClick) return;
+    canClick = false;
+    checkOpenRank = false;
+    LevelSelectItem::RestoreDisplayCash(timeItem, lightningItem);
+    Close().Forget();
+    if (auto action = std::exchange(closeAction, nullptr)) action();
+}
+
+Task<void> LevelStartUI::onRankBtnClick() {
+    if (!canClick || !checkOpenRank) co_return;
+    if (!LevelFlowServices::OpenRankGameUI) co_return;
+    Ref<LevelStartUI> self(this);
+    LevelFlowServices::OpenRankGameUI([self] {
+        if (self && self->rankWidget && LevelFlowServices::UpdateRankText)
+            LevelFlowServices::UpdateRankText(self->rankWidget);
+    });
+}
+
+void LevelStartUI::BuildTree(GameObject* root, LevelStartUI* ui) {
+    ui->hasBlock = true;
+    ui->isDarkBlock = true;
+    GameObject* panel = ScreenTemplate::AddImage(root, "Panel", {0, 0}, {900, 1200})->gameObject();
+    for (const char* badge : {"Normal", "Hard", "Extreme"}) {
+        ui->bgArr.push_back(
+            ScreenTemplate::AddImage(panel, std::string("Bg") + badge, {0, 0}, {900, 1200})->gameObject());
+        Text* title = ScreenTemplate::AddText(panel, std::string("Title") + badge, "", {0, 520}, {700, 100});
+        ui->levelTextArr.push_back(title);
+        ui->titleArr.push_back(title->gameObject());
+    }
+    ui->addition1Arr.push_back(ScreenTemplate::AddText(panel, "BadgeNormal", "", {0, 420}, {500, 70})->gameObject());
+    ui->addition1Arr.push_back(
+        ScreenTemplate::AddText(panel, "BadgeHard", "Hard Level", {0, 420}, {500, 70})->gameObject());
+    ui->addition1Arr.push_back(
+        ScreenTemplate::AddText(panel, "BadgeExtreme", "Super Hard Level", {0, 420}, {500, 70})->gameObject());
+    ui->closeBtn = ScreenTemplate::AddButton(panel, "CloseBtn", {400, 560}, {90, 90});
+    ScreenTemplate::AddText(panel, "Boosters", "Select boosters:", {0, 200}, {700, 80});
+    ui->timeItem = LevelSelectItem::Build(panel, "TimeItem", {-150, 0});
+    ui->lightningItem = LevelSelectItem::Build(panel, "LightningItem", {150, 0});
+    ui->okBtn = ScreenTemplate::AddButton(panel, "OkBtn", {0, -400}, {520, 140});
+    ScreenTemplate::AddText(ui->okBtn->gameObject(), "Text", "Play", {0, 0}, {500, 130});
+    ui->rankBtn = ScreenTemplate::AddButton(panel, "RankBtn", {-400, 560}, {110, 110});
+    ui->rankBtn->gameObject()->SetActive(false);
+}
+
+void LevelStartUI::RegisterTemplate() {
+    Templates::Register("UI/" + std::string(UIName::LevelStartUI), [] {
+        ScreenTemplate t(UIName::LevelStartUI);
+        auto* ui = t.root->AddComponent<LevelStartUI>();
+        t.AddAnimator(0.25f, 0.2f);
+        BuildTree(t.root, ui);
+        return t.root;
+    });
+}
