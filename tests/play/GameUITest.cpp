@@ -28,12 +28,14 @@
 #include "play/StarCollectWidget.h"
 #include "shell/AppConfig.h"
 #include "shell/GameConfig.h"
+#include "shell/LogicMng.h"
 #include "ui/ScreenTemplate.h"
 #include "ui/UIManager.h"
 #include "ui/UIName.h"
 #include "ui/UIScreens.h"
 #include "play/GameGoalView.h"
 #include "play/GameUI.h"
+#include "play/GuideLogic.h"
 #include "play/GroundTopView.h"
 #include "play/TargetItem.h"
 #include "play/TimerLogic.h"
@@ -692,6 +694,7 @@ protected:
         GameCtrl::services = {};
         GameUI::level = {};
         GameConfig::LevelAdjustment::MaxLevel = 0;
+        if (LogicMng::HasInstance()) LogicMng::Reset();
         BoardWorld::TearDown();
     }
     /// Taps one board toy that is neither in the row nor on its way there.
@@ -760,6 +763,21 @@ TEST_F(WholeLevelTest, TheFrozenOverlayCoversTheWholeCanvas) {
     EXPECT_TRUE(ui->frozenImage->gameObject()->activeSelf());
     EXPECT_NEAR(overlay->rect().width, canvas->rect().width, 1e-3);
     EXPECT_NEAR(overlay->rect().height, canvas->rect().height, 1e-3);
+}
+
+TEST_F(WholeLevelTest, ARunningTutorialStepHoldsTheLevelClock) {
+    ctrl().startPuzzle();
+    StepUntil([] { return ctrl().StateName() == "Running"; }, 2000, 0.02f);
+    ASSERT_TRUE(GameUI::Current());
+    auto guide = std::make_shared<GuideLogic>();
+    LogicMng::Instance().GuideLogic = guide;
+    guide->curType = GuideType::Shuffle;
+    const float held = ctrl().timeMgr.GetGameLeftTime();
+    Frames(100, 0.02f);
+    EXPECT_EQ(ctrl().timeMgr.GetGameLeftTime(), held);
+    guide->curType = GuideType::Invalid;
+    Frames(100, 0.02f);
+    EXPECT_LT(ctrl().timeMgr.GetGameLeftTime(), held);
 }
 
 } // namespace
