@@ -285,6 +285,16 @@ void GuideLogic::WireHooks() {
         auto* l = guide();
         return l && l->isGuiding();
     };
+    GameCtrl::services.GuideIsGuidingByType = [guide](GuideType t) {
+        auto* l = guide();
+        return l && l->isGuidingByGuideType(t);
+    };
+    GameCtrl::services.GuideSetUIVisible = [guide](GuideType t, bool show) {
+        if (auto* l = guide()) l->guideSetUIVisible(t, show);
+    };
+    GameCtrl::services.GuideStop = [guide](GuideType t) {
+        if (auto* l = guide()) l->stopGuide(t);
+    };
     // The undo guide needs a toy in the row to take back.
     GameUI::level.isUndoGuideLevel = [guide] {
         auto* l = guide();

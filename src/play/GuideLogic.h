@@ -5,18 +5,12 @@
 #include <memory>
 #include <string>
 
-#include "board/ToyData.h"
 #include "core/event/BaseEventParams.h"
 #include "data/GuideTable.h"
 #include "data/ItemType.h"
+#include "play/GuideGameSelectToyEventParams.h"
 
 class Toy;
-
-/// The toy just put into the slot row, sent while a guide waits for a pick.
-class GuideGameSelectToyEventParams : public BaseEventParams {
-public:
-    ToyDataPtr toyData;
-};
 
 class GuideLogic {
 public:
