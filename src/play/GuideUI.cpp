@@ -507,7 +507,8 @@ void GuideUI::RegisterTemplate() {
             text->setRaycastTarget(false);
             return image->gameObject();
         };
-        ui->NoButtonPanel = panel("NoButtonPanel", {960, 300}, ui->NoButtonTxt);
+        // Low enough at the bottom edge to leave the slot row in sight.
+        ui->NoButtonPanel = panel("NoButtonPanel", {960, 220}, ui->NoButtonTxt);
         ui->WithButtonPanel = panel("WithButtonPanel", {960, 420}, ui->WithButtonTxt);
         ui->WithButtonTxt->transform()->setLocalPosition({0, 50, 0});
         ui->WithButtonOKBtn = ScreenTemplate::AddButton(ui->WithButtonPanel, "OKBtn", {0, -140}, {300, 110});
