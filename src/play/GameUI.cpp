@@ -45,6 +45,7 @@
 #include "play/GameGoalView.h"
 #include "play/GroundBottomView.h"
 #include "play/GroundTopView.h"
+#include "play/GuideLogic.h"
 #include "play/TargetItem.h"
 #include "play/TimerLogic.h"
 #include "shell/AppConfig.h"
@@ -716,6 +717,10 @@ void GameUI::WireController() {
     l.isGaming = [c] { return c->isGaming; };
     l.isPause = [c] { return c->isPause; };
     l.isFreezing = [c] { return c->isFreezing; };
+    l.isGuiding = [] {
+        auto guide = LogicMng::Live(&LogicMng::GuideLogic);
+        return guide && guide->isGuiding();
+    };
     l.extraTime = [c] { return c->extraTime; };
     l.stormOnLevelStart = [c] { return c->stormOnLevelStart; };
     l.playingLevel = [c] { return c->PlayingLevel; };

@@ -9,6 +9,7 @@
 #include "play/GameCtrl.h"
 #include "play/LevelFlowServices.h"
 #include "play/SteakBottomWidget.h"
+#include "play/UpdateCashInViewEventParams.h"
 #include "shell/GameConfig.h"
 #include "shell/YarvEventName.h"
 #include "ui/ScreenTemplate.h"
@@ -16,6 +17,7 @@
 #include "ui/UIName.h"
 
 using namespace Engine;
+using Orvane::EventManager::YarvEventHandle;
 using Orvane::EventManager::YarvEventManager;
 
 void LevelFailUI::Awake() {
@@ -35,10 +37,28 @@ void LevelFailUI::Init(BaseEventParams* data) {
     RunOwned(*this, [this] { InitFlow().Forget(); });
 }
 
+void LevelFailUI::RegisterEventMessage() {
+    auto& bus = YarvEventManager::Instance();
+    YarvEventHandle handle(this, &LevelFailUI::OnUpdateCashInView);
+    bus.UnRegisterEventMessage(YarvEventName::UpdateCashInView, handle);
+    bus.RegisterEventMessage(YarvEventName::UpdateCashInView, handle);
+}
+
+void LevelFailUI::UnRegisterEventMessage() {
+    YarvEventManager::Instance().UnRegisterEventMessage(YarvEventName::UpdateCashInView,
+                                                        YarvEventHandle(this, &LevelFailUI::OnUpdateCashInView));
+}
+
+void LevelFailUI::OnUpdateCashInView(BaseEventParams* payload) {
+    if (auto* cash = dynamic_cast<UpdateCashInViewEventParams*>(payload); cash && cashText)
+        cashText->setText(std::to_string(cash->to));
+}
+
 Task<void> LevelFailUI::InitFlow() {
     GameCtrl& ctrl = GameCtrl::Instance();
     UpdateDifficultElements(ctrl.PlayingLevel);
     setCanClick(false);
+    if (cashText) cashText->setText(std::to_string(LevelFlowServices::DisplayCash()));
     if (levelText) levelText->setText("Level " + std::to_string(ctrl.PlayingLevel));
     if (timeItem) {
         timeItem->type = ItemType::AddTime;
@@ -122,7 +142,7 @@ void LevelFailUI::RegisterTemplate() {
         ui->winContinuityGO = SteakBottomWidget::Build(panel, "WinContinuity", 800)->gameObject();
         static_cast<RectTransform*>(ui->winContinuityGO->transform())->setAnchoredPosition({0, -240});
         ui->cashBar = ScreenTemplate::AddImage(t.root, "CashBar", {260, 860}, {360, 100})->gameObject();
-        ScreenTemplate::AddText(ui->cashBar, "Count", "", {-20, 0}, {220, 90});
+        ui->cashText = ScreenTemplate::AddText(ui->cashBar, "Count", "", {-20, 0}, {220, 90});
         ui->cashAddBtn = ScreenTemplate::AddButton(ui->cashBar, "AddBtn", {140, 0}, {80, 80});
         ui->closeBtn = ScreenTemplate::AddButton(panel, "CloseBtn", {400, 610}, {90, 90});
         ui->okBtn = ScreenTemplate::AddButton(panel, "OkBtn", {0, -440}, {520, 140});

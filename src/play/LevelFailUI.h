@@ -24,6 +24,8 @@ public:
     /// The coin counter; its "+" opens the shop.
     Engine::GameObject* cashBar = nullptr;
     Engine::Button* cashAddBtn = nullptr;
+    /// The displayed coins; follows "UpdateCashInView".
+    Engine::Text* cashText = nullptr;
     /// Filled by the opener: leave the level for home (the callback clears itself).
     std::function<void()> quitGame;
     /// Filled by the opener: restart the level; stays set.
@@ -31,6 +33,8 @@ public:
     bool guideCanClick = false;
 
     void Init(BaseEventParams* data) override;
+    void RegisterEventMessage() override;
+    void UnRegisterEventMessage() override;
     void setCanClick(bool v);
     void onOkBtnClick();
     void onCloseBtnClick();
@@ -42,4 +46,5 @@ protected:
 
 private:
     Engine::Task<void> InitFlow();
+    void OnUpdateCashInView(BaseEventParams* payload);
 };

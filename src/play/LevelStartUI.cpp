@@ -7,8 +7,10 @@
 #include "data/DataMng.h"
 #include "engine/Debug.h"
 #include "engine/Prefab.h"
+#include "levels/WinContinuityLogic.h"
 #include "play/GameCtrl.h"
 #include "play/LevelFlowServices.h"
+#include "shell/LogicMng.h"
 #include "shell/YarvEventName.h"
 #include "ui/ScreenTemplate.h"
 #include "ui/UIHelp.h"
@@ -141,6 +143,13 @@ Task<void> LevelStartUI::onRankBtnClick() {
         if (self && self->rankWidget && LevelFlowServices::UpdateRankText)
             LevelFlowServices::UpdateRankText(self->rankWidget);
     });
+}
+
+LevelStartUI* LevelStartUI::OpenForNextLevel() {
+    auto streak = LogicMng::Live(&LogicMng::WinContinuityLogic);
+    const bool unlocked = streak ? streak->IsUnlock() : WinContinuityLogic().IsUnlock();
+    return dynamic_cast<LevelStartUI*>(
+        UIHelp::Open(unlocked ? UIName::LevelStartWithWinContinuityUI : UIName::LevelStartUI));
 }
 
 void LevelStartUI::BuildTree(GameObject* root, LevelStartUI* ui) {

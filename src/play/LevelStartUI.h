@@ -40,6 +40,9 @@ public:
     void onCloseBtnClick();
     Engine::Task<void> onRankBtnClick();
 
+    /// Opens the dialog for the player's next level: the streak variant once the streak is unlocked.
+    static LevelStartUI* OpenForNextLevel();
+
     static void RegisterTemplate();
 
 protected:

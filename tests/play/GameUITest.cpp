@@ -19,6 +19,7 @@
 #include "engine/Sprite.h"
 #include "engine/Time.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "levels/LevelAdjustmentLogic.h"
 #include "levels/ToyItems.h"
@@ -27,12 +28,14 @@
 #include "play/StarCollectWidget.h"
 #include "shell/AppConfig.h"
 #include "shell/GameConfig.h"
+#include "shell/LogicMng.h"
 #include "ui/ScreenTemplate.h"
 #include "ui/UIManager.h"
 #include "ui/UIName.h"
 #include "ui/UIScreens.h"
 #include "play/GameGoalView.h"
 #include "play/GameUI.h"
+#include "play/GuideLogic.h"
 #include "play/GroundTopView.h"
 #include "play/TargetItem.h"
 #include "play/TimerLogic.h"
@@ -586,6 +589,25 @@ TEST_F(GameUITest, AGoalCardPulsesOnlyOnAChangeAndKeepsItsPortraitWhenNoneIsFoun
     EXPECT_FALSE(card->AppearIfNeed()) << "already shown";
 }
 
+TEST_F(GameUITest, AGoalThatComesBackWhileItsCardFoldsKeepsTheCard) {
+    OpenLevel("AAABBBccc");
+    Frames(150, 0.02f);
+    GameGoalView* goals = ui->goalView;
+    TargetItem* card = goals->targetItems[0];
+    for (int undoAfter : {5, 20}) { // during the check mark's wait, during the fold
+        SCOPED_TRACE(undoAfter);
+        logic->goalsDic[0].second = 0;
+        goals->UpdateCount().Forget();
+        Frames(undoAfter, 0.02f);
+        logic->goalsDic[0].second = 1;
+        goals->UpdateCount().Forget();
+        Frames(60, 0.02f);
+        EXPECT_TRUE(card->gameObject()->activeSelf()) << "the goal is still to collect";
+        EXPECT_NEAR(card->Face->transform()->localScale().x, 1, 1e-3);
+        EXPECT_EQ(card->countTxt->text(), "1");
+    }
+}
+
 TEST_F(GameUITest, BoltsArePooledOnce) {
     OpenLevel("AAA");
     Lightning* l = ui->PopLightning();
@@ -672,6 +694,7 @@ protected:
         GameCtrl::services = {};
         GameUI::level = {};
         GameConfig::LevelAdjustment::MaxLevel = 0;
+        if (LogicMng::HasInstance()) LogicMng::Reset();
         BoardWorld::TearDown();
     }
     /// Taps one board toy that is neither in the row nor on its way there.
@@ -724,6 +747,37 @@ TEST_F(WholeLevelTest, ThePlayersLevelStartsOnThisScreenAndIsWonByTaps) {
     stars->CollectCount = 0;
     Frames(3, 0.02f);
     EXPECT_TRUE(ui->congratulateNode->activeSelf());
+}
+
+TEST_F(WholeLevelTest, TheFrozenOverlayCoversTheWholeCanvas) {
+    ctrl().startPuzzle();
+    StepUntil([] { return ctrl().StateName() == "Running"; }, 2000, 0.02f);
+    GameUI* ui = GameUI::Current();
+    ASSERT_TRUE(ui);
+    auto* canvas = dynamic_cast<RectTransform*>(Orvane::UI::UIManager::Instance->uicanvas->transform());
+    auto* overlay = dynamic_cast<RectTransform*>(ui->frozenImage->transform());
+    ASSERT_TRUE(canvas && overlay);
+    overlay->SetSizeWithCurrentAnchors(RectTransform::Axis::Horizontal, 10);
+    overlay->SetSizeWithCurrentAnchors(RectTransform::Axis::Vertical, 10);
+    ui->Frozen();
+    EXPECT_TRUE(ui->frozenImage->gameObject()->activeSelf());
+    EXPECT_NEAR(overlay->rect().width, canvas->rect().width, 1e-3);
+    EXPECT_NEAR(overlay->rect().height, canvas->rect().height, 1e-3);
+}
+
+TEST_F(WholeLevelTest, ARunningTutorialStepHoldsTheLevelClock) {
+    ctrl().startPuzzle();
+    StepUntil([] { return ctrl().StateName() == "Running"; }, 2000, 0.02f);
+    ASSERT_TRUE(GameUI::Current());
+    auto guide = std::make_shared<GuideLogic>();
+    LogicMng::Instance().GuideLogic = guide;
+    guide->curType = GuideType::Shuffle;
+    const float held = ctrl().timeMgr.GetGameLeftTime();
+    Frames(100, 0.02f);
+    EXPECT_EQ(ctrl().timeMgr.GetGameLeftTime(), held);
+    guide->curType = GuideType::Invalid;
+    Frames(100, 0.02f);
+    EXPECT_LT(ctrl().timeMgr.GetGameLeftTime(), held);
 }
 
 } // namespace

@@ -243,9 +243,11 @@ TEST_F(FailDialogTest, ABoosterPickedForCoinsOnlyPreviewsThePriceAndGoingHomeGiv
     ASSERT_EQ(ui->timeItem->status, SELECT_STATUS::NOT_ENOUGH);
     EXPECT_TRUE(ui->timeItem->coinNode->activeSelf());
     const int price = ui->timeItem->GetPrice();
+    EXPECT_EQ(ui->cashText->text(), "500");
     Tap(ui->timeItem);
     EXPECT_EQ(ui->timeItem->status, SELECT_STATUS::NOT_ENOUGH_SELECT);
     EXPECT_EQ(displayCash, 500 - price);
+    EXPECT_EQ(ui->cashText->text(), std::to_string(500 - price)) << "the counter shows the preview";
     EXPECT_EQ(cash.to, 500 - price);
     EXPECT_EQ(player().Cash, 500) << "no coins are taken by the toggle";
     Tap(ui->closeBtn);

@@ -1,0 +1,33 @@
+// MainPage: from the play button to the level, through the level-start dialog when it is due.
+#include "home/MainPage.h"
+
+#include "board/HintLogic.h"
+#include "data/DataMng.h"
+#include "data/ItemType.h"
+#include "play/GameCtrl.h"
+#include "play/LevelStartUI.h"
+
+void MainPage::checkLevelStartUI() {
+    GameCtrl& ctrl = GameCtrl::Instance();
+    const int level = DataMng::Instance().PlayerData->Level;
+    if (!HintLogic::isUnLock(static_cast<int>(ItemType::AddTime)) && !ctrl.IsLevelHardOrExtreme(level)) {
+        onStartGameAction();
+        return;
+    }
+    auto* ui = LevelStartUI::OpenForNextLevel();
+    if (!ui) {
+        // No dialog to choose boosters in: the level starts as it would without one.
+        onStartGameAction();
+        return;
+    }
+    Engine::Ref<MainPage> self(this);
+    ui->startGame = [self] {
+        if (self) self->onStartGameAction();
+    };
+    ui->closeAction = nullptr;
+}
+
+void MainPage::onStartGameAction() {
+    if (auto action = startGame) action();
+    GameCtrl::Instance().startPuzzle();
+}

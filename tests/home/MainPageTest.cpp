@@ -1,0 +1,62 @@
+// The home page's play decision: the level-start dialog only where it is due.
+#include <gtest/gtest.h>
+
+#include "home/MainPage.h"
+#include "play/LevelFlowFixture.h"
+#include "play/LevelStartUI.h"
+
+namespace {
+
+using LevelFlowTest::LevelFlowFixture;
+
+class MainPageTest : public LevelFlowFixture {};
+
+TEST_F(MainPageTest, PlayOpensTheLevelStartDialogOnlyOnceAddTimeIsOpenOrOnHardLevels) {
+    struct Case {
+        int level;
+        std::string_view dialog;  // empty: the level starts at once
+    } cases[] = {
+        {13, {}},                           // add-time locked, normal badge
+        {2, UIName::LevelStartUI},          // hard before any booster is unlocked
+        {3, UIName::LevelStartUI},          // extreme
+        {14, UIName::LevelStartUI},         // add-time unlocked
+        {30, UIName::LevelStartWithWinContinuityUI},
+    };
+    for (auto c : cases) {
+        SCOPED_TRACE(c.level);
+        player().Level = c.level;
+        auto* page = Engine::GameObject::Create("MainPage")->AddComponent<MainPage>();
+        int started = 0;
+        page->startGame = [&] { ++started; };
+        page->checkLevelStartUI();
+        if (c.dialog.empty()) {
+            EXPECT_EQ(started, 1);
+            EXPECT_FALSE(IsOpen(UIName::LevelStartUI));
+            Engine::DestroyImmediate(page->gameObject());
+            continue;
+        }
+        EXPECT_EQ(started, 0);
+        auto* ui = dynamic_cast<LevelStartUI*>(screens().GetUIByName(c.dialog));
+        ASSERT_NE(ui, nullptr);
+        StepUntil([&] { return ui->CanClick() && ui->guideCanClick; }, 120);
+        EXPECT_FALSE(ui->closeAction) << "closing leaves the player on the home page";
+        DoubleTap(ui->closeBtn);
+        StepUntil([&] { return !IsOpen(c.dialog); }, 60);
+        EXPECT_EQ(started, 0);
+        Engine::DestroyImmediate(page->gameObject());
+    }
+
+    // Play in the dialog starts through the page, once.
+    player().Level = 14;
+    auto* page = Engine::GameObject::Create("MainPage")->AddComponent<MainPage>();
+    int started = 0;
+    page->startGame = [&] { ++started; };
+    page->checkLevelStartUI();
+    auto* ui = dynamic_cast<LevelStartUI*>(screens().GetUIByName(UIName::LevelStartUI));
+    ASSERT_NE(ui, nullptr);
+    StepUntil([&] { return ui->CanClick() && ui->guideCanClick; }, 120);
+    DoubleTap(ui->okBtn);
+    EXPECT_EQ(started, 1);
+}
+
+} // namespace
