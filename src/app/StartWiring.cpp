@@ -12,6 +12,7 @@
 #include "app/ClearScreenWiring.h"
 #include "app/LevelFlowWiring.h"
 #include "app/LogicWiring.h"
+#include "app/PlayWiring.h"
 #include "data/DataMng.h"
 #include "data/DataMngHelp.h"
 #include "data/GameTable.h"
@@ -70,6 +71,7 @@ RemoteConfigClient::Subject ReadSubject() {
 void StartWiring::Install() {
     RegisterScreens();
     LogicWiring::Install();
+    PlayWiring::Install();
     ClearScreenWiring::Install();
     LevelFlowWiring::Install();
     RemoteConfigClient::ReadSubject = ReadSubject;
@@ -123,7 +125,8 @@ void StartWiring::BuildStartScene() {
     GameObject::Create("ToyAssetsLoader")->AddComponent<ToyAssetsLoader>();
     // The board's rules and its owner, published before the start sequence like the other singletons.
     auto* board = GameObject::Create("GameScene");
-    board->AddComponent<MatchLogic>();
+    // A pick that meets every goal stops taps at once, before the win's animations run.
+    board->AddComponent<MatchLogic>()->winReachedAction = [] { GameCtrl::Instance().isGamingTouch = false; };
     board->AddComponent<GroundMgr>();
     auto* light = GameObject::Create("Directional Light")->AddComponent<Light>();
     light->type = LightType::Directional;

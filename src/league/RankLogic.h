@@ -1,5 +1,6 @@
-// The star league (least form: what start-up and the clear screens need of it).
+// The star league (least form: what start-up, the clear screens and the level's win need of it).
 #pragma once
+#include "engine/Task.h"
 
 /// The league season's status.
 enum class RankActivityStatus : int { None = 0, Go = 2, Result = 3 };
@@ -13,4 +14,9 @@ public:
     void Init();
     /// The player takes part in the season: level 16 or above while the season runs.
     bool CheckPlayedRank() const;
+    /// Adds `score` to the saved league score while the player takes part in a season; no season
+    /// runs in this build, so nothing is added.
+    void RankAddGameScoreLocal(int score);
+    /// Uploads the league score; with no season there is nothing to send.
+    Engine::Task<void> C2SActivityUpdateScore();
 };

@@ -5,7 +5,6 @@
 
 #include "board/HintLogic.h"
 #include "core/event/YarvEventManager.h"
-#include "core/flow/AsyncHelp.h"
 #include "core/storage/SecurityUtil.h"
 #include "core/time/DateTimeUtil.h"
 #include "core/track/LevelTrackEvents.h"
@@ -20,10 +19,6 @@
 #include "levels/LoopLevelLogic.h"
 #include "levels/ToyAssetsLoader.h"
 #include "levels/ToyItems.h"
-#include "levels/WinContinuityLogic.h"
-#include "play/GameUI.h"
-#include "play/GroundTopView.h"
-#include "play/StarCollectWidget.h"
 #include "shell/GameConfig.h"
 #include "shell/LogicMng.h"
 #include "ui/UIHelp.h"
@@ -58,6 +53,7 @@ GameCtrl::GameCtrl() {
 std::string GameCtrl::calcMd5() const { return SecurityUtil::CalcMD5(std::to_string(PlayingLevel)); }
 
 void GameCtrl::Init() {
+    FillScreenServices();
     PlayingLevel = 0;
     isGaming = false;
     currentStar = 0;
@@ -125,6 +121,7 @@ Engine::Task<void> GameCtrl::startPuzzleByLevel(int level) {
 Engine::Task<void> GameCtrl::restartGame() { co_await BeginLevel(PlayingLevel, true); }
 
 Engine::Task<void> GameCtrl::BeginLevel(int level, bool retry) {
+    FillScreenServices();
     auto& player = *DataMng::Instance().PlayerData;
     const int lives = player.getCurrentLife();
     // Read the level before the life is taken: a level that cannot be played costs nothing.
@@ -408,37 +405,3 @@ void GameCtrl::AddGoldenPassScore() {
     bool doubled = services.GoldenPassIsInWeeklyDoubleTime && services.GoldenPassIsInWeeklyDoubleTime();
     goldenPassScore += doubled ? 2 : 1;
 }
-
-std::vector<ToyDataPtr> GameCtrl::AddWinContinuityToys() {
-    std::vector<ToyDataPtr> list;
-    auto streak = LogicMng::Live(&LogicMng::WinContinuityLogic);
-    if (!streak || !streak->IsUnlock()) return list;
-    for (int i = streak->GetCurWCLevel_LightningRewardCount(); i > 0; --i)
-        list.push_back(CreateSpecialToy(SpecialItemType::Lightning, static_cast<int>(list.size())));
-    for (int i = streak->GetCurWCLevel_ClockRewardCount(); i > 0; --i)
-        list.push_back(CreateSpecialToy(SpecialItemType::Clock, static_cast<int>(list.size())));
-    return list;
-}
-
-void GameCtrl::selectToy(const ToyDataPtr&) {}
-
-Engine::Task<void> GameCtrl::finish() {
-    if (isFreezing) Thaw();
-    isGaming = false;
-    isGamingTouch = false;
-    resetGameParams();
-    // The celebration waits for the stars still flying into the top bar's counter.
-    GameUI* ui = GameUI::Current();
-    auto* stars = ui && ui->topView ? ui->topView->gameObject()->GetComponentInChildren<StarCollectWidget>(true) : nullptr;
-    if (!stars) co_return;
-    Engine::Ref<StarCollectWidget> widget(stars);
-    // Named: a capturing lambda made into a function inside a co_await is destroyed twice by gcc 12.
-    std::function<bool()> landed = [widget] { return !widget || widget->CollectCount < 1; };
-    co_await AsyncHelp::WaitUntil(landed);
-    if (GameUI* open = GameUI::Current()) open->congratulateComplete();
-    co_await AsyncHelp::Delay(2);
-}
-
-void GameCtrl::lastChanceSlot() {}
-
-void GameCtrl::lastChanceTime() {}

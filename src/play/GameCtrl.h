@@ -7,13 +7,22 @@
 #include <vector>
 
 #include "board/ToyData.h"
+#include "core/track/AdTrackEvents.h"
+#include "data/GuideTable.h"
 #include "data/ItemType.h"
 #include "data/LevelData.h"
 #include "engine/Singleton.h"
 #include "engine/Task.h"
 #include "play/GameTimeMgr.h"
+#include "play/OutType.h"
+#include "ui/UIHelp.h"
 
 enum class FAIL_TYPE : int { NONE = 0, SLOT = 1, TIME = 2 };
+
+class LevelFailureEventParams;
+namespace Orvane::UI {
+class BaseUI;
+}
 
 /// Created on first use and kept for the process; screens around a level read it through Instance.
 class GameCtrl : public Engine::Singleton<GameCtrl> {
@@ -22,7 +31,8 @@ public:
     GameCtrl();
 
     /// What the controller asks of later subsystems (popups, battle pass, activities, ads) and of the
-    /// in-level screen and its board; an unset service does nothing (or answers "no").
+    /// in-level screen and its board. An unset service of a later subsystem does nothing (or answers
+    /// "no"); the in-level ones left unset go to the open in-level screen (FillScreenServices).
     struct Services {
         std::function<void()> InitActivityInfo;
         /// The popup queue of a trigger (1 level start, 2 next level); completes when it is done.
@@ -43,8 +53,43 @@ public:
         std::function<void()> GameUIRestartGame;
         /// Clears the open in-level screen's board.
         std::function<void()> ClearBoard;
+
+        // The win, loss and continue paths.
+        /// Banks the attempt's battle-pass points into the pass.
+        std::function<void()> GoldenPassUpdateGameScoreAdd;
+        /// An interstitial for that placement when the ad policy allows; true when one was shown.
+        std::function<Engine::Task<bool>(InterstitialAdFrom)> ShowInterstitial;
+        /// Adds to the saved league score when the player takes part in the season.
+        std::function<void(int)> RankAddGameScoreLocal;
+        /// Uploads the league score; not awaited.
+        std::function<void()> RankUploadScore;
+        /// Opens the piggy-bank dialog showing `piggyCash` just added; it calls `onClose` when it closes.
+        /// False (nothing opened, `onClose` not kept) when there is no such dialog.
+        std::function<bool(int piggyCash, std::function<void()> onClose)> OpenPiggyBank;
+        /// The home page's chest progress: the values it animates from, and to.
+        std::function<void(int stars, int level)> SetHomeChestCurrent;
+        std::function<void(int stars, int level)> SetHomeChestTarget;
+        /// The tutorial of that kind runs; shows or hides its hand; stops it.
+        std::function<bool(GuideType)> GuideIsGuidingByType;
+        std::function<void(GuideType, bool)> GuideSetUIVisible;
+        std::function<void(GuideType)> GuideStop;
+        /// The open in-level screen: its stars still flying to the top bar (none without the widget),
+        /// its congratulation, its end-of-level reset, its countdown redraw, its row put back, its
+        /// bonus lightning toys, its outline-hint restart, its row animation, its toys' scale.
+        std::function<std::optional<int>()> GameUIStarsFlying;
+        std::function<void()> GameUICongratulate;
+        std::function<void()> GameUIReset;
+        std::function<void()> GameUIRefreshTimer;
+        std::function<void()> GameUIPutbackTargetToys;
+        std::function<void(int)> GameUIAddOutOfRewardLightnings;
+        std::function<void()> GameUIResetOutlineHint;
+        std::function<bool()> GameUIIsTargetViewMoving;
+        std::function<void(float)> GameUIRefreshAllToysScale;
     };
     static inline Services services;
+    /// Points every unset in-level service at the open in-level screen and its board; runs at Init
+    /// and at each level start, so services a test sets are kept.
+    static void FillScreenServices();
 
     /// The number of the level being played; set when a start has taken its life, 0 after Init.
     int PlayingLevel = 0;
@@ -116,15 +161,60 @@ public:
     bool isGameCountDownWarning() const;
     void AddGoldenPassScore();
 
-    /// The win-streak reward toys: its lightning toys, then its clock toys; none before the streak unlocks.
+    /// The level-start dialog: the one with the win streak once the streak is unlocked.
+    Orvane::UI::BaseUI* OpenLevelStartUI();
+    /// After a clear: straight into the next level while the storm is locked and the level is a
+    /// normal one, else the level-start dialog (its close leaves the level for home).
+    void checkLevelStartUI();
+    /// The win-streak reward toys: lightning toys, then clock toys, numbered from 0.
     std::vector<ToyDataPtr> AddWinContinuityToys();
-    /// A toy went from the board into the row.
-    void selectToy(const ToyDataPtr& toy);
-    /// The level was won: play stops, the board is cleared, then the in-level celebration.
+    /// A toy was picked: the toy-picking tutorials hear of it.
+    void selectToy(const ToyDataPtr& toyData);
+    void resetOutlineHint();
+    bool IsTargetViewMoving();
+    /// Home-page chest checks.
+    bool checkRewardForLevel() const;
+    bool checkRewardForStar() const;
+    void GM_RefreshAllToysScale(float scaleMultipiler);
+
+    // ---- the win ----
+    /// 3 stars under 40 % of the time used, 2 under 70 %, else 1 (whole seconds used).
+    static int StarsForTime(int usedSeconds, float durationSeconds);
+    /// The win: records saved together, then the celebration, the interstitial and the clear screen.
     Engine::Task<void> finish();
-    /// The row is full without a match / the clock ran out (play is already paused).
+    Engine::Task<void> Preload();
+    void piggyBankUI(int piggyCash);
+    void levelClearUI();
+    void addPlayerStar(int extraMultiple);
+    Engine::Task<void> startNextLevel();
+
+    // ---- the loss, continues, retry and quit ----
+    int GetTimeOutCash() const;
+    int GetSpaceOutCash() const;
+    int GetTimeOutLightningCount() const;
+    int GetSpaceOutLightningCount() const;
+    bool checkLastChanceAddTime() const;
+    bool checkLastChanceClearSlot() const;
+    int AlreadyReviveTimes(FAIL_TYPE type) const;
+    int AlreadyReviveTimes(OutType type) const;
     void lastChanceSlot();
     void lastChanceTime();
+    void OnBuyTimeOutRevive();
+    void OnBuySpaceOutRevive();
+    /// A paid continue; false (nothing granted) when the coins do not cover the price.
+    bool lastChanceAddTimeToGame(int giveTime);
+    bool lastChanceClearSlotToGame();
+    void OnRVTimeOutRevive();
+    void OnRVSpaceOutRevive();
+    /// The continue after a battle-pass purchase: granted without a coin charge.
+    void OnPassTimeOutRevive();
+    void OnPassSpaceOutRevive();
+    Engine::Task<void> fail();
+    void quitOrRetry();
+    bool checkCanExchangeFullLife() const;
+    /// Refills the lives for coins; false (nothing changed) when the coins do not cover it.
+    bool exchangeFullLife();
+    void rvAddLife();
 
     /// The lower-case hexadecimal MD5 of PlayingLevel's decimal text.
     std::string calcMd5() const;
@@ -133,6 +223,15 @@ public:
     std::string StateName() const;
 
 private:
+    /// Opens the screen `name` as a T; a screen of another class there (a placeholder) is closed
+    /// again and null returned, so the caller goes on without it.
+    template <class T>
+    static T* OpenScreen(std::string_view name) {
+        Orvane::UI::BaseUI* ui = UIHelp::Open(name);
+        auto* screen = dynamic_cast<T*>(ui);
+        if (ui && !screen) UIHelp::Close(name);
+        return screen;
+    }
     /// The clock was started for the current attempt (the in-level start sequence is over).
     bool timerStarted_ = false;
     /// The part of a start after its level was read and its life taken.
@@ -146,4 +245,17 @@ private:
     void FailStart(const std::string& why, bool lifeTaken);
     /// Spends a booster chosen before the level; false when nothing was taken.
     static bool UsePreLevelItem(ItemType unlimited, ItemType stock);
+    /// Opens the continue dialog of that kind with its callbacks.
+    void OpenOutOfUI(OutType type);
+    /// Opens the fail dialog (home or retry).
+    void OpenLevelFailUI();
+    /// The residual counts of the attempt, for the loss and quit events.
+    static void FillResidual(LevelFailureEventParams& params);
+    /// The attempt's statistics at its end; a negative star count is left out.
+    void RecordAttemptStats(int stars);
+    void SetHomeChestNoAnimation();
+    void GrantTimeContinue(int seconds);
+    void GrantSlotContinue();
+    /// The records of one win, saved together.
+    int ApplyWinRecords();
 };

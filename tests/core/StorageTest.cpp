@@ -378,6 +378,37 @@ TEST_F(StorageTest, BrokenUtf8TextDoesNotBlockSaving) {
     EXPECT_EQ(loaded->Name, "bad \xEF\xBF\xBD byte");
 }
 
+TEST_F(StorageTest, ABatchWritesEachRecordOnceWhenTheOutermostBatchEnds) {
+    SampleData sample;
+    OtherData other;
+    {
+        StorageHelp::SaveBatch outer;
+        sample.Version = 1;
+        sample.Save();
+        {
+            StorageHelp::SaveBatch inner;
+            other.Level = 4;
+            other.Save();
+        }
+        EXPECT_FALSE(std::filesystem::exists(FilePath("OtherData"))) << "an inner batch wrote early";
+        sample.Version = 2;
+        sample.Save();
+        EXPECT_FALSE(std::filesystem::exists(FilePath("SampleData")));
+    }
+    auto loadedSample = std::make_unique<SampleData>();
+    auto loadedOther = std::make_unique<OtherData>();
+    StorageHelp::Load(loadedSample);
+    StorageHelp::Load(loadedOther);
+    EXPECT_EQ(loadedSample->Version, 2) << "the last change of the batch is the one written";
+    EXPECT_EQ(loadedOther->Level, 4);
+
+    // Saves after the batch go straight to disk again.
+    other.Level = 5;
+    other.Save();
+    StorageHelp::Load(loadedOther);
+    EXPECT_EQ(loadedOther->Level, 5);
+}
+
 // A record big enough that a save takes a while, so that kills land inside it.
 class CrashData : public Storage {
 public:

@@ -1,6 +1,7 @@
 // Record files: atomic enciphered saves, tolerant loads, and a kept copy of a damaged file.
 #include "core/storage/StorageHelp.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <set>
 #include <stdexcept>
@@ -70,6 +71,23 @@ std::string StorageHelp::GetDataFilePath(const Storage& data) {
 }
 
 void StorageHelp::Save(Storage& data) {
+    if (batchDepth_ > 0) {
+        if (std::find(batched_.begin(), batched_.end(), &data) == batched_.end()) batched_.push_back(&data);
+        return;
+    }
+    WriteNow(data);
+}
+
+StorageHelp::SaveBatch::SaveBatch() { ++batchDepth_; }
+
+StorageHelp::SaveBatch::~SaveBatch() {
+    if (--batchDepth_ > 0) return;
+    std::vector<Storage*> held;
+    held.swap(batched_);
+    for (Storage* data : held) WriteNow(*data);
+}
+
+void StorageHelp::WriteNow(Storage& data) {
     std::string name;
     try {
         name = data.GetName();

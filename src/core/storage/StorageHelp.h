@@ -21,6 +21,7 @@
 #include <set>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -42,6 +43,18 @@ public:
     /// "DataMng Save Fail: " and the reason, and keeps the previous file; the first failure of a
     /// record after a good save is also reported to the player.
     static void Save(Storage& data);
+
+    /// While one is alive, saves are held and each record saved meanwhile is written once when the
+    /// outermost one ends, one file after another with nothing in between: the changes of one
+    /// action (a won level) reach the disk together, never a part of them. No record saved inside
+    /// may be destroyed or replaced before the batch ends.
+    class SaveBatch {
+    public:
+        SaveBatch();
+        ~SaveBatch();
+        SaveBatch(const SaveBatch&) = delete;
+        SaveBatch& operator=(const SaveBatch&) = delete;
+    };
 
     /// Loads the record saved under the name of the record `data` holds (a new default record
     /// when `data` is empty). With a readable file, runs BeforeLoad on the held record, replaces
@@ -103,6 +116,9 @@ private:
     static void LoadFailed(const std::string& message, const Storage& current, std::optional<std::string> found,
                            bool fileFailed) noexcept;
     static void SaveFailed(const std::string& name, const std::string& message) noexcept;
+    static void WriteNow(Storage& data);
+    static inline int batchDepth_ = 0;
+    static inline std::vector<Storage*> batched_;
     /// Records whose last save failed.
     static std::set<std::string>& FailingSaves();
 };
