@@ -11,6 +11,10 @@
 #include "engine/LayerMask.h"
 #include "engine/Prefab.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
 
 using namespace Engine;
 
@@ -27,6 +31,10 @@ constexpr float kToyCameraFov = 60;
 // The row stands far to the side so that neither camera sees the other's scene.
 constexpr float kRowX = 100;
 constexpr float kSlotSpacing = 1.2f;
+// The row camera stands this far behind the row, so that the row shows low in its picture, where
+// the in-level screen keeps the slot row (a sixth of the height above the bottom edge).
+constexpr float kRowCameraHeight = 16;
+constexpr float kRowCameraBehind = 6.158f;
 
 void NameLayers() {
     LayerMask::SetLayerName(kPlaneLayer, "plane");
@@ -40,6 +48,16 @@ Transform* Box(const std::string& name, Transform* parent, Vector3 pos, Vector3 
     go->setLayer(kPlaneLayer);
     go->AddComponent<BoxCollider>()->size = size;
     return go->transform();
+}
+
+/// A plain coloured box that only shows (no collider), seen by the cameras that draw `layer`.
+void Visual(const std::string& name, Transform* parent, Vector3 localPos, Vector3 size, Color color, int layer) {
+    static std::shared_ptr<Material> material = std::make_shared<Material>(Shader::Find("Lit"), "Board");
+    GameObject* go = GameObject::Create(name, parent);
+    go->transform()->setLocalPosition(localPos);
+    go->setLayer(layer);
+    go->AddComponent<MeshFilter>()->sharedMesh = Mesh::CreateBox(size, color);
+    go->AddComponent<MeshRenderer>()->sharedMaterials = {material};
 }
 
 Transform* Anchors(const std::string& name, Transform* parent, int count) {
@@ -67,6 +85,14 @@ GameObject* BuildGround() {
                        Box("WallRight", planes, {20, 15, 0}, {0.8f, 30, 40}),
                        Box("WallBottom", planes, {0, 15, -20}, {40, 30, 0.8f})};
     for (size_t i = 1; i < view->planeList.size(); ++i) view->planeList[i]->gameObject()->AddComponent<GroundCollider>();
+    // What the player sees of them: the floor, and a low rim along each wall (the walls themselves
+    // reach far above the camera).
+    Visual("FloorLook", floor, {0, 0, 0}, {40, 1, 40}, {0.33f, 0.5f, 0.62f, 1}, kPlaneLayer);
+    const Color rim{0.9f, 0.93f, 0.97f, 1};
+    Visual("RimLook", view->planeList[1], {0, -14.8f, 0}, {0.8f, 0.4f, 40}, rim, kPlaneLayer);
+    Visual("RimLook", view->planeList[2], {0, -14.8f, 0}, {40, 0.4f, 0.8f}, rim, kPlaneLayer);
+    Visual("RimLook", view->planeList[3], {0, -14.8f, 0}, {0.8f, 0.4f, 40}, rim, kPlaneLayer);
+    Visual("RimLook", view->planeList[4], {0, -14.8f, 0}, {40, 0.4f, 0.8f}, rim, kPlaneLayer);
 
     GameObject* cam = GameObject::Create("ToyCamera", root->transform());
     cam->transform()->setPosition({0, kToyCameraHeight, 0});
@@ -81,12 +107,18 @@ GameObject* BuildGround() {
     auto* target = row->AddComponent<TargetView>();
     view->targetView = target;
     GameObject* rowCam = GameObject::Create("TargetCamera", row->transform());
-    rowCam->transform()->setPosition({kRowX, 16, 0});
+    rowCam->transform()->setPosition({kRowX, kRowCameraHeight, kRowCameraBehind});
     rowCam->transform()->setRotation(Quaternion::Euler(90, 0, 0));
     target->targetCamera = rowCam->AddComponent<Camera>();
     target->targetCamera->fieldOfView = 60;
     target->targetCamera->cullingMask = LayerMask::GetMask({"slot"});
-    Box("RowFloor", row->transform(), {kRowX, -0.5f, 0}, {12, 1, 4});
+    Transform* rowFloor = Box("RowFloor", row->transform(), {kRowX, -0.5f, 0}, {12, 1, 4});
+    // The tray and its seven places, seen by the row camera only.
+    Visual("TrayLook", rowFloor, {0, 0.35f, 0}, {7 * kSlotSpacing + 0.3f, 0.3f, 1.6f}, {0.55f, 0.36f, 0.2f, 1},
+           kSlotLayer);
+    for (int i = 0; i < 7; ++i)
+        Visual("PlaceLook", rowFloor, {(static_cast<float>(i) - 3) * kSlotSpacing, 0.52f, 0}, {1.05f, 0.05f, 1.3f},
+               {0.93f, 0.84f, 0.66f, 1}, kSlotLayer);
     target->slotRoot = Anchors("Slots", row->transform(), 7);
     target->slot8Root = Anchors("Slots8", row->transform(), 8);
     target->slotRoot2 = Anchors("EffectSlots", row->transform(), 7);

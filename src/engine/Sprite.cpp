@@ -46,6 +46,14 @@ std::shared_ptr<SpriteAtlas> SpriteAtlas::Parse(std::string name, std::string_vi
         float x = e.contains("x") && e["x"].is_number() ? e["x"].get<float>() : 0;
         float y = e.contains("y") && e["y"].is_number() ? e["y"].get<float>() : 0;
         auto sprite = std::make_shared<Sprite>(e["name"].get<std::string>(), Rect{x, y, w, h}, pivot, ppu);
+        if (auto b = e.find("border"); b != e.end()) {
+            bool ok = b->is_array() && b->size() == 4;
+            for (size_t i = 0; ok && i < 4; ++i) ok = (*b)[i].is_number() && (*b)[i].get<float>() >= 0;
+            if (!ok) throw std::runtime_error("atlas " + name + ": a border is four sizes of at least 0");
+            Vector4 v{(*b)[0].get<float>(), (*b)[1].get<float>(), (*b)[2].get<float>(), (*b)[3].get<float>()};
+            if (v.x + v.z > w || v.y + v.w > h) throw std::runtime_error("atlas " + name + ": a border wider than its sprite");
+            sprite->setBorder(v);
+        }
         sprite->setTexture(texture);
         atlas->Add(std::move(sprite));
     }

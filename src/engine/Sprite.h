@@ -22,6 +22,9 @@ public:
     /// Pivot as a fraction of the size.
     Vector2 pivot() const { return pivot_; }
     float pixelsPerUnit() const { return pixelsPerUnit_; }
+    /// The edges a sliced image keeps unstretched, in pixels: left, bottom, right, top.
+    Vector4 border() const { return border_; }
+    void setBorder(Vector4 border) { border_ = border; }
     const std::shared_ptr<Texture>& texture() const { return texture_; }
     void setTexture(std::shared_ptr<Texture> texture) { texture_ = std::move(texture); }
 
@@ -30,6 +33,7 @@ private:
     Rect rect_;
     Vector2 pivot_;
     float pixelsPerUnit_;
+    Vector4 border_;
     std::shared_ptr<Texture> texture_;
 };
 
@@ -44,7 +48,8 @@ public:
     std::vector<std::shared_ptr<Sprite>> GetSprites() const;
 
     /// Reads an atlas description: {"texture": {"width": W, "height": H}, "sprites": [{"name": "icon",
-    /// "width": 64, "height": 64, "x": 0, "y": 0, "pivot": [0.5, 0.5], "pixelsPerUnit": 100}, ...]}.
+    /// "width": 64, "height": 64, "x": 0, "y": 0, "pivot": [0.5, 0.5], "pixelsPerUnit": 100,
+    /// "border": [left, bottom, right, top]}, ...]}.
     /// Only "name", "width" and "height" are required. Throws std::runtime_error on bad input.
     static std::shared_ptr<SpriteAtlas> Parse(std::string name, std::string_view json);
 

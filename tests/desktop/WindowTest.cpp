@@ -88,6 +88,10 @@ TEST_F(Window, CapturedFrameShowsEachKindOfDrawing) {
         {"sprite from its atlas", 0.25f, 0.45f, 255, 0, 255},
         {"button", 0.5f, 0.22f, 51, 204, 230},
         {"camera's picture around the box", 0.76f, 0.01f, 128, 128, 128},
+        {"round mask's child in the middle of the disc", 0.125f, 0.35f, 0, 255, 255},
+        {"round mask's corner, outside the disc, shows the background", 0.01f, 0.305f, 31, 36, 51},
+        {"sliced frame's edge", 0.505f, 0.35f, 255, 0, 0},
+        {"sliced frame's centre reaches close to the edge (stretched it would be red)", 0.6f, 0.35f, 0, 255, 0},
     };
     for (const Case& c : cases) {
         const unsigned char* px = p.At(c.x, c.y);
@@ -115,9 +119,9 @@ TEST_F(Window, CapturedFrameShowsEachKindOfDrawing) {
 
 /// Runs the probe until its button is clicked, with `xdo` (xdotool commands on $W, the window) run
 /// against it once it shows; returns what it printed.
-std::string ClickRun(const std::string& xdo) {
+std::string ClickRun(const std::string& xdo, int frames = 900) {
     std::string out = (g_dir / "click.txt").string();
-    std::string cmd = "(" + Probe("--frames 900 --quit-on-click") + " > " + out + " 2>&1 & P=$!; export " +
+    std::string cmd = "(" + Probe("--frames " + std::to_string(frames) + " --quit-on-click") + " > " + out + " 2>&1 & P=$!; export " +
                       Environment() + "; W=$(xdotool search --sync --name '^Tessaly probe$' | head -1); " + xdo +
                       "; wait $P; cat " + out + ")";
     return RunCommand(cmd).output;
@@ -130,9 +134,17 @@ TEST_F(Window, ClickFromTheWindowSystemPressesTheButton) {
 }
 
 TEST_F(Window, ResizedWindowKeepsItsScreenInside) {
-    // Landscape: the button sits at the same fractions of the new size.
-    std::string out = ClickRun("xdotool windowsize --sync $W 960 540; xdotool mousemove --window $W 480 419 click 1");
-    EXPECT_NE(out.find("clicked 960x540"), std::string::npos) << out;
+    // Taller: the screen takes the whole window, the button at the same fractions of the new size.
+    std::string out = ClickRun("xdotool windowsize --sync $W 500 1000; xdotool mousemove --window $W 250 750 click 1");
+    EXPECT_NE(out.find("clicked 500x1000"), std::string::npos) << out;
+    // Landscape: the screen keeps its portrait shape, centred between bars of the full height; the
+    // button sits at the same fractions of it.
+    out = ClickRun("xdotool windowsize --sync $W 960 540; xdotool mousemove --window $W 480 419 click 1");
+    EXPECT_NE(out.find("clicked 304x540"), std::string::npos) << out;
+    // A click on a bar is outside the screen: it presses nothing, and the run ends by its frame count.
+    out = ClickRun("xdotool windowsize --sync $W 960 540; xdotool mousemove --window $W 100 419 click 1", 150);
+    EXPECT_EQ(out.find("clicked"), std::string::npos) << out;
+    EXPECT_NE(out.find("frames 150"), std::string::npos) << out;
 }
 
 TEST_F(Window, GameOpensItsWindowAndCapturesAFrame) {

@@ -11,6 +11,8 @@
 #include "core/track/LevelTrackEvents.h"
 #include "core/track/TrackEventMng.h"
 #include "data/DataMng.h"
+#include "data/GameTable.h"
+#include "data/StarChestTable.h"
 #include "engine/GameObject.h"
 #include "engine/Prefab.h"
 #include "board/MatchLogic.h"
@@ -576,6 +578,26 @@ TEST_F(LevelEndTest, TheLevelChestIsDueAfterMoreThanTenLevels) {
         player().ChapterGotLevel = c.got;
         EXPECT_EQ(ctrl().checkRewardForLevel(), c.due) << c.level << " " << c.got;
     }
+}
+
+TEST_F(LevelEndTest, TheStarChestIsDueAtItsRowsLimit) {
+    auto load = GameTable::ForceInit("Table");
+    StepUntil([&] { return load.IsCompleted(); });
+    ASSERT_NO_THROW(load.Result());
+    const auto& rows = GameTable::GetTable<StarChestTable>()->GetAllElement();
+    ASSERT_GE(rows.size(), 2u);
+    const int first = rows[0]->ProgressLimit, second = rows[1]->ProgressLimit, last = rows.back()->ProgressLimit;
+    struct Case {
+        int got, stars;
+        bool due;
+    } cases[] = {{0, first - 1, false}, {0, first, true},  {1, second - 1, false}, {1, second, true},
+                 {-4, first, true},     {999, last - 1, false}, {999, last, true}};
+    for (const Case& c : cases) {
+        player().StarRewardGotLevel = c.got;
+        player().StarCount = c.stars;
+        EXPECT_EQ(ctrl().checkRewardForStar(), c.due) << c.got << " " << c.stars;
+    }
+    GameTable::Reset();
 }
 
 TEST_F(LevelEndTest, WinStreakToysAreLightningThenClockNumberedFromZero) {

@@ -1,7 +1,8 @@
 // Placeholder art and sounds: sprite atlases for every atlas the screens name (panels, buttons,
-// booster icons, coins, lives, stars, badges, goal cards, avatars) and a short generated tone under
-// every sound name the game plays, written into the resources folder. Edit this tool, not its output.
-//   tessaly_artgen --items Item.tsv --font DejaVuSans.ttf --out <resources>
+// booster icons, coins, lives, stars, badges, goal cards, avatars), toy portraits rendered from the
+// toy models, and a short generated tone under every sound name the game plays, written into the
+// resources folder. Edit this tool, not its output.
+//   tessaly_artgen --items Item.tsv --catalogue Items.json --models <Models/Toys> --font DejaVuSans.ttf --out <resources>
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -18,6 +19,9 @@
 #include <nlohmann/json.hpp>
 #include <stb_image_write.h>
 #include <stb_truetype.h>
+
+#include "PortraitRenderer.h"
+#include "engine/render/ModelLoader.h"
 
 namespace fs = std::filesystem;
 
@@ -39,6 +43,8 @@ struct SpriteSpec {
     uint32_t color;
     std::string label;
     uint32_t labelColor = 0xFFFFFF;
+    /// A picture made elsewhere (RGBA, rows from the top, width × height); drawn as it is when set.
+    std::vector<uint8_t> pixels = {};
 };
 
 struct AtlasSpec {
@@ -136,6 +142,14 @@ float Distance(Shape shape, float x, float y, float w, float h) {
 
 /// The pixel data of one sprite, drawn with a soft edge, a darker rim and a vertical light.
 void DrawSprite(Canvas& c, int ox, int oy, const SpriteSpec& s, const stbtt_fontinfo* font) {
+    if (!s.pixels.empty()) {
+        for (int y = 0; y < s.height; ++y)
+            for (int x = 0; x < s.width; ++x) {
+                const uint8_t* p = &s.pixels[(static_cast<size_t>(y) * s.width + x) * 4];
+                c.at(ox + x, oy + y) = {p[0], p[1], p[2], p[3]};
+            }
+        return;
+    }
     RGBA base = Hex(s.color);
     float w = static_cast<float>(s.width) - 2, h = static_cast<float>(s.height) - 2;
     for (int y = 0; y < s.height; ++y)
@@ -453,6 +467,26 @@ std::vector<AtlasSpec> Atlases(const std::vector<std::string>& boosterIcons) {
     return {common, ui, pass, shop, avatar};
 }
 
+/// One portrait per catalogue toy, rendered from its model: "toys/duck" is sprite "duck" of atlas "toys".
+AtlasSpec ToyPortraits(const fs::path& catalogue, const fs::path& models) {
+    constexpr int kSize = 128;
+    std::ifstream in(catalogue);
+    if (!in) throw std::runtime_error("cannot read " + catalogue.string());
+    nlohmann::json doc = nlohmann::json::parse(in, nullptr, false);
+    if (!doc.is_object() || !doc.contains("items") || !doc["items"].is_array())
+        throw std::runtime_error(catalogue.string() + ": no item list");
+    AtlasSpec atlas{"toys", {}};
+    for (const auto& item : doc["items"]) {
+        std::string id = item.value("id", ""), portrait = item.value("portrait", "");
+        const std::string prefix = "toys/";
+        if (id.empty() || portrait.compare(0, prefix.size(), prefix) != 0) continue;
+        auto mesh = Engine::ModelLoader::ReadGltf(models / (id + ".gltf"));
+        atlas.sprites.push_back({portrait.substr(prefix.size()), kSize, kSize, Shape::Rect, 0, "", 0,
+                                 PortraitRenderer::Render(*mesh, kSize)});
+    }
+    return atlas;
+}
+
 /// Every sound name the game plays ("Collect{0}" and the like expanded to their numbers).
 std::vector<std::string> SoundNames() {
     std::vector<std::string> names = {
@@ -475,10 +509,12 @@ std::vector<std::string> SoundNames() {
 } // namespace
 
 int main(int argc, char** argv) {
-    fs::path items, fontFile, out;
+    fs::path items, catalogue, models, fontFile, out;
     for (int i = 1; i + 1 < argc; i += 2) {
         std::string a = argv[i];
         if (a == "--items") items = argv[i + 1];
+        else if (a == "--catalogue") catalogue = argv[i + 1];
+        else if (a == "--models") models = argv[i + 1];
         else if (a == "--font") fontFile = argv[i + 1];
         else if (a == "--out") out = argv[i + 1];
         else {
@@ -486,8 +522,8 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
-    if (items.empty() || out.empty()) {
-        std::cerr << "usage: tessaly_artgen --items Item.tsv [--font FILE.ttf] --out DIR\n";
+    if (items.empty() || out.empty() || catalogue.empty() != models.empty()) {
+        std::cerr << "usage: tessaly_artgen --items Item.tsv [--catalogue Items.json --models DIR] [--font FILE.ttf] --out DIR\n";
         return 2;
     }
     try {
@@ -500,7 +536,9 @@ int main(int argc, char** argv) {
             haveFont = !fontData.empty() && stbtt_InitFont(&font, fontData.data(), 0);
             if (!haveFont) throw std::runtime_error("cannot read the font " + fontFile.string());
         }
-        for (const AtlasSpec& atlas : Atlases(BoosterIcons(items))) WriteAtlas(atlas, out, haveFont ? &font : nullptr);
+        std::vector<AtlasSpec> atlases = Atlases(BoosterIcons(items));
+        if (!catalogue.empty()) atlases.push_back(ToyPortraits(catalogue, models));
+        for (const AtlasSpec& atlas : atlases) WriteAtlas(atlas, out, haveFont ? &font : nullptr);
         constexpr int kRate = 22050;
         for (const std::string& name : SoundNames())
             WriteSound(out, "Audio/Sound", name, Render(NotesFor(name), kRate, 0.35f), kRate);

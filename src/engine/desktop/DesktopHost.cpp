@@ -1,6 +1,8 @@
 #include "engine/desktop/DesktopHost.h"
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <map>
 #include <vector>
@@ -63,6 +65,10 @@ struct DesktopHost::Impl {
     std::unique_ptr<ImGuiLayer> imgui;
     std::unique_ptr<AudioMixer> audio;
     int width = 0, height = 0;
+    /// The drawable and, inside it, where the game's screen goes (from its bottom left).
+    int drawableWidth = 0, drawableHeight = 0, screenX = 0, screenY = 0;
+    /// The game's screen drawn off the window when it is narrower than the drawable.
+    GLuint screenFbo = 0, screenColor = 0, screenDepth = 0;
     long frames = 0;
     bool captured = false;
     std::string captureError = "no frame was drawn";
@@ -77,6 +83,7 @@ struct DesktopHost::Impl {
         if (afterHook) EngineLoop::RemoveFrameCallback(afterHook);
         audio.reset();
         if (context) {
+            DropScreenBuffer();
             imgui.reset();
             ui.reset();
             scene.reset();
@@ -90,21 +97,71 @@ struct DesktopHost::Impl {
         // own allocations would then look like leaks of ours.
     }
 
-    /// Window points to the engine's screen pixels (y up from the bottom).
+    /// Window points to the engine's screen pixels (y up from the bottom); points on the bars fall
+    /// outside the screen.
     Vector2 ToScreen(float x, float y) const {
         int ww = 0, wh = 0;
         SDL_GetWindowSize(window, &ww, &wh);
-        float sx = ww > 0 ? static_cast<float>(width) / static_cast<float>(ww) : 1;
-        float sy = wh > 0 ? static_cast<float>(height) / static_cast<float>(wh) : 1;
-        return {x * sx, static_cast<float>(height) - y * sy};
+        float sx = ww > 0 ? static_cast<float>(drawableWidth) / static_cast<float>(ww) : 1;
+        float sy = wh > 0 ? static_cast<float>(drawableHeight) / static_cast<float>(wh) : 1;
+        return {x * sx - static_cast<float>(screenX),
+                static_cast<float>(drawableHeight) - y * sy - static_cast<float>(screenY)};
+    }
+
+    void DropScreenBuffer() {
+        if (screenFbo) glDeleteFramebuffers(1, &screenFbo);
+        if (screenColor) glDeleteTextures(1, &screenColor);
+        if (screenDepth) glDeleteRenderbuffers(1, &screenDepth);
+        screenFbo = screenColor = screenDepth = 0;
+    }
+
+    /// A framebuffer of the screen's size, with the depth and stencil the renderers use.
+    void MakeScreenBuffer() {
+        glGenTextures(1, &screenColor);
+        glBindTexture(GL_TEXTURE_2D, screenColor);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+        glGenRenderbuffers(1, &screenDepth);
+        glBindRenderbuffer(GL_RENDERBUFFER, screenDepth);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, width, height);
+        glGenFramebuffers(1, &screenFbo);
+        glBindFramebuffer(GL_FRAMEBUFFER, screenFbo);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, screenColor, 0);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, screenDepth);
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
     }
 
     void Resized() {
-        SDL_GL_GetDrawableSize(window, &width, &height);
+        SDL_GL_GetDrawableSize(window, &drawableWidth, &drawableHeight);
+        width = drawableWidth;
+        height = drawableHeight;
+        screenX = screenY = 0;
+        if (height > 0 && static_cast<float>(width) > static_cast<float>(height) * options.widestAspect) {
+            width = std::max(1, static_cast<int>(std::lround(static_cast<float>(height) * options.widestAspect)));
+            screenX = (drawableWidth - width) / 2;
+        }
+        DropScreenBuffer();
+        if (width != drawableWidth) MakeScreenBuffer();
+        scene->setScreenFramebuffer(screenFbo);
         SystemInfo::Current().screenWidth = width;
         SystemInfo::Current().screenHeight = height;
         // Root canvases follow the new screen size at once.
         Canvas::ForceUpdateCanvases();
+    }
+
+    /// Puts the screen drawn off the window into the window, between bars.
+    void Present() {
+        if (!screenFbo) return;
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glViewport(0, 0, drawableWidth, drawableHeight);
+        glDisable(GL_SCISSOR_TEST);
+        glClearColor(0.05f, 0.05f, 0.07f, 1);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, screenFbo);
+        glBlitFramebuffer(0, 0, width, height, screenX, screenY, screenX + width, screenY + height,
+                          GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
     }
 
     int FreePointer() const {
@@ -206,16 +263,19 @@ struct DesktopHost::Impl {
         }
     }
 
+    /// Writes the window's picture, bars and all, as the player sees it.
     void Capture() {
-        std::vector<unsigned char> pixels(static_cast<size_t>(width) * static_cast<size_t>(height) * 4);
+        int w = drawableWidth, h = drawableHeight;
+        std::vector<unsigned char> pixels(static_cast<size_t>(w) * static_cast<size_t>(h) * 4);
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
         glPixelStorei(GL_PACK_ALIGNMENT, 1);
         glReadBuffer(GL_BACK);
-        glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+        glReadPixels(0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
         // The window has no use for alpha; a capture shows what the player sees.
         for (size_t i = 3; i < pixels.size(); i += 4) pixels[i] = 255;
         stbi_flip_vertically_on_write(1);
         std::string file = options.captureFile->string();
-        if (stbi_write_png(file.c_str(), width, height, 4, pixels.data(), width * 4)) {
+        if (stbi_write_png(file.c_str(), w, h, 4, pixels.data(), w * 4)) {
             captured = true;
             captureError.clear();
         } else {
@@ -226,7 +286,7 @@ struct DesktopHost::Impl {
     void Draw() {
         auto start = std::chrono::steady_clock::now();
         scene->Draw(DrawList::Last(), width, height);
-        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glBindFramebuffer(GL_FRAMEBUFFER, screenFbo);
         glViewport(0, 0, width, height);
         if (!scene->drewScreen()) {
             // No camera draws to the screen: a plain background under the overlays.
@@ -234,8 +294,10 @@ struct DesktopHost::Impl {
             glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
         }
         batch->Begin(width, height);
+        batch->ClearMasks();
         ui->DrawCanvases(width, height);
         ui->DrawGUI(width, height);
+        Present();
         if (imgui) imgui->Draw();
         lastDrawCalls = scene->drawCalls() + batch->drawCalls();
         ++frames;
@@ -344,6 +406,7 @@ int DesktopHost::lastDrawCalls() const { return impl_->lastDrawCalls; }
 
 void DesktopHost::DrawRecordedScene() {
     impl_->scene->Draw(DrawList::Last(), impl_->width, impl_->height);
+    impl_->Present();
     impl_->lastDrawCalls = impl_->scene->drawCalls();
     SDL_GL_SwapWindow(impl_->window);
 }

@@ -16,6 +16,9 @@ struct HostOptions {
     std::optional<std::filesystem::path> captureFile;
     long captureFrame = 1;
     bool audio = true;
+    /// The widest screen (width / height) the game is laid out for: a wider window shows the game
+    /// at this shape, centred between plain bars.
+    float widestAspect = 9.0f / 16.0f;
 };
 
 class DesktopHost {
@@ -28,7 +31,8 @@ public:
     DesktopHost(const DesktopHost&) = delete;
     DesktopHost& operator=(const DesktopHost&) = delete;
 
-    /// The drawable size in pixels (the engine's screen size).
+    /// The game's screen in pixels (the engine's screen size): the drawable, or its centred part at
+    /// the widest shape.
     int width() const;
     int height() const;
     long framesDrawn() const;

@@ -24,8 +24,12 @@ const char* kFragment = R"(#version 330 core
 in vec2 vUV;
 in vec4 vColor;
 uniform sampler2D uTex;
+uniform float uAlphaClip;
 out vec4 oColor;
-void main() { oColor = texture(uTex, vUV) * vColor; })";
+void main() {
+    oColor = texture(uTex, vUV) * vColor;
+    if (oColor.a < uAlphaClip) discard;
+})";
 
 unsigned Compile(GLenum kind, const char* source) {
     GLuint s = glCreateShader(kind);
@@ -68,6 +72,7 @@ unsigned LinkProgram(const char* vertexSource, const char* fragmentSource) {
 QuadBatch::QuadBatch() {
     program_ = LinkProgram(kVertex, kFragment);
     screenLoc_ = glGetUniformLocation(program_, "uScreen");
+    alphaClipLoc_ = glGetUniformLocation(program_, "uAlphaClip");
     glGenVertexArrays(1, &vao_);
     glGenBuffers(1, &vbo_);
     glBindVertexArray(vao_);
@@ -100,7 +105,20 @@ void QuadBatch::Begin(int width, int height) {
     vertices_.clear();
     texture_ = 0;
     clip_ = {};
+    maskWrite_ = MaskWrite::None;
     drawCalls_ = 0;
+}
+
+void QuadBatch::SetMaskWrite(MaskWrite mode) {
+    if (mode == maskWrite_) return;
+    Flush();
+    maskWrite_ = mode;
+}
+
+void QuadBatch::ClearMasks() {
+    Flush();
+    glClearStencil(0);
+    glClear(GL_STENCIL_BUFFER_BIT);
 }
 
 Vertex QuadBatch::V(Vector2 p, Vector2 uv, Color c) { return {p.x, p.y, uv.x, uv.y, Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)}; }
@@ -115,6 +133,8 @@ void QuadBatch::Switch(unsigned texture, const Clip& clip) {
 }
 
 void QuadBatch::Quad(unsigned texture, const Vector2 (&p)[4], const Vector2 (&uv)[4], Color color, const Clip& clip) {
+    // A mask's shape is its picture's, whatever its colour's alpha.
+    if (maskWrite_ != MaskWrite::None) color.a = 1;
     if (color.a <= 0) return;
     Switch(texture, clip);
     const int order[6] = {0, 1, 2, 0, 2, 3};
@@ -123,6 +143,7 @@ void QuadBatch::Quad(unsigned texture, const Vector2 (&p)[4], const Vector2 (&uv
 
 void QuadBatch::Fan(unsigned texture, const std::vector<Vector2>& p, const std::vector<Vector2>& uv, Color color,
                     const Clip& clip) {
+    if (maskWrite_ != MaskWrite::None) color.a = 1;
     if (color.a <= 0 || p.size() < 3 || uv.size() != p.size()) return;
     Switch(texture, clip);
     for (size_t i = 1; i + 1 < p.size(); ++i) {
@@ -150,6 +171,18 @@ void QuadBatch::Flush() {
     } else {
         glDisable(GL_SCISSOR_TEST);
     }
+    const bool writing = maskWrite_ != MaskWrite::None;
+    if (clip_.stencil > 0 || writing) {
+        glEnable(GL_STENCIL_TEST);
+        glStencilMask(0xFF);
+        glStencilFunc(GL_EQUAL, clip_.stencil, 0xFF);
+        glStencilOp(GL_KEEP, GL_KEEP, maskWrite_ == MaskWrite::Add ? GL_INCR : maskWrite_ == MaskWrite::Remove ? GL_DECR : GL_KEEP);
+    } else {
+        glDisable(GL_STENCIL_TEST);
+    }
+    if (writing) glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+    // Mask shapes follow the picture's opaque half, so a round mask clips round.
+    glUniform1f(alphaClipLoc_, writing ? 0.5f : -1.0f);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, texture_);
     glBindVertexArray(vao_);
@@ -159,6 +192,8 @@ void QuadBatch::Flush() {
     glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices_.size()));
     glBindVertexArray(0);
     glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_STENCIL_TEST);
+    if (writing) glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     ++drawCalls_;
     vertices_.clear();
 }

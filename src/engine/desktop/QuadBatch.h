@@ -13,12 +13,17 @@ struct Vertex {
     uint8_t r, g, b, a;
 };
 
-/// A pixel rectangle clip (y up from the bottom of the target), or none.
+/// A pixel rectangle clip (y up from the bottom of the target), or none; and the mask depth: with
+/// `stencil` > 0 only pixels inside that many nested mask shapes are drawn.
 struct Clip {
     bool on = false;
     int x = 0, y = 0, width = 0, height = 0;
+    int stencil = 0;
     bool operator==(const Clip&) const = default;
 };
+
+/// What the quads queued next do to the mask shapes in the stencil buffer instead of drawing colour.
+enum class MaskWrite { None, Add, Remove };
 
 class QuadBatch {
 public:
@@ -36,6 +41,11 @@ public:
              const Clip& clip);
     /// Draws what was queued.
     void Flush();
+    /// From now on, quads add their opaque pixels to the mask shapes (a clip with `stencil` = n turns
+    /// depth n into n + 1 there), take them away again (n back to n - 1), or draw colour (None).
+    void SetMaskWrite(MaskWrite mode);
+    /// Empties the stencil buffer of the target being drawn.
+    void ClearMasks();
     /// Draw calls issued since Begin.
     int drawCalls() const { return drawCalls_; }
     /// A 1 × 1 white texture for untextured shapes.
@@ -46,6 +56,8 @@ private:
     static Vertex V(Vector2 p, Vector2 uv, Color c);
     unsigned program_ = 0, vao_ = 0, vbo_ = 0, white_ = 0;
     int screenLoc_ = -1;
+    int alphaClipLoc_ = -1;
+    MaskWrite maskWrite_ = MaskWrite::None;
     int width_ = 0, height_ = 0;
     unsigned texture_ = 0;
     Clip clip_;

@@ -348,7 +348,7 @@ void SceneRenderer::Bind(const std::shared_ptr<RenderTexture>& target, const Rec
     if (target) {
         glBindFramebuffer(GL_FRAMEBUFFER, textures_.Framebuffer(target));
     } else {
-        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glBindFramebuffer(GL_FRAMEBUFFER, screenFramebuffer_);
         drewScreen_ = true;
     }
     Rect r = px;
@@ -459,7 +459,7 @@ void SceneRenderer::Draw(const FrameDraws& frame, int width, int height) {
     }
     glDisable(GL_SCISSOR_TEST);
     glDisable(GL_DEPTH_TEST);
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glBindFramebuffer(GL_FRAMEBUFFER, screenFramebuffer_);
     glViewport(0, 0, width, height);
     // Meshes no draw has used for a while leave the GPU.
     for (auto it = meshes_.begin(); it != meshes_.end();)

@@ -26,6 +26,8 @@ public:
     int drawCalls() const { return drawCalls_; }
     /// Whether the last Draw drew anything to the screen (else the caller clears it).
     bool drewScreen() const { return drewScreen_; }
+    /// The framebuffer that stands for the screen (0: the window's own).
+    void setScreenFramebuffer(unsigned framebuffer) { screenFramebuffer_ = framebuffer; }
 
 private:
     struct GpuMesh;
@@ -49,6 +51,7 @@ private:
     Color lightColor_ = Color::White();
     int drawCalls_ = 0;
     bool drewScreen_ = false;
+    unsigned screenFramebuffer_ = 0;
     int64_t frameCount_ = 0;
 };
 

@@ -340,6 +340,7 @@ void UIRenderer::Visit(GameObject* go, const Matrix4x4& parentWorld, float alpha
 
     Clip own = clip, children = clip;
     bool cull = false, hideGraphic = false;
+    const Graphic* maskShape = nullptr;
     for (const auto& c : comps) {
         uint32_t roles = UIRolesOf(c.get());
         if (roles & UIRole::CanvasGroup) {
@@ -353,6 +354,11 @@ void UIRenderer::Visit(GameObject* go, const Matrix4x4& parentWorld, float alpha
                 space.Corners(rect, p);
                 children = ClipOf(p, children);
                 if (!m->showMaskGraphic) hideGraphic = true;
+                // Children show only inside the mask's picture, not just its bounds.
+                for (const auto& other : comps)
+                    if (auto* g = dynamic_cast<const Graphic*>(other.get());
+                        g && g->enabled() && (dynamic_cast<const Image*>(g) || dynamic_cast<const RawImage*>(g)))
+                        maskShape = g;
             } else if (auto* m2 = dynamic_cast<RectMask2D*>(c.get()); m2 && m2->enabled() && rt) {
                 Vector2 p[4];
                 space.Corners(Shrunk(rect, m2->padding), p);
@@ -397,7 +403,28 @@ void UIRenderer::Visit(GameObject* go, const Matrix4x4& parentWorld, float alpha
             }
         }
     }
+    if (maskShape && !cull) {
+        // Nested masks: each adds one to the stencil where it lies inside its parents' shapes.
+        Clip write = own;
+        write.stencil = clip.stencil;
+        batch_.SetMaskWrite(MaskWrite::Add);
+        DrawShape(*maskShape, space, write);
+        batch_.SetMaskWrite(MaskWrite::None);
+        children.stencil = clip.stencil + 1;
+    }
     for (Transform* child : t->children()) Visit(child->gameObject(), space.world, alpha, children, space, false);
+    if (maskShape && !cull) {
+        Clip erase = own;
+        erase.stencil = clip.stencil + 1;
+        batch_.SetMaskWrite(MaskWrite::Remove);
+        DrawShape(*maskShape, space, erase);
+        batch_.SetMaskWrite(MaskWrite::None);
+    }
+}
+
+void UIRenderer::DrawShape(const Graphic& g, const Space& space, const Clip& clip) {
+    if (auto* image = dynamic_cast<const Image*>(&g)) DrawImage(*image, space, Color::White(), {}, clip);
+    else if (auto* raw = dynamic_cast<const RawImage*>(&g)) DrawRawImage(*raw, space, Color::White(), clip);
 }
 
 void UIRenderer::DrawImage(const Image& image, const Space& space, Color tint, Vector2 offset, const Clip& clip) {
@@ -426,6 +453,18 @@ void UIRenderer::DrawImage(const Image& image, const Space& space, Color tint, V
         float fx = r.width > 0 ? (p.x - r.x) / r.width : 0, fy = r.height > 0 ? (p.y - r.y) / r.height : 0;
         return Vector2{uv0.x + (uv1.x - uv0.x) * fx, uv0.y + (uv1.y - uv0.y) * fy};
     };
+    const auto& sprite = image.sprite();
+    if (sprite && image.type() == Image::Type::Sliced) {
+        Vector4 b = sprite->border();
+        if (b.x > 0 || b.y > 0 || b.z > 0 || b.w > 0) {
+            DrawSliced(image, r, uv0, uv1, space, color, tex, clip);
+            return;
+        }
+    }
+    if (sprite && image.type() == Image::Type::Tiled) {
+        DrawTiled(image, r, uv0, uv1, space, color, tex, clip);
+        return;
+    }
     Rect shown = r;
     if (image.type() == Image::Type::Filled) {
         float f = image.fillAmount();
@@ -457,6 +496,67 @@ void UIRenderer::DrawImage(const Image& image, const Space& space, Color tint, V
     const Vector2 uv[4] = {uvAt(shown.min()), uvAt({shown.xMin(), shown.yMax()}), uvAt(shown.max()),
                            uvAt({shown.xMax(), shown.yMin()})};
     batch_.Quad(tex, p, uv, color, clip);
+}
+
+void UIRenderer::DrawSliced(const Image& image, const Rect& r, Vector2 uv0, Vector2 uv1, const Space& space,
+                            Color color, unsigned tex, const Clip& clip) {
+    const Sprite& sprite = *image.sprite();
+    Vector4 b = sprite.border();
+    Rect sr = sprite.rect();
+    float ppu = image.pixelsPerUnit();
+    if (ppu <= 0) ppu = 1;
+    // The edges keep their size in canvas units; a rectangle too small for them shrinks them evenly.
+    float left = b.x / ppu, bottom = b.y / ppu, right = b.z / ppu, top = b.w / ppu;
+    if (left + right > r.width && left + right > 0) {
+        float k = r.width / (left + right);
+        left *= k;
+        right *= k;
+    }
+    if (bottom + top > r.height && bottom + top > 0) {
+        float k = r.height / (bottom + top);
+        bottom *= k;
+        top *= k;
+    }
+    const float xs[4] = {r.xMin(), r.xMin() + left, r.xMax() - right, r.xMax()};
+    const float ys[4] = {r.yMin(), r.yMin() + bottom, r.yMax() - top, r.yMax()};
+    float du = sr.width > 0 ? (uv1.x - uv0.x) / sr.width : 0, dv = sr.height > 0 ? (uv1.y - uv0.y) / sr.height : 0;
+    const float us[4] = {uv0.x, uv0.x + b.x * du, uv1.x - b.z * du, uv1.x};
+    const float vs[4] = {uv0.y, uv0.y + b.y * dv, uv1.y - b.w * dv, uv1.y};
+    for (int j = 0; j < 3; ++j)
+        for (int i = 0; i < 3; ++i) {
+            if (xs[i + 1] - xs[i] <= 0 || ys[j + 1] - ys[j] <= 0) continue;
+            Vector2 p[4];
+            space.Corners({xs[i], ys[j], xs[i + 1] - xs[i], ys[j + 1] - ys[j]}, p);
+            const Vector2 uv[4] = {{us[i], vs[j]}, {us[i], vs[j + 1]}, {us[i + 1], vs[j + 1]}, {us[i + 1], vs[j]}};
+            batch_.Quad(tex, p, uv, color, clip);
+        }
+}
+
+void UIRenderer::DrawTiled(const Image& image, const Rect& r, Vector2 uv0, Vector2 uv1, const Space& space,
+                           Color color, unsigned tex, const Clip& clip) {
+    Rect sr = image.sprite()->rect();
+    float ppu = image.pixelsPerUnit();
+    if (ppu <= 0) ppu = 1;
+    float tw = sr.width / ppu, th = sr.height / ppu;
+    // Tiles from the bottom left at the sprite's own size; the last row and column are cut, not squeezed.
+    // Far too many tiles would flood the batch: then the picture stretches instead.
+    constexpr float kMaxTiles = 4096;
+    if (tw <= 0 || th <= 0 || (r.width / tw) * (r.height / th) > kMaxTiles) {
+        Vector2 p[4];
+        space.Corners(r, p);
+        const Vector2 uv[4] = {uv0, {uv0.x, uv1.y}, uv1, {uv1.x, uv0.y}};
+        batch_.Quad(tex, p, uv, color, clip);
+        return;
+    }
+    for (float y = r.yMin(); y < r.yMax() - 1e-3f; y += th)
+        for (float x = r.xMin(); x < r.xMax() - 1e-3f; x += tw) {
+            float w = std::min(tw, r.xMax() - x), h = std::min(th, r.yMax() - y);
+            float u = uv0.x + (uv1.x - uv0.x) * (w / tw), v = uv0.y + (uv1.y - uv0.y) * (h / th);
+            Vector2 p[4];
+            space.Corners({x, y, w, h}, p);
+            const Vector2 uv[4] = {uv0, {uv0.x, v}, {u, v}, {u, uv0.y}};
+            batch_.Quad(tex, p, uv, color, clip);
+        }
 }
 
 void UIRenderer::DrawRawImage(const RawImage& image, const Space& space, Color tint, const Clip& clip) {

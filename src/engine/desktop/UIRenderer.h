@@ -62,6 +62,14 @@ private:
     void Visit(GameObject* go, const Matrix4x4& parentWorld, float alpha, Clip clip, const Space& space, bool root);
     void DrawImage(const Image& image, const Space& space, Color tint, Vector2 offset, const Clip& clip);
     void DrawRawImage(const RawImage& image, const Space& space, Color tint, const Clip& clip);
+    /// Nine parts: the corners at their size, the edges stretched along, the centre both ways.
+    void DrawSliced(const Image& image, const Rect& r, Vector2 uv0, Vector2 uv1, const Space& space, Color color,
+                    unsigned tex, const Clip& clip);
+    /// The sprite repeated at its own size.
+    void DrawTiled(const Image& image, const Rect& r, Vector2 uv0, Vector2 uv1, const Space& space, Color color,
+                   unsigned tex, const Clip& clip);
+    /// Draws a mask's picture for its shape (into the stencil while the batch writes masks).
+    void DrawShape(const Graphic& graphic, const Space& space, const Clip& clip);
     void DrawText(const Text& text, const Space& space, Color tint, Vector2 offset, const Clip& clip);
     void DrawParticles(const ParticleSystem& particles, const Space& space, float alpha, const Clip& clip);
     void DrawLocalText(const std::string& text, const Rect& rect, const TextStyle& style, Color color,

@@ -1,5 +1,6 @@
 // A window with a known test screen, for the window tests: it draws colours, a sprite, a fill, a mask,
-// a faded group, two canvases out of creation order and a text, and reports a click on its button.
+// a round mask, a sliced frame, a faded group, two canvases out of creation order and a text, and
+// reports a click on its button.
 //   tessaly_window_probe --resources DIR [--frames N] [--capture FILE] [--quit-on-click]
 #include <cstdio>
 #include <filesystem>
@@ -38,24 +39,37 @@
 using namespace Engine;
 
 namespace {
-/// A texture 64 × 32: yellow on the left half, magenta on the right, described as two sprites.
+/// A texture 192 × 64: at the bottom left a yellow and a magenta square of 32 (sprites "left" and
+/// "right"); a white disc of 64 on transparency ("disc"); a 64 square framed red 16 wide around green,
+/// with that frame as its border ("frame").
 void WriteAtlas(const std::filesystem::path& resources) {
     std::filesystem::create_directories(resources / "Textures");
-    unsigned char pixels[64 * 32 * 4];
-    for (int y = 0; y < 32; ++y)
-        for (int x = 0; x < 64; ++x) {
-            unsigned char* p = pixels + (y * 64 + x) * 4;
-            bool left = x < 32;
-            p[0] = 255;
-            p[1] = left ? 255 : 0;
-            p[2] = left ? 0 : 255;
-            p[3] = 255;
+    constexpr int kW = 192, kH = 64;
+    static unsigned char pixels[kW * kH * 4];
+    for (int row = 0; row < kH; ++row)
+        for (int x = 0; x < kW; ++x) {
+            int y = kH - 1 - row; // sprite rectangles count from the bottom
+            unsigned char* p = pixels + (row * kW + x) * 4;
+            p[0] = p[1] = p[2] = p[3] = 0;
+            if (x < 64 && y < 32) {
+                bool left = x < 32;
+                p[0] = 255, p[1] = left ? 255 : 0, p[2] = left ? 0 : 255, p[3] = 255;
+            } else if (x >= 64 && x < 128) {
+                float dx = static_cast<float>(x - 96) + 0.5f, dy = static_cast<float>(y - 32) + 0.5f;
+                if (dx * dx + dy * dy <= 32.0f * 32.0f) p[0] = p[1] = p[2] = p[3] = 255;
+            } else if (x >= 128) {
+                int fx = x - 128;
+                bool edge = fx < 16 || fx >= 48 || y < 16 || y >= 48;
+                p[0] = edge ? 255 : 0, p[1] = edge ? 0 : 255, p[2] = 0, p[3] = 255;
+            }
         }
-    stbi_write_png((resources / "Textures" / "probe.png").c_str(), 64, 32, 4, pixels, 64 * 4);
+    stbi_write_png((resources / "Textures" / "probe.png").c_str(), kW, kH, 4, pixels, kW * 4);
     std::ofstream(resources / "Textures" / "probe.json")
-        << R"({"texture": {"width": 64, "height": 32}, "sprites": [)"
+        << R"({"texture": {"width": 192, "height": 64}, "sprites": [)"
         << R"({"name": "left", "x": 0, "y": 0, "width": 32, "height": 32},)"
-        << R"({"name": "right", "x": 32, "y": 0, "width": 32, "height": 32}]})";
+        << R"({"name": "right", "x": 32, "y": 0, "width": 32, "height": 32},)"
+        << R"({"name": "disc", "x": 64, "y": 0, "width": 64, "height": 64},)"
+        << R"({"name": "frame", "x": 128, "y": 0, "width": 64, "height": 64, "border": [16, 16, 16, 16]}]})";
 }
 
 /// An image in the parent's rectangle between the fractions `min` and `max`.
@@ -108,6 +122,17 @@ void BuildScreen(bool quitOnClick) {
     auto atlas = Resources::LoadSpriteAtlas("Textures/probe");
     Image* sprite = Box("Sprite", root, {0.0f, 0.4f}, {0.5f, 0.5f}, {1, 1, 1, 1});
     if (atlas) sprite->setSprite(atlas->GetSprite("right"));
+
+    // A round mask: its child fills the mask's whole rectangle but shows only inside the disc.
+    Image* round = Box("RoundMask", root, {0.0f, 0.3f}, {0.25f, 0.4f}, {1, 1, 1, 1});
+    if (atlas) round->setSprite(atlas->GetSprite("disc"));
+    round->gameObject()->AddComponent<Mask>()->showMaskGraphic = false;
+    Box("InRound", round->transform(), {0.0f, 0.0f}, {1.0f, 1.0f}, {0, 1, 1, 1});
+
+    // A sliced frame: its red edges keep 16 units however wide the image; simple would stretch them.
+    Image* framed = Box("Sliced", root, {0.5f, 0.3f}, {1.0f, 0.4f}, {1, 1, 1, 1});
+    if (atlas) framed->setSprite(atlas->GetSprite("frame"));
+    framed->setType(Image::Type::Sliced);
 
     Image* panel = Box("TextPanel", root, {0.5f, 0.4f}, {1.0f, 0.5f}, {0, 0, 0, 1});
     GameObject* label = GameObject::CreateWith<RectTransform>("Label", panel->transform());

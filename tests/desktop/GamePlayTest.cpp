@@ -1,0 +1,310 @@
+// The game in its window on a fresh install, played through the window system
+// as a person would: its picture shows the board, the slot row and the goal
+// cards; clicks on toys fill the row and three alike leave it; a landscape
+// window keeps the board and its screen inside.
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+#include <stb_image_write.h>
+
+#include "GameWindow.h"
+#include "XvfbDisplay.h"
+#include "support/EngineTest.h"
+
+namespace {
+
+using TestSupport::GameWindow;
+using TestSupport::Shot;
+
+/// A part of the picture in fractions of its size, from the top left.
+struct Region {
+    float x0, y0, x1, y1;
+};
+
+// Where the in-level screen puts things on a portrait window (a tall phone
+// shape).
+constexpr Region kGoals{0.0f, 0.02f, 1.0f, 0.16f};
+constexpr Region kBoard{0.0f, 0.17f, 1.0f, 0.76f};
+constexpr Region kRow{0.0f, 0.77f, 1.0f, 0.89f};
+
+// The first level's toys: yellow ducks (its goal), red balls and red cars; the
+// row's brown tray.
+bool Yellow(const uint8_t *p) { return p[0] > 110 && p[1] > 85 && p[2] < 80 && p[1] * 10 > p[0] * 6; }
+bool Red(const uint8_t *p) { return p[0] > 90 && p[1] < 60 && p[2] < 80 && p[0] > 2 * p[1] + 30; }
+bool Tray(const uint8_t *p) {
+    return p[0] > 45 && p[0] < 150 && p[1] * 10 > p[0] * 5 && p[1] * 10 < p[0] * 8 && p[2] * 10 > p[0] * 2 &&
+           p[2] * 10 < p[0] * 5;
+}
+bool Floor(const uint8_t *p) { return p[2] > 50 && p[2] > p[0] + 15 && p[1] > p[0]; }
+
+using Test = std::function<bool(const uint8_t *)>;
+
+int Count(const Shot &s, const Region &r, const Test &test) {
+    int n = 0;
+    for (int y = static_cast<int>(r.y0 * s.height); y < static_cast<int>(r.y1 * s.height); ++y)
+        for (int x = static_cast<int>(r.x0 * s.width); x < static_cast<int>(r.x1 * s.width); ++x)
+            n += test(s.Pixel(x, y)) ? 1 : 0;
+    return n;
+}
+
+struct Blob {
+    int x = 0, y = 0, size = 0;
+    Region box{}; ///< its bounding box in fractions of the picture
+};
+
+/// The connected patches of pixels that pass `test` in `r`, largest first; each
+/// with the pixel of the patch nearest its centre.
+std::vector<Blob> Blobs(const Shot &s, const Region &r, const Test &test) {
+    int x0 = static_cast<int>(r.x0 * s.width), x1 = static_cast<int>(r.x1 * s.width);
+    int y0 = static_cast<int>(r.y0 * s.height), y1 = static_cast<int>(r.y1 * s.height);
+    int w = x1 - x0, h = y1 - y0;
+    std::vector<int> label(static_cast<size_t>(w) * h, -1);
+    std::vector<Blob> blobs;
+    std::vector<std::pair<int, int>> stack, members;
+    for (int sy = 0; sy < h; ++sy)
+        for (int sx = 0; sx < w; ++sx) {
+            if (label[sy * w + sx] != -1) continue;
+            if (!test(s.Pixel(x0 + sx, y0 + sy))) {
+                label[sy * w + sx] = -2;
+                continue;
+            }
+            int id = static_cast<int>(blobs.size());
+            members.clear();
+            stack.assign(1, {sx, sy});
+            label[sy * w + sx] = id;
+            long cx = 0, cy = 0;
+            int bx0 = w, by0 = h, bx1 = 0, by1 = 0;
+            while (!stack.empty()) {
+                auto [px, py] = stack.back();
+                stack.pop_back();
+                members.push_back({px, py});
+                cx += px;
+                cy += py;
+                bx0 = std::min(bx0, px);
+                by0 = std::min(by0, py);
+                bx1 = std::max(bx1, px + 1);
+                by1 = std::max(by1, py + 1);
+                const int dx[] = {1, -1, 0, 0}, dy[] = {0, 0, 1, -1};
+                for (int k = 0; k < 4; ++k) {
+                    int nx = px + dx[k], ny = py + dy[k];
+                    if (nx < 0 || ny < 0 || nx >= w || ny >= h || label[ny * w + nx] != -1) continue;
+                    if (test(s.Pixel(x0 + nx, y0 + ny))) {
+                        label[ny * w + nx] = id;
+                        stack.push_back({nx, ny});
+                    }
+                }
+            }
+            Blob b;
+            b.size = static_cast<int>(members.size());
+            float fw = static_cast<float>(s.width), fh = static_cast<float>(s.height);
+            b.box = {static_cast<float>(x0 + bx0) / fw, static_cast<float>(y0 + by0) / fh,
+                     static_cast<float>(x0 + bx1) / fw, static_cast<float>(y0 + by1) / fh};
+            long mx = cx / b.size, my = cy / b.size, best = -1;
+            for (auto [px, py] : members) {
+                long d = (px - mx) * (px - mx) + (py - my) * (py - my);
+                if (best < 0 || d < best) {
+                    best = d;
+                    b.x = x0 + px;
+                    b.y = y0 + py;
+                }
+            }
+            blobs.push_back(b);
+        }
+    std::sort(blobs.begin(), blobs.end(), [](const Blob &a, const Blob &b) { return a.size > b.size; });
+    return blobs;
+}
+
+class GamePlay : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { display_ = std::make_unique<TestSupport::XvfbDisplay>(); }
+    static void TearDownTestSuite() { display_.reset(); }
+
+    void SetUp() override {
+        ASSERT_TRUE(display_->ok()) << display_->error();
+        dir_ = TestSupport::MakeTempDir("gameplay");
+        std::string command = "env SDL_AUDIODRIVER=dummy LP_NUM_THREADS=2 "
+                              "ASAN_OPTIONS=detect_leaks=0 " +
+                              std::string(TESSALY_EXE) + " --data-dir " + (dir_ / "data").string();
+        game_ = std::make_unique<GameWindow>(display_->name(), "env DISPLAY=" + display_->name() + " " + command,
+                                             dir_ / "game.log");
+        ASSERT_TRUE(game_->WaitForWindow("Tessaly", 120)) << game_->Log();
+    }
+    void TearDown() override {
+        game_.reset();
+        std::filesystem::remove_all(dir_);
+    }
+
+    /// Keeps a picture beside the test's output when a check fails, to see what
+    /// the window showed.
+    void Keep(const Shot &s, const std::string &name) {
+        if ((!HasFailure() && !std::getenv("TESSALY_KEEP_SHOTS")) || s.empty()) return;
+        auto file = std::filesystem::temp_directory_path() / ("tessaly-" + name + ".png");
+        stbi_write_png(file.c_str(), s.width, s.height, 3, s.rgb.data(), s.width * 3);
+        if (HasFailure()) ADD_FAILURE() << "the window's picture is in " << file;
+    }
+
+    /// Waits until the level's toys lie still on the board with the goal cards
+    /// dealt.
+    Shot WaitForLevel(const Region &board, const Region &goals) {
+        bool met = false;
+        Shot s = game_->GrabUntil(
+            [&](const Shot &s) {
+                return Count(s, board, Yellow) > 400 && Count(s, board, Red) > 400 && Count(s, goals, Yellow) > 100;
+            },
+            120, &met);
+        EXPECT_TRUE(met) << "no level on the board: " << game_->Log().substr(0, 2000);
+        return s;
+    }
+
+    /// Waits (up to 20 s) until the board looks the same in two pictures in a row; the last one.
+    Shot WaitForStill() {
+        Shot last = game_->Grab();
+        return game_->GrabUntil(
+            [&](const Shot& now) {
+                bool still = Changed(last, now, kBoard) * 400 < now.width * now.height;
+                last = now;
+                return still;
+            },
+            20);
+    }
+
+    /// Pixels of `r` that differ between two pictures of one size (all of them when the sizes differ).
+    static int Changed(const Shot& a, const Shot& b, const Region& r) {
+        if (a.width != b.width || a.height != b.height) return a.width * a.height;
+        int n = 0;
+        for (int y = static_cast<int>(r.y0 * a.height); y < static_cast<int>(r.y1 * a.height); ++y)
+            for (int x = static_cast<int>(r.x0 * a.width); x < static_cast<int>(r.x1 * a.width); ++x) {
+                const uint8_t *p = a.Pixel(x, y), *q = b.Pixel(x, y);
+                n += std::abs(p[0] - q[0]) + std::abs(p[1] - q[1]) + std::abs(p[2] - q[2]) > 24 ? 1 : 0;
+            }
+        return n;
+    }
+
+    static std::unique_ptr<TestSupport::XvfbDisplay> display_;
+    std::filesystem::path dir_;
+    std::unique_ptr<GameWindow> game_;
+};
+
+std::unique_ptr<TestSupport::XvfbDisplay> GamePlay::display_;
+
+/// The bounding box of the pixels that pass `test`, in fractions of the
+/// picture; empty when none do.
+Region Bounds(const Shot &s, const Test &test) {
+    int x0 = s.width, y0 = s.height, x1 = -1, y1 = -1;
+    for (int y = 0; y < s.height; ++y)
+        for (int x = 0; x < s.width; ++x)
+            if (test(s.Pixel(x, y))) {
+                x0 = std::min(x0, x);
+                y0 = std::min(y0, y);
+                x1 = std::max(x1, x);
+                y1 = std::max(y1, y);
+            }
+    if (x1 < 0) return {0, 0, 0, 0};
+    float w = static_cast<float>(s.width), h = static_cast<float>(s.height);
+    return {static_cast<float>(x0) / w, static_cast<float>(y0) / h, static_cast<float>(x1 + 1) / w,
+            static_cast<float>(y1 + 1) / h};
+}
+
+/// Ducks big enough to be a whole toy (not a sliver behind another).
+std::vector<Blob> Ducks(const Shot &s, const Region &r) {
+    auto all = Blobs(s, r, Yellow);
+    std::erase_if(all, [](const Blob &b) { return b.size < 150; });
+    return all;
+}
+
+TEST_F(GamePlay, FreshInstallShowsTheLevelAndClicksOnToysFillTheRowUntilThreeAlikeLeave) {
+    Shot s = WaitForLevel(kBoard, kGoals);
+    ASSERT_FALSE(s.empty());
+    Keep(s, "level");
+    EXPECT_EQ(s.width, 540);
+    EXPECT_EQ(s.height, 960);
+    // The board's floor under toys of two clearly different colours, the empty
+    // row's tray with its places, and a goal card with the duck's portrait.
+    EXPECT_GT(Count(s, kBoard, Floor), s.width * s.height / 5);
+    EXPECT_GT(Count(s, kRow, Tray), 3000);
+    EXPECT_EQ(Count(s, kRow, Yellow), 0);
+    EXPECT_EQ(Count(s, kRow, Red), 0);
+    EXPECT_GT(Count(s, kGoals, Yellow), 300);
+    EXPECT_EQ(Count(s, kGoals, Red), 0);
+    if (HasFailure()) return;
+
+    for (int click = 1; click <= 3; ++click) {
+        // A person aims at a toy that lies still, and clicks again when a toy rolled away under the
+        // pointer; a click that reaches no toy at all fails every try.
+        bool met = false;
+        Shot after;
+        Blob duck;
+        for (int attempt = 0; attempt < 3 && !met; ++attempt) {
+            Shot before = WaitForStill();
+            auto ducks = Ducks(before, kBoard);
+            ASSERT_FALSE(ducks.empty()) << "no duck to click on the board for click " << click;
+            duck = ducks[0];
+            game_->Click(duck.x, duck.y);
+            // The first two wait in the row; the third makes three alike, and all three leave it.
+            after = game_->GrabUntil(
+                [&](const Shot& a) {
+                    if (click < 3) return static_cast<int>(Ducks(a, kRow).size()) == click;
+                    return Count(a, kRow, Yellow) < 20 && Count(a, kBoard, Yellow) < 20;
+                },
+                8, &met);
+        }
+        EXPECT_TRUE(met) << "click " << click << " on the duck at " << duck.x << "," << duck.y;
+        Keep(after, "click" + std::to_string(click));
+        if (!met) return;
+    }
+    // The three ducks were the level's goal: the level is won, and the player's record moves on.
+    ASSERT_TRUE(game_->Stop());
+    std::string log = game_->Log();
+    auto at = log.rfind("{\"frames\"");
+    ASSERT_NE(at, std::string::npos) << log;
+    auto summary = nlohmann::json::parse(log.substr(at, log.find('\n', at) - at));
+    EXPECT_EQ(summary["level"], 2) << summary.dump();
+}
+
+TEST_F(GamePlay, LandscapeAndBackKeepTheBoardAndTheScreenInside) {
+    Shot s = WaitForLevel(kBoard, kGoals);
+    ASSERT_FALSE(s.empty());
+    const int toysAtStart = Count(s, kBoard, Red);
+    // The tray whole and clear of the edges; the toys above it and, in landscape,
+    // clear of the sides (there the board is narrower than the window).
+    auto check = [&](const Shot &a, bool landscape, std::string *why) {
+        auto trays = Blobs(a, {0, 0, 1, 1}, Tray);
+        if (trays.empty() || trays[0].size < 2000) return *why = "no tray", false;
+        Region tray = trays[0].box;
+        if (tray.x0 <= 0.01f || tray.x1 >= 0.99f || tray.y1 >= 0.99f) return *why = "the tray is cut", false;
+        Region toys = Bounds(a, Red);
+        int count = Count(a, {0, 0, 1, 1}, Red);
+        int least = landscape ? toysAtStart / 5 : toysAtStart * 7 / 10;
+        if (count < least) return *why = "toys missing: " + std::to_string(count), false;
+        if (toys.y1 > tray.y0 + 0.02f || toys.y0 < 0.1f) return *why = "toys beyond the board", false;
+        if (landscape && (toys.x0 < 0.05f || toys.x1 > 0.95f)) return *why = "toys at the sides", false;
+        if (Count(a, {0, 0, 1, 0.2f}, Yellow) < 100) return *why = "no goal card", false;
+        return true;
+    };
+    struct Size {
+        int width, height;
+    } sizes[] = {{960, 540}, {540, 960}};
+    for (const Size &size : sizes) {
+        game_->Resize(size.width, size.height);
+        bool met = false;
+        std::string why;
+        Shot r = game_->GrabUntil(
+            [&](const Shot &a) {
+                if (a.width != size.width || a.height != size.height) return why = "not resized", false;
+                return check(a, size.width > size.height, &why);
+            },
+            20, &met);
+        std::string at = std::to_string(size.width) + "x" + std::to_string(size.height);
+        Keep(r, "resized" + at);
+        EXPECT_TRUE(met) << at << ": " << why;
+    }
+}
+
+} // namespace
