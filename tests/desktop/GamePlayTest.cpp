@@ -1,7 +1,6 @@
-// The game in its window on a fresh install, played through the window system
-// as a person would: its picture shows the board, the slot row and the goal
-// cards; clicks on toys fill the row and three alike leave it; a landscape
-// window keeps the board and its screen inside.
+// The game in its window on a fresh install, played through the window system as a person would:
+// its picture shows the board, the slot row and the goal cards; clicks on toys fill the row, three
+// alike leave it and win the first level; a landscape window keeps the board and its screen inside.
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
@@ -28,14 +27,12 @@ struct Region {
     float x0, y0, x1, y1;
 };
 
-// Where the in-level screen puts things on a portrait window (a tall phone
-// shape).
+// Where the in-level screen puts things on a portrait window (a tall phone shape).
 constexpr Region kGoals{0.0f, 0.02f, 1.0f, 0.16f};
 constexpr Region kBoard{0.0f, 0.17f, 1.0f, 0.76f};
 constexpr Region kRow{0.0f, 0.77f, 1.0f, 0.89f};
 
-// The first level's toys: yellow ducks (its goal), red balls and red cars; the
-// row's brown tray.
+// The first level's toys: yellow ducks (its goal), red balls and red cars; the row's brown tray.
 bool Yellow(const uint8_t *p) { return p[0] > 110 && p[1] > 85 && p[2] < 80 && p[1] * 10 > p[0] * 6; }
 bool Red(const uint8_t *p) { return p[0] > 90 && p[1] < 60 && p[2] < 80 && p[0] > 2 * p[1] + 30; }
 bool Tray(const uint8_t *p) {
@@ -141,8 +138,7 @@ protected:
         std::filesystem::remove_all(dir_);
     }
 
-    /// Keeps a picture beside the test's output when a check fails, to see what
-    /// the window showed.
+    /// Keeps a picture beside the test's output when a check fails, to see what the window showed.
     void Keep(const Shot &s, const std::string &name) {
         if ((!HasFailure() && !std::getenv("TESSALY_KEEP_SHOTS")) || s.empty()) return;
         auto file = std::filesystem::temp_directory_path() / ("tessaly-" + name + ".png");
@@ -150,8 +146,7 @@ protected:
         if (HasFailure()) ADD_FAILURE() << "the window's picture is in " << file;
     }
 
-    /// Waits until the level's toys lie still on the board with the goal cards
-    /// dealt.
+    /// Waits until the level's toys lie still on the board with the goal cards dealt.
     Shot WaitForLevel(const Region &board, const Region &goals) {
         bool met = false;
         Shot s = game_->GrabUntil(
@@ -194,8 +189,7 @@ protected:
 
 std::unique_ptr<TestSupport::XvfbDisplay> GamePlay::display_;
 
-/// The bounding box of the pixels that pass `test`, in fractions of the
-/// picture; empty when none do.
+/// The bounding box of the pixels that pass `test`, in fractions of the picture; empty when none do.
 Region Bounds(const Shot &s, const Test &test) {
     int x0 = s.width, y0 = s.height, x1 = -1, y1 = -1;
     for (int y = 0; y < s.height; ++y)
