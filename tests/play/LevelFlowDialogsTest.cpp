@@ -139,6 +139,7 @@ TEST_F(QuitPathTest, QuitWaitsForTheInterstitialThenTheLevelIsLeft) {
     EXPECT_EQ(ads, 1);
     EXPECT_EQ(resumed, 0);
     EXPECT_EQ(quits.count, 0) << "the level is left only after the interstitial";
+    EXPECT_EQ(ctrl().failCount, 0);
     adDone = true;
     Frames(3);
     EXPECT_EQ(ads, 1);
