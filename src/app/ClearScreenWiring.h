@@ -1,4 +1,4 @@
-// ClearScreenWiring: connects the clear screens to the star league and the ads.
+// ClearScreenWiring: connects the clear screen's star flight to the star league.
 #pragma once
 
 namespace App {

@@ -5,6 +5,7 @@
 
 #include "board/HintItem.h"
 #include "board/HintLogic.h"
+#include "core/track/TrackHelper.h"
 #include "data/DataMng.h"
 #include "engine/GameObject.h"
 #include "engine/Prefab.h"
@@ -12,7 +13,6 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "play/GameUI.h"
-#include "play/GroundBottomView.h"
 #include "ui/ScreenTemplate.h"
 #include "ui/UIHelp.h"
 #include "ui/UIManager.h"
@@ -58,7 +58,7 @@ void BuyItemUI::onOkBtnClick() {
     const int kind = static_cast<int>(type);
     if (!HintLogic::CheckCanExchangeItem(kind)) {
         // The dialog stays underneath with the same offer.
-        UIHelp::OpenShopUIFromWithListType(GroundBottomView::ShopFrom(type), 0);
+        UIHelp::OpenShopUIFromWithListType(TrackHelper::GetFromTypeFromHintType(type), 0);
         return;
     }
     if (!HintLogic::ExchangeItem(kind)) return;

@@ -725,6 +725,7 @@ void GameUI::WireController() {
     l.stormOnLevelStart = [c] { return c->stormOnLevelStart; };
     l.playingLevel = [c] { return c->PlayingLevel; };
     l.levelToys = [c] { return c->getLevelToysData(); };
+    l.selectToy = [c](const ToyDataPtr& toy) { c->selectToy(toy); };
     l.outOfRewardLightnings = [c](int n) { return c->AddSpecialItems(SpecialItemType::Lightning, n); };
     l.winContinuityItems = [c] { return c->AddWinContinuityToys(); };
     l.winContinuityLevel = [] { return WinContinuityLogic::CurWinContinuityLevel(); };

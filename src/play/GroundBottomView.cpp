@@ -11,6 +11,7 @@
 #include "board/MatchLogic.h"
 #include "core/event/YarvEventManager.h"
 #include "core/flow/AsyncHelp.h"
+#include "core/track/TrackHelper.h"
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
@@ -111,8 +112,12 @@ void GroundBottomView::useItem(HintItem* item) {
         return;
     }
     Call(pauseGame);
-    Orvane::UI::BaseUI* shop = UIHelp::OpenShopUIFromWithListType(ShopFrom(t), 0);
-    if (!shop) return;
+    Orvane::UI::BaseUI* shop = UIHelp::OpenShopUIFromWithListType(TrackHelper::GetFromTypeFromHintType(t), 0);
+    if (!shop) {
+        // No shop to close later: the level must not stay paused.
+        backFromShop();
+        return;
+    }
     Ref<GroundBottomView> self(this);
     auto back = [self] {
         if (self) self->backFromShop();
@@ -138,18 +143,6 @@ void GroundBottomView::backFromShop() {
     Call(pauseBackGame);
     for (HintItem* item : {hintItem, shuffleItem, freezeItem})
         if (item) item->initStatus();
-}
-
-OpenShopUIFrom GroundBottomView::ShopFrom(ItemType type) {
-    switch (type) {
-        case ItemType::Shuffle: return OpenShopUIFrom::ShuffleWithoutCash;
-        case ItemType::Hint: return OpenShopUIFrom::HintWithoutCash;
-        case ItemType::Freeze: return OpenShopUIFrom::FreezeWithoutCash;
-        case ItemType::AddTime: return OpenShopUIFrom::AddTimeWithoutCash;
-        case ItemType::Storm: return OpenShopUIFrom::StormWithoutCash;
-        case ItemType::Undo: return OpenShopUIFrom::UndoWithoutCash;
-        default: return OpenShopUIFrom::HintWithoutCash;
-    }
 }
 
 namespace {

@@ -4,8 +4,6 @@
 #include <functional>
 #include <limits>
 
-#include "core/track/ShopTrackEvents.h"
-#include "data/ItemType.h"
 #include "engine/Component.h"
 #include "ui/BaseUI.h"
 
@@ -46,8 +44,6 @@ public:
     void useItem(HintItem* item);
     void backFromShop();
 
-    /// The shop source of a booster that could not be paid for.
-    static OpenShopUIFrom ShopFrom(ItemType type);
     /// The bar's nodes under `parent` (the in-level screen's template).
     static GroundBottomView* Build(Engine::GameObject* parent);
 };

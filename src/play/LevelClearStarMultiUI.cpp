@@ -20,7 +20,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "play/GameCtrl.h"
-#include "play/LevelClearHooks.h"
+#include "play/LevelFlowServices.h"
 #include "play/SteakBottomWidget.h"
 #include "play/LevelClearUI.h"
 #include "play/StarPopWidget.h"
@@ -34,7 +34,7 @@ using Orvane::EventManager::YarvEventHandle;
 using Orvane::EventManager::YarvEventManager;
 
 void LevelClearStarMultiUI::Awake() {
-    BaseUI::Awake();
+    DifficultDynamicUI::Awake();
     Ref<LevelClearStarMultiUI> self(this);
     auto bind = [&self](Button* button, void (*press)(LevelClearStarMultiUI&)) {
         if (!button) return;
@@ -56,7 +56,7 @@ void LevelClearStarMultiUI::Awake() {
 void LevelClearStarMultiUI::OnEnable() {
     Time::setTargetFrameRate(60);
     checkOpenRank = true;
-    BaseUI::OnEnable();
+    DifficultDynamicUI::OnEnable();
     AudioMng::Instance().PlaySound("Victory", 0.02f);
     UIHelp::Close(UIName::BuyItemUI);
 }
@@ -65,13 +65,13 @@ void LevelClearStarMultiUI::OnDisable() {
     // A parked screen's needle must not keep a tween running.
     if (sliderTween) sliderTween->Kill();
     sliderTween.reset();
-    BaseUI::OnDisable();
+    DifficultDynamicUI::OnDisable();
 }
 
 void LevelClearStarMultiUI::OnDestroy() {
     if (sliderTween) sliderTween->Kill();
     sliderTween.reset();
-    BaseUI::OnDestroy();
+    DifficultDynamicUI::OnDestroy();
 }
 
 void LevelClearStarMultiUI::RegisterEventMessage() {
@@ -87,7 +87,8 @@ void LevelClearStarMultiUI::UnRegisterEventMessage() {
 }
 
 void LevelClearStarMultiUI::Init(BaseEventParams* data) {
-    BaseUI::Init(data);
+    DifficultDynamicUI::Init(data);
+    UpdateDifficultElements(GameCtrl::Instance().PlayingLevel);
     initView();
 }
 
@@ -107,7 +108,7 @@ void LevelClearStarMultiUI::initView() {
     for (size_t i = 0; i < stars.size(); ++i)
         if (stars[i]) stars[i]->SetActive(static_cast<int>(i) < ctrl.currentStar);
     sliderMoveAnim();
-    if (rankWidget && LevelClearHooks::updateRankText) LevelClearHooks::updateRankText(rankWidget);
+    if (rankWidget && LevelFlowServices::UpdateRankText) LevelFlowServices::UpdateRankText(rankWidget);
     checkOpenRankPageUI();
     if (winContinuityGO) winContinuityGO->SetActive(LevelClearUI::showWinContinuity());
 }
@@ -210,9 +211,9 @@ Task<void> LevelClearStarMultiUI::onRVBtnClick() {
     stopAndSelectMultiple();
     Ref<LevelClearStarMultiUI> self(this);
     bool earned = false;
-    if (LevelClearHooks::watchRV) {
+    if (LevelFlowServices::WatchRV) {
         try {
-            earned = co_await LevelClearHooks::watchRV(RewardedAdFrom::MoreStar);
+            earned = co_await LevelFlowServices::WatchRV(RewardedAdFrom::MoreStar);
         } catch (const std::exception& e) {
             // A broken or cancelled ad flow counts as a video not watched: the screen stays usable.
             Debug::LogError(std::string("LevelClearStarMultiUI: rewarded video failed: ") + e.what());
@@ -292,15 +293,15 @@ void LevelClearStarMultiUI::popStarAnim() {
 
 void LevelClearStarMultiUI::popRankStarIndex(int) {
     --starRankCountLeft;
-    if (starRankCountLeft == 0 && rankWidget && LevelClearHooks::updateRankText)
-        LevelClearHooks::updateRankText(rankWidget);
+    if (starRankCountLeft == 0 && rankWidget && LevelFlowServices::UpdateRankText)
+        LevelFlowServices::UpdateRankText(rankWidget);
 }
 
 Task<void> LevelClearStarMultiUI::onRankBtnClick() {
-    if (!canClick || !checkOpenRank || !LevelClearHooks::openRankGameUI) co_return;
+    if (!canClick || !checkOpenRank || !LevelFlowServices::OpenRankGameUI) co_return;
     Ref<GameObject> badge(rankWidget);
-    LevelClearHooks::openRankGameUI([badge] {
-        if (badge && LevelClearHooks::updateRankText) LevelClearHooks::updateRankText(badge.get());
+    LevelFlowServices::OpenRankGameUI([badge] {
+        if (badge && LevelFlowServices::UpdateRankText) LevelFlowServices::UpdateRankText(badge.get());
     });
 }
 
@@ -313,7 +314,7 @@ void LevelClearStarMultiUI::RegisterTemplate() {
         ui->isDarkBlock = true;
         GameObject* panel = t.Panel("Panel", 900, 1400);
         panel->GetComponent<Image>()->setColor({0.22f, 0.29f, 0.42f, 1});
-        ui->titleTexts.push_back(ScreenTemplate::AddText(panel, "Title", "Level", {0, 610}, {800, 100}));
+        LevelClearUI::AddBadgeArt(*ui, ui->titleTexts, panel, 1400, 610);
         GameObject* starRow = ScreenTemplate::AddObject(panel, "Stars", {0, 400}, {700, 220});
         for (int i = 0; i < 3; ++i) {
             Image* star = ScreenTemplate::AddImage(starRow, "Star" + std::to_string(i),

@@ -6,7 +6,7 @@
 
 #include "core/event/BaseEventParams.h"
 #include "engine/Task.h"
-#include "ui/BaseUI.h"
+#include "play/DifficultDynamicUI.h"
 
 namespace Engine {
 class Button;
@@ -21,7 +21,7 @@ class Tweener;
 class StarPopWidget;
 
 /// Opened by name after a win; the opener then fills `rvAction`, `continueAction` and `closeAction`.
-class LevelClearStarMultiUI : public Orvane::UI::BaseUI {
+class LevelClearStarMultiUI : public DifficultDynamicUI {
 public:
     std::vector<Engine::GameObject*> stars;
     std::vector<Engine::Text*> titleTexts;

@@ -17,7 +17,7 @@
 #include "engine/ui/Text.h"
 #include "levels/WinContinuityLogic.h"
 #include "play/GameCtrl.h"
-#include "play/LevelClearHooks.h"
+#include "play/LevelFlowServices.h"
 #include "play/SteakBottomWidget.h"
 #include "play/TimerLogic.h"
 #include "shell/AppConfig.h"
@@ -38,7 +38,7 @@ std::string LevelTitle(int level) { return "Level " + std::to_string(level); }
 } // namespace
 
 void LevelClearUI::Awake() {
-    BaseUI::Awake();
+    DifficultDynamicUI::Awake();
     addListeners();
 }
 
@@ -67,11 +67,11 @@ void LevelClearUI::addListeners() {
 void LevelClearUI::OnEnable() {
     Time::setTargetFrameRate(60);
     checkOpenRank = true;
-    BaseUI::OnEnable();
+    DifficultDynamicUI::OnEnable();
     AudioMng::Instance().PlaySound("Victory", 0.02f);
 }
 
-void LevelClearUI::OnDisable() { BaseUI::OnDisable(); }
+void LevelClearUI::OnDisable() { DifficultDynamicUI::OnDisable(); }
 
 void LevelClearUI::RegisterEventMessage() {
     auto& bus = YarvEventManager::Instance();
@@ -86,7 +86,8 @@ void LevelClearUI::UnRegisterEventMessage() {
 }
 
 void LevelClearUI::Init(BaseEventParams* data) {
-    BaseUI::Init(data);
+    DifficultDynamicUI::Init(data);
+    UpdateDifficultElements(GameCtrl::Instance().PlayingLevel);
     initView();
 }
 
@@ -99,14 +100,14 @@ void LevelClearUI::initView() {
         if (t) t->setText(left);
     for (size_t i = 0; i < stars.size(); ++i)
         if (stars[i]) stars[i]->SetActive(static_cast<int>(i) < ctrl.currentStar);
-    if (rankWidget && LevelClearHooks::updateRankText) LevelClearHooks::updateRankText(rankWidget);
+    if (rankWidget && LevelFlowServices::UpdateRankText) LevelFlowServices::UpdateRankText(rankWidget);
     checkOpenRankPageUI();
     if (winContinuityGO) winContinuityGO->SetActive(showWinContinuity());
 }
 
 bool LevelClearUI::checkUnlockShowRank() {
-    return DataMng::Instance().PlayerData->Level - 1 >= 15 && LevelClearHooks::rankStatusIsGo &&
-           LevelClearHooks::rankStatusIsGo();
+    return DataMng::Instance().PlayerData->Level - 1 >= 15 && LevelFlowServices::RankIsGo &&
+           LevelFlowServices::RankIsGo();
 }
 
 bool LevelClearUI::showWinContinuity() {
@@ -153,10 +154,10 @@ Task<void> LevelClearUI::closeUI() {
 }
 
 Task<void> LevelClearUI::onRankBtnClick() {
-    if (!canClick || !checkOpenRank || !LevelClearHooks::openRankGameUI) co_return;
+    if (!canClick || !checkOpenRank || !LevelFlowServices::OpenRankGameUI) co_return;
     Ref<GameObject> badge(rankWidget);
-    LevelClearHooks::openRankGameUI([badge] {
-        if (badge && LevelClearHooks::updateRankText) LevelClearHooks::updateRankText(badge.get());
+    LevelFlowServices::OpenRankGameUI([badge] {
+        if (badge && LevelFlowServices::UpdateRankText) LevelFlowServices::UpdateRankText(badge.get());
     });
 }
 
@@ -178,6 +179,26 @@ Task<void> LevelClearUI::ReplayWinContinuity() {
     if (bar) bar->SetActive(true);
 }
 
+void LevelClearUI::AddBadgeArt(DifficultDynamicUI& ui, std::vector<Text*>& titles, GameObject* panel, float height,
+                               float titleY) {
+    struct Variant {
+        const char* badge;
+        Color bg;
+    };
+    for (Variant v : {Variant{"Normal", {0.22f, 0.29f, 0.42f, 1}}, Variant{"Hard", {0.46f, 0.20f, 0.24f, 1}},
+                      Variant{"Extreme", {0.34f, 0.16f, 0.46f, 1}}}) {
+        Image* bg = ScreenTemplate::AddImage(panel, std::string("Bg") + v.badge, {0, 0}, {900, height});
+        bg->setColor(v.bg);
+        bg->setRaycastTarget(false);
+        ui.bgArr.push_back(bg->gameObject());
+    }
+    for (const char* badge : {"Normal", "Hard", "Extreme"}) {
+        Text* title = ScreenTemplate::AddText(panel, std::string("Title") + badge, "Level", {0, titleY}, {800, 100});
+        titles.push_back(title);
+        ui.titleArr.push_back(title->gameObject());
+    }
+}
+
 void LevelClearUI::RegisterTemplate() {
     Templates::Register("UI/" + std::string(UIName::LevelClearUI), [] {
         ScreenTemplate t(UIName::LevelClearUI);
@@ -187,7 +208,7 @@ void LevelClearUI::RegisterTemplate() {
         ui->isDarkBlock = true;
         GameObject* panel = t.Panel("Panel", 900, 1300);
         panel->GetComponent<Image>()->setColor({0.22f, 0.29f, 0.42f, 1});
-        ui->titleTexts.push_back(ScreenTemplate::AddText(panel, "Title", "Level", {0, 560}, {800, 100}));
+        AddBadgeArt(*ui, ui->titleTexts, panel, 1300, 560);
         GameObject* starRow = ScreenTemplate::AddObject(panel, "Stars", {0, 330}, {700, 220});
         for (int i = 0; i < 3; ++i) {
             Image* star = ScreenTemplate::AddImage(starRow, "Star" + std::to_string(i),

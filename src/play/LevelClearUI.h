@@ -5,7 +5,7 @@
 
 #include "core/event/BaseEventParams.h"
 #include "engine/Task.h"
-#include "ui/BaseUI.h"
+#include "play/DifficultDynamicUI.h"
 
 namespace Engine {
 class Button;
@@ -14,7 +14,7 @@ class Text;
 } // namespace Engine
 
 /// Opened by name after a win; the opener then fills `continueAction` and `closeAction`.
-class LevelClearUI : public Orvane::UI::BaseUI {
+class LevelClearUI : public DifficultDynamicUI {
 public:
     std::vector<Engine::GameObject*> stars;
     std::vector<Engine::Text*> titleTexts;
@@ -54,6 +54,9 @@ public:
     static bool showWinContinuity();
 
     static void RegisterTemplate();
+    /// The badge variants of a clear screen's panel: a background and a "Level {0}" title each.
+    static void AddBadgeArt(DifficultDynamicUI& ui, std::vector<Engine::Text*>& titles, Engine::GameObject* panel,
+                            float height, float titleY);
 
 protected:
     void Awake() override;

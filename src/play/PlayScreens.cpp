@@ -3,6 +3,7 @@
 
 #include "play/BuyItemUI.h"
 #include "play/GameUI.h"
+#include "play/GuideUI.h"
 #include "play/LevelClearStarMultiUI.h"
 #include "play/LevelClearUI.h"
 #include "play/LevelFailUI.h"
@@ -17,12 +18,12 @@
 
 void PlayScreens::Register() {
     for (auto name : {
-        UIName::GuideUI,
         UIName::LastChanceUI,
         UIName::MoreStarUI,
     })
         ScreenTemplate::RegisterPlaceholder(name);
     GameUI::RegisterTemplate();
+    GuideUI::RegisterTemplate();
     LevelClearUI::RegisterTemplate();
     LevelClearStarMultiUI::RegisterTemplate();
     LevelStartUI::RegisterTemplate();

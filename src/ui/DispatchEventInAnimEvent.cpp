@@ -6,3 +6,7 @@
 void DispatchEventInAnimEvent::DispatchEvent(const std::string& eventName) {
     Orvane::EventManager::YarvEventManager::Instance().SendEventMessage(eventName);
 }
+
+void DispatchEventInAnimEvent::OnAnimationEvent(const Engine::AnimationEvent& e) {
+    if (e.functionName == "DispatchEvent") DispatchEvent(e.stringParameter);
+}

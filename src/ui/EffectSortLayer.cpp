@@ -14,10 +14,14 @@ void EffectSortLayer::RemapReferences(const Engine::CloneMap& map) {
 void EffectSortLayer::Start() {
     ThisCanvas = GetComponent<Engine::Canvas>();
     if (Engine::GameObject* view = View.get()) parentCanvas = view->GetComponent<Engine::Canvas>();
-    if (Engine::Canvas* own = ThisCanvas.get()) own->setOverrideSorting(true);
-    // Gathered with or without a canvas of its own: a bare particle effect is sorted by its renderers.
-    renders.clear();
-    for (Engine::Renderer* r : gameObject()->GetComponentsInChildren<Engine::Renderer>(true)) renders.emplace_back(r);
+    // Only an effect with a canvas of its own has its renderers sorted; one without keeps the
+    // orders its template gave them (a sprite mask is then the only thing moved).
+    if (Engine::Canvas* own = ThisCanvas.get()) {
+        own->setOverrideSorting(true);
+        renders.clear();
+        for (Engine::Renderer* r : gameObject()->GetComponentsInChildren<Engine::Renderer>(true))
+            renders.emplace_back(r);
+    }
     if (DailyTime <= 0) {
         gameObject()->SetActive(true);
         return;

@@ -6,3 +6,7 @@
 void PlaySoundInAnimEvent::PlaySoundEffect(const std::string& resName) {
     if (isActive) AudioMng::Instance().PlaySound(resName, 0.02f);
 }
+
+void PlaySoundInAnimEvent::OnAnimationEvent(const Engine::AnimationEvent& e) {
+    if (e.functionName == "PlaySoundEffect") PlaySoundEffect(e.stringParameter);
+}

@@ -2,10 +2,15 @@
 #pragma once
 #include <string>
 
+#include "engine/Animator.h"
 #include "engine/Component.h"
 
-class PlaySoundInAnimEvent : public Engine::Cloneable<PlaySoundInAnimEvent, Engine::Component> {
+/// Placed beside an animator; its events named "PlaySoundEffect" (with the sound name as the string
+/// parameter) play that sound.
+class PlaySoundInAnimEvent : public Engine::Cloneable<PlaySoundInAnimEvent, Engine::Component>,
+                             public Engine::AnimationEventReceiver {
 public:
     bool isActive = true;
     void PlaySoundEffect(const std::string& resName);
+    void OnAnimationEvent(const Engine::AnimationEvent& e) override;
 };

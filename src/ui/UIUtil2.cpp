@@ -106,4 +106,7 @@ void UIUtil2::Resize1Content(Engine::Transform* obj) {
     if (auto* r = dynamic_cast<Engine::RectTransform*>(obj)) Engine::LayoutRebuilder::ForceRebuildLayoutImmediate(r);
 }
 
-void UIUtil2::CloseLogStackTrace() { Engine::Debug::SetEnabled(AppConfig::IsDebug()); }
+void UIUtil2::CloseLogStackTrace() {
+    // A debug build keeps the log as it is (it may have been switched off on purpose).
+    if (!AppConfig::IsDebug()) Engine::Debug::SetEnabled(false);
+}

@@ -70,7 +70,8 @@ TEST(App, AFreshStartEndsInTheFirstLevel) {
     auto [rc, out] = RunExe("--headless --frames 300 --data-dir " + dir.string());
     EXPECT_EQ(rc, 0);
     auto j = nlohmann::json::parse(out);
-    EXPECT_EQ(j["top_screen"], "GameUI");
+    // The first pick's tutorial lies over the in-level screen.
+    EXPECT_EQ(j["top_screen"], "GuideUI");
     EXPECT_EQ(j["playing_level"], 1);
     // The in-level screen deals the level and starts the clock.
     EXPECT_EQ(j["level_state"], "Running");

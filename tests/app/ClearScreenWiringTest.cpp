@@ -1,12 +1,12 @@
-// The clear screens on the real league and ad logic: who sees the star flight, and the video without
-// and with an ad back-end.
+// The clear screen on the real league logic: who sees the star flight.
 #include <gtest/gtest.h>
 
-#include "ads/AdLogic.h"
 #include "app/ClearScreenWiring.h"
+#include "app/LevelFlowWiring.h"
 #include "data/DataMng.h"
 #include "league/RankLogic.h"
 #include "play/LevelClearHooks.h"
+#include "play/LevelFlowServices.h"
 #include "play/LevelClearStarMultiUI.h"
 #include "play/StarPopWidget.h"
 #include "shell/LogicMng.h"
@@ -20,13 +20,13 @@ protected:
     void SetUp() override {
         UITest::SetUp();
         App::ClearScreenWiring::Install();
+        App::LevelFlowWiring::Install();
         LevelClearStarMultiUI::RegisterTemplate();
         LogicMng::Instance().RankLogic = std::make_shared<RankLogic>();
-        LogicMng::Instance().AdLogic = std::make_shared<AdLogic>();
     }
     void TearDown() override {
         LevelClearHooks::Reset();
-        AdLogic::ShowRewarded = nullptr;
+        LevelFlowServices::Reset();
         // The bare logic owner made here must not stand in for the app's in later tests.
         LogicMng::Reset();
         UITest::TearDown();
@@ -46,24 +46,9 @@ TEST_F(ClearScreenWiring, StarsFlyOnlyDuringASeasonFromLevelSixteen) {
         LogicMng::Instance().RankLogic->CurrentStatus = c.status;
         auto* ui = Open("UI/" + std::string(UIName::LevelClearStarMultiUI))->GetComponent<LevelClearStarMultiUI>();
         EXPECT_EQ(ui->starPop->startPopAnim(3), c.flown);
-        EXPECT_EQ(LevelClearHooks::rankStatusIsGo(), c.status == RankActivityStatus::Go);
+        EXPECT_EQ(LevelFlowServices::RankIsGo(), c.status == RankActivityStatus::Go);
         Engine::Destroy(ui->gameObject());
     }
-}
-
-TEST_F(ClearScreenWiring, AVideoIsEarnedOnlyThroughAnAdBackEnd) {
-    Engine::Task<bool> none = LevelClearHooks::watchRV(RewardedAdFrom::MoreStar);
-    ASSERT_TRUE(none.IsCompleted());
-    EXPECT_FALSE(none.Result());
-    std::vector<RewardedAdFrom> shown;
-    AdLogic::ShowRewarded = [&shown](RewardedAdFrom from) -> Engine::Task<bool> {
-        shown.push_back(from);
-        co_return true;
-    };
-    Engine::Task<bool> watched = LevelClearHooks::watchRV(RewardedAdFrom::MoreStar);
-    ASSERT_TRUE(watched.IsCompleted());
-    EXPECT_TRUE(watched.Result());
-    EXPECT_EQ(shown, std::vector<RewardedAdFrom>{RewardedAdFrom::MoreStar});
 }
 
 } // namespace

@@ -91,20 +91,24 @@ TEST_F(HintItemTest, StateFollowsLevelStockPassAndSetting) {
         const char* name;
         ItemType type;
         int level, stock, used;
-        bool pass, pop;
+        int pass;  // the unlimited pass: -1 none, 0 running and unused, 1 used in this attempt
+        bool pop;
         ITEM_STATUS status;
         const char* shown;
         const char* text;
     };
     const Case cases[] = {
-        {"below unlock", ItemType::Shuffle, 6, 5, 0, false, false, ITEM_STATUS::LOCK, "lock", "Level 7"},
-        {"fresh booster on its level", ItemType::Hint, 3, 3, 0, false, false, ITEM_STATUS::FREE, "unlock free", ""},
-        {"on its level, used before", ItemType::Hint, 3, 3, 1, false, false, ITEM_STATUS::HAS, "unlock count", "3"},
-        {"stock", ItemType::Undo, 12, 2, 4, false, false, ITEM_STATUS::HAS, "unlock count", "2"},
-        {"no stock: price", ItemType::Shuffle, 20, 0, 2, false, false, ITEM_STATUS::COST, "unlock price", "70"},
-        {"no stock: buy", ItemType::Shuffle, 20, 0, 2, false, true, ITEM_STATUS::BUY, "unlock add", ""},
-        {"unlimited pass unused", ItemType::Freeze, 20, 0, 2, true, true, ITEM_STATUS::FREE, "unlock free", ""},
-        {"pass does not unlock", ItemType::Freeze, 8, 0, 0, true, false, ITEM_STATUS::LOCK, "lock", "Level 9"},
+        {"below unlock", ItemType::Shuffle, 6, 5, 0, -1, false, ITEM_STATUS::LOCK, "lock", "Level 7"},
+        {"fresh booster on its level", ItemType::Hint, 3, 3, 0, -1, false, ITEM_STATUS::FREE, "unlock free", ""},
+        {"on its level, used before", ItemType::Hint, 3, 3, 1, -1, false, ITEM_STATUS::HAS, "unlock count", "3"},
+        {"past its level, never used", ItemType::Hint, 4, 2, 0, -1, false, ITEM_STATUS::HAS, "unlock count", "2"},
+        {"stock", ItemType::Undo, 12, 2, 4, -1, false, ITEM_STATUS::HAS, "unlock count", "2"},
+        {"stock with the buy setting on", ItemType::Undo, 12, 1, 4, -1, true, ITEM_STATUS::HAS, "unlock count", "1"},
+        {"no stock: price", ItemType::Shuffle, 20, 0, 2, -1, false, ITEM_STATUS::COST, "unlock price", "70"},
+        {"no stock: buy", ItemType::Shuffle, 20, 0, 2, -1, true, ITEM_STATUS::BUY, "unlock add", ""},
+        {"unlimited pass unused", ItemType::Freeze, 20, 0, 2, 0, true, ITEM_STATUS::FREE, "unlock free", ""},
+        {"unlimited pass used up", ItemType::Freeze, 20, 0, 2, 1, false, ITEM_STATUS::COST, "unlock price", "80"},
+        {"pass does not unlock", ItemType::Freeze, 8, 0, 0, 0, false, ITEM_STATUS::LOCK, "lock", "Level 9"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -113,7 +117,7 @@ TEST_F(HintItemTest, StateFollowsLevelStockPassAndSetting) {
         Player().ItemNums[static_cast<size_t>(c.type)] = c.stock;
         Player().ItemUseCounts[static_cast<size_t>(c.type)] = c.used;
         std::array<int, 6> passes{};
-        passes.fill(c.pass ? 0 : -1);
+        passes.fill(c.pass);
         HintLogic::Instance().unlimitedItemsCanUse = passes;
         HintItem* item = Make(c.type);
         item->initData();

@@ -2,11 +2,13 @@
 // the editor stores, and the random identities.
 #include <gtest/gtest.h>
 
+#include "data/Avatar.h"
 #include "data/AvatarLogic.h"
 #include "data/DataMng.h"
 #include "data/EditProfileUI.h"
 #include "data/GameTable.h"
 #include "data/NickNameTable.h"
+#include "engine/ui/Image.h"
 #include "support/UIHarness.h"
 #include "ui/UIManager.h"
 #include "ui/UIName.h"
@@ -153,6 +155,22 @@ TEST_F(ProfileTest, TheEditorCutsNicksConfirmsChoicesAndNeverClearsANick) {
     Frames(20);
     EXPECT_EQ(Profile().AvatarName, "Keeper") << "an empty input keeps the nick";
     EXPECT_EQ(Profile().AvatarIndex, 4);
+}
+
+TEST_F(ProfileTest, TheAvatarWidgetShowsWrappedPicturesAndKeepsItsPictureWithoutOne) {
+    Engine::GameObject* go = TestSupport::MakeUIObject("Avatar", canvasRoot());
+    auto* avatar = go->AddComponent<Avatar>();
+    avatar->SetAvatar(3);  // no icon on this screen: nothing
+    avatar->icon = TestSupport::MakeUIObject("Icon", go->transform())->AddComponent<Engine::Image>();
+    for (auto [idx, sprite] : {std::pair{31, "avatar1"}, {60, "avatar30"}, {-3, "avatar0"}, {7, "avatar7"}}) {
+        avatar->SetAvatar(idx);
+        ASSERT_TRUE(avatar->icon->sprite()) << idx;
+        EXPECT_EQ(avatar->icon->sprite()->name(), sprite) << idx;
+    }
+    log.Clear();
+    avatar->SetAvatar(std::shared_ptr<Engine::Sprite>{});
+    EXPECT_EQ(log.Count("avatar sprite is null!!!"), 1u);
+    EXPECT_EQ(avatar->icon->sprite()->name(), "avatar7") << "the picture stays";
 }
 
 TEST_F(ProfileTest, RandomIdentitiesAvoidTheNamesAndFullAvatarsOfTheList) {

@@ -16,6 +16,8 @@
 #include "core/event/YarvEventManager.h"
 #include "data/DataMng.h"
 #include "data/GameTable.h"
+#include "data/RecordTestSupport.h"
+#include "engine/Prefab.h"
 #include "engine/SkeletalAnimation.h"
 #include "engine/Time.h"
 #include "engine/ui/Text.h"
@@ -27,6 +29,7 @@
 #include "play/GroundBottomView.h"
 #include "play/GroundTopView.h"
 #include "play/GuideLogic.h"
+#include "play/PauseUI.h"
 #include "play/PlayScreens.h"
 #include "shell/LogicMng.h"
 #include "shell/YarvEventName.h"
@@ -84,6 +87,7 @@ protected:
         p.Cash = 0;
         p.ItemNums = {};
         p.ItemUseCounts = {1, 1, 1, 1, 1, 1, 0};
+        shops.Listen("OpenSimpleShopUI");
     }
     void TearDown() override {
         YarvEventManager::Instance().UnRegisterAllEventMessage();
@@ -140,6 +144,8 @@ protected:
     std::vector<ToyDataPtr> toys;
     std::vector<std::string> trace;
     std::vector<ItemType> effects;
+    /// The shop openings, with their source.
+    RecordTest::TrackRecorder shops;
     GameUI* ui = nullptr;
     GroundBottomView* bar = nullptr;
 };
@@ -208,6 +214,8 @@ TEST_F(BoosterBarTest, UnaffordableBoosterPausesForTheShopAndClosingItResumes) {
     EXPECT_EQ(Stack(), "GameUI ShopUI");
     EXPECT_EQ(trace, (std::vector<std::string>{"pause"}));
     EXPECT_TRUE(GameCtrl::Instance().isPause);
+    ASSERT_EQ(shops.seen.size(), 1u);
+    EXPECT_EQ(shops.seen[0]["From"], static_cast<int>(OpenShopUIFrom::ShuffleWithoutCash));
 
     Player().Cash = 500;  // bought coins in the shop
     Player().ItemNums[2] = 2;
@@ -218,6 +226,16 @@ TEST_F(BoosterBarTest, UnaffordableBoosterPausesForTheShopAndClosingItResumes) {
     EXPECT_EQ(bar->freezeItem->status, ITEM_STATUS::HAS) << "refreshed on the way back";
     Frames(10);
     EXPECT_EQ(trace.size(), 2u) << "called once";
+}
+
+TEST_F(BoosterBarTest, AShopThatCannotOpenLeavesTheLevelRunning) {
+    OpenLevel();
+    Templates::Unregister("UI/" + std::string(UIName::ShopUI));
+    Tap(bar->hintItem);
+    EXPECT_EQ(Stack(), "GameUI");
+    EXPECT_EQ(trace, (std::vector<std::string>{"pause", "resume"}));
+    EXPECT_FALSE(GameCtrl::Instance().isPause);
+    EXPECT_TRUE(effects.empty());
 }
 
 TEST_F(BoosterBarTest, RefusedTapsDoNothing) {
@@ -293,6 +311,12 @@ TEST_F(BoosterBarTest, PauseButtonOpensThePauseDialogOnlyWhileTapsAreOn) {
     TestSupport::Click(bar->pauseBtn->gameObject());
     EXPECT_EQ(Stack(), "GameUI PauseUI");
     EXPECT_EQ(trace, (std::vector<std::string>{"pause"}));
+    auto* pause = dynamic_cast<PauseUI*>(Orvane::UI::UIManager::Instance->GetUIByName(UIName::PauseUI));
+    ASSERT_NE(pause, nullptr);
+    ASSERT_TRUE(pause->resumeGame);
+    pause->resumeGame();
+    EXPECT_EQ(trace, (std::vector<std::string>{"pause", "resume"}));
+    EXPECT_FALSE(GameCtrl::Instance().isPause);
 }
 
 TEST_F(BoosterBarTest, BuyStateOpensTheDialogAndABuyResumesWithThreeMore) {
@@ -334,6 +358,46 @@ TEST_F(BoosterBarTest, OneCoinShortOpensTheShopOverTheDialog) {
     EXPECT_FALSE(bought);
     EXPECT_EQ(Player().Cash, 119);
     EXPECT_EQ(Stock(ItemType::Undo), 0);
+    ASSERT_EQ(shops.seen.size(), 1u);
+    EXPECT_EQ(shops.seen[0]["From"], static_cast<int>(OpenShopUIFrom::UndoWithoutCash));
+
+    // Back from the shop with one coin more: the same offer is bought.
+    Player().Cash = 120;
+    UIHelp::Close(UIName::ShopUI);
+    Frames(30);
+    ASSERT_EQ(Stack(), "BuyItemUI");
+    EXPECT_EQ(dialog->priceText->text(), "120");
+    TestSupport::Click(dialog->okBtn->gameObject());
+    EXPECT_TRUE(bought);
+    EXPECT_EQ(Player().Cash, 0);
+    EXPECT_EQ(Stock(ItemType::Undo), 3);
+    Frames(30);
+    EXPECT_EQ(Stack(), "");
+}
+
+TEST_F(BoosterBarTest, DialogTapsCountOnlyOnceAndOnlyAfterItOpened) {
+    LoadTables();
+    Player().Cash = 1000;
+    auto* dialog = dynamic_cast<BuyItemUI*>(UIHelp::Open(UIName::BuyItemUI));
+    ASSERT_NE(dialog, nullptr);
+    dialog->initBuyItem(ItemType::Shuffle);
+    int buys = 0, closes = 0;
+    dialog->buyAction = [&buys] { ++buys; };
+    dialog->closeAction = [&closes] { ++closes; };
+    ASSERT_FALSE(dialog->CanClick()) << "still opening";
+    TestSupport::Click(dialog->okBtn->gameObject());
+    TestSupport::Click(dialog->closeBtn->gameObject());
+    EXPECT_EQ(Player().Cash, 1000);
+    EXPECT_EQ(buys + closes, 0);
+
+    WaitOpen(dialog);
+    TestSupport::Click(dialog->okBtn->gameObject());
+    TestSupport::Click(dialog->okBtn->gameObject());
+    TestSupport::Click(dialog->closeBtn->gameObject());
+    EXPECT_EQ(Player().Cash, 810) << "one pack";
+    EXPECT_EQ(Stock(ItemType::Shuffle), 3);
+    EXPECT_EQ(buys, 1);
+    EXPECT_EQ(closes, 0);
 }
 
 TEST_F(BoosterBarTest, ALaterOpenerDoesNotInheritTheLevelsCloseCallback) {

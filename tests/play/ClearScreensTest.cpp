@@ -22,8 +22,10 @@
 #include "core/tween/Tweener.h"
 #include "play/GameCtrl.h"
 #include "play/LevelClearHooks.h"
+#include "play/LevelFlowServices.h"
 #include "play/LevelClearStarMultiUI.h"
 #include "play/LevelClearUI.h"
+#include "LevelFlowFixture.h"
 #include "play/SteakBottomWidget.h"
 #include "play/SteakProgressBar.h"
 #include "support/UIHarness.h"
@@ -43,6 +45,7 @@ protected:
     void SetUp() override {
         UITest::SetUp();
         LevelClearHooks::Reset();
+        LevelFlowServices::Reset();
         LevelClearUI::RegisterTemplate();
         LevelClearStarMultiUI::RegisterTemplate();
         Orvane::UI::UIManager::CreateRoot();
@@ -55,6 +58,7 @@ protected:
     }
     void TearDown() override {
         LevelClearHooks::Reset();
+        LevelFlowServices::Reset();
         AudioMng::Instance().isMuteSound = true;
         AudioMng::Instance().soundName2NextPlayTime.clear();
         UITest::TearDown();
@@ -165,7 +169,7 @@ class VideoTest : public ClearScreensTest {
 protected:
     void SetUp() override {
         ClearScreensTest::SetUp();
-        LevelClearHooks::watchRV = [this](RewardedAdFrom from) {
+        LevelFlowServices::WatchRV = [this](RewardedAdFrom from) {
             asked.push_back(from);
             pending = TaskCompletionSource<bool>();
             return pending.task();
@@ -239,8 +243,8 @@ protected:
     void SetUp() override {
         ClearScreensTest::SetUp();
         LevelClearHooks::checkPlayedRank = [this] { return playedRank; };
-        LevelClearHooks::rankStatusIsGo = [this] { return playedRank; };
-        LevelClearHooks::updateRankText = [this](GameObject*) { ++rankRefreshes; };
+        LevelFlowServices::RankIsGo = [this] { return playedRank; };
+        LevelFlowServices::UpdateRankText = [this](GameObject*) { ++rankRefreshes; };
         DataMng::Instance().PlayerData->Level = 20;
     }
     bool playedRank = true;
@@ -312,9 +316,9 @@ TEST_F(ClearScreensTest, ShowingPlaysVictoryAndTheMultiplierScreenClosesTheBoost
 }
 
 TEST_F(ClearScreensTest, LeagueButtonOpensTheLeagueOnlyBeforeTheScreenStartsClosing) {
-    LevelClearHooks::rankStatusIsGo = [] { return true; };
+    LevelFlowServices::RankIsGo = [] { return true; };
     int opened = 0;
-    LevelClearHooks::openRankGameUI = [&opened](std::function<void()>) { ++opened; };
+    LevelFlowServices::OpenRankGameUI = [&opened](std::function<void()>) { ++opened; };
     DataMng::Instance().PlayerData->Level = 20;
     auto* ui = OpenScreen<LevelClearUI>(UIName::LevelClearUI);
     ASSERT_TRUE(ui->rankBtn->gameObject()->activeSelf());
@@ -331,7 +335,7 @@ TEST_F(ClearScreensTest, LeagueButtonOpensTheLeagueOnlyBeforeTheScreenStartsClos
 
 TEST_F(ClearScreensTest, LeagueButtonFollowsTheSeasonWhileTheScreenIsOpen) {
     bool go = false;
-    LevelClearHooks::rankStatusIsGo = [&go] { return go; };
+    LevelFlowServices::RankIsGo = [&go] { return go; };
     struct Case {
         int playerLevel;
         bool go, shown;
@@ -387,6 +391,33 @@ TEST_F(ClearScreensTest, ReplayKeyReplaysTheStreakBarOnlyInDebugBuilds) {
         }
         ui->Close().Forget();
         Frames(10);
+    }
+}
+
+} // namespace
+
+namespace {
+
+class ClearScreensBadgeTest : public LevelFlowTest::LevelFlowFixture {};
+
+TEST_F(ClearScreensBadgeTest, TheWonLevelsBadgePicksTheArtOfBothScreens) {
+    for (int level : {1, 2, 3}) {
+        SCOPED_TRACE(level);
+        ctrl().PlayingLevel = level;
+        player().Level = level + 1;
+        auto* plain = OpenDialog<LevelClearUI>(UIName::LevelClearUI);
+        ASSERT_NE(plain, nullptr);
+        EXPECT_EQ(ShownIndex(plain->bgArr), level - 1);
+        EXPECT_EQ(ShownIndex(plain->titleArr), level - 1);
+        EXPECT_EQ(plain->titleTexts[static_cast<size_t>(level - 1)]->text(), "Level " + std::to_string(level));
+        plain->Close().Forget();
+        Frames(15);
+        auto* multi = OpenDialog<LevelClearStarMultiUI>(UIName::LevelClearStarMultiUI);
+        ASSERT_NE(multi, nullptr);
+        EXPECT_EQ(ShownIndex(multi->bgArr), level - 1);
+        EXPECT_EQ(ShownIndex(multi->titleArr), level - 1);
+        multi->Close().Forget();
+        Frames(15);
     }
 }
 

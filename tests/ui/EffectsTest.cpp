@@ -118,8 +118,9 @@ TEST_F(Effects, PlayingWithoutParentKeepsTheWorldPlacement) {
     EXPECT_TRUE(player->MainParticle->isEmitting());
 }
 
-/// "UI/<name>": a probe screen carrying three effects 5 above it: one sorted through its renderers,
-/// one through a canvas of its own, one through a sprite mask.
+/// "UI/<name>": a probe screen carrying three effects 5 above it: one with a canvas of its own
+/// (and renderers below it), one sorted through a sprite mask, and a bare one whose renderer is
+/// left at its template order 7.
 void RegisterEffectScreen(const std::string& name) {
     Engine::Templates::Register("UI/" + name, [name] {
         ScreenTemplate t(name);
@@ -131,12 +132,14 @@ void RegisterEffectScreen(const std::string& name) {
             layer->View = t.root;
             return go;
         };
-        GameObject* bare = effect("Bare");
-        GameObject::Create("Spark", bare->transform())->AddComponent<Engine::ParticleSystemRenderer>();
-        GameObject* hidden = GameObject::Create("Hidden", bare->transform());
+        GameObject* own = effect("OwnCanvas");
+        own->AddComponent<Engine::Canvas>();
+        GameObject::Create("Spark", own->transform())->AddComponent<Engine::ParticleSystemRenderer>();
+        GameObject* hidden = GameObject::Create("Hidden", own->transform());
         hidden->AddComponent<Engine::ParticleSystemRenderer>();
         hidden->SetActive(false);
-        effect("OwnCanvas")->AddComponent<Engine::Canvas>();
+        GameObject* bare = effect("Bare");
+        GameObject::Create("Loose", bare->transform())->AddComponent<Engine::ParticleSystemRenderer>()->sortingOrder = 7;
         GameObject* masked = effect("Masked");
         masked->GetComponent<EffectSortLayer>()->SpriteMask = masked->AddComponent<Engine::SpriteMask>();
         return t.root;
@@ -152,7 +155,7 @@ TEST_F(Effects, AnEffectDrawsAboveItsScreenAndFollowsTheRenumbering) {
     GameObject* root = top->gameObject();
     auto orders = [&] {
         std::vector<int> out;
-        for (const char* path : {"Bare/Spark", "Bare/Hidden"})
+        for (const char* path : {"OwnCanvas/Spark", "OwnCanvas/Hidden", "Bare/Loose"})
             out.push_back(TestSupport::Widget<Engine::Renderer>(root, path)->sortingOrder);
         Engine::Canvas* own = TestSupport::Widget<Engine::Canvas>(root, "OwnCanvas");
         EXPECT_TRUE(own->overrideSorting());
@@ -164,11 +167,11 @@ TEST_F(Effects, AnEffectDrawsAboveItsScreenAndFollowsTheRenumbering) {
     };
     Frame();
     ASSERT_EQ(root->GetComponent<Engine::Canvas>()->sortingOrder(), 300);
-    EXPECT_EQ(orders(), (std::vector<int>{305, 305, 305, 305}));
+    EXPECT_EQ(orders(), (std::vector<int>{305, 305, 7, 305, 305}));
     Engine::Task<void> closing = manager->GetUIByName("Below")->Close();
     Frame();
     EXPECT_EQ(manager->GetStackUINames(), (std::vector<std::string>{"WithFx"}));
-    EXPECT_EQ(orders(), (std::vector<int>{205, 205, 205, 205}));
+    EXPECT_EQ(orders(), (std::vector<int>{205, 205, 7, 205, 205}));
 }
 
 TEST_F(Effects, ADelayedEffectShowsAfterItsDelayOfGameTime) {

@@ -3,8 +3,10 @@
 
 #include "core/event/YarvEventManager.h"
 #include "core/util/AudioMng.h"
+#include "engine/Animator.h"
 #include "engine/Audio.h"
 #include "engine/GameObject.h"
+#include "engine/Time.h"
 #include "engine/ui/RectTransform.h"
 #include "support/UIHarness.h"
 #include "ui/AnimationEventsTrigger.h"
@@ -110,6 +112,8 @@ TEST_F(AnimationEvents, ClipsSendBusEventsAndPlaySoundsOnlyWhileActive) {
     audio.SetSoundMute(false);
     auto sources = [&] { return audio.gameObject()->GetComponents<Engine::AudioSource>().size(); };
     const size_t before = sources();
+    // The interval is wall-clock time: held still, so loading the clip cannot outlast it.
+    Engine::DeviceClock::SetFakeNow(Engine::DeviceClock::Now());
     auto* sound = go->AddComponent<PlaySoundInAnimEvent>();
     sound->isActive = false;
     sound->PlaySoundEffect("Collect1");
@@ -118,6 +122,33 @@ TEST_F(AnimationEvents, ClipsSendBusEventsAndPlaySoundsOnlyWhileActive) {
     sound->PlaySoundEffect("Collect1");
     sound->PlaySoundEffect("Collect1");
     EXPECT_EQ(sources(), before + 1) << "a repeat inside the minimum interval is dropped";
+}
+
+TEST_F(AnimationEvents, EventsPlacedInAClipReachEveryReceiver) {
+    Engine::GameObject* go = TestSupport::MakeUIObject("Clip", canvasRoot());
+    std::vector<int> ran;
+    auto* trigger = go->AddComponent<AnimationEventsTrigger>();
+    trigger->listAction = {[&] { ran.push_back(0); }, [&] { ran.push_back(1); }};
+    int sent = 0;
+    Orvane::EventManager::YarvEventManager::Instance().RegisterEventMessage(
+        "ClipHit", Orvane::EventManager::YarvEventHandle(this, [&](BaseEventParams*) { ++sent; }));
+    go->AddComponent<DispatchEventInAnimEvent>();
+    AudioMng& audio = AudioMng::Instance();
+    audio.Init("Audio/Music/", "Audio/Sound/");
+    audio.SetSoundMute(false);
+    auto sources = [&] { return audio.gameObject()->GetComponents<Engine::AudioSource>().size(); };
+    const size_t before = sources();
+    go->AddComponent<PlaySoundInAnimEvent>();
+
+    auto* animator = go->AddComponent<Engine::Animator>();
+    animator->AddState("Hit", 1);
+    ASSERT_TRUE(animator->AddEvent("Hit", {0.02f, "OnAnimationEventByIndex", 1}));
+    ASSERT_TRUE(animator->AddEvent("Hit", {0.04f, "DispatchEvent", 0, 0, "ClipHit"}));
+    ASSERT_TRUE(animator->AddEvent("Hit", {0.06f, "PlaySoundEffect", 0, 0, "Collect1"}));
+    Frame(0.1f);
+    EXPECT_EQ(ran, std::vector<int>{1});
+    EXPECT_EQ(sent, 1);
+    EXPECT_EQ(sources(), before + 1);
 }
 
 } // namespace

@@ -2,7 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/Application.h"
+#include "engine/Debug.h"
 #include "engine/Sprite.h"
+#include "shell/AppConfig.h"
 #include "ui/NoticeUI.h"
 #include "ui/UIHelp.h"
 #include "ui/UIName.h"
@@ -103,6 +105,41 @@ TEST_P(ImageFits, ScaleTheTargetByTheSidesRatio) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, ImageFits,
                          ::testing::Values(FitCase{200, 100, 0.5f}, FitCase{100, 200, 0.25f}));
+
+class ImageFitHeight : public TestSupport::UITest {};
+
+TEST_F(ImageFitHeight, AnIconTakesTheFramesHeightAndKeepsItsAspect) {
+    Engine::GameObject* frame = TestSupport::MakeUIObject("Frame", canvasRoot());
+    auto* frameRect = static_cast<Engine::RectTransform*>(frame->transform());
+    frameRect->setSizeDelta({300, 100});
+    Engine::GameObject* iconGo = TestSupport::MakeUIObject("Icon", frame->transform());
+    auto* icon = iconGo->AddComponent<Engine::Image>();
+    auto* iconRect = static_cast<Engine::RectTransform*>(iconGo->transform());
+    for (Engine::Rect sprite : {Engine::Rect{0, 0, 400, 200}, Engine::Rect{0, 0, 30, 15}}) {
+        iconRect->setSizeDelta({7, 7});
+        icon->setSprite(std::make_shared<Engine::Sprite>("s", sprite));
+        UIUtil2::SetImageSizeFitHeight(icon, frameRect);
+        EXPECT_FLOAT_EQ(iconRect->rect().width, 200) << sprite.width;
+        EXPECT_FLOAT_EQ(iconRect->rect().height, 100) << sprite.width;
+    }
+}
+
+TEST(LogSwitch, OnlyReleaseBuildsSwitchTheLogOff) {
+    bool debug = AppConfig::debugMode;
+    bool enabled = Engine::Debug::IsEnabled();
+    AppConfig::debugMode = true;
+    Engine::Debug::SetEnabled(false);
+    UIUtil2::CloseLogStackTrace();
+    EXPECT_FALSE(Engine::Debug::IsEnabled()) << "a debug build leaves the switch alone";
+    Engine::Debug::SetEnabled(true);
+    UIUtil2::CloseLogStackTrace();
+    EXPECT_TRUE(Engine::Debug::IsEnabled());
+    AppConfig::debugMode = false;
+    UIUtil2::CloseLogStackTrace();
+    EXPECT_FALSE(Engine::Debug::IsEnabled());
+    AppConfig::debugMode = debug;
+    Engine::Debug::SetEnabled(enabled);
+}
 
 } // namespace
 } // namespace UITests

@@ -1,0 +1,350 @@
+// The tutorials in the running game: the first level of a fresh install played through its guide
+// to the win by taps, and each booster's guide on its unlock level played to its last step.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "app/StartWiring.h"
+#include "board/GroundView.h"
+#include "board/HintItem.h"
+#include "board/HintLogic.h"
+#include "board/MatchLogic.h"
+#include "board/Toy.h"
+#include "board/ToyTemplates.h"
+#include "core/event/YarvEventManager.h"
+#include "core/track/TrackEventMng.h"
+#include "core/track/TrackEventType.h"
+#include "data/DataMng.h"
+#include "engine/Application.h"
+#include "engine/Animator.h"
+#include "engine/Camera.h"
+#include "engine/EngineLoop.h"
+#include "engine/Scene.h"
+#include "engine/Screen.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RectTransformUtility.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/Text.h"
+#include "engine/physics/Rigidbody.h"
+#include "home/NotificationManager.h"
+#include "play/GameCtrl.h"
+#include "play/GameGoalView.h"
+#include "play/GameUI.h"
+#include "play/GroundBottomView.h"
+#include "play/GuideLogic.h"
+#include "play/GuideUI.h"
+#include "platform/RemoteConfigService.h"
+#include "shell/GameStart.h"
+#include "shell/LogicMng.h"
+#include "shell/YarvEventName.h"
+#include "support/UIHarness.h"
+#include "ui/UIManager.h"
+#include "ui/UIName.h"
+
+namespace {
+
+using namespace Engine;
+
+class TutorialPlayTest : public TestSupport::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        FreshProcess();
+    }
+    void TearDown() override {
+        GameUI::level.finish = savedFinish;
+        LogicMng::Reset();
+        EngineTest::TearDown();
+    }
+    void FreshProcess() {
+        EngineLoop::Reset();
+        Application::SetResourcesPath(TestSupport::BuildResources());
+        Application::SetPersistentDataPath(dataDir);
+        LogicMng::Reset();
+        GameStart::IsStarted = false;
+        GameStart::isFirstOpen = false;
+        GameStart::failure.reset();
+        NotificationManager::unregisterCount = NotificationManager::registerCount = 0;
+        Platform::RemoteConfigService::Install(std::make_unique<Platform::LocalRemoteConfigService>());
+        ToyTemplates::Install();
+        App::StartWiring::Install();
+    }
+    void StartAndEnter() {
+        bool opened = false;
+        Scene::Instance().LoadSceneNow(0);
+        Orvane::Track::TrackEventMng::Instance().AddEventListener(
+            TrackEventType::AppOpen, Orvane::Track::TrackEventListener(this, [&opened](const auto&) { opened = true; }));
+        StepUntil([&] { return opened; }, 400);
+        StepUntil([] { return Screens()->GetUIByName(UIName::LoadingUI) == nullptr; }, 200);
+        savedFinish = GameUI::level.finish;
+        GameUI::level.finish = [this] {
+            won = true;
+            if (savedFinish) savedFinish();
+        };
+    }
+    static Orvane::UI::UIManager* Screens() { return Orvane::UI::UIManager::Instance.get(); }
+    static GuideLogic& guide() { return *LogicMng::Instance().GuideLogic; }
+    static GuideUI* overlay() { return dynamic_cast<GuideUI*>(Screens()->GetUIByName(UIName::GuideUI)); }
+    static GameUI* game() { return dynamic_cast<GameUI*>(Screens()->GetUIByName(UIName::GameUI)); }
+    /// Runs until the in-level screen's start sequence has started the clock.
+    void WaitForTheClock() {
+        StepUntil([] { return game() && GameCtrl::Instance().isGaming && GameCtrl::Instance().IsPopupFinish; }, 600);
+        Frames(150);
+    }
+
+    /// A board toy that is neither in the row nor leaving: of the row's first kind when there is one,
+    /// or with `apart` of a kind the row does not hold.
+    static Toy* NextToy(bool apart = false) {
+        MatchLogic* rules = MatchLogic::instance;
+        GroundView* board = game()->groundView;
+        std::set<std::string> held;
+        std::string want;
+        for (int i : rules->targetIndexList)
+            if (!rules->toyDataList[static_cast<size_t>(i)]->isMatching) {
+                held.insert(rules->toyDataList[static_cast<size_t>(i)]->id());
+                if (want.empty()) want = rules->toyDataList[static_cast<size_t>(i)]->id();
+            }
+        Toy* any = nullptr;
+        for (auto& ref : board->toys) {
+            Toy* t = ref.get();
+            if (!t || rules->toyDataList[static_cast<size_t>(t->index)]->isMatching) continue;
+            bool inRow = false;
+            for (int i : rules->targetIndexList) inRow |= i == t->index;
+            if (inRow) continue;
+            if (apart ? !held.count(t->toyItem->id) : want.empty() || t->toyItem->id == want) return t;
+            if (!any) any = t;
+        }
+        return any;
+    }
+    /// Lays the toy alone in the middle of the board, the others out of the way, and taps it.
+    static void TapOnBoard(Toy* t) {
+        GroundView* board = game()->groundView;
+        float x = -3;
+        for (auto& ref : board->toys)
+            if (Toy* o = ref.get(); o && o != t) {
+                o->rigidBody->setIsKinematic(true);
+                o->transform()->setPosition({x, 0.5f, -3});
+                x += 0.2f;
+            }
+        t->rigidBody->setIsKinematic(true);
+        t->transform()->setPosition({0, 0.5f, 0});
+        t->transform()->setRotation(Quaternion::Identity());
+        Frames(2);
+        Vector3 p = board->toyCamera->WorldToScreenPoint(t->transform()->position());
+        TestSupport::TapAt({p.x, p.y});
+    }
+    static void Settle() {
+        StepUntil([] { return !game()->IsTargetViewMoving(); }, 600, 0.01f);
+        Frames(50, 0.01f);
+    }
+
+    /// The hand of the select-toy step sits on its toy, mirrors in the rightmost fifth of the screen
+    /// and restarts its click when the hidden overlay shows again.
+    static void CheckTheHand() {
+        GuideUI* ui = overlay();
+        ASSERT_TRUE(ui->isFollowTarget);
+        ASSERT_FALSE(ui->chooseObjs.empty());
+        Toy* target = ui->chooseObjs.front()->GetComponent<Toy>();
+        ASSERT_NE(target, nullptr);
+        Camera* toyCamera = game()->groundView->toyCamera;
+        Canvas* canvas = Canvas::Of(ui->gameObject());
+        Camera* uiCamera = canvas ? canvas->eventCamera() : nullptr;
+        Vector3 saved = target->transform()->position();
+        target->rigidBody->setIsKinematic(true);
+        struct Spot {
+            float screenX;
+            float scaleX;
+        } spots[] = {{0.5f, 1}, {0.9f, -1}, {0.3f, 1}};
+        for (const auto& s : spots) {
+            Vector3 at = toyCamera->WorldToScreenPoint(saved);
+            at.x = s.screenX * static_cast<float>(Screen::width());
+            target->transform()->setPosition(toyCamera->ScreenToWorldPoint(at));
+            Frames(2);
+            Vector3 want = toyCamera->WorldToScreenPoint(target->transform()->position());
+            Vector2 hand = RectTransformUtility::WorldToScreenPoint(uiCamera, ui->HandObj->transform()->position());
+            EXPECT_NEAR(hand.x, want.x, 1.0f) << s.screenX;
+            EXPECT_NEAR(hand.y, want.y, 1.0f) << s.screenX;
+            EXPECT_EQ(ui->HandObj->transform()->localScale().x, s.scaleX) << s.screenX;
+        }
+        target->transform()->setPosition(saved);
+        target->rigidBody->setIsKinematic(false);
+
+        // The level pause hides the overlay of this guide; the resume restarts the hand's click.
+        guide().guideSetUIVisible(GuideType::Hint, false);
+        EXPECT_TRUE(ui->gameObject()->activeSelf()) << "another guide's visibility is not this one's";
+        guide().guideSetUIVisible(GuideType::SelectToy, false);
+        EXPECT_FALSE(ui->gameObject()->activeSelf());
+        size_t clicks = ui->HandAnimator->PlayHistory().size();
+        Frames(5);
+        guide().guideSetUIVisible(GuideType::SelectToy, true);
+        EXPECT_TRUE(ui->gameObject()->activeSelf());
+        ASSERT_EQ(ui->HandAnimator->PlayHistory().size(), clicks + 1);
+        EXPECT_EQ(ui->HandAnimator->PlayHistory().back(), "Click");
+        EXPECT_NEAR(ui->HandAnimator->GetCurrentAnimatorStateInfo(0).normalizedTime, 0.0f, 0.01f);
+    }
+
+    std::function<void()> savedFinish;
+    bool won = false;
+};
+
+TEST_F(TutorialPlayTest, TheFirstLevelOfAFreshInstallIsPlayedThroughItsGuideToTheWin) {
+    StartAndEnter();
+    WaitForTheClock();
+    ASSERT_EQ(GameCtrl::Instance().PlayingLevel, 1);
+    ASSERT_EQ(guide().curType, GuideType::SelectToy);
+    ASSERT_NE(overlay(), nullptr);
+    EXPECT_FALSE(GameCtrl::Instance().isPause) << "the first level keeps its taps during the guide";
+    double left = GameCtrl::Instance().timeMgr.GetGameLeftTime();
+    Frames(60);
+    EXPECT_EQ(GameCtrl::Instance().timeMgr.GetGameLeftTime(), left) << "the clock stands still while guiding";
+
+    CheckTheHand();
+
+    for (int n = 1; n <= 3; ++n) {
+        EXPECT_EQ(GuideLogic::StepOf(GuideType::SelectToy), n);
+        EXPECT_FALSE(overlay()->NoButtonTxt->text().empty());
+        // Any toy ends a step; three kinds apart keep the level going after the guide.
+        Toy* t = NextToy(true);
+        ASSERT_NE(t, nullptr);
+        TapOnBoard(t);
+        Settle();
+    }
+    EXPECT_EQ(guide().curType, GuideType::Invalid);
+    EXPECT_TRUE(guide().IsGuideFinished(GuideType::SelectToy));
+    ASSERT_FALSE(won);
+    Frames(5);
+    EXPECT_EQ(overlay(), nullptr);
+
+    left = GameCtrl::Instance().timeMgr.GetGameLeftTime();
+    Frames(60);
+    EXPECT_LT(GameCtrl::Instance().timeMgr.GetGameLeftTime(), left) << "the clock runs once the guide is over";
+    for (int guard = 0; guard < 80 && !won; ++guard) {
+        if (Toy* t = NextToy()) {
+            TapOnBoard(t);
+            Settle();
+        } else {
+            Frames(10);
+        }
+    }
+    EXPECT_TRUE(won);
+}
+
+TEST_F(TutorialPlayTest, TheGoalGuideFollowsTheFirstMatchOfItsLevelAndEndsOnATap) {
+    StartAndEnter();
+    WaitForTheClock();
+    DataMng::Instance().PlayerData->Level = 2;
+    DataMng::Instance().PlayerData->Save();
+    FreshProcess();
+    StartAndEnter();
+    GameCtrl::Instance().startPuzzle();
+    WaitForTheClock();
+    ASSERT_EQ(GameCtrl::Instance().PlayingLevel, 2);
+    EXPECT_EQ(guide().curType, GuideType::Invalid) << "the goal guide waits for a match";
+    for (int n = 0; n < 3; ++n) {
+        Toy* t = NextToy();
+        ASSERT_NE(t, nullptr);
+        TapOnBoard(t);
+        Settle();
+    }
+    ASSERT_EQ(guide().curType, GuideType::OnMatch);
+    GuideUI* ui = overlay();
+    ASSERT_NE(ui, nullptr);
+    EXPECT_TRUE(ui->WithArrowPanel->activeSelf());
+    EXPECT_FALSE(ui->MaskNode->activeSelf());
+    EXPECT_EQ(ui->WithArrowTxt->text(), "Collect the toys shown here\nto clear the level.");
+    // The arrow panel sits 100 right of and 130 below the first goal card.
+    GameObject* card = game()->goalView->GetFirst();
+    ASSERT_NE(card, nullptr);
+    Canvas* canvas = Canvas::Of(ui->gameObject());
+    Camera* uiCamera = canvas ? canvas->eventCamera() : nullptr;
+    auto* parent = dynamic_cast<RectTransform*>(ui->WithArrowPanel->transform()->parent());
+    Vector2 cardLocal;
+    ASSERT_TRUE(RectTransformUtility::ScreenPointToLocalPointInRectangle(
+        parent, RectTransformUtility::WorldToScreenPoint(uiCamera, card->transform()->position()), uiCamera,
+        cardLocal));
+    Vector3 arrow = ui->WithArrowPanel->transform()->localPosition();
+    EXPECT_NEAR(arrow.x - cardLocal.x, 100, 0.5f);
+    EXPECT_NEAR(arrow.y - cardLocal.y, -130, 0.5f);
+
+    double left = GameCtrl::Instance().timeMgr.GetGameLeftTime();
+    Frames(30);
+    EXPECT_EQ(GameCtrl::Instance().timeMgr.GetGameLeftTime(), left) << "the clock stands still while guiding";
+    TestSupport::Tap(ui->MaskBtn->gameObject());
+    EXPECT_EQ(guide().curType, GuideType::Invalid);
+    EXPECT_TRUE(guide().IsGuideFinished(GuideType::OnMatch));
+    Frames(5);
+    EXPECT_EQ(overlay(), nullptr);
+    for (int n = 0; n < 3; ++n) {
+        Toy* t = NextToy();
+        ASSERT_NE(t, nullptr);
+        TapOnBoard(t);
+        Settle();
+    }
+    EXPECT_EQ(guide().curType, GuideType::Invalid) << "a finished goal guide stays finished";
+}
+
+struct BoosterCase {
+    const char* name;
+    int level;
+    GuideType guide;
+};
+
+class BoosterGuidePlayTest : public TutorialPlayTest, public ::testing::WithParamInterface<BoosterCase> {};
+
+TEST_P(BoosterGuidePlayTest, TheBoosterGuideOfItsUnlockLevelIsPlayedToItsLastStep) {
+    const BoosterCase& c = GetParam();
+    StartAndEnter();
+    WaitForTheClock();
+    // The next process starts at home with the player on the booster's unlock level.
+    DataMng::Instance().PlayerData->Level = c.level;
+    DataMng::Instance().PlayerData->Save();
+    FreshProcess();
+    StartAndEnter();
+    ASSERT_EQ(Screens()->GetTopUIName(), "MainUI");
+    GameCtrl::Instance().startPuzzle();
+    WaitForTheClock();
+    ASSERT_EQ(GameCtrl::Instance().PlayingLevel, c.level);
+    ASSERT_EQ(guide().curType, c.guide);
+    EXPECT_TRUE(GameCtrl::Instance().isPause);
+    EXPECT_FALSE(GameCtrl::Instance().isGamingTouch) << "board taps wait for the guide";
+    EXPECT_EQ(MatchLogic::instance->targetIndexList.size(), c.guide == GuideType::Undo ? 1u : 0u)
+        << "the undo guide starts with a toy in the row to take back";
+
+    GuideUI* ui = overlay();
+    ASSERT_NE(ui, nullptr);
+    GroundBottomView* bar = game()->bottomView;
+    ASSERT_NE(bar, nullptr);
+    HintItem* booster = nullptr;
+    for (HintItem* item : {bar->hintItem, bar->shuffleItem, bar->freezeItem, bar->undoItem})
+        if (item && guide().IsGuidingHintType(item->type)) booster = item;
+    ASSERT_NE(booster, nullptr);
+    int used = HintLogic::getItemUsedCount(static_cast<int>(booster->type));
+    TestSupport::Tap(ui->WithButtonOKBtn->gameObject());
+    EXPECT_EQ(GuideLogic::StepOf(c.guide), 2);
+    EXPECT_TRUE(ui->WithOutButtonPanel->activeSelf());
+    Frames(2);
+    // Only the lifted booster ends the forced step, and it is used by that tap.
+    TestSupport::Tap(ui->MaskBtn->gameObject());
+    TestSupport::Tap(bar->pauseBtn->gameObject());
+    EXPECT_EQ(GuideLogic::StepOf(c.guide), 2);
+    EXPECT_EQ(Screens()->GetUIByName(UIName::PauseUI), nullptr);
+    TestSupport::Tap(booster->itemBtn->gameObject());
+    EXPECT_GT(HintLogic::getItemUsedCount(static_cast<int>(booster->type)), used);
+    EXPECT_EQ(guide().curType, GuideType::Invalid);
+    EXPECT_TRUE(guide().IsGuideFinished(c.guide));
+    EXPECT_FALSE(GameCtrl::Instance().isPause);
+    EXPECT_TRUE(GameCtrl::Instance().isGamingTouch);
+    Frames(5);
+    EXPECT_EQ(overlay(), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, BoosterGuidePlayTest,
+                         ::testing::Values(BoosterCase{"Hint", 3, GuideType::Hint},
+                                           BoosterCase{"Undo", 5, GuideType::Undo},
+                                           BoosterCase{"Shuffle", 7, GuideType::Shuffle},
+                                           BoosterCase{"Freeze", 9, GuideType::Freeze}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
