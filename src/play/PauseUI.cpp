@@ -88,7 +88,8 @@ Task<void> PauseUI::onHomeBtnClick() {
     co_await AsyncHelp::Delay(0.3f);
     auto* quit = dynamic_cast<LevelQuitUI*>(UIHelp::Open(UIName::LevelQuitUI));
     if (!quit) co_return;
-    quit->quitGame = [] { QuitLevel().Forget(); };
+    // Detached: the quit outlives both dialogs, which close as it starts.
+    quit->quitGame = [] { RunDetached([] { return QuitLevel(); }).Forget(); };
     Ref<PauseUI> self(this);
     Ref<LevelQuitUI> q(quit);
     quit->closeAction = [self, q] {
@@ -108,7 +109,7 @@ Task<void> PauseUI::QuitLevel() {
         }
     }
     GameCtrl& ctrl = GameCtrl::Instance();
-    // ctrl.quitOrRetry();
+    ctrl.quitOrRetry();
     LevelQuitTrackEvent record;
     record.FinishEnergy = ctrl.isUnlimitedLife ? -1 : DataMng::Instance().PlayerData->getCurrentLife();
     record.Trigger();

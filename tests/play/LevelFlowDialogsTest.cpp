@@ -130,16 +130,22 @@ TEST_F(QuitPathTest, QuitWaitsForTheInterstitialThenTheLevelIsLeft) {
         EXPECT_EQ(from, InterstitialAdFrom::LevelQuit);
         co_await AsyncHelp::WaitUntil([&] { return adDone; });
     };
+    BusCounter quits;
+    quits.Listen("LevelQuit");
     LevelQuitUI* quit = ToQuitDialog();
     ASSERT_NE(quit, nullptr);
     DoubleTap(quit->quitBtn);
     Frames(5);
     EXPECT_EQ(ads, 1);
     EXPECT_EQ(resumed, 0);
+    EXPECT_EQ(ctrl().failCount, 0) << "the level is left only after the interstitial";
     adDone = true;
     Frames(3);
     EXPECT_EQ(ads, 1);
     EXPECT_EQ(resumed, 0);
+    EXPECT_EQ(ctrl().failCount, 1);
+    EXPECT_EQ(quits.count, 1);
+    EXPECT_TRUE(IsOpen(UIName::LevelFailUI));
 }
 
 // ---- fail ----
