@@ -14,6 +14,7 @@
 #include "core/track/TrackHelper.h"
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
+#include "engine/Resources.h"
 #include "engine/SkeletalAnimation.h"
 #include "engine/Time.h"
 #include "engine/ui/Selectable.h"
@@ -157,6 +158,7 @@ std::shared_ptr<const SkeletonData> ButtonSkeleton() {
 
 HintItem* BuildItem(GameObject* parent, std::string_view name, ItemType type, float x) {
     Button* btn = ScreenTemplate::AddButton(parent, name, {x, 0}, {180, 180});
+    if (auto a = Resources::LoadSpriteAtlas("Textures/ui")) btn->gameObject()->GetComponent<Image>()->setSprite(a->GetSprite("slot"));
     GameObject* go = btn->gameObject();
     auto* item = go->AddComponent<HintItem>();
     item->type = type;

@@ -5,6 +5,7 @@
 #include "engine/Animator.h"
 #include "engine/GameObject.h"
 #include "engine/ParticleSystem.h"
+#include "engine/Resources.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -154,6 +155,7 @@ SteakBottomWidget* SteakBottomWidget::Build(GameObject* parent, std::string name
     for (int i = 0; i < 4; ++i) {
         Image* c = ScreenTemplate::AddImage(crown, "Crown" + std::to_string(i), {0, 0}, {130, 130});
         c->setColor(crownColours[i]);
+        if (auto a = Resources::LoadSpriteAtlas("Textures/common3d")) c->setSprite(a->GetSprite("icon_crown"));
         w->crowns.push_back(c->gameObject());
     }
     w->cParticle = ScreenTemplate::AddObject(crown, "Particle", {0, 0}, {160, 160});
