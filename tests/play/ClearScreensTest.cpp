@@ -293,7 +293,8 @@ TEST_F(StarFlightTest, ContinueWaitsForTheLastStarAndOneSecondMore) {
     }
     ASSERT_GT(landed, 0);
     EXPECT_EQ(rankRefreshes, refreshesAtOpen + 1);
-    EXPECT_GE(went - landed, 1.0f);
+    // Frame times summed in floats: allow their rounding.
+    EXPECT_GE(went - landed, 1.0f - 1e-4f);
     EXPECT_LT(went - landed, 1.05f);
 }
 
