@@ -32,10 +32,12 @@
 #include "engine/ParticleSystem.h"
 #include "engine/Prefab.h"
 #include "engine/Random.h"
+#include "engine/Resources.h"
 #include "engine/Screen.h"
 #include "engine/Time.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Mask.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "levels/ToyAssetsLoader.h"
@@ -684,7 +686,13 @@ void GameUI::RegisterTemplate() {
         ui->extraTimeImage = ScreenTemplate::AddImage(ui->extraTimeNode, "Icon", {-80, 0}, {100, 100});
         ui->extraTimeText = ScreenTemplate::AddText(ui->extraTimeNode, "Text", "+30", {60, 0}, {160, 100});
         ui->extraTimeEffect = ScreenTemplate::AddObject(ui->extraTimeNode, "Effect", {0, 0}, {200, 200});
-        ui->warnRectTrans = ScreenTemplate::AddImage(t.root, "WarnRect", {0, 700}, {1080, 60})->gameObject();
+        // The strip slides within a clipped band under the top bar: hidden at -60, shown at 0.
+        GameObject* warnArea = ScreenTemplate::AddObject(t.root, "WarnArea", {0, 700}, {1080, 60});
+        warnArea->AddComponent<RectMask2D>();
+        Image* warn = ScreenTemplate::AddImage(warnArea, "WarnRect", {0, 0}, {1080, 60});
+        warn->setRaycastTarget(false);
+        if (auto a = Resources::LoadSpriteAtlas("Textures/ui")) warn->setSprite(a->GetSprite("panel_header"));
+        ui->warnRectTrans = warn->gameObject();
         ui->frozenImage = ScreenTemplate::AddImage(t.root, "Frozen", {0, 0}, {1080, 1920});
         ui->frozenImage->gameObject()->SetActive(false);
         ui->frozenFGAnimator = ui->frozenImage->gameObject()->AddComponent<Animator>();

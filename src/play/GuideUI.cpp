@@ -17,6 +17,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
+#include "engine/Resources.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Selectable.h"
@@ -505,6 +506,7 @@ void GuideUI::RegisterTemplate() {
             image->setColor({0.97f, 0.95f, 0.88f, 1});
             text = ScreenTemplate::AddText(image->gameObject(), "Txt", "", {0, 0}, {size.x - 60, size.y - 60});
             text->setRaycastTarget(false);
+            text->setColor({0.24f, 0.18f, 0.12f, 1});
             return image->gameObject();
         };
         // Low enough at the bottom edge to leave the slot row in sight.
@@ -526,6 +528,7 @@ void GuideUI::RegisterTemplate() {
         ui->handBtn->setTargetGraphic(ui->handBtnImg);
         ui->HandImg = ScreenTemplate::AddImage(ui->HandObj, "HandImg", {30, -40}, {120, 140});
         ui->HandImg->setRaycastTarget(false);
+        if (auto a = Resources::LoadSpriteAtlas("Textures/ui")) ui->HandImg->setSprite(a->GetSprite("hand"));
         ui->HandAnimator = ui->HandObj->AddComponent<Animator>();
         ui->HandAnimator->AddState("Idle", 1, true);
         ui->HandAnimator->AddState("Click", 0.8f, true);
