@@ -5,6 +5,7 @@
 
 #include "engine/Time.h"
 #include "engine/Transform.h"
+#include "ui/ScreenTemplate.h"
 
 namespace {
 void SetAlpha(Engine::Image* image, float alpha) {
@@ -58,4 +59,23 @@ void SettingSwitchItem::Show(float x, float alpha) {
     }
     SetAlpha(openPoint.get(), alpha);
     SetAlpha(openBG.get(), alpha);
+}
+
+SettingSwitchItem* SettingSwitchItem::Build(Engine::GameObject* parent, const char* name, Engine::Vector2 position) {
+    Engine::GameObject* row = ScreenTemplate::AddObject(parent, name, position, {240, 110});
+    Engine::Image* closeBG = ScreenTemplate::AddImage(row, "CloseBG", {0, 0}, {240, 110});
+    Engine::Image* openBG = ScreenTemplate::AddImage(row, "OpenBG", {0, 0}, {240, 110});
+    Engine::GameObject* point = ScreenTemplate::AddObject(row, "Point", {OnX, 0}, {100, 100});
+    Engine::Image* closePoint = ScreenTemplate::AddImage(point, "ClosePoint", {0, 0}, {100, 100});
+    Engine::Image* openPoint = ScreenTemplate::AddImage(point, "OpenPoint", {0, 0}, {100, 100});
+    auto* toggle = row->AddComponent<Engine::Toggle>();
+    toggle->setTargetGraphic(closeBG);
+    auto* item = row->AddComponent<SettingSwitchItem>();
+    item->toggle = toggle;
+    item->closeBG = closeBG;
+    item->openBG = openBG;
+    item->pointRectTrans = point->transform();
+    item->closePoint = closePoint;
+    item->openPoint = openPoint;
+    return item;
 }

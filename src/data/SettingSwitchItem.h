@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "engine/Component.h"
+#include "engine/Math.h"
 #include "engine/Object.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Toggle.h"
@@ -26,6 +27,8 @@ public:
     void OnToggleValueChanged(bool val);
     /// Shows the state at once, without animation and without notifying anyone.
     void SetVal(bool val);
+    /// Builds a switch row (backgrounds, knob, toggle) under a screen template's panel.
+    static SettingSwitchItem* Build(Engine::GameObject* parent, const char* name, Engine::Vector2 position);
 
 protected:
     void OnEnable() override;

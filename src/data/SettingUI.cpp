@@ -156,27 +156,6 @@ void VersionPrivacy::Awake() {
 
 void VersionPrivacy::openPrivacyUrl() { Engine::Application::OpenURL(AppConfig::PrivacyUrl()); }
 
-namespace {
-SettingSwitchItem* AddSwitch(Engine::GameObject* parent, const char* name, float y) {
-    Engine::GameObject* row = ScreenTemplate::AddObject(parent, name, {160, y}, {240, 110});
-    Engine::Image* closeBG = ScreenTemplate::AddImage(row, "CloseBG", {0, 0}, {240, 110});
-    Engine::Image* openBG = ScreenTemplate::AddImage(row, "OpenBG", {0, 0}, {240, 110});
-    Engine::GameObject* point = ScreenTemplate::AddObject(row, "Point", {SettingSwitchItem::OnX, 0}, {100, 100});
-    Engine::Image* closePoint = ScreenTemplate::AddImage(point, "ClosePoint", {0, 0}, {100, 100});
-    Engine::Image* openPoint = ScreenTemplate::AddImage(point, "OpenPoint", {0, 0}, {100, 100});
-    auto* toggle = row->AddComponent<Engine::Toggle>();
-    toggle->setTargetGraphic(closeBG);
-    auto* item = row->AddComponent<SettingSwitchItem>();
-    item->toggle = toggle;
-    item->closeBG = closeBG;
-    item->openBG = openBG;
-    item->pointRectTrans = point->transform();
-    item->closePoint = closePoint;
-    item->openPoint = openPoint;
-    return item;
-}
-} // namespace
-
 void SettingUI::RegisterTemplate() {
     Engine::Templates::Register("UI/" + std::string(UIName::SettingUI), [] {
         ScreenTemplate t(UIName::SettingUI);
@@ -188,11 +167,11 @@ void SettingUI::RegisterTemplate() {
         ScreenTemplate::AddText(panel, "Title", "SETTINGS", {0, 520}, {700, 100});
         ui->closeBtn = ScreenTemplate::AddButton(panel, "CloseBtn", {400, 560}, {90, 90});
         ScreenTemplate::AddText(panel, "MusicLabel", "Music", {-200, 340}, {300, 90});
-        ui->musicOff = AddSwitch(panel, "Music", 340);
+        ui->musicOff = SettingSwitchItem::Build(panel, "Music", {160, 340});
         ScreenTemplate::AddText(panel, "SoundLabel", "Sound", {-200, 200}, {300, 90});
-        ui->soundOff = AddSwitch(panel, "Sound", 200);
+        ui->soundOff = SettingSwitchItem::Build(panel, "Sound", {160, 200});
         ScreenTemplate::AddText(panel, "NotificationLabel", "Notification", {-200, 60}, {300, 90});
-        ui->notificationOff = AddSwitch(panel, "Notification", 60);
+        ui->notificationOff = SettingSwitchItem::Build(panel, "Notification", {160, 60});
         ui->restoreBtn = ScreenTemplate::AddButton(panel, "RestoreBtn", {0, -100}, {500, 110});
         ScreenTemplate::AddText(ui->restoreBtn->gameObject(), "Text", "Restore Purchases", {0, 0}, {480, 100});
         ui->contactUsBtn = ScreenTemplate::AddButton(panel, "ContactUsBtn", {0, -240}, {500, 110});

@@ -116,27 +116,6 @@ Task<void> PauseUI::QuitLevel() {
     TrackHelper::QuitLevel();
 }
 
-namespace {
-SettingSwitchItem* AddSwitch(GameObject* parent, const char* name, Vector2 position) {
-    GameObject* row = ScreenTemplate::AddObject(parent, name, position, {240, 110});
-    Image* closeBG = ScreenTemplate::AddImage(row, "CloseBG", {0, 0}, {240, 110});
-    Image* openBG = ScreenTemplate::AddImage(row, "OpenBG", {0, 0}, {240, 110});
-    GameObject* point = ScreenTemplate::AddObject(row, "Point", {SettingSwitchItem::OnX, 0}, {100, 100});
-    Image* closePoint = ScreenTemplate::AddImage(point, "ClosePoint", {0, 0}, {100, 100});
-    Image* openPoint = ScreenTemplate::AddImage(point, "OpenPoint", {0, 0}, {100, 100});
-    auto* toggle = row->AddComponent<Toggle>();
-    toggle->setTargetGraphic(closeBG);
-    auto* item = row->AddComponent<SettingSwitchItem>();
-    item->toggle = toggle;
-    item->closeBG = closeBG;
-    item->openBG = openBG;
-    item->pointRectTrans = point->transform();
-    item->closePoint = closePoint;
-    item->openPoint = openPoint;
-    return item;
-}
-} // namespace
-
 void PauseUI::RegisterTemplate() {
     Templates::Register("UI/" + std::string(UIName::PauseUI), [] {
         ScreenTemplate t(UIName::PauseUI);
@@ -147,9 +126,9 @@ void PauseUI::RegisterTemplate() {
         GameObject* panel = t.Panel("Panel", 860, 1000);
         ScreenTemplate::AddText(panel, "Title", "PAUSED", {0, 420}, {700, 100});
         ScreenTemplate::AddText(panel, "MusicLabel", "Music", {-180, 220}, {300, 90});
-        ui->musicOff = AddSwitch(panel, "Music", {160, 220});
+        ui->musicOff = SettingSwitchItem::Build(panel, "Music", {160, 220});
         ScreenTemplate::AddText(panel, "SoundLabel", "Sound", {-180, 80}, {300, 90});
-        ui->soundOff = AddSwitch(panel, "Sound", {160, 80});
+        ui->soundOff = SettingSwitchItem::Build(panel, "Sound", {160, 80});
         ui->playBtn = ScreenTemplate::AddButton(panel, "PlayBtn", {0, -140}, {520, 130});
         ScreenTemplate::AddText(ui->playBtn->gameObject(), "Text", "Continue", {0, 0}, {500, 120});
         ui->homeBtn = ScreenTemplate::AddButton(panel, "HomeBtn", {0, -320}, {520, 130});
