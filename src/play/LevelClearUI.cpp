@@ -105,10 +105,7 @@ void LevelClearUI::initView() {
     if (winContinuityGO) winContinuityGO->SetActive(showWinContinuity());
 }
 
-bool LevelClearUI::checkUnlockShowRank() {
-    return DataMng::Instance().PlayerData->Level - 1 >= 15 && LevelFlowServices::RankIsGo &&
-           LevelFlowServices::RankIsGo();
-}
+bool LevelClearUI::checkUnlockShowRank() { return LevelFlowServices::LeagueButtonShown(); }
 
 bool LevelClearUI::showWinContinuity() {
     return GameConfig::WinContinuity::UnlockLevel < DataMng::Instance().PlayerData->Level;

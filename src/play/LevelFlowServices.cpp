@@ -1,6 +1,8 @@
 // LevelFlowServices: back to unset.
 #include "play/LevelFlowServices.h"
 
+#include "data/DataMng.h"
+
 void LevelFlowServices::Reset() {
     ShowInterstitial = {};
     WatchRV = {};
@@ -16,4 +18,8 @@ void LevelFlowServices::Reset() {
     RankIsGo = {};
     OpenRankGameUI = {};
     UpdateRankText = {};
+}
+
+bool LevelFlowServices::LeagueButtonShown() {
+    return DataMng::Instance().PlayerData->Level - 1 >= 15 && RankIsGo && RankIsGo();
 }

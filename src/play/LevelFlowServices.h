@@ -33,6 +33,8 @@ struct LevelFlowServices {
     static inline std::function<void(Engine::GameObject* strip, bool interactable)> SetPassStripInteractable;
     /// The star-league season runs (status Go).
     static inline std::function<bool()> RankIsGo;
+    /// The league button of the level dialogs shows: past level 15 while the season runs.
+    static bool LeagueButtonShown();
     /// Opens the league page; `onClose` runs when it closes.
     static inline std::function<void(std::function<void()> onClose)> OpenRankGameUI;
     /// Refreshes a league badge object of a dialog.

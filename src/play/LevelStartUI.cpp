@@ -99,10 +99,7 @@ void LevelStartUI::setCanClick(bool v) {
     if (lightningItem) lightningItem->canClick = v;
 }
 
-bool LevelStartUI::checkUnlockShowRank() const {
-    return DataMng::Instance().PlayerData->Level - 1 >= 15 && LevelFlowServices::RankIsGo &&
-           LevelFlowServices::RankIsGo();
-}
+bool LevelStartUI::checkUnlockShowRank() const { return LevelFlowServices::LeagueButtonShown(); }
 
 void LevelStartUI::initRankBtn() {
     if (rankBtn) rankBtn->gameObject()->SetActive(checkUnlockShowRank());
