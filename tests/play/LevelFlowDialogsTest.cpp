@@ -243,7 +243,11 @@ TEST_F(FailDialogTest, RetryArmsTheChosenBoostersAndRunsOnceHomeLeavesOnce) {
     EXPECT_FALSE(ctrl().extraTime);
     SettleClosed(UIName::LevelFailUI);
 
+    // A level begun with unlimited lives cost no life.
+    ctrl().isUnlimitedLife = true;
     ui = Fail(2);
+    EXPECT_TRUE(ui->noLifeNode->activeSelf());
+    EXPECT_FALSE(ui->lifeNode->activeSelf());
     DoubleTap(ui->closeBtn);
     EXPECT_EQ(quitted, 1);
     EXPECT_EQ(retried, 1);
@@ -366,6 +370,7 @@ TEST_F(LevelStartDialogTest, EachToggleStartsFromLockUnlimitedStockAndTheRemembe
         {"none owned", 14, 0, 0, true, SELECT_STATUS::NOT_ENOUGH},
         {"remembered", 14, 2, 0, true, SELECT_STATUS::SELECT},
         {"not chosen", 14, 2, 0, false, SELECT_STATUS::UNSELECT},
+        {"not chosen, past its unlock level", 15, 2, 0, false, SELECT_STATUS::UNSELECT},
     };
     for (auto c : cases) {
         SCOPED_TRACE(c.what);
@@ -383,6 +388,15 @@ TEST_F(LevelStartDialogTest, EachToggleStartsFromLockUnlimitedStockAndTheRemembe
         }
         if (c.status == SELECT_STATUS::UNLIMITED) {
             EXPECT_EQ(ui->timeItem->unlimitedTime->text(), "30:00");
+        }
+        if (c.status == SELECT_STATUS::UNSELECT) {
+            // Never used yet and at its unlock level: "free" instead of the count.
+            const bool free = c.level == 14;
+            EXPECT_EQ(ui->timeItem->freeNode->activeSelf(), free);
+            EXPECT_EQ(ui->timeItem->itemNumNode->activeSelf(), !free);
+            if (!free) {
+                EXPECT_EQ(ui->timeItem->numText->text(), std::to_string(c.stock));
+            }
         }
         EXPECT_EQ(ui->levelTextArr[0]->text(), "Level " + std::to_string(c.level));
         ui->Close().Forget();
@@ -457,6 +471,16 @@ TEST_F(LevelStartDialogTest, ABoosterBoughtInTheBuyDialogShowsAsChosen) {
     DoubleTap(ui->okBtn);
     EXPECT_EQ(started, 1);
     EXPECT_TRUE(ctrl().extraTime);
+}
+
+TEST_F(LevelStartDialogTest, ShowingTheDialogClosesABuyDialogLeftOpen) {
+    player().Level = 14;
+    ASSERT_NE(UIHelp::Open(UIName::BuyItemUI), nullptr);
+    auto* ui = Start();
+    ASSERT_NE(ui, nullptr);
+    SettleClosed(UIName::BuyItemUI);
+    EXPECT_FALSE(IsOpen(UIName::BuyItemUI));
+    EXPECT_EQ(screens().GetTopUIName(), UIName::LevelStartUI);
 }
 
 TEST_F(LevelStartDialogTest, WithoutTheBuyDialogAnEmptyToggleOpensTheShopWhenTheCoinsFallShort) {
