@@ -77,7 +77,7 @@ protected:
     void ShowWonLevel();
     /// The league badge and button, and the streak bar.
     void ShowLeagueAndStreak();
-    /// Run by a button that starts closing the screen, before anything else of its path.
+    /// Run by the continue and close buttons as they start closing the screen.
     virtual void OnLeave() {}
     /// The part of the continue path before its league wait; done at once unless overridden.
     virtual Engine::Task<void> AwaitStarFlight();
