@@ -218,7 +218,8 @@ Task<void> GameUI::restartGame() {
     if (Call(level.extraTime, false)) co_await extraTimeAnim(ItemAddTime);
     if (superseded()) co_return;
     if (Call(level.stormOnLevelStart, false)) co_await stormAnim(stormDestroyCount);
-    if (superseded()) co_return;
+    // A storm that struck the last goals has won the level: no clock for it.
+    if (superseded() || (groundView && groundView->gameOver)) co_return;
     Do(level.gameTimerStart);
     YarvEventManager::Instance().SendEventMessage(YarvEventName::GuideGameUI);
 }
@@ -496,7 +497,16 @@ Task<void> GameUI::stormAnim(int count) {
     // Off the board's physics, so that no tap picks a toy about to be struck.
     for (auto& r : list)
         if (Toy* t = groundView->FindToy(r->index)) t->setSelect(MatchType::Simple);
-    if (!list.empty()) co_await groundView->Storm(list, [this] { return PopLightning(); });
+    if (list.empty()) co_return;
+    // Struck goal toys leave their goals: the cards follow, and when they were the last ones the
+    // level is won here, as no settle of the row may come to find it.
+    const bool goals = std::any_of(list.begin(), list.end(), [](const ToyDataPtr& r) { return r->isGoal; });
+    if (goals && goalView) Engine::RunOwned(*goalView, [this] { goalView->UpdateCount().Forget(); });
+    Ref<GroundView> board(groundView);
+    co_await groundView->Storm(list, [this] { return PopLightning(); });
+    if (goals && board && !board->gameOver && BoardHooks::IsGaming() && MatchLogic::instance &&
+        MatchLogic::instance->checkWin())
+        board->onMatchOver();
 }
 
 void GameUI::PlayEffect(GameObject* effect, std::vector<GameObject*>& pool, Vector3 wPos) {

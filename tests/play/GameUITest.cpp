@@ -339,6 +339,20 @@ TEST_F(GameUITest, EachMatchReactionPlaysItsSounds) {
     }
 }
 
+TEST_F(GameUITest, AStormThatStrikesTheLastGoalsShowsThemDoneAndWinsTheLevel) {
+    // No other kind has a triple: the lightning's storm takes the goal toys.
+    OpenLevel("AAAbbL");
+    Frames(60, 0.02f);
+    trace.clear();
+    ui->onGameMatch({BoardToy('L')}, {}).Forget();
+    Frames(5, 0.02f);
+    EXPECT_TRUE(ui->goalView->targetItems[0]->check->activeSelf()) << "the card follows the count";
+    StepUntil([this] { return at.count("OnMatchToy") > 0; }, 500, 0.02f);
+    Frames(30, 0.02f);
+    EXPECT_EQ(logic->goalsDic[0].second, 0);
+    EXPECT_EQ(std::count(trace.begin(), trace.end(), "finish"), 1) << "no row settle comes to find the win";
+}
+
 TEST_F(GameUITest, TheAddTimeBoosterShowsTheLevelTimeWithoutItsSecondsUntilTheLabelArrives) {
     LoadTables();
     auto& l = GameUI::level;
