@@ -79,6 +79,11 @@ GroundTopView* GroundTopView::Build(GameObject* parent) {
     bar->timeIcon = ScreenTemplate::AddImage(clock, "TimeIcon", {-110, 0}, {70, 70})->gameObject();
     bar->timeParticle = ScreenTemplate::AddObject(clock, "TimeParticle", {-110, 0}, {120, 120})
                             ->AddComponent<ParticleSystem>();
+    // A burst for the clock bonus's count-up, played by the screen; it does not run by itself.
+    bar->timeParticle->main.playOnAwake = false;
+    bar->timeParticle->main.loop = false;
+    bar->timeParticle->main.duration = 1;
+    bar->timeParticle->main.startLifetime = 1;
     bar->timeFreezeNode = ScreenTemplate::AddImage(clock, "TimeFreeze", {0, 0}, {300, 80})->gameObject();
     bar->timeFreezeNode->SetActive(false);
     bar->realTimeText = ScreenTemplate::AddText(clock, "RealTimeText", "", {0, -50}, {200, 40});
