@@ -18,35 +18,28 @@
 #include "shell/LogicMng.h"
 #include "ui/ScreenTemplate.h"
 #include "ui/UIHelp.h"
+#include "ui/UIManager.h"
 #include "ui/UIName.h"
 
 using namespace Engine;
 
 namespace {
 
-int ReviveCount(OutType type) {
-    const GameCtrl& c = GameCtrl::Instance();
-    return type == OutType::Space ? c.spaceOutReviveCount : c.timeOutReviveCount;
-}
-
+// The controller's figures of this offer: it has counted the offer before the dialog opens.
 int Price(OutType type) {
-    int count = ReviveCount(type);
-    if (count <= 0) return 0;
-    if (type == OutType::Space)
-        return count == 1 ? GameConfig::SpaceOutFirstCash()
-                          : (count == 2 ? GameConfig::SpaceOutSecondCash() : GameConfig::SpaceOutThirdCash());
-    return count == 1 ? GameConfig::TimeoutFirstCash()
-                      : (count == 2 ? GameConfig::TimeoutSecondCash() : GameConfig::TimeoutThirdCash());
+    const GameCtrl& c = GameCtrl::Instance();
+    return type == OutType::Space ? c.GetSpaceOutCash() : c.GetTimeOutCash();
 }
 
 int Lightnings(OutType type) {
-    const auto& table = type == OutType::Space ? GameConfig::SpaceOutReviveLightnings
-                                               : GameConfig::TimeOutReviveLightnings;
-    int n = std::min(ReviveCount(type), 3);
-    return table[static_cast<size_t>(n < 2 ? 0 : n - 1)];
+    const GameCtrl& c = GameCtrl::Instance();
+    return type == OutType::Space ? c.GetSpaceOutLightningCount() : c.GetTimeOutLightningCount();
 }
 
-bool Affordable(OutType type) { return DataMng::Instance().PlayerData->Cash >= Price(type); }
+bool Affordable(OutType type) {
+    const GameCtrl& c = GameCtrl::Instance();
+    return type == OutType::Space ? c.checkLastChanceClearSlot() : c.checkLastChanceAddTime();
+}
 
 void SetTexts(const std::vector<Text*>& texts, const std::string& value) {
     for (Text* t : texts)
@@ -103,7 +96,7 @@ void OutOfUI::SetOutType(OutType type) {
     SetTexts(lightningTexts, std::to_string(lightnings));
     if (!space) SetTexts(rvTimeCountTexts, "+" + std::to_string(GameConfig::TimeoutRVGiveTime) + "s");
     bool rvOpen = space ? GameConfig::Ad::IsRVOpen::OutOfSpace() : GameConfig::Ad::IsRVOpen::OutOfTime();
-    bool rv = rvOpen && ReviveCount(type) < 2;
+    bool rv = rvOpen && GameCtrl::Instance().AlreadyReviveTimes(type) < 2;
     Show(rvBtnGroup, rv);
     if (sureBtnLong) Show(sureBtnLong->gameObject(), !rv);
     if (outOfItemWidget) {
@@ -161,7 +154,24 @@ void OutOfUI::OnSure() {
                 LevelFlowServices::SetShopCloseAction(shopUI.get(), nullptr);
             if (dialog) dialog->SetCanClick(true);
         });
+        return;
     }
+    // A shop that takes no close callback: the dialog comes back once the shop has gone.
+    RunOwned(*this, [&] { BackAfterShop(shop).Forget(); });
+}
+
+Task<void> OutOfUI::BackAfterShop(BaseUI* opened) {
+    if (opened) {
+        Ref<BaseUI> shop(opened);
+        // A named predicate: a lambda temporary with non-trivial captures must not live in the await.
+        std::function<bool()> gone = [shop] {
+            auto* manager = Orvane::UI::UIManager::Instance.get();
+            return !shop || !manager || manager->GetUIByName(shop->uiName) != shop.get();
+        };
+        co_await AsyncHelp::WaitUntil(gone);
+    }
+    UIHelp::Open(UIName::OutOfUI);
+    SetCanClick(true);
 }
 
 void OutOfUI::OnClose() {

@@ -56,5 +56,7 @@ public:
 private:
     /// What the pass strip runs after a purchase.
     Engine::Task<void> PassContinue();
+    /// Opens this dialog again once `shop` has left the screen stack.
+    Engine::Task<void> BackAfterShop(Orvane::UI::BaseUI* opened);
     static void Call(std::function<void()>& action);
 };

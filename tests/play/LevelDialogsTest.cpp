@@ -6,6 +6,7 @@
 #include "play/DifficultDynamicUI.h"
 #include "play/LastChanceItemWidget.h"
 #include "play/LevelQuitUI.h"
+#include "play/LevelStartUI.h"
 #include "play/OutOfItemWidget.h"
 #include "play/OutOfUI.h"
 #include "support/RemoteConfigFetch.h"
@@ -31,6 +32,17 @@ TEST_F(LevelDialogsTest, TheLevelsBadgeShowsOneVariantOfEveryGroup) {
         EXPECT_EQ(ShownIndex(ui->titleArr), c.shown);
         ui->Close().Forget();
         StepUntil([&] { return !IsOpen(UIName::LevelQuitUI); }, 60);
+    }
+    // The level-start dialog speaks of the level about to be played, the others of the one in play.
+    player().Level = 2;
+    ctrl().PlayingLevel = 3;
+    auto* start = OpenDialog<LevelStartUI>(UIName::LevelStartUI);
+    ASSERT_NE(start, nullptr);
+    EXPECT_EQ(ShownIndex(start->bgArr), 1);
+    for (std::string_view name : {UIName::LevelFailUI, UIName::OutOfUI}) {
+        auto* ui = OpenDialog<DifficultDynamicUI>(name);
+        ASSERT_NE(ui, nullptr);
+        EXPECT_EQ(ShownIndex(ui->bgArr), 2) << name;
     }
     // Any other badge, an empty one included, takes the normal art.
     EXPECT_EQ(DifficultDynamicUI::BadgeIndex(""), 0);
@@ -231,6 +243,26 @@ TEST_F(ContinueDialogTest, CoinsBuyTheContinueOnceAndTooFewOpenTheShopAndComeBac
     EXPECT_EQ(ok, 2);
     SettleClose();
     EXPECT_EQ(ok, 2);
+}
+
+TEST_F(ContinueDialogTest, AShopWithoutACloseCallbackStillBringsTheDialogBackWhenItHasGone) {
+    player().Cash = 0;
+    OutOfUI* ui = Offer(OutType::Time, 1);
+    ASSERT_NE(ui, nullptr);
+    DoubleTap(ui->sureBtnLong);
+    StepUntil([&] { return IsOpen(UIName::ShopUI) && !IsOpen(UIName::OutOfUI); }, 60);
+    ASSERT_TRUE(IsOpen(UIName::ShopUI));
+    Frames(10);
+    EXPECT_FALSE(IsOpen(UIName::OutOfUI)) << "the dialog waits for the shop";
+    UIHelp::Close(UIName::ShopUI);
+    StepUntil([&] { return IsOpen(UIName::OutOfUI) && ui->CanClick(); }, 90);
+    EXPECT_EQ(screens().GetTopUIName(), UIName::OutOfUI);
+    EXPECT_EQ(ok + cancel, 0);
+    Frames(15);
+    Tap(ui->closeBtn);
+    StepUntil([&] { return ui->outOfUIStatus == OutOfUIStatus::LastChance && ui->CanClick(); }, 30);
+    Tap(ui->closeBtn);
+    EXPECT_EQ(cancel, 1) << "the level can still be given up";
 }
 
 TEST_F(ContinueDialogTest, AVideoContinuesOnlyWhenWatchedToTheEnd) {

@@ -5,6 +5,9 @@
 #include "LevelFlowFixture.h"
 #include "core/event/YarvEventManager.h"
 #include "core/flow/AsyncHelp.h"
+#include "core/track/LevelTrackEvents.h"
+#include "core/track/TrackEventMng.h"
+#include "core/track/TrackHelper.h"
 #include "core/util/AudioMng.h"
 #include "engine/Time.h"
 #include "levels/WinContinuityWidget.h"
@@ -150,6 +153,31 @@ TEST_F(QuitPathTest, QuitWaitsForTheInterstitialThenTheLevelIsLeft) {
     EXPECT_TRUE(IsOpen(UIName::LevelFailUI)) << "the controller's quit opens the fail dialog";
 }
 
+TEST_F(QuitPathTest, TheQuitRecordCountsUnlimitedLivesAsMinusOneAndTheLevelIsForgotten) {
+    struct Spy {
+        std::vector<int> energy;
+        void On(const Orvane::Track::TrackEvent& e) {
+            energy.push_back(dynamic_cast<const LevelTrackEvent&>(e).FinishEnergy);
+        }
+    } spy;
+    Orvane::Track::TrackEventListener listener(&spy, &Spy::On);
+    Orvane::Track::TrackEventMng::Instance().AddEventListener(TrackEventType::LevelQuit, listener);
+    for (bool unlimited : {true, false}) {
+        SCOPED_TRACE(unlimited);
+        ctrl().isUnlimitedLife = unlimited;
+        TrackHelper::StartLevel(LevelKind::Regular);
+        LevelQuitUI* quit = ToQuitDialog();
+        ASSERT_NE(quit, nullptr);
+        Tap(quit->quitBtn);
+        StepUntil([] { return IsOpen(UIName::LevelFailUI); }, 60);
+        EXPECT_EQ(TrackHelper::GetLevelKind(), LevelKind::None);
+        UIHelp::Close(UIName::LevelFailUI);
+        SettleClosed(UIName::LevelFailUI);
+    }
+    Orvane::Track::TrackEventMng::Instance().RemoveEventListener(TrackEventType::LevelQuit, listener);
+    EXPECT_EQ(spy.energy, (std::vector<int>{-1, player().getCurrentLife()}));
+}
+
 // ---- fail ----
 
 class FailDialogTest : public LevelFlowDialogsTest {
@@ -215,7 +243,11 @@ TEST_F(FailDialogTest, RetryArmsTheChosenBoostersAndRunsOnceHomeLeavesOnce) {
     EXPECT_FALSE(ctrl().extraTime);
     SettleClosed(UIName::LevelFailUI);
 
+    // A level begun with unlimited lives cost no life.
+    ctrl().isUnlimitedLife = true;
     ui = Fail(2);
+    EXPECT_TRUE(ui->noLifeNode->activeSelf());
+    EXPECT_FALSE(ui->lifeNode->activeSelf());
     DoubleTap(ui->closeBtn);
     EXPECT_EQ(quitted, 1);
     EXPECT_EQ(retried, 1);
@@ -265,6 +297,26 @@ TEST_F(FailDialogTest, ABoosterPickedForCoinsOnlyPreviewsThePriceAndGoingHomeGiv
     EXPECT_FALSE(ui->timeItem->selectedWithOutCount);
     EXPECT_EQ(quitted, 1);
     EXPECT_FALSE(ctrl().extraTime);
+}
+
+TEST_F(FailDialogTest, RetryWithACoinPickPutsTheDisplayBackAndLeavesTheBoosterChosenForTheStart) {
+    NoBuyDialog();
+    player().Level = 14;
+    player().Cash = 500;
+    displayCash = 500;
+    LevelFailUI* ui = Fail(2);
+    ASSERT_NE(ui, nullptr);
+    ASSERT_EQ(ui->slotItem->status, SELECT_STATUS::NOT_ENOUGH);
+    const int price = ui->slotItem->GetPrice();
+    Tap(ui->slotItem);
+    ASSERT_EQ(displayCash, 500 - price);
+    DoubleTap(ui->okBtn);
+    EXPECT_EQ(retried, 1);
+    EXPECT_EQ(displayCash, 500) << "the start takes the price for real";
+    EXPECT_FALSE(ui->slotItem->selectedWithOutCount);
+    EXPECT_TRUE(ctrl().stormOnLevelStart);
+    EXPECT_FALSE(ctrl().extraTime);
+    EXPECT_EQ(player().Cash, 500);
 }
 
 TEST_F(FailDialogTest, TheStreakBarShowsOnceTheStreakIsUnlocked) {
@@ -318,6 +370,7 @@ TEST_F(LevelStartDialogTest, EachToggleStartsFromLockUnlimitedStockAndTheRemembe
         {"none owned", 14, 0, 0, true, SELECT_STATUS::NOT_ENOUGH},
         {"remembered", 14, 2, 0, true, SELECT_STATUS::SELECT},
         {"not chosen", 14, 2, 0, false, SELECT_STATUS::UNSELECT},
+        {"not chosen, past its unlock level", 15, 2, 0, false, SELECT_STATUS::UNSELECT},
     };
     for (auto c : cases) {
         SCOPED_TRACE(c.what);
@@ -335,6 +388,15 @@ TEST_F(LevelStartDialogTest, EachToggleStartsFromLockUnlimitedStockAndTheRemembe
         }
         if (c.status == SELECT_STATUS::UNLIMITED) {
             EXPECT_EQ(ui->timeItem->unlimitedTime->text(), "30:00");
+        }
+        if (c.status == SELECT_STATUS::UNSELECT) {
+            // Never used yet and at its unlock level: "free" instead of the count.
+            const bool free = c.level == 14;
+            EXPECT_EQ(ui->timeItem->freeNode->activeSelf(), free);
+            EXPECT_EQ(ui->timeItem->itemNumNode->activeSelf(), !free);
+            if (!free) {
+                EXPECT_EQ(ui->timeItem->numText->text(), std::to_string(c.stock));
+            }
         }
         EXPECT_EQ(ui->levelTextArr[0]->text(), "Level " + std::to_string(c.level));
         ui->Close().Forget();
@@ -411,6 +473,16 @@ TEST_F(LevelStartDialogTest, ABoosterBoughtInTheBuyDialogShowsAsChosen) {
     EXPECT_TRUE(ctrl().extraTime);
 }
 
+TEST_F(LevelStartDialogTest, ShowingTheDialogClosesABuyDialogLeftOpen) {
+    player().Level = 14;
+    ASSERT_NE(UIHelp::Open(UIName::BuyItemUI), nullptr);
+    auto* ui = Start();
+    ASSERT_NE(ui, nullptr);
+    SettleClosed(UIName::BuyItemUI);
+    EXPECT_FALSE(IsOpen(UIName::BuyItemUI));
+    EXPECT_EQ(screens().GetTopUIName(), UIName::LevelStartUI);
+}
+
 TEST_F(LevelStartDialogTest, WithoutTheBuyDialogAnEmptyToggleOpensTheShopWhenTheCoinsFallShort) {
     NoBuyDialog();
     player().Level = 14;
@@ -421,6 +493,42 @@ TEST_F(LevelStartDialogTest, WithoutTheBuyDialogAnEmptyToggleOpensTheShopWhenThe
     EXPECT_EQ(ui->timeItem->status, SELECT_STATUS::NOT_ENOUGH);
     EXPECT_TRUE(IsOpen(UIName::ShopUI));
     EXPECT_EQ(displayCash, 10);
+}
+
+TEST_F(LevelStartDialogTest, ACoinPickLowersOnlyTheDisplayedCoinsUntilItIsSwitchedOffOrTheDialogCloses) {
+    NoBuyDialog();
+    player().Level = 14;
+    player().Cash = 500;
+    displayCash = 500;
+    auto* ui = Start();
+    ASSERT_NE(ui, nullptr);
+    ASSERT_EQ(ui->lightningItem->status, SELECT_STATUS::NOT_ENOUGH);
+    ASSERT_EQ(ui->timeItem->status, SELECT_STATUS::NOT_ENOUGH);
+    const int storm = ui->lightningItem->GetPrice(), time = ui->timeItem->GetPrice();
+    Tap(ui->lightningItem);
+    EXPECT_EQ(ui->lightningItem->status, SELECT_STATUS::NOT_ENOUGH_SELECT);
+    EXPECT_EQ(displayCash, 500 - storm);
+    Tap(ui->lightningItem);
+    EXPECT_EQ(ui->lightningItem->status, SELECT_STATUS::NOT_ENOUGH);
+    EXPECT_EQ(displayCash, 500) << "switched off: the price is given back";
+    Tap(ui->lightningItem);
+    Tap(ui->timeItem);
+    EXPECT_EQ(displayCash, 500 - storm - time);
+    DoubleTap(ui->closeBtn);
+    EXPECT_EQ(closed, 1);
+    EXPECT_EQ(displayCash, 500);
+    EXPECT_FALSE(ctrl().stormOnLevelStart || ctrl().extraTime);
+    SettleClosed(UIName::LevelStartUI);
+
+    ui = Start();
+    EXPECT_EQ(ui->lightningItem->status, SELECT_STATUS::NOT_ENOUGH) << "a coin pick is not remembered";
+    Tap(ui->lightningItem);
+    DoubleTap(ui->okBtn);
+    EXPECT_EQ(started, 1);
+    EXPECT_TRUE(ctrl().stormOnLevelStart);
+    EXPECT_FALSE(ctrl().extraTime);
+    EXPECT_EQ(displayCash, 500 - storm) << "played: the start pays it";
+    EXPECT_EQ(player().Cash, 500);
 }
 
 TEST_F(LevelStartDialogTest, TheLeagueButtonShowsFromLevelSixteenWhileTheSeasonRuns) {
@@ -453,6 +561,24 @@ TEST_F(LevelStartDialogTest, TheLeagueButtonShowsFromLevelSixteenWhileTheSeasonR
             YarvEventManager::Instance().SendEventMessage(YarvEventName::StatusChange);
             EXPECT_FALSE(ui->rankBtn->gameObject()->activeSelf());
         }
+        ui->Close().Forget();
+        SettleClosed(UIName::LevelStartUI);
+    }
+}
+
+TEST_F(LevelStartDialogTest, AfterAClearTheDialogOpensOnceStormIsUnlockedAndAlwaysOnHardLevels) {
+    struct Case {
+        int level;
+        bool opens;
+    } cases[] = {{2, true}, {3, true}, {10, true}, {9, false}};
+    for (auto c : cases) {
+        SCOPED_TRACE(c.level);
+        player().Level = c.level;
+        ctrl().checkLevelStartUI();
+        auto* ui = dynamic_cast<LevelStartUI*>(screens().GetUIByName(UIName::LevelStartUI));
+        EXPECT_EQ(ui != nullptr, c.opens);
+        if (!ui) continue;
+        EXPECT_TRUE(ui->startGame && ui->closeAction) << "play starts the level, close leaves it for home";
         ui->Close().Forget();
         SettleClosed(UIName::LevelStartUI);
     }
