@@ -5,59 +5,38 @@
 #include <string>
 
 #include "core/flow/AsyncHelp.h"
-#include "core/util/AudioMng.h"
 #include "core/tween/Tweens.h"
-#include "core/event/YarvEventManager.h"
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
 #include "engine/Random.h"
-#include "engine/Time.h"
 #include "engine/Prefab.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/Selectable.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "play/GameCtrl.h"
 #include "play/LevelFlowServices.h"
-#include "play/SteakBottomWidget.h"
-#include "play/LevelClearUI.h"
 #include "play/StarPopWidget.h"
-#include "shell/YarvEventName.h"
 #include "ui/ScreenTemplate.h"
 #include "ui/UIHelp.h"
 #include "ui/UIName.h"
 
 using namespace Engine;
-using Orvane::EventManager::YarvEventHandle;
-using Orvane::EventManager::YarvEventManager;
 
-void LevelClearStarMultiUI::Awake() {
-    DifficultDynamicUI::Awake();
-    Ref<LevelClearStarMultiUI> self(this);
-    auto bind = [&self](Button* button, void (*press)(LevelClearStarMultiUI&)) {
-        if (!button) return;
-        button->onClick.RemoveAllListeners();
-        button->onClick.AddListener([self, press] {
-            if (self) press(*self);
-        });
-    };
-    bind(closeBtn, [](LevelClearStarMultiUI& ui) { ui.onCloseBtnClick(); });
-    bind(nextBtn, [](LevelClearStarMultiUI& ui) { ui.onContinueBtnClick().Forget(); });
-    bind(rankBtn, [](LevelClearStarMultiUI& ui) { ui.onRankBtnClick().Forget(); });
-    bind(rvBtn, [](LevelClearStarMultiUI& ui) { ui.onRVBtnClick().Forget(); });
-    if (slider)
+void LevelClearStarMultiUI::addListeners() {
+    LevelClearBaseUI::addListeners();
+    Bind(rvBtn, [](LevelClearBaseUI& ui) { static_cast<LevelClearStarMultiUI&>(ui).onRVBtnClick().Forget(); });
+    if (slider) {
+        Ref<LevelClearStarMultiUI> self(this);
         slider->onValueChanged.AddListener([self](float v) {
             if (self) self->onSliderValueChange(v);
         });
+    }
 }
 
 void LevelClearStarMultiUI::OnEnable() {
-    Time::setTargetFrameRate(60);
-    checkOpenRank = true;
-    DifficultDynamicUI::OnEnable();
-    AudioMng::Instance().PlaySound("Victory", 0.02f);
+    LevelClearBaseUI::OnEnable();
     UIHelp::Close(UIName::BuyItemUI);
 }
 
@@ -65,31 +44,13 @@ void LevelClearStarMultiUI::OnDisable() {
     // A parked screen's needle must not keep a tween running.
     if (sliderTween) sliderTween->Kill();
     sliderTween.reset();
-    DifficultDynamicUI::OnDisable();
+    LevelClearBaseUI::OnDisable();
 }
 
 void LevelClearStarMultiUI::OnDestroy() {
     if (sliderTween) sliderTween->Kill();
     sliderTween.reset();
-    DifficultDynamicUI::OnDestroy();
-}
-
-void LevelClearStarMultiUI::RegisterEventMessage() {
-    auto& bus = YarvEventManager::Instance();
-    YarvEventHandle h(this, &LevelClearStarMultiUI::OnStatusChange);
-    bus.UnRegisterEventMessage(YarvEventName::StatusChange, h);
-    bus.RegisterEventMessage(YarvEventName::StatusChange, h);
-}
-
-void LevelClearStarMultiUI::UnRegisterEventMessage() {
-    YarvEventManager::Instance().UnRegisterEventMessage(YarvEventName::StatusChange,
-                                                        YarvEventHandle(this, &LevelClearStarMultiUI::OnStatusChange));
-}
-
-void LevelClearStarMultiUI::Init(BaseEventParams* data) {
-    DifficultDynamicUI::Init(data);
-    UpdateDifficultElements(GameCtrl::Instance().PlayingLevel);
-    initView();
+    LevelClearBaseUI::OnDestroy();
 }
 
 void LevelClearStarMultiUI::initView() {
@@ -101,16 +62,10 @@ void LevelClearStarMultiUI::initView() {
             if (auto* zone = dynamic_cast<RectTransform*>(root->GetChild(i)))
                 boundsList.push_back(zone->anchoredPosition().x + zone->rect().width / 2);
     }
-    const GameCtrl& ctrl = GameCtrl::Instance();
-    for (Text* t : titleTexts)
-        if (t) t->setText("Level " + std::to_string(ctrl.PlayingLevel));
-    SetStarTexts(ctrl.currentStar);
-    for (size_t i = 0; i < stars.size(); ++i)
-        if (stars[i]) stars[i]->SetActive(static_cast<int>(i) < ctrl.currentStar);
+    ShowWonLevel();
+    SetStarTexts(GameCtrl::Instance().currentStar);
     sliderMoveAnim();
-    if (rankWidget && LevelFlowServices::UpdateRankText) LevelFlowServices::UpdateRankText(rankWidget);
-    checkOpenRankPageUI();
-    if (winContinuityGO) winContinuityGO->SetActive(LevelClearUI::showWinContinuity());
+    ShowLeagueAndStreak();
 }
 
 void LevelClearStarMultiUI::SetStarTexts(int count) {
@@ -118,57 +73,32 @@ void LevelClearStarMultiUI::SetStarTexts(int count) {
         if (t) t->setText(std::to_string(count));
 }
 
-void LevelClearStarMultiUI::OnStatusChange(BaseEventParams*) {
-    if (checkOpenRank) checkOpenRankPageUI();
-}
-
-void LevelClearStarMultiUI::checkOpenRankPageUI() {
-    if (rankBtn) rankBtn->gameObject()->SetActive(LevelClearUI::checkUnlockShowRank());
-}
-
-namespace {
-
-std::shared_ptr<Tweening::Tweener> SweepTo(Slider* slider, float end, float duration) {
-    Ref<Slider> s(slider);
-    return Tweening::Tweens::To(std::function<float()>([s] { return s ? s->value() : 0.0f; }),
-                                std::function<void(float)>([s](float v) {
-                                    if (s) s->setValue(v);
-                                }),
-                                end, duration)
-        ->SetEase(Tweening::Ease::InOutSine)
-        ->SetLifeCheck([s] { return static_cast<bool>(s); });
-}
-
-} // namespace
-
 void LevelClearStarMultiUI::sliderMoveAnim() {
     if (!slider) return;
     float start = Engine::Random::Range(0.0f, 0.6f);
     slider->SetValueWithoutNotify(start);
     updateMultipleSelect();
     if (sliderTween) sliderTween->Kill();
-    Ref<LevelClearStarMultiUI> self(this);
-    sliderTween = SweepTo(slider, 1, (1 - start) * tweenTime);
-    sliderTween->OnComplete([self] {
-        if (self) self->sliderMoveAnimToZero();
-    });
+    Sweep(1, (1 - start) * tweenTime, &LevelClearStarMultiUI::sliderMoveAnimToZero);
 }
 
-void LevelClearStarMultiUI::sliderMoveAnimToZero() {
-    if (!slider) return;
-    Ref<LevelClearStarMultiUI> self(this);
-    sliderTween = SweepTo(slider, 0, tweenTime);
-    sliderTween->OnComplete([self] {
-        if (self) self->sliderMoveAnimToOne();
-    });
-}
+void LevelClearStarMultiUI::sliderMoveAnimToZero() { Sweep(0, tweenTime, &LevelClearStarMultiUI::sliderMoveAnimToOne); }
 
-void LevelClearStarMultiUI::sliderMoveAnimToOne() {
+void LevelClearStarMultiUI::sliderMoveAnimToOne() { Sweep(1, tweenTime, &LevelClearStarMultiUI::sliderMoveAnimToZero); }
+
+void LevelClearStarMultiUI::Sweep(float end, float duration, void (LevelClearStarMultiUI::*next)()) {
     if (!slider) return;
+    Ref<Slider> s(slider);
     Ref<LevelClearStarMultiUI> self(this);
-    sliderTween = SweepTo(slider, 1, tweenTime);
-    sliderTween->OnComplete([self] {
-        if (self) self->sliderMoveAnimToZero();
+    sliderTween = Tweening::Tweens::To(std::function<float()>([s] { return s ? s->value() : 0.0f; }),
+                                       std::function<void(float)>([s](float v) {
+                                           if (s) s->setValue(v);
+                                       }),
+                                       end, duration)
+                      ->SetEase(Tweening::Ease::InOutSine)
+                      ->SetLifeCheck([s] { return static_cast<bool>(s); });
+    sliderTween->OnComplete([self, next] {
+        if (self) ((*self).*next)();
     });
 }
 
@@ -198,6 +128,8 @@ void LevelClearStarMultiUI::updateMultipleSelect() {
 void LevelClearStarMultiUI::PauseSlider() {
     if (sliderTween) sliderTween->Pause();
 }
+
+void LevelClearStarMultiUI::OnLeave() { PauseSlider(); }
 
 void LevelClearStarMultiUI::stopAndSelectMultiple() {
     PauseSlider();
@@ -242,41 +174,12 @@ Task<void> LevelClearStarMultiUI::onRVBtnClick() {
     if (self) co_await self->closeUI();
 }
 
-Task<void> LevelClearStarMultiUI::onContinueBtnClick() {
-    if (!canClick) co_return;
-    checkOpenRank = false;
-    PauseSlider();
-    co_await closeUI();
-}
-
-void LevelClearStarMultiUI::onCloseBtnClick() {
-    if (!canClick) return;
-    checkOpenRank = false;
-    canClick = false;
-    PauseSlider();
-    if (auto action = std::move(closeAction)) {
-        closeAction = nullptr;
-        action();
-    }
-    Time::setTargetFrameRate(30);
-    Close().Forget();
-}
-
-Task<void> LevelClearStarMultiUI::closeUI() {
-    canClick = false;
+Task<void> LevelClearStarMultiUI::AwaitStarFlight() {
     popStarAnim();
     Ref<LevelClearStarMultiUI> self(this);
     // Named, not a temporary of the await: the compiler mishandles non-trivial temporaries there.
     std::function<bool()> landed = [self] { return !self || self->starRankCountLeft < 1; };
     co_await AsyncHelp::WaitUntil(std::move(landed));
-    if (self && LevelClearUI::checkUnlockShowRank()) co_await AsyncHelp::Delay(1.0f);
-    if (!self) co_return;
-    if (auto action = std::move(continueAction)) {
-        continueAction = nullptr;
-        action();
-    }
-    Time::setTargetFrameRate(30);
-    Close().Forget();
 }
 
 void LevelClearStarMultiUI::popStarAnim() {
@@ -297,32 +200,12 @@ void LevelClearStarMultiUI::popRankStarIndex(int) {
         LevelFlowServices::UpdateRankText(rankWidget);
 }
 
-Task<void> LevelClearStarMultiUI::onRankBtnClick() {
-    if (!canClick || !checkOpenRank || !LevelFlowServices::OpenRankGameUI) co_return;
-    Ref<GameObject> badge(rankWidget);
-    LevelFlowServices::OpenRankGameUI([badge] {
-        if (badge && LevelFlowServices::UpdateRankText) LevelFlowServices::UpdateRankText(badge.get());
-    });
-}
-
 void LevelClearStarMultiUI::RegisterTemplate() {
     Templates::Register("UI/" + std::string(UIName::LevelClearStarMultiUI), [] {
         ScreenTemplate t(UIName::LevelClearStarMultiUI);
         t.AddAnimator(0.3f, 0.2f);
         auto* ui = t.root->AddComponent<LevelClearStarMultiUI>();
-        ui->hasBlock = true;
-        ui->isDarkBlock = true;
-        GameObject* panel = t.Panel("Panel", 900, 1400);
-        panel->GetComponent<Image>()->setColor({0.22f, 0.29f, 0.42f, 1});
-        LevelClearUI::AddBadgeArt(*ui, ui->titleTexts, panel, 1400, 610);
-        GameObject* starRow = ScreenTemplate::AddObject(panel, "Stars", {0, 400}, {700, 220});
-        for (int i = 0; i < 3; ++i) {
-            Image* star = ScreenTemplate::AddImage(starRow, "Star" + std::to_string(i),
-                                                   {-220.0f + 220.0f * static_cast<float>(i), i == 1 ? 30.0f : 0.0f},
-                                                   {180, 180});
-            star->setColor({1, 0.84f, 0.2f, 1});
-            ui->stars.push_back(star->gameObject());
-        }
+        GameObject* panel = AddPanel(*ui, t, 1400, 610, 400);
         GameObject* count = ScreenTemplate::AddObject(panel, "StarCount", {0, 230}, {300, 100});
         ScreenTemplate::AddImage(count, "Icon", {-70, 0}, {80, 80})->setColor({1, 0.84f, 0.2f, 1});
         ui->starTexts.push_back(ScreenTemplate::AddText(count, "Text", "0", {50, 0}, {160, 100}));
@@ -353,11 +236,7 @@ void LevelClearStarMultiUI::RegisterTemplate() {
         ui->slider->setHandleRect(static_cast<RectTransform*>(handle->transform()));
         ui->multipleText = ScreenTemplate::AddText(panel, "Multiple", "x2", {0, -60}, {300, 90});
 
-        ui->rankBtn = ScreenTemplate::AddButton(panel, "RankBtn", {330, 400}, {150, 150});
-        ui->rankWidget = ScreenTemplate::AddObject(ui->rankBtn->gameObject(), "RankWidget", {0, 0}, {150, 150});
-        ScreenTemplate::AddText(ui->rankWidget, "RankText", "", {0, -60}, {150, 50});
-        ui->winContinuityGO = SteakBottomWidget::Build(panel, "WinContinuity", 800)->gameObject();
-        static_cast<RectTransform*>(ui->winContinuityGO->transform())->setAnchoredPosition({0, -250});
+        AddLeagueAndStreak(*ui, panel, {330, 400}, -250);
 
         GameObject* popRoot = ScreenTemplate::AddObject(t.root, "StarPop", {0, 0}, {1080, 1920});
         ui->starPop = popRoot->AddComponent<StarPopWidget>();
@@ -375,12 +254,7 @@ void LevelClearStarMultiUI::RegisterTemplate() {
         ui->rvBtn = ScreenTemplate::AddButton(panel, "RvBtn", {0, -460}, {460, 130});
         ui->rvBtn->gameObject()->GetComponent<Image>()->setColor({0.95f, 0.62f, 0.15f, 1});
         ScreenTemplate::AddText(ui->rvBtn->gameObject(), "Label", "Watch video", {0, 0}, {460, 130});
-        ui->nextBtn = ScreenTemplate::AddButton(panel, "NextBtn", {0, -610}, {360, 100});
-        ui->nextBtn->gameObject()->GetComponent<Image>()->setColor({0.30f, 0.69f, 0.31f, 1});
-        ScreenTemplate::AddText(ui->nextBtn->gameObject(), "Label", "Continue", {0, 0}, {360, 100});
-        ui->closeBtn = ScreenTemplate::AddButton(panel, "CloseBtn", {400, 660}, {90, 90});
-        ui->closeBtn->gameObject()->GetComponent<Image>()->setColor({0.86f, 0.33f, 0.30f, 1});
-        ScreenTemplate::AddText(ui->closeBtn->gameObject(), "Label", "X", {0, 0}, {90, 90});
+        AddNextAndClose(*ui, panel, {0, -610}, {360, 100}, {400, 660});
         return t.root;
     });
 }

@@ -4,13 +4,11 @@
 #include <memory>
 #include <vector>
 
-#include "core/event/BaseEventParams.h"
 #include "engine/Task.h"
-#include "play/DifficultDynamicUI.h"
+#include "play/LevelClearBaseUI.h"
 
 namespace Engine {
 class Button;
-class GameObject;
 class RectTransform;
 class Slider;
 class Text;
@@ -21,10 +19,8 @@ class Tweener;
 class StarPopWidget;
 
 /// Opened by name after a win; the opener then fills `rvAction`, `continueAction` and `closeAction`.
-class LevelClearStarMultiUI : public DifficultDynamicUI {
+class LevelClearStarMultiUI : public LevelClearBaseUI {
 public:
-    std::vector<Engine::GameObject*> stars;
-    std::vector<Engine::Text*> titleTexts;
     /// The star count, later the multiplied count.
     std::vector<Engine::Text*> starTexts;
     Engine::Text* multipleText = nullptr;
@@ -33,8 +29,6 @@ public:
     /// The needle's track: its width maps the value to a position.
     Engine::RectTransform* sliderArea = nullptr;
     Engine::Button* rvBtn = nullptr;
-    Engine::Button* closeBtn = nullptr;
-    Engine::Button* nextBtn = nullptr;
     /// One child rectangle per multiplier zone, left to right.
     Engine::GameObject* rectRoot = nullptr;
     /// Right edge of each zone, rebuilt at each opening.
@@ -52,29 +46,15 @@ public:
     float delayTime = 0.6f;
     /// Gets the multiplier after a watched video; filled by the opener.
     std::function<void(int)> rvAction;
-    /// On to the next level; called at most once per opening, then cleared.
-    std::function<void()> continueAction;
-    /// Home; called at most once per opening, then cleared.
-    std::function<void()> closeAction;
     /// Stars flying to the league badge (may be absent).
     StarPopWidget* starPop = nullptr;
     /// Stars per flown icon (kept for the template; nothing reads it).
     float starPerPopBox = 1;
     /// Flown stars still on their way.
     int starRankCountLeft = 0;
-    /// The league badge (may be absent).
-    Engine::GameObject* rankWidget = nullptr;
-    bool checkOpenRank = false;
-    Engine::Button* rankBtn = nullptr;
-    Engine::GameObject* winContinuityGO = nullptr;
 
-    void Init(BaseEventParams* data) override;
-    void RegisterEventMessage() override;
-    void UnRegisterEventMessage() override;
-
-    void initView();
-    void OnStatusChange(BaseEventParams* params);
-    void checkOpenRankPageUI();
+    void addListeners() override;
+    void initView() override;
     void sliderMoveAnim();
     void sliderMoveAnimToZero();
     void sliderMoveAnimToOne();
@@ -82,22 +62,23 @@ public:
     void stopAndSelectMultiple();
     void onSliderValueChange(float value);
     Engine::Task<void> onRVBtnClick();
-    Engine::Task<void> onContinueBtnClick();
-    void onCloseBtnClick();
-    Engine::Task<void> onRankBtnClick();
-    Engine::Task<void> closeUI();
     void popStarAnim();
     void popRankStarIndex(int index);
 
     static void RegisterTemplate();
 
 protected:
-    void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;
+    /// Leaving by a button stops the needle.
+    void OnLeave() override;
+    /// The star flight to the league badge, waiting for its last star.
+    Engine::Task<void> AwaitStarFlight() override;
 
 private:
     void PauseSlider();
+    /// Tweens the needle to `end` over `duration`, then runs `next`.
+    void Sweep(float end, float duration, void (LevelClearStarMultiUI::*next)());
     void SetStarTexts(int count);
 };

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include <algorithm>
+#include <cmath>
 
 #include "core/event/YarvEventManager.h"
 #include "core/util/AudioMng.h"
@@ -17,10 +18,13 @@
 #include "shell/LogicMng.h"
 #include "shell/YarvEventName.h"
 #include "engine/Time.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "core/tween/Tweener.h"
 #include "play/GameCtrl.h"
+#include "play/GameTimeMgr.h"
+#include "play/LevelClearBaseUI.h"
 #include "play/LevelClearHooks.h"
 #include "play/LevelFlowServices.h"
 #include "play/LevelClearStarMultiUI.h"
@@ -55,8 +59,13 @@ protected:
         ctrl.currentStar = 2;
         DataMng::Instance().PlayerData->Level = 13;
         Time::setTargetFrameRate(30);
+        savedClock = ctrl.timeMgr;
+        // 65 s left on a 100 s clock.
+        ctrl.timeMgr.displayDuration = ctrl.timeMgr.realDuration = 100;
+        ctrl.timeMgr.realGameTimeConsume = 35;
     }
     void TearDown() override {
+        GameCtrl::Instance().timeMgr = savedClock;
         LevelClearHooks::Reset();
         LevelFlowServices::Reset();
         AudioMng::Instance().isMuteSound = true;
@@ -79,6 +88,7 @@ protected:
 
     int continued = 0;
     int closed = 0;
+    GameTimeMgr savedClock;
 };
 
 TEST_F(ClearScreensTest, PlainScreenShowsTheWonLevelAndEndsInOneCallback) {
@@ -95,6 +105,7 @@ TEST_F(ClearScreensTest, PlainScreenShowsTheWonLevelAndEndsInOneCallback) {
         EXPECT_TRUE(ui->stars[0]->activeSelf());
         EXPECT_TRUE(ui->stars[1]->activeSelf());
         EXPECT_FALSE(ui->stars[2]->activeSelf());
+        EXPECT_EQ(ui->leftTimeTexts[0]->text(), "1:05");
         GameObject* button = FindByPath(ui->gameObject(), c.button);
         Tap(button);
         Tap(button);
@@ -264,9 +275,31 @@ TEST_F(StarFlightTest, StarsBurstAndLandWithinTheirFlightWindowCappedAtTen) {
         StarPopWidget* pop = ui->starPop;
         AudioMng::Instance().soundName2NextPlayTime.clear();
         std::vector<int> landed;
-        pop->rankAction = [&landed](int i) { landed.push_back(i); };
+        Transform* root = pop->CollectItemRoot->transform();
+        const Vector3 start = root->InverseTransformPoint(pop->from->transform()->position());
+        const Vector3 target = root->InverseTransformPoint(pop->toRank->transform()->position());
+        pop->rankAction = [&landed, pop, target](int i) {
+            landed.push_back(i);
+            // The star just put back in the pool sits on the badge.
+            Vector3 at = pop->ItemsPool.back()->transform()->localPosition();
+            EXPECT_NEAR(at.x, target.x, 0.5f);
+            EXPECT_NEAR(at.y, target.y, 0.5f);
+        };
         EXPECT_EQ(pop->startPopAnim(c.count), c.flown);
-        Frames(57, 1.0f / 60); // 0.95 s
+        Frames(21, 1.0f / 60); // 0.35 s: the burst is over and no star has left its hover point yet
+        int hovering = 0;
+        for (int i = 0; i < root->childCount(); ++i) {
+            GameObject* star = root->GetChild(i)->gameObject();
+            if (star == pop->CollectItem || !star->activeSelf()) continue;
+            ++hovering;
+            Vector3 at = star->transform()->localPosition();
+            EXPECT_LE(std::abs(at.x - start.x), 120.01f);
+            EXPECT_LE(std::abs(at.y - start.y), 120.01f);
+            EXPECT_FLOAT_EQ(star->transform()->localScale().x, 1);
+            EXPECT_FLOAT_EQ(star->GetComponent<CanvasGroup>()->alpha(), 1);
+        }
+        EXPECT_EQ(hovering, c.flown);
+        Frames(36, 1.0f / 60); // 0.95 s
         EXPECT_TRUE(landed.empty());
         Frames(18, 1.0f / 60); // 1.25 s
         std::sort(landed.begin(), landed.end());
@@ -298,6 +331,21 @@ TEST_F(StarFlightTest, ContinueWaitsForTheLastStarAndOneSecondMore) {
     EXPECT_LT(went - landed, 1.05f);
 }
 
+TEST_F(StarFlightTest, AfterAWatchedVideoTheMultipliedStarsFly) {
+    TaskCompletionSource<bool> video;
+    LevelFlowServices::WatchRV = [&video](RewardedAdFrom) { return video.task(); };
+    auto* ui = OpenScreen<LevelClearStarMultiUI>(UIName::LevelClearStarMultiUI);
+    ui->sliderTween->Pause();
+    ui->slider->setValue(0.3f); // the x3 zone
+    Tap(FindByPath(ui->gameObject(), "Panel/RvBtn"));
+    video.TrySetResult(true);
+    StepUntil([ui] { return ui->starRankCountLeft > 0; }, 90);
+    EXPECT_EQ(ui->starRankCountLeft, 6);
+    EXPECT_EQ(ui->starPop->starCount->text(), "+6");
+    StepUntil([this] { return continued > 0; }, 120);
+    EXPECT_EQ(continued, 1);
+}
+
 TEST_F(ClearScreensTest, ShowingPlaysVictoryAndTheMultiplierScreenClosesTheBoosterDialog) {
     ScreenTemplate::RegisterPlaceholder(UIName::BuyItemUI);
     for (std::string_view screen : {UIName::LevelClearUI, UIName::LevelClearStarMultiUI}) {
@@ -318,13 +366,23 @@ TEST_F(ClearScreensTest, ShowingPlaysVictoryAndTheMultiplierScreenClosesTheBoost
 
 TEST_F(ClearScreensTest, LeagueButtonOpensTheLeagueOnlyBeforeTheScreenStartsClosing) {
     LevelFlowServices::RankIsGo = [] { return true; };
-    int opened = 0;
-    LevelFlowServices::OpenRankGameUI = [&opened](std::function<void()>) { ++opened; };
+    int opened = 0, refreshed = 0;
+    std::function<void()> leagueClosed;
+    LevelFlowServices::OpenRankGameUI = [&](std::function<void()> onClose) {
+        ++opened;
+        leagueClosed = std::move(onClose);
+    };
+    LevelFlowServices::UpdateRankText = [&refreshed](GameObject*) { ++refreshed; };
     DataMng::Instance().PlayerData->Level = 20;
     auto* ui = OpenScreen<LevelClearUI>(UIName::LevelClearUI);
     ASSERT_TRUE(ui->rankBtn->gameObject()->activeSelf());
     Tap(FindByPath(ui->gameObject(), "Panel/RankBtn"));
     EXPECT_EQ(opened, 1);
+    // Closing the league page refreshes the screen's badge.
+    int refreshedBefore = refreshed;
+    ASSERT_TRUE(leagueClosed);
+    leagueClosed();
+    EXPECT_EQ(refreshed, refreshedBefore + 1);
     // Continue waits 1 s with the league shown; the button is dead meanwhile.
     Tap(FindByPath(ui->gameObject(), "Panel/NextBtn"));
     Tap(FindByPath(ui->gameObject(), "Panel/RankBtn"));
@@ -352,6 +410,23 @@ TEST_F(ClearScreensTest, LeagueButtonFollowsTheSeasonWhileTheScreenIsOpen) {
         ui->Close().Forget();
         Frames(10);
     }
+}
+
+TEST_F(ClearScreensTest, BothScreensShowTheStreakBarOnlyPastItsUnlockLevel) {
+    LogicMng::Instance().WinContinuityLogic = std::make_shared<WinContinuityLogic>();
+    struct Case {
+        int playerLevel;
+        bool shown;
+    };
+    for (std::string_view screen : {UIName::LevelClearUI, UIName::LevelClearStarMultiUI})
+        for (Case c : {Case{25, false}, Case{26, true}, Case{13, false}}) {
+            SCOPED_TRACE(std::string(screen) + " at " + std::to_string(c.playerLevel));
+            DataMng::Instance().PlayerData->Level = c.playerLevel;
+            auto* ui = OpenScreen<LevelClearBaseUI>(screen);
+            EXPECT_EQ(ui->winContinuityGO->activeSelf(), c.shown);
+            ui->Close().Forget();
+            Frames(10);
+        }
 }
 
 TEST_F(ClearScreensTest, ReplayKeyReplaysTheStreakBarOnlyInDebugBuilds) {
