@@ -682,7 +682,9 @@ void GameUI::RegisterTemplate() {
         ui->weeklyMatchEffect = effect("WeeklyMatchEffect");
         ui->weeklyCollectEffect = effect("WeeklyCollectEffect");
         ui->extraTimeNode = ScreenTemplate::AddObject(t.root, "ExtraTime", {0, 146}, {300, 120});
-        ui->extraTimeBg = ScreenTemplate::AddImage(ui->extraTimeNode, "Bg", {0, 0}, {300, 120})->gameObject();
+        Image* extraTimeBg = ScreenTemplate::AddImage(ui->extraTimeNode, "Bg", {0, 0}, {300, 120});
+        ScreenTemplate::SetSprite(extraTimeBg, "ui/panel_dark");
+        ui->extraTimeBg = extraTimeBg->gameObject();
         ui->extraTimeImage = ScreenTemplate::AddImage(ui->extraTimeNode, "Icon", {-80, 0}, {100, 100});
         ui->extraTimeText = ScreenTemplate::AddText(ui->extraTimeNode, "Text", "+30", {60, 0}, {160, 100});
         ui->extraTimeEffect = ScreenTemplate::AddObject(ui->extraTimeNode, "Effect", {0, 0}, {200, 200});
@@ -691,14 +693,17 @@ void GameUI::RegisterTemplate() {
         warnArea->AddComponent<RectMask2D>();
         Image* warn = ScreenTemplate::AddImage(warnArea, "WarnRect", {0, 0}, {1080, 60});
         warn->setRaycastTarget(false);
-        if (auto a = Resources::LoadSpriteAtlas("Textures/ui")) warn->setSprite(a->GetSprite("panel_header"));
+        ScreenTemplate::SetSprite(warn, "ui/panel_header");
         ui->warnRectTrans = warn->gameObject();
         ui->frozenImage = ScreenTemplate::AddImage(t.root, "Frozen", {0, 0}, {1080, 1920});
+        ScreenTemplate::SetSprite(ui->frozenImage, "ui/frost");
         ui->frozenImage->gameObject()->SetActive(false);
         ui->frozenFGAnimator = ui->frozenImage->gameObject()->AddComponent<Animator>();
         ui->frozenFGAnimator->AddState("FadeIn", 0.3f);
         ui->frozenFGAnimator->AddState("FadeOut", 0.3f);
-        auto* icon = ScreenTemplate::AddImage(t.root, "FrozenIcon", {0, 300}, {200, 200})->gameObject();
+        Image* frozenIcon = ScreenTemplate::AddImage(t.root, "FrozenIcon", {0, 300}, {200, 200});
+        ScreenTemplate::SetSprite(frozenIcon, "common3d/icon_freeze");
+        auto* icon = frozenIcon->gameObject();
         icon->SetActive(false);
         ui->frozenIconAnimator = icon->AddComponent<Animator>();
         ui->frozenIconAnimator->AddState("FadeIn", 0.3f);
@@ -708,8 +713,12 @@ void GameUI::RegisterTemplate() {
         ui->steakAnim->AddState("CrownAnim", 1.5f);
         steak->SetActive(false);
         ui->steakImage = ScreenTemplate::AddImage(steak, "Image", {0, 0}, {400, 200});
+        ScreenTemplate::SetSprite(ui->steakImage, "ui/ribbon");
         ui->steakImage->gameObject()->SetActive(false);
         ui->steakCorwnImage = ScreenTemplate::AddImage(steak, "Crown", {0, 80}, {120, 120});
+        ScreenTemplate::SetSprite(ui->steakCorwnImage, "common3d/icon_crown");
+        // One crown per streak step: none, bronze, silver, gold.
+        for (int i = 0; i < 4; ++i) ui->crowns.push_back(ScreenTemplate::FindSprite("common3d/icon_crown" + std::to_string(i)));
         ui->weeklyIcon = ScreenTemplate::AddImage(t.root, "WeeklyIcon", {-420, 640}, {100, 100});
         ui->weeklyIcon->gameObject()->SetActive(false);
         ui->weeklyIconAnim = ui->weeklyIcon->gameObject()->AddComponent<Animator>();
