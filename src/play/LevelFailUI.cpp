@@ -57,6 +57,7 @@ void LevelFailUI::OnUpdateCashInView(BaseEventParams* payload) {
 
 Task<void> LevelFailUI::InitFlow() {
     GameCtrl& ctrl = GameCtrl::Instance();
+    const int run = ++initRun_;
     UpdateDifficultElements(ctrl.PlayingLevel);
     setCanClick(false);
     if (cashText) cashText->setText(std::to_string(LevelFlowServices::DisplayCash()));
@@ -75,6 +76,8 @@ Task<void> LevelFailUI::InitFlow() {
     bool locked = !timeItem || timeItem->IsLocking();
     if (!locked && !chosen && ctrl.failCount % GameConfig::guideStartItemPerFailCount == 1) {
         co_await AsyncHelp::Delay(1.0f);
+        // Closed or opened again meanwhile: the guide would point at a dialog that is gone.
+        if (run != initRun_ || !gameObject()->activeInHierarchy()) co_return;
         setCanClick(true);
         YarvEventManager::Instance().SendEventMessage(YarvEventName::GuideLevelFailUI);
     } else {

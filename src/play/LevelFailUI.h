@@ -32,6 +32,7 @@ public:
     /// Filled by the opener: restart the level; stays set.
     std::function<void()> retryGame;
     bool guideCanClick = false;
+    int initRun_ = 0;
 
     void Init(BaseEventParams* data) override;
     void RegisterEventMessage() override;

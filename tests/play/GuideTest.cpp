@@ -367,6 +367,45 @@ TEST_F(GuideTest, TheLevelStartDialogHoldsItsButtonsASecondThenStartsItsGuideOnc
     YarvEventManager::Instance().UnRegisterEventMessage(YarvEventName::GuideLevelStartUI, handle);
 }
 
+TEST_F(GuideTest, TheFailDialogHoldsItsTogglesASecondThenStartsItsGuideOnlyIfStillOpen) {
+    struct Case {
+        const char* what;
+        bool closeDuringTheWait, openAgain;
+        int sends;
+    } cases[] = {{"left open", false, false, 1}, {"closed", true, false, 0}, {"opened again", true, true, 1}};
+    struct Counter {
+        int n = 0;
+        void On(BaseEventParams*) { ++n; }
+    } sent;
+    Orvane::EventManager::YarvEventHandle handle(&sent, &Counter::On);
+    YarvEventManager::Instance().RegisterEventMessage(YarvEventName::GuideLevelFailUI, handle);
+    DataMng::Instance().PlayerData->Level = 14;
+    ctrl().failType = FAIL_TYPE::TIME;
+    ctrl().failCount = 1;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        sent.n = 0;
+        auto* ui = dynamic_cast<LevelFailUI*>(UIHelp::Open(UIName::LevelFailUI));
+        ASSERT_NE(ui, nullptr);
+        Frames(10);
+        EXPECT_FALSE(ui->guideCanClick) << "the toggles are held";
+        if (c.closeDuringTheWait) {
+            ui->Close().Forget();
+            Frames(10);
+        }
+        if (c.openAgain) {
+            ASSERT_EQ(UIHelp::Open(UIName::LevelFailUI), ui);
+        }
+        Frames(50);
+        EXPECT_EQ(sent.n, c.sends);
+        EXPECT_EQ(overlay() != nullptr, c.sends > 0);
+        guide().stopGuide(guide().curType);
+        if (Orvane::UI::UIManager::Instance->GetUIByName(UIName::LevelFailUI)) ui->Close().Forget();
+        Frames(20);
+    }
+    YarvEventManager::Instance().UnRegisterEventMessage(YarvEventName::GuideLevelFailUI, handle);
+}
+
 TEST_F(GuideTest, LeagueGuideClearsTheFirstStartFlagAfterItsFirstStep) {
     int tabClicks = 0;
     Button* tab = BarButton("RankTab", {0, -860}, tabClicks);
