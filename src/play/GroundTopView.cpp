@@ -1,8 +1,10 @@
 // GroundTopView: writes the texts, colours and markers it is given; its template nodes.
 #include "play/GroundTopView.h"
 
+#include "engine/Animator.h"
 #include "engine/GameObject.h"
 #include "engine/ParticleSystem.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
@@ -114,6 +116,14 @@ GroundTopView* GroundTopView::Build(GameObject* parent) {
     widget->Icon = ScreenTemplate::AddImage(stars, "Icon", {-40, 0}, {60, 60});
     ScreenTemplate::SetSprite(widget->Icon, "ui/star");
     widget->iconPoint = widget->Icon->gameObject();
+    widget->anim = stars->AddComponent<Animator>();
+    // Queued stars fly over the whole bar into the icon.
+    widget->CollectItemRoot = ScreenTemplate::AddObject(root, "StarFlights", {0, 0}, {1080, 240});
+    GameObject* flying = ScreenTemplate::AddImage(widget->CollectItemRoot, "Star", {0, 0}, {60, 60})->gameObject();
+    flying->AddComponent<CanvasGroup>();
+    ScreenTemplate::AddObject(flying, "Trail", {0, 0}, {60, 60})->AddComponent<ParticleSystem>();
+    flying->SetActive(false);
+    widget->CollectItem = flying;
     bar->collectWidget = widget;
 
     GameObject* goals = ScreenTemplate::AddObject(root, "GoalView", {0, -60}, {700, 120});
