@@ -118,7 +118,9 @@ GroundTopView* GroundTopView::Build(GameObject* parent) {
     widget->anim = stars->AddComponent<Animator>();
     // Queued stars fly over the whole bar into the icon.
     widget->CollectItemRoot = ScreenTemplate::AddObject(root, "StarFlights", {0, 0}, {1080, 240});
-    GameObject* flying = ScreenTemplate::AddImage(widget->CollectItemRoot, "Star", {0, 0}, {60, 60})->gameObject();
+    Image* flyingStar = ScreenTemplate::AddImage(widget->CollectItemRoot, "Star", {0, 0}, {60, 60});
+    ScreenTemplate::SetSprite(flyingStar, "ui/star");
+    GameObject* flying = flyingStar->gameObject();
     flying->AddComponent<CanvasGroup>();
     ScreenTemplate::AddObject(flying, "Trail", {0, 0}, {60, 60})->AddComponent<ParticleSystem>();
     flying->SetActive(false);
