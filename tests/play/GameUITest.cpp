@@ -39,6 +39,7 @@
 #include "play/GameGoalView.h"
 #include "play/GameUI.h"
 #include "play/GuideLogic.h"
+#include "engine/ParticleSystem.h"
 #include "play/GroundTopView.h"
 #include "play/TargetItem.h"
 #include "play/TimerLogic.h"
@@ -397,7 +398,10 @@ TEST_F(GameUITest, AClockToyAddsTenSecondsAtOnceAndCountsTheCountdownUpOverASeco
     Frames(10, 0.02f);
     Text* time = ui->topView->timeText;
     EXPECT_EQ(time->text(), "1:05");
+    ParticleSystem* burst = ui->topView->timeParticle;
+    EXPECT_FALSE(burst->isPlaying()) << "the clock's burst waits for a bonus";
     ui->onGameMatch({BoardToy('K')}, {}).Forget();
+    EXPECT_TRUE(burst->isPlaying());
     EXPECT_EQ(added, GameUI::ClockAddTime) << "at once";
     EXPECT_EQ(trace.back(), "OnMatchToy") << "the count-up is not awaited";
     Frames(25, 0.02f); // half-way: the bar's own updates do not overwrite the count
@@ -406,6 +410,8 @@ TEST_F(GameUITest, AClockToyAddsTenSecondsAtOnceAndCountsTheCountdownUpOverASeco
     Frames(27, 0.02f);
     EXPECT_EQ(time->text(), "1:15");
     EXPECT_FALSE(ui->topView->pauseTimeCount) << "the bar writes the countdown again";
+    Frames(60, 0.02f);
+    EXPECT_FALSE(burst->isPlaying()) << "the burst is over, not looping";
 }
 
 TEST_F(GameUITest, AWeeklyToyAddsAPassPointAndShowsTheCounter) {
