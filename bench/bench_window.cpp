@@ -1,6 +1,8 @@
 // The window's frame time under a display (Xvfb with software rendering in CI): a full board of toys
 // (instanced by colour, lit, with the light's shadow) and the slot-row UI, stepped through the whole
-// engine; against it, the same recorded draw list issued again with no engine around it (the GL floor).
+// engine with the toys turning, so that every frame is drawn; against it, the same recorded draw list
+// issued again with no engine around it (the GL floor); and the board at rest, whose frames equal the
+// one on the screen and are not drawn.
 //   xvfb-run -a -s "-screen 0 1280x1024x24" build/bench/bench/bench_window
 #include <cstdlib>
 #include <memory>
@@ -36,6 +38,8 @@ public:
     std::shared_ptr<Mesh> mesh = Mesh::CreateBox({0.8f, 0.8f, 0.8f});
     std::vector<std::shared_ptr<Material>> materials;
     std::vector<std::vector<Matrix4x4>> placements;
+    /// Turns every toy a little each frame.
+    static inline bool turning = true;
 
     BoardToys() {
         for (int k = 0; k < kKinds; ++k) {
@@ -57,6 +61,11 @@ public:
 
 protected:
     void Update() override {
+        if (turning) {
+            Matrix4x4 turn = Matrix4x4::TRS({}, Quaternion::Euler(0, 0.5f, 0), Vector3::One());
+            for (auto& at : placements)
+                for (Matrix4x4& m : at) m = m * turn;
+        }
         for (int k = 0; k < kKinds; ++k)
             Graphics::DrawMeshInstanced(mesh, 0, materials[k], placements[k], kPerKind);
     }
@@ -115,8 +124,11 @@ World* Open(benchmark::State& state) {
 void BM_FullBoardFrame(benchmark::State& state) {
     World* w = Open(state);
     if (!w) return;
+    BoardToys::turning = true;
+    long drawn = w->host->framesDrawn();
     for (auto _ : state) EngineLoop::Step(1.0f / 30.0f);
     state.counters["draws"] = w->host->lastDrawCalls();
+    state.counters["drawn"] = static_cast<double>(w->host->framesDrawn() - drawn) / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_FullBoardFrame)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
 
@@ -127,6 +139,18 @@ void BM_DrawListFloor(benchmark::State& state) {
     state.counters["draws"] = w->host->lastDrawCalls();
 }
 BENCHMARK(BM_DrawListFloor)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
+
+void BM_RestingBoardFrame(benchmark::State& state) {
+    World* w = Open(state);
+    if (!w) return;
+    BoardToys::turning = false;
+    EngineLoop::StepFrames(2);
+    long drawn = w->host->framesDrawn();
+    for (auto _ : state) EngineLoop::Step(1.0f / 30.0f);
+    state.counters["drawn"] = static_cast<double>(w->host->framesDrawn() - drawn) / static_cast<double>(state.iterations());
+    BoardToys::turning = true;
+}
+BENCHMARK(BM_RestingBoardFrame)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
 
 } // namespace
 

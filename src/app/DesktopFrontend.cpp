@@ -15,6 +15,10 @@ public:
         }
         return true;
     }
+    void Summarize(nlohmann::json& summary) const override {
+        // Frames equal to the one on the screen are not drawn again.
+        summary["frames_drawn"] = host_->framesDrawn();
+    }
 
 private:
     std::unique_ptr<Engine::Desktop::DesktopHost> host_;

@@ -173,7 +173,9 @@ int Run(const Options& options, const std::filesystem::path& executableDir, cons
         std::fprintf(stderr, "tessaly: %s\n", error.c_str());
         code = 1;
     }
-    std::cout << HeadlessSummary(frames).dump() << std::endl;
+    nlohmann::json summary = HeadlessSummary(frames);
+    if (frontend) frontend->Summarize(summary);
+    std::cout << summary.dump() << std::endl;
     frontend.reset();
     std::optional<std::string> failure = GameStart::failure;
     EngineLoop::Reset();

@@ -29,6 +29,8 @@ public:
     virtual ~Frontend() = default;
     /// After the loop: false with `error` set when the run did not do what was asked (a capture).
     virtual bool Finish(std::string& error) = 0;
+    /// Adds what the window did to the run's summary line.
+    virtual void Summarize(nlohmann::json& summary) const = 0;
 };
 
 /// Opens the window, or gives null with `whyNot` set (no display, no window in this build).

@@ -132,6 +132,7 @@ Engine::Task<void> GameCtrl::BeginLevel(int level, bool retry) {
     if (!data) co_return;
     if (!checkDelPlayLife(1)) co_return;
     const bool lifeTaken = player.getCurrentLife() < lives;
+    startLifeTaken_ = lifeTaken;
 
     isGaming = true;
     isPause = true;
@@ -204,6 +205,11 @@ void GameCtrl::FailStart(const std::string& why, bool lifeTaken) {
     IsPopupFinish = false;
     UIHelp::Open(UIName::MainUI);
     UIHelp::Prompt(kStartFailedNotice, "NOTICE", nullptr, "OK");
+}
+
+void GameCtrl::StartFailed(const std::string& why) {
+    if (!isGaming) return;
+    FailStart("level " + std::to_string(PlayingLevel) + ": " + why, startLifeTaken_);
 }
 
 void GameCtrl::initGameParams() { initGameParams(LoadLevelData(PlayingLevel)); }

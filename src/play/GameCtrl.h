@@ -145,6 +145,8 @@ public:
     void resetGameParams();
     /// Leaves the level from any state.
     void Quit();
+    /// The in-level screen could not start the attempt: undone as a failed start (life back, home).
+    void StartFailed(const std::string& why);
 
     /// The goal toys, board triples and weekly toys, reproducible for the level.
     std::vector<ToyDataPtr> getLevelToysData();
@@ -234,6 +236,8 @@ private:
     }
     /// The clock was started for the current attempt (the in-level start sequence is over).
     bool timerStarted_ = false;
+    /// The current attempt's start took a life.
+    bool startLifeTaken_ = false;
     /// The part of a start after its level was read and its life taken.
     Engine::Task<void> RunLevelStart(int lives, bool lifeTaken, bool retry);
     /// Reads and checks `level` through the difficulty manager; none (after the failed start) when it cannot be played.

@@ -118,7 +118,7 @@ void GameUI::OnResume() { Orvane::UI::BaseUI::OnResume(); }
 
 void GameUI::initView() {
     GameCtrl::services.GameUIRestartGame = [self = Ref<GameUI>(this)] {
-        if (self) self->restartGame().Forget();
+        if (self) self->RunStart().Forget();
     };
     if (!GroundMgr::Instance) return;
     GroundMgr::Instance->OnGameStart();
@@ -145,7 +145,7 @@ void GameUI::initView() {
 }
 
 Task<void> GameUI::startGame() {
-    Debug::Log("GameUI-->startGame");
+    Debug::Log("<color=green>GameUI-->startGame</color>");
     if (MatchLogic* rules = MatchLogic::instance) {
         rules->selectToyAction = [self = Ref<GameUI>(this)](const ToyDataPtr& toy) {
             if (self) self->resetOutlineHint();
@@ -160,12 +160,31 @@ Task<void> GameUI::startGame() {
         rules->checkWarnOutOfSlotsAction = [this](bool on) { on ? SpaceWarnAppear() : SpaceWarnDisappear(); };
     }
     SetAnchoredY(warnRectTrans, -60);
-    co_await restartGame();
+    if (!co_await RunStart()) co_return;
     Time::setTargetFrameRate(30);
 }
 
+Task<bool> GameUI::RunStart() {
+    std::string why;
+    try {
+        co_await restartGame();
+        co_return true;
+    } catch (const Engine::TaskCanceled&) {
+        throw;
+    } catch (const std::exception& e) {
+        why = e.what();
+    }
+    // Taps and the clock stay off: the controller must take the player out of the level.
+    Engine::Debug::LogError("GameUI: the level could not start: " + why);
+    Do(level.startFailed, why);
+    co_return false;
+}
+
 Task<void> GameUI::restartGame() {
-    Debug::Log("GameUI-->restartGame");
+    Debug::Log("<color=green>GameUI-->restartGame</color>");
+    // A start left waiting (its level start failed before the popups closed) gives way to this one.
+    const int attempt = ++startAttempt;
+    auto superseded = [this, attempt] { return attempt != startAttempt; };
     if (GroundMgr::Instance) {
         GroundMgr::Instance->OnGameStart();
         groundView = GroundMgr::Instance->GetGroundView();
@@ -174,10 +193,13 @@ Task<void> GameUI::restartGame() {
     refreshView();
     readyForExtraTimeAnim(ItemAddTime);
     if (ToyAssetsLoader* loader = ToyAssetsLoader::Instance()) co_await loader->PreLoadAssetsIfNeeded();
+    if (superseded()) co_return;
     // No toy may fall while a level-start popup is up.
     co_await AsyncHelp::WaitUntil([] { return Call(level.isPopupFinish, true); });
+    if (superseded()) co_return;
     if (groundView) {
         co_await AsyncHelp::Delay(0.2f);
+        if (superseded()) co_return;
         auto toys = Call(level.levelToys, std::vector<ToyDataPtr>{});
         if (!groundView->startGame(toys)) throw std::runtime_error("GameUI: the board refused the level");
         initOutlineHint();
@@ -187,11 +209,17 @@ Task<void> GameUI::restartGame() {
     if (auto stat = LogicMng::Live(&LogicMng::LevelStatLogic); stat && groundView)
         stat->SetTrackInfoToyCount(static_cast<int>(groundView->toys.size()) / 3);
     if (anim) co_await AsyncHelp::PlayAnim(anim, "GameUIStart", true);
+    if (superseded()) co_return;
     // The undo tutorial needs a toy in the row to take back.
     if (groundView && Call(level.isUndoGuideLevel, false)) co_await groundView->SelectToyForGuide();
+    if (superseded()) co_return;
     co_await AddWinContinuityItems();
+    if (superseded()) co_return;
     if (Call(level.extraTime, false)) co_await extraTimeAnim(ItemAddTime);
+    if (superseded()) co_return;
     if (Call(level.stormOnLevelStart, false)) co_await stormAnim(stormDestroyCount);
+    // A storm that struck the last goals has won the level: no clock for it.
+    if (superseded() || (groundView && groundView->gameOver)) co_return;
     Do(level.gameTimerStart);
     YarvEventManager::Instance().SendEventMessage(YarvEventName::GuideGameUI);
 }
@@ -469,7 +497,16 @@ Task<void> GameUI::stormAnim(int count) {
     // Off the board's physics, so that no tap picks a toy about to be struck.
     for (auto& r : list)
         if (Toy* t = groundView->FindToy(r->index)) t->setSelect(MatchType::Simple);
-    if (!list.empty()) co_await groundView->Storm(list, [this] { return PopLightning(); });
+    if (list.empty()) co_return;
+    // Struck goal toys leave their goals: the cards follow, and when they were the last ones the
+    // level is won here, as no settle of the row may come to find it.
+    const bool goals = std::any_of(list.begin(), list.end(), [](const ToyDataPtr& r) { return r->isGoal; });
+    if (goals && goalView) Engine::RunOwned(*goalView, [this] { goalView->UpdateCount().Forget(); });
+    Ref<GroundView> board(groundView);
+    co_await groundView->Storm(list, [this] { return PopLightning(); });
+    if (goals && board && !board->gameOver && BoardHooks::IsGaming() && MatchLogic::instance &&
+        MatchLogic::instance->checkWin())
+        board->onMatchOver();
 }
 
 void GameUI::PlayEffect(GameObject* effect, std::vector<GameObject*>& pool, Vector3 wPos) {
@@ -682,7 +719,9 @@ void GameUI::RegisterTemplate() {
         ui->weeklyMatchEffect = effect("WeeklyMatchEffect");
         ui->weeklyCollectEffect = effect("WeeklyCollectEffect");
         ui->extraTimeNode = ScreenTemplate::AddObject(t.root, "ExtraTime", {0, 146}, {300, 120});
-        ui->extraTimeBg = ScreenTemplate::AddImage(ui->extraTimeNode, "Bg", {0, 0}, {300, 120})->gameObject();
+        Image* extraTimeBg = ScreenTemplate::AddImage(ui->extraTimeNode, "Bg", {0, 0}, {300, 120});
+        ScreenTemplate::SetSprite(extraTimeBg, "ui/panel_dark");
+        ui->extraTimeBg = extraTimeBg->gameObject();
         ui->extraTimeImage = ScreenTemplate::AddImage(ui->extraTimeNode, "Icon", {-80, 0}, {100, 100});
         ui->extraTimeText = ScreenTemplate::AddText(ui->extraTimeNode, "Text", "+30", {60, 0}, {160, 100});
         ui->extraTimeEffect = ScreenTemplate::AddObject(ui->extraTimeNode, "Effect", {0, 0}, {200, 200});
@@ -691,14 +730,17 @@ void GameUI::RegisterTemplate() {
         warnArea->AddComponent<RectMask2D>();
         Image* warn = ScreenTemplate::AddImage(warnArea, "WarnRect", {0, 0}, {1080, 60});
         warn->setRaycastTarget(false);
-        if (auto a = Resources::LoadSpriteAtlas("Textures/ui")) warn->setSprite(a->GetSprite("panel_header"));
+        ScreenTemplate::SetSprite(warn, "ui/panel_header");
         ui->warnRectTrans = warn->gameObject();
         ui->frozenImage = ScreenTemplate::AddImage(t.root, "Frozen", {0, 0}, {1080, 1920});
+        ScreenTemplate::SetSprite(ui->frozenImage, "ui/frost");
         ui->frozenImage->gameObject()->SetActive(false);
         ui->frozenFGAnimator = ui->frozenImage->gameObject()->AddComponent<Animator>();
         ui->frozenFGAnimator->AddState("FadeIn", 0.3f);
         ui->frozenFGAnimator->AddState("FadeOut", 0.3f);
-        auto* icon = ScreenTemplate::AddImage(t.root, "FrozenIcon", {0, 300}, {200, 200})->gameObject();
+        Image* frozenIcon = ScreenTemplate::AddImage(t.root, "FrozenIcon", {0, 300}, {200, 200});
+        ScreenTemplate::SetSprite(frozenIcon, "common3d/icon_freeze");
+        auto* icon = frozenIcon->gameObject();
         icon->SetActive(false);
         ui->frozenIconAnimator = icon->AddComponent<Animator>();
         ui->frozenIconAnimator->AddState("FadeIn", 0.3f);
@@ -708,8 +750,12 @@ void GameUI::RegisterTemplate() {
         ui->steakAnim->AddState("CrownAnim", 1.5f);
         steak->SetActive(false);
         ui->steakImage = ScreenTemplate::AddImage(steak, "Image", {0, 0}, {400, 200});
+        ScreenTemplate::SetSprite(ui->steakImage, "ui/ribbon");
         ui->steakImage->gameObject()->SetActive(false);
         ui->steakCorwnImage = ScreenTemplate::AddImage(steak, "Crown", {0, 80}, {120, 120});
+        ScreenTemplate::SetSprite(ui->steakCorwnImage, "common3d/icon_crown");
+        // One crown per streak step: none, bronze, silver, gold.
+        for (int i = 0; i < 4; ++i) ui->crowns.push_back(ScreenTemplate::FindSprite("common3d/icon_crown" + std::to_string(i)));
         ui->weeklyIcon = ScreenTemplate::AddImage(t.root, "WeeklyIcon", {-420, 640}, {100, 100});
         ui->weeklyIcon->gameObject()->SetActive(false);
         ui->weeklyIconAnim = ui->weeklyIcon->gameObject()->AddComponent<Animator>();
@@ -739,6 +785,13 @@ void GameUI::WireController() {
     l.winContinuityItems = [] { return Ctrl().AddWinContinuityToys(); };
     l.winContinuityLevel = [] { return WinContinuityLogic::CurWinContinuityLevel(); };
     l.selectToy = [](const ToyDataPtr& toy) { Ctrl().selectToy(toy); };
+    l.guideSelectToyVisible = [](bool show) {
+        if (auto& visible = GameCtrl::services.GuideSetUIVisible) visible(GuideType::SelectToy, show);
+    };
+    l.passItemId = [] {
+        auto& id = GameCtrl::services.GoldenPassItemId;
+        return id ? id() : std::string{};
+    };
     BoardHooks::resetOutlineHint = [] {
         if (GameUI* ui = Current()) ui->resetOutlineHint();
     };
@@ -746,6 +799,7 @@ void GameUI::WireController() {
     l.finish = [] { Engine::RunDetached([] { return Ctrl().finish(); }).Forget(); };
     l.lastChanceSlot = [] { Ctrl().lastChanceSlot(); };
     l.lastChanceTime = [] { Ctrl().lastChanceTime(); };
+    l.startFailed = [](const std::string& why) { Ctrl().StartFailed(why); };
     l.gameTimerStart = [] { Ctrl().gameTimerStart(); };
     l.gameTimerPause = [] { Ctrl().gameTimerPause(); };
     l.gameTimerResume = [] { Ctrl().gameTimerResume(); };

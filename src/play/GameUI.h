@@ -76,6 +76,8 @@ public:
         std::function<void()> finish;
         std::function<void()> lastChanceSlot;
         std::function<void()> lastChanceTime;
+        /// The start sequence failed (why): the attempt cannot be played.
+        std::function<void(const std::string&)> startFailed;
     };
     static inline Level level;
 
@@ -198,6 +200,10 @@ protected:
     void Update() override;
 
 private:
+    /// The start sequence; a failure goes to the controller. True when the clock started.
+    Engine::Task<bool> RunStart();
+    /// Counts start sequences; only the latest one goes on.
+    int startAttempt = 0;
     Engine::Task<void> ThawAnim();
     Engine::Task<void> DropOutOfRewardLightnings(std::vector<ToyDataPtr> items);
     /// Where each of `n` streak reward toys lands (x, z, or NaN to keep z) and its final tilt.

@@ -12,11 +12,13 @@
 #include "core/event/YarvEventManager.h"
 #include "core/flow/AsyncHelp.h"
 #include "core/track/TrackHelper.h"
+#include "data/GameTable.h"
+#include "data/ItemTable.h"
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
-#include "engine/Resources.h"
 #include "engine/SkeletalAnimation.h"
 #include "engine/Time.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "play/GameCtrl.h"
@@ -158,24 +160,46 @@ std::shared_ptr<const SkeletonData> ButtonSkeleton() {
 
 HintItem* BuildItem(GameObject* parent, std::string_view name, ItemType type, float x) {
     Button* btn = ScreenTemplate::AddButton(parent, name, {x, 0}, {180, 180});
-    if (auto a = Resources::LoadSpriteAtlas("Textures/ui")) btn->gameObject()->GetComponent<Image>()->setSprite(a->GetSprite("slot"));
     GameObject* go = btn->gameObject();
+    ScreenTemplate::SetSprite(go->GetComponent<Image>(), "ui/slot");
     auto* item = go->AddComponent<HintItem>();
     item->type = type;
     item->itemBtn = btn;
     auto* icon = ScreenTemplate::AddObject(go, "Icon", {0, 10}, {140, 140});
     item->spine = icon->AddComponent<SkeletalAnimation>();
     item->spine->SetData(ButtonSkeleton());
-    item->lockNode = ScreenTemplate::AddImage(go, "Lock", {0, 0}, {180, 180})->gameObject();
+    // The booster's picture on the animation's object; taps go to the button.
+    icon->AddComponent<CanvasRenderer>();
+    auto* picture = icon->AddComponent<Image>();
+    picture->setRaycastTarget(false);
+    picture->setPreserveAspect(true);
+    // The table names the icon; before the tables load the button shows no picture.
+    std::shared_ptr<const ItemElement> row = GameTable::IsInit() ? HintLogic::GetTableElement(static_cast<int>(type)) : nullptr;
+    if (row) ScreenTemplate::SetSprite(picture, "common3d/" + row->Icon);
+    if (!picture->sprite()) picture->setEnabled(false);
+    Image* lock = ScreenTemplate::AddImage(go, "Lock", {0, 0}, {180, 180});
+    ScreenTemplate::SetSprite(lock, "ui/booster_locked");
+    item->lockNode = lock->gameObject();
     item->lockText = ScreenTemplate::AddText(item->lockNode, "Text", "", {0, -60}, {170, 50});
     item->unlockNode = ScreenTemplate::AddObject(go, "Unlock", {0, 0}, {180, 180});
-    item->countNode = ScreenTemplate::AddImage(item->unlockNode, "Count", {60, 60}, {60, 60})->gameObject();
+    Image* count = ScreenTemplate::AddImage(item->unlockNode, "Count", {60, 60}, {60, 60});
+    ScreenTemplate::SetSprite(count, "ui/badge");
+    item->countNode = count->gameObject();
     item->countText = ScreenTemplate::AddText(item->countNode, "Text", "", {0, 0}, {60, 60});
-    item->priceNode = ScreenTemplate::AddImage(item->unlockNode, "Price", {0, -70}, {150, 50})->gameObject();
+    Image* price = ScreenTemplate::AddImage(item->unlockNode, "Price", {0, -70}, {150, 50});
+    ScreenTemplate::SetSprite(price, "ui/price_tag");
+    item->priceNode = price->gameObject();
+    Image* coin = ScreenTemplate::AddImage(item->priceNode, "Coin", {-50, 0}, {40, 40});
+    ScreenTemplate::SetSprite(coin, "ui/coin");
+    coin->setRaycastTarget(false);
     item->priceText = ScreenTemplate::AddText(item->priceNode, "Text", "", {15, 0}, {110, 50});
-    item->freeNode = ScreenTemplate::AddImage(item->unlockNode, "Free", {0, -70}, {150, 50})->gameObject();
+    Image* free = ScreenTemplate::AddImage(item->unlockNode, "Free", {0, -70}, {150, 50});
+    ScreenTemplate::SetSprite(free, "ui/button_green");
+    item->freeNode = free->gameObject();
     ScreenTemplate::AddText(item->freeNode, "Text", "FREE", {0, 0}, {150, 50});
-    item->addNode = ScreenTemplate::AddImage(item->unlockNode, "Add", {60, 60}, {60, 60})->gameObject();
+    Image* add = ScreenTemplate::AddImage(item->unlockNode, "Add", {60, 60}, {60, 60});
+    ScreenTemplate::SetSprite(add, "ui/button_plus");
+    item->addNode = add->gameObject();
     ScreenTemplate::AddText(item->addNode, "Text", "+", {0, 0}, {60, 60});
     return item;
 }
@@ -186,6 +210,7 @@ GroundBottomView* GroundBottomView::Build(GameObject* parent) {
     GameObject* root = ScreenTemplate::AddObject(parent, "BottomView", {0, -860}, {1080, 200});
     auto* bar = root->AddComponent<GroundBottomView>();
     bar->pauseBtn = ScreenTemplate::AddButton(root, "PauseBtn", {-440, 0}, {120, 120});
+    ScreenTemplate::SetSprite(bar->pauseBtn->gameObject()->GetComponent<Image>(), "ui/button_pause");
     bar->hintItem = BuildItem(root, "HintItem", ItemType::Hint, -240);
     bar->shuffleItem = BuildItem(root, "ShuffleItem", ItemType::Shuffle, -30);
     bar->freezeItem = BuildItem(root, "FreezeItem", ItemType::Freeze, 180);

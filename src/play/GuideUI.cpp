@@ -504,6 +504,8 @@ void GuideUI::RegisterTemplate() {
         auto panel = [&](std::string_view name, Vector2 size, Text*& text) {
             auto* image = ScreenTemplate::AddImage(t.root, name, {0, 0}, size);
             image->setColor({0.97f, 0.95f, 0.88f, 1});
+            // A tap on a message is a tap on the mask under it ("tap anywhere" steps).
+            image->setRaycastTarget(false);
             text = ScreenTemplate::AddText(image->gameObject(), "Txt", "", {0, 0}, {size.x - 60, size.y - 60});
             text->setRaycastTarget(false);
             text->setColor({0.24f, 0.18f, 0.12f, 1});

@@ -24,8 +24,9 @@ class GameUI;
 
 class GuideUI : public Orvane::UI::BaseUI {
 public:
-    /// Where the controls a step names are found. Each screen holding one installs its finder;
-    /// a finder that is unset or answers null leaves the step without a lifted control.
+    /// Where the controls a step names are found. Each screen holding one installs its finder,
+    /// which is handed the open screen (null when it is not open); a finder that is unset or
+    /// answers null leaves the step without a lifted control.
     struct Controls {
         /// The open level-start dialog's "AddTime", "Storm" or "Play".
         std::function<Engine::GameObject*(Orvane::UI::BaseUI* dialog, const std::string& name)> levelStart;
@@ -36,8 +37,6 @@ public:
         std::function<Engine::GameObject*(GameUI* screen, const std::string& name)> boosterBar;
         /// The home screen's league tab (the third page tab).
         std::function<Engine::GameObject*()> mainRankTab;
-        /// The battle pass's weekly toy of this attempt.
-        std::function<std::string()> passItemId;
     };
     static inline Controls controls;
 

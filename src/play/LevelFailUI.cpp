@@ -7,6 +7,7 @@
 #include "engine/Prefab.h"
 #include "engine/ui/RectTransform.h"
 #include "play/GameCtrl.h"
+#include "play/GuideUI.h"
 #include "play/LevelFlowServices.h"
 #include "play/SteakBottomWidget.h"
 #include "play/UpdateCashInViewEventParams.h"
@@ -115,7 +116,14 @@ void LevelFailUI::onCloseBtnClick() {
     Close().Forget();
 }
 
+GameObject* LevelFailUI::GuideControl(Orvane::UI::BaseUI* dialog, const std::string& name) {
+    auto* ui = dynamic_cast<LevelFailUI*>(dialog);
+    LevelSelectItem* item = !ui ? nullptr : name == "AddTime" ? ui->timeItem : name == "Storm" ? ui->slotItem : nullptr;
+    return item ? item->gameObject() : nullptr;
+}
+
 void LevelFailUI::RegisterTemplate() {
+    GuideUI::controls.levelFail = &LevelFailUI::GuideControl;
     Templates::Register("UI/" + std::string(UIName::LevelFailUI), [] {
         ScreenTemplate t(UIName::LevelFailUI);
         auto* ui = t.root->AddComponent<LevelFailUI>();

@@ -1,6 +1,7 @@
 // The fail dialog: retry with optional pre-level boosters, or go home.
 #pragma once
 #include <functional>
+#include <string>
 
 #include "engine/GameObject.h"
 #include "engine/Task.h"
@@ -38,6 +39,10 @@ public:
     void setCanClick(bool v);
     void onOkBtnClick();
     void onCloseBtnClick();
+
+    /// The toggle the tutorial names on an open fail dialog: "AddTime" or "Storm"; null for any
+    /// other name or when `dialog` is no fail dialog.
+    static Engine::GameObject* GuideControl(Orvane::UI::BaseUI* dialog, const std::string& name);
 
     static void RegisterTemplate();
 

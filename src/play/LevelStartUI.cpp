@@ -9,6 +9,8 @@
 #include "engine/Prefab.h"
 #include "levels/WinContinuityLogic.h"
 #include "play/GameCtrl.h"
+#include "play/GuideLogic.h"
+#include "play/GuideUI.h"
 #include "play/LevelFlowServices.h"
 #include "shell/LogicMng.h"
 #include "shell/YarvEventName.h"
@@ -60,6 +62,7 @@ void LevelStartUI::Init(BaseEventParams* data) {
 }
 
 Task<void> LevelStartUI::InitFlow() {
+    const int run = ++initRun_;
     const int level = DataMng::Instance().PlayerData->Level;
     UpdateDifficultElements(level);
     // The difficulty manager keeps the adjusted level for the coming start.
@@ -83,6 +86,8 @@ Task<void> LevelStartUI::InitFlow() {
     if (rankWidget && LevelFlowServices::UpdateRankText) LevelFlowServices::UpdateRankText(rankWidget);
     if (LevelStartGuideDue()) {
         co_await AsyncHelp::Delay(1.0f);
+        // Closed or opened again meanwhile: the guide would point at a dialog that is gone.
+        if (run != initRun_ || !gameObject()->activeInHierarchy()) co_return;
         setCanClick(true);
         YarvEventManager::Instance().SendEventMessage(YarvEventName::GuideLevelStartUI);
     } else {
@@ -91,7 +96,20 @@ Task<void> LevelStartUI::InitFlow() {
     checkOpenRankPageUI();
 }
 
-bool LevelStartUI::LevelStartGuideDue() { return false; }
+bool LevelStartUI::LevelStartGuideDue() {
+    auto guide = LogicMng::Live(&LogicMng::GuideLogic);
+    return guide && guide->checkHasLevelStartGuide();
+}
+
+GameObject* LevelStartUI::GuideControl(Orvane::UI::BaseUI* dialog, const std::string& name) {
+    auto* ui = dynamic_cast<LevelStartUI*>(dialog);
+    if (!ui) return nullptr;
+    Component* control = name == "AddTime" ? static_cast<Component*>(ui->timeItem)
+                         : name == "Storm" ? static_cast<Component*>(ui->lightningItem)
+                         : name == "Play"  ? static_cast<Component*>(ui->okBtn)
+                                           : nullptr;
+    return control ? control->gameObject() : nullptr;
+}
 
 void LevelStartUI::setCanClick(bool v) {
     guideCanClick = v;
@@ -176,6 +194,7 @@ void LevelStartUI::BuildTree(GameObject* root, LevelStartUI* ui) {
 }
 
 void LevelStartUI::RegisterTemplate() {
+    GuideUI::controls.levelStart = &LevelStartUI::GuideControl;
     Templates::Register("UI/" + std::string(UIName::LevelStartUI), [] {
         ScreenTemplate t(UIName::LevelStartUI);
         auto* ui = t.root->AddComponent<LevelStartUI>();

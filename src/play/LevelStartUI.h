@@ -1,6 +1,7 @@
 // The level-start dialog: level number, the add-time and storm toggles, play, close and the league button.
 #pragma once
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "engine/Task.h"
@@ -40,6 +41,10 @@ public:
     void onCloseBtnClick();
     Engine::Task<void> onRankBtnClick();
 
+    /// The control the tutorial names on an open dialog: "AddTime", "Storm" or "Play"; null for
+    /// any other name or when `dialog` is no level-start dialog.
+    static Engine::GameObject* GuideControl(Orvane::UI::BaseUI* dialog, const std::string& name);
+
     /// Opens the dialog for the player's next level: the streak variant once the streak is unlocked.
     static LevelStartUI* OpenForNextLevel();
 
@@ -54,4 +59,8 @@ protected:
     static void BuildTree(Engine::GameObject* root, LevelStartUI* ui);
     /// A level-start tutorial step is due at this opening.
     static bool LevelStartGuideDue();
+
+private:
+    /// Counts the openings, so that a wait of an earlier one ends without effect.
+    int initRun_ = 0;
 };

@@ -49,6 +49,8 @@ void TargetItem::UpdateCount(int c) {
     if (c == count) return;
     count = c;
     if (c != 0) {
+        // A goal that came back (undo, toys put back) is no longer done.
+        if (check) check->SetActive(false);
         if (countTxt) {
             countTxt->gameObject()->SetActive(true);
             countTxt->setText(std::to_string(c));

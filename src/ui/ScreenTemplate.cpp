@@ -3,6 +3,8 @@
 
 #include "engine/Animator.h"
 #include "engine/Prefab.h"
+#include "engine/Resources.h"
+#include "engine/Sprite.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "ui/BaseUI.h"
@@ -50,6 +52,20 @@ Text* ScreenTemplate::AddText(GameObject* parent, std::string_view name, std::st
     // Labels never take taps from the button under them.
     t->setRaycastTarget(false);
     return t;
+}
+
+std::shared_ptr<Sprite> ScreenTemplate::FindSprite(std::string_view path) {
+    const size_t slash = path.find('/');
+    if (slash == std::string_view::npos) return nullptr;
+    auto atlas = Resources::LoadSpriteAtlas("Textures/" + std::string(path.substr(0, slash)));
+    return atlas ? atlas->GetSprite(path.substr(slash + 1)) : nullptr;
+}
+
+bool ScreenTemplate::SetSprite(Image* image, std::string_view path) {
+    auto sprite = image ? FindSprite(path) : nullptr;
+    if (!sprite) return false;
+    image->setSprite(std::move(sprite));
+    return true;
 }
 
 Button* ScreenTemplate::AddButton(GameObject* parent, std::string_view name, Vector2 position, Vector2 size) {

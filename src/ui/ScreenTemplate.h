@@ -1,5 +1,6 @@
 // Building blocks of screen templates written as code: a stretched root and named widgets under it.
 #pragma once
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -28,6 +29,11 @@ public:
                                    Engine::Vector2 size);
     static Engine::Text* AddText(Engine::GameObject* parent, std::string_view name, std::string text,
                                  Engine::Vector2 position, Engine::Vector2 size);
+    /// The sprite at `path` ("ui/slot": an atlas under Textures/, "/", a sprite); null when the
+    /// atlas or the sprite is missing.
+    static std::shared_ptr<Engine::Sprite> FindSprite(std::string_view path);
+    /// Gives `image` the sprite at `path`; false (the image as it was) when it is missing.
+    static bool SetSprite(Engine::Image* image, std::string_view path);
     /// A button on an image.
     static Engine::Button* AddButton(Engine::GameObject* parent, std::string_view name, Engine::Vector2 position,
                                      Engine::Vector2 size);

@@ -195,10 +195,16 @@ void UIManager::refreshBlock() {
         panel->Hide();
         return;
     }
-    BaseUI* top = uiStack.back();
-    if (top->uiName == UIName::GuideUI) return;
+    size_t index = uiStack.size() - 1;
+    // Under the tutorial overlay the dim follows the screen it guides: a dialog that closes above
+    // the overlay must not leave its dim on top of the overlay's lifted controls.
+    if (uiStack[index]->uiName == UIName::GuideUI) {
+        if (index == 0) return;
+        --index;
+    }
+    BaseUI* top = uiStack[index];
     if (top->hasBlock)
-        panel->Show(ORDER_START - 1 + ORDER_INTERVAL * static_cast<int>(uiStack.size() - 1), top->isDarkBlock, -1);
+        panel->Show(ORDER_START - 1 + ORDER_INTERVAL * static_cast<int>(index), top->isDarkBlock, -1);
     else
         panel->Hide();
 }

@@ -1,7 +1,11 @@
 // The tutorials in the running game: the first level of a fresh install played through its guide
-// to the win by taps, and each booster's guide on its unlock level played to its last step.
+// to the win by taps, each booster's guide on its unlock level played to its last step, and the
+// guides of the level-start and fail dialogs played by taps on their lifted toggles.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <initializer_list>
+#include <map>
 #include <set>
 #include <string>
 
@@ -34,7 +38,14 @@
 #include "play/GameUI.h"
 #include "play/GroundBottomView.h"
 #include "play/GuideLogic.h"
+#include "play/BuyItemUI.h"
 #include "play/GuideUI.h"
+#include "play/LevelClearStarMultiUI.h"
+#include "play/LevelClearUI.h"
+#include "play/LevelFailUI.h"
+#include "play/LevelSelectItem.h"
+#include "play/LevelStartUI.h"
+#include "play/OutOfUI.h"
 #include "platform/RemoteConfigService.h"
 #include "shell/GameStart.h"
 #include "shell/LogicMng.h"
@@ -84,7 +95,28 @@ protected:
             if (savedFinish) savedFinish();
         };
     }
+    /// A fresh install's first process, then one that starts at home on `level` with the guides of
+    /// `done` finished and `stock` of each pre-level booster.
+    void StartAtHome(int level, std::initializer_list<GuideType> done = {}, int stock = 0) {
+        StartAndEnter();
+        WaitForTheClock();
+        auto& player = *DataMng::Instance().PlayerData;
+        player.Level = level;
+        player.StormNum(stock);
+        player.AddTimeNum(stock);
+        player.Save();
+        auto& other = *DataMng::Instance().OtherData;
+        for (GuideType t : done) other.GuideSteps[static_cast<size_t>(t)] = 99;
+        other.Save();
+        FreshProcess();
+        StartAndEnter();
+        ASSERT_EQ(Screens()->GetTopUIName(), "MainUI");
+    }
     static Orvane::UI::UIManager* Screens() { return Orvane::UI::UIManager::Instance.get(); }
+    template <class T>
+    static T* Open(std::string_view name) {
+        return dynamic_cast<T*>(Screens()->GetUIByName(name));
+    }
     static GuideLogic& guide() { return *LogicMng::Instance().GuideLogic; }
     static GuideUI* overlay() { return dynamic_cast<GuideUI*>(Screens()->GetUIByName(UIName::GuideUI)); }
     static GameUI* game() { return dynamic_cast<GameUI*>(Screens()->GetUIByName(UIName::GameUI)); }
@@ -134,6 +166,81 @@ protected:
         Frames(2);
         Vector3 p = board->toyCamera->WorldToScreenPoint(t->transform()->position());
         TestSupport::TapAt({p.x, p.y});
+    }
+    /// A board toy of the row's first kind, else of a goal still wanted.
+    static Toy* GoalToy() {
+        MatchLogic* rules = MatchLogic::instance;
+        std::string want;
+        for (int i : rules->targetIndexList)
+            if (!rules->toyDataList[static_cast<size_t>(i)]->isMatching) {
+                want = rules->toyDataList[static_cast<size_t>(i)]->id();
+                break;
+            }
+        for (const auto& [id, left] : rules->goalsDic)
+            if (want.empty() && left > 0) want = id;
+        for (auto& ref : game()->groundView->toys) {
+            Toy* t = ref.get();
+            if (t && t->toyItem->id == want && !rules->toyDataList[static_cast<size_t>(t->index)]->isMatching &&
+                std::find(rules->targetIndexList.begin(), rules->targetIndexList.end(), t->index) ==
+                    rules->targetIndexList.end())
+                return t;
+        }
+        return nullptr;
+    }
+    /// A board toy whose kind the row holds fewer than twice, so that the row fills without a match.
+    static Toy* UnmatchedToy() {
+        MatchLogic* rules = MatchLogic::instance;
+        std::map<std::string, int> held;
+        for (int i : rules->targetIndexList) ++held[rules->toyDataList[static_cast<size_t>(i)]->id()];
+        for (auto& ref : game()->groundView->toys) {
+            Toy* t = ref.get();
+            if (t && held[t->toyItem->id] < 2 &&
+                std::find(rules->targetIndexList.begin(), rules->targetIndexList.end(), t->index) ==
+                    rules->targetIndexList.end())
+                return t;
+        }
+        return nullptr;
+    }
+    void WinByTaps() {
+        for (int guard = 0; guard < 40 && !won; ++guard) {
+            if (Toy* t = GoalToy()) {
+                TapOnBoard(t);
+                Settle();
+            } else {
+                Frames(10);
+            }
+        }
+        ASSERT_TRUE(won);
+    }
+    /// Taps the clear screen's next button once it takes taps.
+    static void TapNextOnTheClearScreen() {
+        auto next = [] () -> Button* {
+            if (auto* multi = Open<LevelClearStarMultiUI>(UIName::LevelClearStarMultiUI))
+                return multi->CanClick() && multi->nextBtn->gameObject()->activeInHierarchy() ? multi->nextBtn : nullptr;
+            if (auto* plain = Open<LevelClearUI>(UIName::LevelClearUI))
+                return plain->CanClick() && plain->nextBtn->gameObject()->activeInHierarchy() ? plain->nextBtn : nullptr;
+            return nullptr;
+        };
+        StepUntil([&] { return next() != nullptr; }, 900);
+        ASSERT_NE(next(), nullptr) << "no clear screen to go on from";
+        TestSupport::Tap(next()->gameObject());
+    }
+    /// Gives up the continue offer: its first close turns it into the last chance, the second loses.
+    static void DeclineTheContinue() {
+        for (int n = 0; n < 2; ++n) {
+            StepUntil([] { auto* ui = Open<OutOfUI>(UIName::OutOfUI); return ui && ui->CanClick(); }, 300);
+            Frames(30);
+            auto* ui = Open<OutOfUI>(UIName::OutOfUI);
+            ASSERT_NE(ui, nullptr) << "close " << n;
+            TestSupport::Tap(ui->closeBtn->gameObject());
+        }
+    }
+    static bool Lifted(const GameObject* go) {
+        GuideUI* ui = overlay();
+        if (!ui) return false;
+        for (const auto& ref : ui->chooseObjs)
+            if (ref.get() == go) return true;
+        return false;
     }
     static void Settle() {
         StepUntil([] { return !game()->IsTargetViewMoving(); }, 600, 0.01f);
@@ -345,6 +452,182 @@ INSTANTIATE_TEST_SUITE_P(Cases, BoosterGuidePlayTest,
                                            BoosterCase{"Undo", 5, GuideType::Undo},
                                            BoosterCase{"Shuffle", 7, GuideType::Shuffle},
                                            BoosterCase{"Freeze", 9, GuideType::Freeze}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+/// Counts the sends of one event-bus name while it lives.
+struct SendCounter {
+    explicit SendCounter(std::string_view n) : name(n) {
+        Orvane::EventManager::YarvEventManager::Instance().RegisterEventMessage(
+            name, Orvane::EventManager::YarvEventHandle(this, &SendCounter::On));
+    }
+    ~SendCounter() {
+        Orvane::EventManager::YarvEventManager::Instance().UnRegisterEventMessage(
+            name, Orvane::EventManager::YarvEventHandle(this, &SendCounter::On));
+    }
+    void On(BaseEventParams*) { ++count; }
+    std::string name;
+    int count = 0;
+};
+
+struct LevelStartCase {
+    const char* name;
+    int level;
+    GuideType guide;
+    int stock;
+};
+
+class LevelStartGuidePlayTest : public TutorialPlayTest, public ::testing::WithParamInterface<LevelStartCase> {};
+
+TEST_P(LevelStartGuidePlayTest, TheUnlockGuideOfTheDialogAfterAClearIsPlayedOnItsLiftedControls) {
+    const LevelStartCase& c = GetParam();
+    StartAtHome(c.level - 1, {GuideType::Freeze}, c.stock);
+    GameCtrl::Instance().startPuzzle();
+    WaitForTheClock();
+    ASSERT_EQ(guide().curType, GuideType::Invalid);
+    WinByTaps();
+    SendCounter sent(YarvEventName::GuideLevelStartUI);
+    TapNextOnTheClearScreen();
+    StepUntil([] { return Open<LevelStartUI>(UIName::LevelStartUI) != nullptr; }, 600);
+    auto* dialog = Open<LevelStartUI>(UIName::LevelStartUI);
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(DataMng::Instance().PlayerData->Level, c.level);
+
+    // The dialog holds its buttons for a second before the guide starts.
+    Frames(10);
+    EXPECT_FALSE(dialog->guideCanClick);
+    TestSupport::Tap(dialog->okBtn->gameObject());
+    EXPECT_EQ(Open<LevelStartUI>(UIName::LevelStartUI), dialog) << "play is held";
+    EXPECT_EQ(overlay(), nullptr);
+    EXPECT_EQ(sent.count, 0);
+    StepUntil([] { return overlay() != nullptr; }, 60);
+    ASSERT_NE(overlay(), nullptr);
+    EXPECT_TRUE(dialog->guideCanClick);
+    EXPECT_EQ(sent.count, 1);
+    ASSERT_EQ(guide().curType, c.guide);
+    EXPECT_EQ(GuideLogic::StepOf(c.guide), 1);
+
+    LevelSelectItem* item = c.guide == GuideType::UnlockTime ? dialog->timeItem : dialog->lightningItem;
+    LevelSelectItem* other = item == dialog->timeItem ? dialog->lightningItem : dialog->timeItem;
+    GuideUI* ui = overlay();
+    EXPECT_TRUE(Lifted(item->gameObject()));
+    EXPECT_TRUE(ui->NoButtonPanel->activeSelf());
+    EXPECT_LT(ui->NoButtonPanel->transform()->position().y, item->transform()->position().y)
+        << "the message sits below the toggle";
+    // Only the lifted toggle takes a tap.
+    const SELECT_STATUS otherStatus = other->status;
+    for (const GameObject* covered : {dialog->okBtn->gameObject(), dialog->closeBtn->gameObject(), other->gameObject()})
+        TestSupport::Tap(covered);
+    EXPECT_EQ(Open<LevelStartUI>(UIName::LevelStartUI), dialog);
+    EXPECT_EQ(other->status, otherStatus);
+    EXPECT_EQ(GuideLogic::StepOf(c.guide), 1);
+
+    TestSupport::Tap(item->gameObject());
+    EXPECT_EQ(GuideLogic::StepOf(c.guide), 2);
+    EXPECT_TRUE(Lifted(dialog->okBtn->gameObject()));
+    EXPECT_FALSE(Lifted(item->gameObject()));
+    if (c.stock > 0) {
+        EXPECT_EQ(item->status, SELECT_STATUS::SELECT);
+    } else {
+        // None owned: the toggle offers the booster for sale above the overlay.
+        auto* buy = Open<BuyItemUI>(UIName::BuyItemUI);
+        ASSERT_NE(buy, nullptr);
+        StepUntil([&] { return buy->CanClick(); }, 60);
+        TestSupport::Tap(buy->closeBtn->gameObject());
+        StepUntil([] { return Open<BuyItemUI>(UIName::BuyItemUI) == nullptr; }, 60);
+    }
+    const SELECT_STATUS chosen = item->status;
+    TestSupport::Tap(item->gameObject());
+    EXPECT_EQ(item->status, chosen) << "the toggle is no longer lifted";
+    EXPECT_EQ(GuideLogic::StepOf(c.guide), 2);
+
+    TestSupport::Tap(dialog->okBtn->gameObject());
+    EXPECT_EQ(guide().curType, GuideType::Invalid);
+    EXPECT_TRUE(guide().IsGuideFinished(c.guide));
+    EXPECT_FALSE(guide().checkHasLevelStartGuide());
+    const bool armed = c.guide == GuideType::UnlockTime ? GameCtrl::Instance().extraTime
+                                                        : GameCtrl::Instance().stormOnLevelStart;
+    EXPECT_EQ(armed, c.stock > 0);
+    WaitForTheClock();
+    EXPECT_EQ(GameCtrl::Instance().PlayingLevel, c.level);
+    EXPECT_EQ(overlay(), nullptr);
+    EXPECT_EQ(Open<LevelStartUI>(UIName::LevelStartUI), nullptr);
+    EXPECT_EQ(sent.count, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, LevelStartGuidePlayTest,
+                         ::testing::Values(LevelStartCase{"StormOwned", 10, GuideType::UnlockStorm, 1},
+                                           LevelStartCase{"AddTimeNoneOwned", 14, GuideType::UnlockTime, 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct FailCase {
+    const char* name;
+    FAIL_TYPE loss;
+    GuideType guide;
+    bool tapTheItem;
+};
+
+class FailGuidePlayTest : public TutorialPlayTest, public ::testing::WithParamInterface<FailCase> {};
+
+TEST_P(FailGuidePlayTest, TheFirstLossOfTheRunStartsTheGuideOfItsKindOnTheFailDialog) {
+    const FailCase& c = GetParam();
+    StartAtHome(14, {GuideType::UnlockTime}, 1);
+    GameCtrl::Instance().startPuzzle();
+    WaitForTheClock();
+    ASSERT_EQ(GameCtrl::Instance().PlayingLevel, 14);
+    if (c.loss == FAIL_TYPE::SLOT) {
+        for (int n = 0; n < 7; ++n) {
+            Toy* t = UnmatchedToy();
+            ASSERT_NE(t, nullptr);
+            TapOnBoard(t);
+            Settle();
+        }
+    } else {
+        StepUntil([] { return Open<OutOfUI>(UIName::OutOfUI) != nullptr; }, 400, 0.5f);
+    }
+    DeclineTheContinue();
+    StepUntil([] { return Open<LevelFailUI>(UIName::LevelFailUI) != nullptr; }, 300);
+    auto* dialog = Open<LevelFailUI>(UIName::LevelFailUI);
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(GameCtrl::Instance().failType, c.loss);
+    EXPECT_EQ(GameCtrl::Instance().failCount, 1);
+
+    Frames(10);
+    EXPECT_FALSE(dialog->guideCanClick) << "the dialog holds its buttons for a second";
+    EXPECT_EQ(overlay(), nullptr);
+    StepUntil([] { return overlay() != nullptr; }, 60);
+    ASSERT_NE(overlay(), nullptr);
+    ASSERT_EQ(guide().curType, c.guide);
+    EXPECT_EQ(GuideLogic::StepOf(c.guide), 1);
+    LevelSelectItem* item = c.guide == GuideType::Addtime ? dialog->timeItem : dialog->slotItem;
+    EXPECT_TRUE(Lifted(item->gameObject()));
+    EXPECT_LT(overlay()->NoButtonPanel->transform()->position().y, item->transform()->position().y);
+
+    const SELECT_STATUS before = item->status;
+    if (c.tapTheItem) {
+        TestSupport::Tap(item->gameObject());
+        EXPECT_NE(item->status, before) << "the lifted toggle takes its own tap";
+    } else {
+        // A tap anywhere ends the step, also on the message over the retry button, which never
+        // sees it.
+        TestSupport::Tap(dialog->okBtn->gameObject());
+        EXPECT_EQ(item->status, before);
+        EXPECT_EQ(Open<LevelFailUI>(UIName::LevelFailUI), dialog);
+    }
+    EXPECT_EQ(guide().curType, GuideType::Invalid);
+    EXPECT_TRUE(guide().IsGuideFinished(c.guide));
+    Frames(5);
+    EXPECT_EQ(overlay(), nullptr);
+    EXPECT_FALSE(Lifted(item->gameObject()));
+
+    TestSupport::Tap(dialog->okBtn->gameObject());
+    WaitForTheClock();
+    EXPECT_EQ(GameCtrl::Instance().PlayingLevel, 14);
+    EXPECT_EQ(GameCtrl::Instance().failCount, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, FailGuidePlayTest,
+                         ::testing::Values(FailCase{"FullRowTapOnTheStorm", FAIL_TYPE::SLOT, GuideType::Storm, true},
+                                           FailCase{"TimeOutTapOnTheMask", FAIL_TYPE::TIME, GuideType::Addtime, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -28,9 +28,12 @@ struct Region {
 };
 
 // Where the in-level screen puts things on a portrait window (a tall phone shape).
-constexpr Region kGoals{0.0f, 0.02f, 1.0f, 0.16f};
+// The goal cards lie in the middle of the top bar, clear of its yellow star counter at the side.
+constexpr Region kGoals{0.15f, 0.02f, 0.85f, 0.16f};
 constexpr Region kBoard{0.0f, 0.17f, 1.0f, 0.76f};
 constexpr Region kRow{0.0f, 0.77f, 1.0f, 0.89f};
+// The band of the top bar that holds the level number, the white countdown and the combo.
+constexpr Region kTopBand{0.0f, 0.0f, 1.0f, 0.06f};
 
 // The first level's toys: yellow ducks (its goal), red balls and red cars; the row's brown tray.
 bool Yellow(const uint8_t *p) { return p[0] > 110 && p[1] > 85 && p[2] < 80 && p[1] * 10 > p[0] * 6; }
@@ -40,6 +43,7 @@ bool Tray(const uint8_t *p) {
            p[2] * 10 < p[0] * 5;
 }
 bool Floor(const uint8_t *p) { return p[2] > 50 && p[2] > p[0] + 15 && p[1] > p[0]; }
+bool Dark(const uint8_t *p) { return p[0] + p[1] + p[2] < 360; }
 
 using Test = std::function<bool(const uint8_t *)>;
 
@@ -227,6 +231,9 @@ TEST_F(GamePlay, FreshInstallShowsTheLevelAndClicksOnToysFillTheRowUntilThreeAli
     EXPECT_EQ(Count(s, kRow, Red), 0);
     EXPECT_GT(Count(s, kGoals, Yellow), 300);
     EXPECT_EQ(Count(s, kGoals, Red), 0);
+    // White texts need a dark bar behind them.
+    const int band = static_cast<int>(s.width * kTopBand.x1) * static_cast<int>(s.height * kTopBand.y1);
+    EXPECT_GT(Count(s, kTopBand, Dark), band * 8 / 10);
     if (HasFailure()) return;
 
     for (int click = 1; click <= 3; ++click) {

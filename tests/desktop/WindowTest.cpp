@@ -1,15 +1,25 @@
 // The window under a private Xvfb display: a captured frame shows what the screen holds, a click
-// from the window system presses a button, a resized window keeps its screen, and the game opens its
-// window (or says in one line that there is no display and runs headless).
+// from the window system presses a button, a resized window keeps its screen, a frame is drawn
+// exactly when what it shows changed, and the game opens its window (or says in one line that there
+// is no display and runs headless).
+#include <chrono>
+#include <csignal>
+#include <cstdio>
 #include <cstdlib>
+#include <fcntl.h>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 #include <stb_image.h>
 
+#include "GameWindow.h"
 #include "XvfbDisplay.h"
 #include "support/EngineTest.h"
 #include "support/Process.h"
@@ -145,6 +155,143 @@ TEST_F(Window, ResizedWindowKeepsItsScreenInside) {
     out = ClickRun("xdotool windowsize --sync $W 960 540; xdotool mousemove --window $W 100 419 click 1", 150);
     EXPECT_EQ(out.find("clicked"), std::string::npos) << out;
     EXPECT_NE(out.find("frames 150"), std::string::npos) << out;
+}
+
+/// The probe with its screen changed by lines written to its standard input.
+class DrivenProbe {
+public:
+    struct Counts {
+        long run = -1, drawn = -1;
+    };
+
+    DrivenProbe() : fifo_(g_dir / "commands") {
+        std::signal(SIGPIPE, SIG_IGN);
+        std::filesystem::remove(fifo_);
+        mkfifo(fifo_.c_str(), 0600);
+        window_ = std::make_unique<TestSupport::GameWindow>(
+            g_display->name(), "env " + Probe("--frames 1000000 --commands") + " < " + fifo_.string(),
+            g_dir / "driven.txt");
+        // The probe's end opens as it starts; without a reader the open fails at once.
+        auto end = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while ((fd_ = open(fifo_.c_str(), O_WRONLY | O_NONBLOCK)) < 0 && std::chrono::steady_clock::now() < end)
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        if (fd_ >= 0) fcntl(fd_, F_SETFL, fcntl(fd_, F_GETFL) & ~O_NONBLOCK);
+    }
+    ~DrivenProbe() {
+        Send("quit");
+        if (fd_ >= 0) close(fd_);
+        window_.reset();
+        std::filesystem::remove(fifo_);
+    }
+    bool ok() const { return fd_ >= 0; }
+    TestSupport::GameWindow& window() { return *window_; }
+
+    void Send(const std::string& command) {
+        std::string line = command + "\n";
+        if (fd_ >= 0 && write(fd_, line.data(), line.size()) < 0) {
+            close(fd_);
+            fd_ = -1;
+        }
+    }
+
+    /// The frames run and drawn so far, as the probe reports them; -1 when it does not answer.
+    Counts Report() {
+        size_t before = Reports(window_->Log()).size();
+        Send("report");
+        auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (std::chrono::steady_clock::now() < end) {
+            auto lines = Reports(window_->Log());
+            if (lines.size() > before) return lines.back();
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        return {};
+    }
+
+    /// Waits until `frames` frames in a row drew nothing; false when the probe never came to rest.
+    bool Settle(Counts& rest, long frames = 30, double seconds = 60) {
+        auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+        Counts from = Report();
+        while (from.run >= 0 && std::chrono::steady_clock::now() < end) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+            Counts now = Report();
+            if (now.drawn != from.drawn) from = now;
+            else if (now.run - from.run >= frames) {
+                rest = now;
+                return true;
+            }
+        }
+        return false;
+    }
+
+private:
+    static std::vector<Counts> Reports(const std::string& log) {
+        std::vector<Counts> out;
+        for (size_t at = log.find("report run "); at != std::string::npos; at = log.find("report run ", at + 1)) {
+            Counts c;
+            if (std::sscanf(log.c_str() + at, "report run %ld drawn %ld", &c.run, &c.drawn) == 2) out.push_back(c);
+        }
+        return out;
+    }
+
+    std::filesystem::path fifo_;
+    std::unique_ptr<TestSupport::GameWindow> window_;
+    int fd_ = -1;
+};
+
+bool Near(const uint8_t* px, int r, int g, int b) {
+    return std::abs(px[0] - r) <= 16 && std::abs(px[1] - g) <= 16 && std::abs(px[2] - b) <= 16;
+}
+
+TEST_F(Window, FrameIsDrawnExactlyWhenWhatItShowsChanged) {
+    DrivenProbe probe;
+    ASSERT_TRUE(probe.ok()) << "the probe never read its commands";
+    ASSERT_TRUE(probe.window().WaitForWindow("Tessaly probe", 60)) << probe.window().Log();
+    DrivenProbe::Counts rest;
+    ASSERT_TRUE(probe.Settle(rest)) << "an unchanged screen is drawn again and again: " << probe.window().Log();
+    // Still nothing drawn a good while later.
+    DrivenProbe::Counts later = probe.Report();
+    for (int i = 0; i < 200 && later.run >= 0 && later.run < rest.run + 60; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        later = probe.Report();
+    }
+    ASSERT_GE(later.run, rest.run + 60);
+    EXPECT_EQ(later.drawn, rest.drawn);
+
+    // Each change shows in the window (fractions of the window from its top left).
+    struct Change {
+        const char* command;
+        const char* what;
+        std::function<bool(const TestSupport::Shot&)> shows;
+    } changes[] = {
+        {"text", "the text left its panel",
+         [](const TestSupport::Shot& s) {
+             int bright = 0;
+             for (float x = 0.55f; x < 0.95f; x += 0.005f) {
+                 const uint8_t* px = s.At(x, 0.55f);
+                 bright += px[0] > 200 && px[1] > 200 && px[2] > 200;
+             }
+             return bright == 0;
+         }},
+        {"colour", "the top bar turned green", [](const TestSupport::Shot& s) { return Near(s.At(0.5f, 0.05f), 0, 255, 0); }},
+        {"fill", "the fill is full", [](const TestSupport::Shot& s) { return Near(s.At(0.75f, 0.2f), 0, 255, 0); }},
+        {"alpha", "the faded group is opaque",
+         [](const TestSupport::Shot& s) { return Near(s.At(0.25f, 0.38f), 255, 255, 255); }},
+        {"toy", "the toy left its camera's picture",
+         [](const TestSupport::Shot& s) { return Near(s.At(0.875f, 0.94f), 128, 128, 128); }},
+    };
+    for (const Change& c : changes) {
+        TestSupport::Shot before = probe.window().Grab();
+        ASSERT_FALSE(before.empty());
+        EXPECT_FALSE(c.shows(before)) << c.what << " before it was asked";
+        probe.Send(c.command);
+        DrivenProbe::Counts after;
+        ASSERT_TRUE(probe.Settle(after)) << c.command;
+        EXPECT_GT(after.drawn, rest.drawn) << c.what << ": no frame was drawn";
+        // The change is drawn, and then the screen rests again.
+        EXPECT_LE(after.drawn, rest.drawn + 3) << c.what;
+        EXPECT_TRUE(c.shows(probe.window().Grab())) << c.what;
+        rest = after;
+    }
 }
 
 TEST_F(Window, GameOpensItsWindowAndCapturesAFrame) {

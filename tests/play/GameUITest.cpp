@@ -10,6 +10,8 @@
 
 #include "board/BoardWorld.h"
 #include "core/event/YarvEventManager.h"
+#include "core/util/AudioMng.h"
+#include "engine/Debug.h"
 #include "data/DataMng.h"
 #include "data/GameTable.h"
 #include "data/GoldenPassItemTable.h"
@@ -36,6 +38,7 @@
 #include "play/GameGoalView.h"
 #include "play/GameUI.h"
 #include "play/GuideLogic.h"
+#include "engine/ParticleSystem.h"
 #include "play/GroundTopView.h"
 #include "play/TargetItem.h"
 #include "play/TimerLogic.h"
@@ -98,6 +101,9 @@ protected:
     void TearDown() override {
         YarvEventManager::Instance().UnRegisterAllEventMessage();
         GameUI::level = {};
+        GameCtrl::services = {};
+        AudioMng::Instance().isMuteSound = true;
+        AudioMng::Instance().soundName2NextPlayTime.clear();
         AppConfig::debugMode = debugWas;
         BoardWorld::TearDown();
     }
@@ -121,6 +127,18 @@ protected:
         StepUntil([&] { return task.IsCompleted(); });
         ASSERT_NO_THROW(task.Result());
     }
+    /// Names of the sounds asked for since the last call.
+    static std::vector<std::string> Sounds() {
+        auto& audio = AudioMng::Instance();
+        std::vector<std::string> names;
+        for (const auto& [name, until] : audio.soundName2NextPlayTime)
+            // Not the board's own: toys landing, the storm's bolts.
+            if (name.rfind("Impact", 0) != 0 && name.rfind("LightningBoltFire", 0) != 0) names.push_back(name);
+        audio.soundName2NextPlayTime.clear();
+        audio.isMuteSound = false;
+        std::sort(names.begin(), names.end());
+        return names;
+    }
     int BoardCount() const {
         int n = 0;
         for (auto& r : board->toys) n += r.get() ? 1 : 0;
@@ -140,6 +158,7 @@ protected:
 };
 
 TEST_F(GameUITest, StartSequenceWaitsForPopupsThenDealsGoalsAndStartsTheClockLast) {
+    LogCapture log;
     popupsDone = false;
     toys = Toys("AAAbbbccc");
     ui = Open("UI/GameUI")->GetComponent<GameUI>();
@@ -157,6 +176,34 @@ TEST_F(GameUITest, StartSequenceWaitsForPopupsThenDealsGoalsAndStartsTheClockLas
     EXPECT_GE(at["clock"] - at["spawn"], 0.5 - 1e-6);
     EXPECT_EQ(BoardCount(), 9);
     EXPECT_EQ(Time::targetFrameRate(), 30);
+    EXPECT_EQ(log.Count("<color=green>GameUI-->startGame</color>"), 1u);
+    EXPECT_EQ(log.Count("<color=green>GameUI-->restartGame</color>"), 1u);
+}
+
+TEST_F(GameUITest, TheUndoToyTheStreakTheBoostersAndTheClockComeInThatOrder) {
+    LoadTables();
+    undoGuide = extraTime = storm = true;
+    streak = "LK";
+    toys = Toys("AAAbbbcccdddeee");
+    ui = Open("UI/GameUI")->GetComponent<GameUI>();
+    const int boltsBefore = ui->toyRawImage->transform()->childCount();
+    ui->Init(nullptr);
+    std::map<std::string, double> first;
+    auto seen = [&first](const std::string& what, bool now) {
+        if (now && !first.count(what)) first[what] = Time::time();
+    };
+    StepUntil([&] {
+        seen("undo", !logic->targetIndexList.empty());
+        seen("streak", ui->steakAnim->gameObject()->activeSelf());
+        seen("addTime", ui->extraTimeText->gameObject()->activeSelf());
+        seen("storm", ui->toyRawImage->transform()->childCount() > boltsBefore);
+        return at.count("clock") > 0;
+    }, 3000, 0.02f);
+    ASSERT_EQ(first.size(), 4u);
+    EXPECT_LT(first["undo"], first["streak"]) << "a toy stands in the row before the reward toys come";
+    EXPECT_GE(first["addTime"] - first["streak"], 1.75 + 0.4 + 0.25 - 0.03) << "the streak runs to its end first";
+    EXPECT_GE(first["storm"] - first["addTime"], 1.3 + 1.3 - 0.03) << "the storm waits for the add-time label";
+    EXPECT_GT(at["clock"], first["storm"]);
 }
 
 TEST_F(GameUITest, ARetryRunsTheWholeStartSequenceAgainOnTheOpenScreen) {
@@ -179,6 +226,24 @@ TEST_F(GameUITest, ARetryRunsTheWholeStartSequenceAgainOnTheOpenScreen) {
     EXPECT_EQ(BoardCount(), 9);
     EXPECT_EQ(ui->goalView->targetItems[0]->count, 3);
     GameCtrl::services = {};
+}
+
+TEST_F(GameUITest, AStartLeftWaitingGivesWayToTheNextOne) {
+    // The first start never saw its popups close (its level start failed); the screen opens again.
+    popupsDone = false;
+    toys = Toys("AAAbbb");
+    ui = Open("UI/GameUI")->GetComponent<GameUI>();
+    ui->Init(nullptr);
+    Frames(20, 0.02f);
+    toys = Toys("AAAbbbccc");
+    ui->Init(nullptr);
+    Frames(20, 0.02f);
+    popupsDone = true;
+    StepUntil([this] { return at.count("GuideGameUI") > 0; }, 2000, 0.02f);
+    Frames(100, 0.02f);
+    EXPECT_EQ(trace, (std::vector<std::string>{"spawn", "goals", "clock", "GuideGameUI"})) << "one spawn, one clock";
+    EXPECT_EQ(BoardCount(), 9);
+    EXPECT_EQ(logic->toyDataList.size(), 9u);
 }
 
 TEST_F(GameUITest, ArmedBoostersAnimateBeforeTheClock) {
@@ -249,6 +314,46 @@ TEST_F(GameUITest, MatchReactionsFollowTheToyKind) {
     EXPECT_TRUE(copy->activeSelf());
 }
 
+TEST_F(GameUITest, EachMatchReactionPlaysItsSounds) {
+    OpenLevel("AAAbbbcccLK");
+    Frames(60, 0.02f);
+    struct Case {
+        std::vector<Toy*> group;
+        std::vector<std::string> others;
+    };
+    const std::vector<Case> cases = {
+        {{BoardToy('K')}, {}},
+        {{BoardToy('L')}, {"LightningBoltCollect"}},
+        {{BoardToy('b'), BoardToy('b', 1), BoardToy('b', 2)}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.group.size());
+        ASSERT_TRUE(c.group[0]);
+        Sounds();
+        ui->onGameMatch(c.group, {}).Forget();
+        std::vector<std::string> played = Sounds();
+        ASSERT_EQ(played.size(), c.others.size() + 1) << testing::PrintToString(played);
+        // "Collect{0}" with 1 to 3.
+        EXPECT_TRUE(played[0] == "Collect1" || played[0] == "Collect2" || played[0] == "Collect3") << played[0];
+        EXPECT_EQ(std::vector<std::string>(played.begin() + 1, played.end()), c.others);
+        Frames(60, 0.02f);
+    }
+}
+
+TEST_F(GameUITest, AStormThatStrikesTheLastGoalsShowsThemDoneAndWinsTheLevel) {
+    // No other kind has a triple: the lightning's storm takes the goal toys.
+    OpenLevel("AAAbbL");
+    Frames(60, 0.02f);
+    trace.clear();
+    ui->onGameMatch({BoardToy('L')}, {}).Forget();
+    Frames(5, 0.02f);
+    EXPECT_TRUE(ui->goalView->targetItems[0]->check->activeSelf()) << "the card follows the count";
+    StepUntil([this] { return at.count("OnMatchToy") > 0; }, 500, 0.02f);
+    Frames(30, 0.02f);
+    EXPECT_EQ(logic->goalsDic[0].second, 0);
+    EXPECT_EQ(std::count(trace.begin(), trace.end(), "finish"), 1) << "no row settle comes to find the win";
+}
+
 TEST_F(GameUITest, TheAddTimeBoosterShowsTheLevelTimeWithoutItsSecondsUntilTheLabelArrives) {
     LoadTables();
     auto& l = GameUI::level;
@@ -265,12 +370,15 @@ TEST_F(GameUITest, TheAddTimeBoosterShowsTheLevelTimeWithoutItsSecondsUntilTheLa
     Text* time = ui->topView->timeText;
     EXPECT_EQ(time->text(), "2:00") << "from the preparation step on";
     popupsDone = true;
+    Sounds();
     StepUntil([this] { return ui->extraTimeText->gameObject()->activeSelf(); }, 500, 0.02f);
     EXPECT_EQ(ui->extraTimeText->text(), "+30");
+    EXPECT_EQ(Sounds(), std::vector<std::string>{"ExtraTime"});
     const double shown = Time::time();
     StepUntil([this] { return ui->extraTimeEffect->activeSelf(); }, 500, 0.02f);
     EXPECT_NEAR(Time::time() - shown, 1.3 + 0.94, 0.05) << "held, then flown";
     EXPECT_EQ(time->text(), "2:30");
+    EXPECT_EQ(Sounds(), std::vector<std::string>{"extraTimeDing"});
     EXPECT_FALSE(ui->extraTimeImage->gameObject()->activeSelf());
     Vector3 label = ui->extraTimeNode->transform()->position();
     Vector3 clock = time->transform()->position();
@@ -289,7 +397,10 @@ TEST_F(GameUITest, AClockToyAddsTenSecondsAtOnceAndCountsTheCountdownUpOverASeco
     Frames(10, 0.02f);
     Text* time = ui->topView->timeText;
     EXPECT_EQ(time->text(), "1:05");
+    ParticleSystem* burst = ui->topView->timeParticle;
+    EXPECT_FALSE(burst->isPlaying()) << "the clock's burst waits for a bonus";
     ui->onGameMatch({BoardToy('K')}, {}).Forget();
+    EXPECT_TRUE(burst->isPlaying());
     EXPECT_EQ(added, GameUI::ClockAddTime) << "at once";
     EXPECT_EQ(trace.back(), "OnMatchToy") << "the count-up is not awaited";
     Frames(25, 0.02f); // half-way: the bar's own updates do not overwrite the count
@@ -298,6 +409,8 @@ TEST_F(GameUITest, AClockToyAddsTenSecondsAtOnceAndCountsTheCountdownUpOverASeco
     Frames(27, 0.02f);
     EXPECT_EQ(time->text(), "1:15");
     EXPECT_FALSE(ui->topView->pauseTimeCount) << "the bar writes the countdown again";
+    Frames(60, 0.02f);
+    EXPECT_FALSE(burst->isPlaying()) << "the burst is over, not looping";
 }
 
 TEST_F(GameUITest, AWeeklyToyAddsAPassPointAndShowsTheCounter) {
@@ -313,7 +426,9 @@ TEST_F(GameUITest, AWeeklyToyAddsAPassPointAndShowsTheCounter) {
     Toy* weekly = board->toys.front().get();
     weekly->toyItem = item;
     trace.clear();
+    Sounds();
     ui->onGameMatch({weekly}, {4, 5, 6}).Forget();
+    EXPECT_EQ(Sounds(), std::vector<std::string>{"WeeklyItemCollect"});
     EXPECT_EQ(pass, 1);
     EXPECT_TRUE(ui->weeklyIcon->gameObject()->activeSelf());
     EXPECT_EQ(ui->weeklyCount->text(), "1");
@@ -418,7 +533,9 @@ TEST_F(GameUITest, AThawKeepsTheOverlayWhenANewFreezeBegan) {
         ui->Frozen();
         Frames(20, 0.02f);
         freezing = false;
+        Sounds();
         ui->Thaw();
+        EXPECT_EQ(Sounds(), std::vector<std::string>{"FreezeTimeEnd"});
         EXPECT_TRUE(ui->frozenImage->gameObject()->activeSelf()) << "fading out";
         freezing = again;
         Frames(20, 0.02f);
@@ -508,18 +625,26 @@ TEST_F(GameUITest, GoalCardsDealFoldSlideAndComeBack) {
     EXPECT_TRUE(cards[0]->check->activeSelf());
     Frames(12, 0.02f); // 0.24 s: check mark, not folding yet
     EXPECT_TRUE(cards[0]->gameObject()->activeSelf());
-    Frames(16, 0.02f); // 0.56 s: folded away
+    EXPECT_FLOAT_EQ(cards[0]->Face->transform()->localScale().x, 1);
+    Frames(11, 0.02f); // 0.46 s: folding
+    EXPECT_TRUE(cards[0]->gameObject()->activeSelf());
+    EXPECT_LT(cards[0]->Face->transform()->localScale().x, 0.5f);
+    EXPECT_GT(cards[0]->Face->transform()->localScale().x, 0);
+    Frames(5, 0.02f); // 0.56 s: folded away
     EXPECT_FALSE(cards[0]->gameObject()->activeSelf());
     Frames(6, 0.02f); // 0.68 s: the next card has not moved
     EXPECT_FLOAT_EQ(cards[1]->transform()->localPosition().x, slot1);
     Frames(20, 0.02f);
     EXPECT_FLOAT_EQ(cards[1]->transform()->localPosition().x, slot0);
 
-    // An undo brings the goal back at its place among the remaining goals.
+    // An undo brings the goal back at its place among the remaining goals, without its check mark.
     logic->goalsDic[0].second = 1;
     goals->UpdateCount().Forget();
     Frames(30, 0.02f);
     EXPECT_TRUE(cards[0]->gameObject()->activeSelf());
+    EXPECT_FALSE(cards[0]->check->activeSelf());
+    EXPECT_TRUE(cards[0]->countTxt->gameObject()->activeSelf());
+    EXPECT_EQ(cards[0]->countTxt->text(), "1");
     EXPECT_FLOAT_EQ(cards[0]->transform()->localPosition().x, slot0);
     EXPECT_FLOAT_EQ(cards[1]->transform()->localPosition().x, slot1);
     EXPECT_EQ(goals->GetFirst(), cards[0]->gameObject());
@@ -618,6 +743,33 @@ TEST_F(GameUITest, BoltsArePooledOnce) {
     EXPECT_TRUE(ui->lightningPool.empty());
 }
 
+TEST_F(GameUITest, TheControllerWiringHidesTheSelectToyHandOnPauseAndPortraysThePassToy) {
+    OpenLevel("AAA");
+    std::vector<std::pair<GuideType, bool>> hand;
+    GameCtrl::services.GuideSetUIVisible = [&hand](GuideType t, bool show) { hand.emplace_back(t, show); };
+    GameCtrl::services.GoldenPassItemId = [] { return std::string("A"); };
+    auto portrait = std::make_shared<Engine::Sprite>("A", Engine::Rect{0, 0, 80, 60});
+    loader->ResourceSpriteDic["A"] = portrait;
+    GameUI::WireController();
+    ui->pauseGame();
+    ui->resumeGame();
+    EXPECT_EQ(hand, (std::vector<std::pair<GuideType, bool>>{{GuideType::SelectToy, false}, {GuideType::SelectToy, true}}));
+    ui->InitWeeklyInfo();
+    EXPECT_EQ(ui->weeklyIcon->sprite(), portrait);
+}
+
+TEST_F(GameUITest, TheTopBarsStarCounterCountsQueuedStarsIn) {
+    OpenLevel("AAA");
+    StarCollectWidget* stars = ui->topView->collectWidget;
+    stars->Init(4);
+    stars->AddWorldPos(ui->transform()->position(), 2);
+    EXPECT_EQ(stars->CollectCount, 2);
+    YarvEventManager::Instance().SendEventMessage(YarvEventName::CollectStarItem);
+    Frames(100, 0.02f);
+    EXPECT_EQ(stars->CollectCount, 0) << "the level-won wait would never end";
+    EXPECT_EQ(stars->CountText->text(), "6");
+}
+
 TEST_F(GameUITest, FullRowPausesAndAsksForTheContinue) {
     OpenLevel("AAAbbbcccdddeeefffggghhh");
     ui->onGameSlotFail();
@@ -670,7 +822,7 @@ protected:
         };
         std::vector<std::string> problems;
         auto catalogue = ToyItems::Parse(
-            nlohmann::json{{"items", {toy("A"), toy("B"), toy("lightning"), toy("extraTime")}}}.dump(), &problems);
+            nlohmann::json{{"items", {toy("A"), toy("B"), toy("C"), toy("lightning"), toy("extraTime")}}}.dump(), &problems);
         ASSERT_TRUE(catalogue);
         ToyItems::Install(catalogue);
         for (auto id : {"A", "B"}) loader->ResourcePrefabDic[id] = toyPrefab;
@@ -747,6 +899,27 @@ TEST_F(WholeLevelTest, ThePlayersLevelStartsOnThisScreenAndIsWonByTaps) {
     stars->CollectCount = 0;
     Frames(3, 0.02f);
     EXPECT_TRUE(ui->congratulateNode->activeSelf());
+}
+
+TEST_F(WholeLevelTest, ALevelTheBoardCannotStartSendsThePlayerHomeWithTheLifeBack) {
+    // The goal toy "C" has no model: the board refuses the level after the screen opened.
+    LevelAdjustmentLogic::LevelSource = [](int) -> std::optional<LevelData> {
+        LevelData data;
+        data.duration = 90;
+        data.badge = "normal";
+        data.goals = {{"C", 3}};
+        data.board = {{"B", 3}};
+        return data;
+    };
+    auto& player = *DataMng::Instance().PlayerData;
+    const int lives = player.getCurrentLife();
+    ctrl().startPuzzle();
+    StepUntil([] { return !ctrl().isGaming; }, 500, 0.02f);
+    EXPECT_FALSE(ctrl().isGaming) << "not left on a board that never starts";
+    EXPECT_EQ(player.getCurrentLife(), lives) << "the life comes back";
+    auto names = Orvane::UI::UIManager::Instance->GetStackUINames();
+    EXPECT_EQ(std::count(names.begin(), names.end(), std::string("GameUI")), 0);
+    EXPECT_EQ(std::count(names.begin(), names.end(), std::string("MainUI")), 1);
 }
 
 TEST_F(WholeLevelTest, TheFrozenOverlayCoversTheWholeCanvas) {

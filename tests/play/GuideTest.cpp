@@ -20,6 +20,9 @@
 #include "play/GameUI.h"
 #include "play/GuideLogic.h"
 #include "play/GuideUI.h"
+#include "play/LevelFailUI.h"
+#include "play/LevelStartUI.h"
+#include "levels/WinContinuityLogic.h"
 #include "play/PlayScreens.h"
 #include "shell/LogicMng.h"
 #include "shell/YarvEventName.h"
@@ -284,6 +287,84 @@ TEST_F(GuideTest, UnlockGuidesOfTheLevelStartDialogFollowItsButtons) {
         EXPECT_FALSE(guide().checkHasLevelStartGuide());
         Frames(3);
     }
+}
+
+TEST_F(GuideTest, DialogFindersNameTheOpenDialogsTogglesAndNothingOnceItCloses) {
+    struct Case {
+        int level;
+        std::string_view startScreen;
+    } cases[] = {{12, UIName::LevelStartUI}, {25, UIName::LevelStartWithWinContinuityUI}};
+    LogicMng::Instance().WinContinuityLogic = std::make_shared<WinContinuityLogic>();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.startScreen);
+        DataMng::Instance().PlayerData->Level = c.level;
+        auto* start = dynamic_cast<LevelStartUI*>(UIHelp::Open(c.startScreen));
+        auto* fail = dynamic_cast<LevelFailUI*>(UIHelp::Open(UIName::LevelFailUI));
+        ASSERT_NE(start, nullptr);
+        ASSERT_NE(fail, nullptr);
+        auto* screens = Orvane::UI::UIManager::Instance.get();
+        auto atStart = [&](const char* name) { return GuideUI::controls.levelStart(GuideUI::GetLevelStartUI(), name); };
+        auto atFail = [&](const char* name) {
+            return GuideUI::controls.levelFail(screens->GetUIByName(UIName::LevelFailUI), name);
+        };
+        EXPECT_EQ(atStart("AddTime"), start->timeItem->gameObject());
+        EXPECT_EQ(atStart("Storm"), start->lightningItem->gameObject());
+        EXPECT_EQ(atStart("Play"), start->okBtn->gameObject());
+        EXPECT_EQ(atStart("MainRankBtn"), nullptr);
+        EXPECT_EQ(atFail("AddTime"), fail->timeItem->gameObject());
+        EXPECT_EQ(atFail("Storm"), fail->slotItem->gameObject());
+        EXPECT_EQ(atFail("Play"), nullptr);
+        EXPECT_EQ(GuideUI::controls.levelStart(fail, "AddTime"), nullptr) << "a fail dialog is no level-start one";
+        EXPECT_EQ(GuideUI::controls.levelFail(start, "AddTime"), nullptr);
+        start->Close().Forget();
+        fail->Close().Forget();
+        Frames(20);
+        EXPECT_EQ(atStart("Play"), nullptr) << "a closed dialog lends nothing";
+        EXPECT_EQ(atFail("AddTime"), nullptr);
+    }
+}
+
+TEST_F(GuideTest, TheLevelStartDialogHoldsItsButtonsASecondThenStartsItsGuideOnce) {
+    struct Case {
+        const char* what;
+        bool closeDuringTheWait, openAgain;
+        int sends;
+    } cases[] = {{"left open", false, false, 1}, {"closed", true, false, 0}, {"opened again", true, true, 1}};
+    struct Counter {
+        int n = 0;
+        void On(BaseEventParams*) { ++n; }
+    } sent;
+    Orvane::EventManager::YarvEventHandle handle(&sent, &Counter::On);
+    YarvEventManager::Instance().RegisterEventMessage(YarvEventName::GuideLevelStartUI, handle);
+    DataMng::Instance().PlayerData->Level = 14;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        sent.n = 0;
+        int started = 0;
+        auto* ui = dynamic_cast<LevelStartUI*>(UIHelp::Open(UIName::LevelStartUI));
+        ASSERT_NE(ui, nullptr);
+        ui->startGame = [&started] { ++started; };
+        Frames(10);
+        EXPECT_FALSE(ui->guideCanClick);
+        TestSupport::Tap(ui->okBtn->gameObject());
+        EXPECT_EQ(started, 0) << "play is held";
+        if (c.closeDuringTheWait) {
+            ui->Close().Forget();
+            Frames(10);
+        }
+        if (c.openAgain) {
+            ASSERT_EQ(UIHelp::Open(UIName::LevelStartUI), ui);
+            ui->startGame = [&started] { ++started; };
+        }
+        Frames(50);
+        EXPECT_EQ(sent.n, c.sends);
+        EXPECT_EQ(guide().curType, c.sends ? GuideType::UnlockTime : GuideType::Invalid);
+        EXPECT_EQ(overlay() != nullptr, c.sends > 0);
+        guide().stopGuide(guide().curType);
+        if (Orvane::UI::UIManager::Instance->GetUIByName(UIName::LevelStartUI)) ui->Close().Forget();
+        Frames(20);
+    }
+    YarvEventManager::Instance().UnRegisterEventMessage(YarvEventName::GuideLevelStartUI, handle);
 }
 
 TEST_F(GuideTest, LeagueGuideClearsTheFirstStartFlagAfterItsFirstStep) {

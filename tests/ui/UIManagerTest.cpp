@@ -72,6 +72,32 @@ TEST_F(ScreenTest, TheTutorialOverlayLeavesThePanelAndAScreenWithoutBlockHidesIt
     EXPECT_EQ(panel->Order(), 199);
 }
 
+TEST_F(ScreenTest, ADialogClosedAboveTheTutorialOverlayTakesItsDimAlong) {
+    struct Case {
+        const char* guided;
+        bool guidedHasBlock;
+    } cases[] = {{"Dialog", true}, {"Board", false}};
+    RegisterProbe(std::string(UIName::GuideUI), {.hasBlock = false});
+    RegisterProbe("Buy");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.guided);
+        RegisterProbe(c.guided, {.hasBlock = c.guidedHasBlock});
+        BaseUI* guided = OpenScreen(c.guided);
+        BaseUI* overlay = OpenScreen(std::string(UIName::GuideUI));
+        BaseUI* buy = OpenScreen("Buy");
+        EXPECT_EQ(panel->Order(), OrderOf(buy) - 1);
+        buy->Close().Forget();
+        EXPECT_EQ(manager->GetTopUIName(), UIName::GuideUI);
+        EXPECT_EQ(panel->IsShown(), c.guidedHasBlock);
+        if (c.guidedHasBlock) {
+            EXPECT_EQ(panel->Order(), OrderOf(guided) - 1);
+            EXPECT_LT(panel->Order(), OrderOf(overlay)) << "the overlay stays above the dim";
+        }
+        overlay->Close().Forget();
+        guided->Close().Forget();
+    }
+}
+
 TEST_F(ScreenTest, AClosedScreenIsParkedAndReopenedAsTheSameObjectWithoutLoadingAgain) {
     RegisterProbe("A");
     BaseUI* first = OpenScreen("A");

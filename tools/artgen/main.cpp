@@ -33,7 +33,7 @@ struct RGBA {
 
 RGBA Hex(uint32_t rgb) { return {uint8_t(rgb >> 16), uint8_t(rgb >> 8), uint8_t(rgb), 255}; }
 
-enum class Shape { Rect, Round, Circle, Star, Heart, Diamond, Ribbon, Shield, Bar };
+enum class Shape { None, Rect, Round, Circle, Star, Heart, Diamond, Ribbon, Shield, Bar, Lock };
 
 /// One placeholder picture: a shape in a colour with an optional short label.
 struct SpriteSpec {
@@ -45,6 +45,11 @@ struct SpriteSpec {
     uint32_t labelColor = 0xFFFFFF;
     /// A picture made elsewhere (RGBA, rows from the top, width × height); drawn as it is when set.
     std::vector<uint8_t> pixels = {};
+    /// A smaller shape drawn in the middle, over the main one.
+    Shape emblem = Shape::None;
+    uint32_t emblemColor = 0xFFFFFF;
+    /// How opaque the whole picture is (overlays that show what lies under them).
+    uint8_t opacity = 255;
 };
 
 struct AtlasSpec {
@@ -126,6 +131,15 @@ float Distance(Shape shape, float x, float y, float w, float h) {
         }
         return PolygonDistance(p, x, y);
     }
+    case Shape::Lock: {
+        // A padlock: a body in the lower part and a ring over it.
+        float body = roundBox(x, y + h * 0.18f, w * 0.4f, h * 0.3f, s * 0.08f);
+        float cy = h * 0.12f, r = w * 0.24f, t = w * 0.07f;
+        float ring = y >= cy ? std::fabs(std::sqrt(x * x + (y - cy) * (y - cy)) - r) - t
+                             : std::max(std::fabs(std::fabs(x) - r) - t, cy - h * 0.05f - y);
+        return std::min(body, ring);
+    }
+    case Shape::None: return 1;
     case Shape::Heart: {
         std::vector<std::pair<float, float>> p;
         for (int i = 0; i < 64; ++i) {
@@ -140,7 +154,30 @@ float Distance(Shape shape, float x, float y, float w, float h) {
     return 1;
 }
 
-/// The pixel data of one sprite, drawn with a soft edge, a darker rim and a vertical light.
+/// Fills `shape` over a box of a picture (its corner at bx, by) with a soft edge, a darker rim and
+/// a vertical light.
+void FillShape(Canvas& c, int bx, int by, int bw, int bh, Shape shape, uint32_t color) {
+    RGBA base = Hex(color);
+    float w = static_cast<float>(bw) - 2, h = static_cast<float>(bh) - 2;
+    for (int y = 0; y < bh; ++y)
+        for (int x = 0; x < bw; ++x) {
+            float px = static_cast<float>(x) + 0.5f - bw / 2.0f;
+            float py = bh / 2.0f - (static_cast<float>(y) + 0.5f);
+            float d = Distance(shape, px, py, w, h);
+            float cover = std::clamp(0.5f - d, 0.0f, 1.0f);
+            if (cover <= 0) continue;
+            float light = 0.85f + 0.3f * (py / h + 0.5f);
+            bool rim = d > -std::max(2.0f, std::min(w, h) * 0.05f);
+            float f = rim ? 0.6f : light;
+            RGBA col{uint8_t(std::clamp(base.r * f, 0.0f, 255.0f)), uint8_t(std::clamp(base.g * f, 0.0f, 255.0f)),
+                     uint8_t(std::clamp(base.b * f, 0.0f, 255.0f)), 255};
+            c.Blend(bx + x, by + y, col, cover);
+        }
+}
+
+void DrawLabel(Canvas& c, int ox, int oy, const SpriteSpec& s, const stbtt_fontinfo* font);
+
+/// The pixel data of one sprite: its shape, its emblem, its label, then its opacity.
 void DrawSprite(Canvas& c, int ox, int oy, const SpriteSpec& s, const stbtt_fontinfo* font) {
     if (!s.pixels.empty()) {
         for (int y = 0; y < s.height; ++y)
@@ -150,24 +187,24 @@ void DrawSprite(Canvas& c, int ox, int oy, const SpriteSpec& s, const stbtt_font
             }
         return;
     }
-    RGBA base = Hex(s.color);
-    float w = static_cast<float>(s.width) - 2, h = static_cast<float>(s.height) - 2;
-    for (int y = 0; y < s.height; ++y)
-        for (int x = 0; x < s.width; ++x) {
-            float px = static_cast<float>(x) + 0.5f - s.width / 2.0f;
-            float py = s.height / 2.0f - (static_cast<float>(y) + 0.5f);
-            float d = Distance(s.shape, px, py, w, h);
-            float cover = std::clamp(0.5f - d, 0.0f, 1.0f);
-            if (cover <= 0) continue;
-            float light = 0.85f + 0.3f * (py / h + 0.5f);
-            bool rim = d > -std::max(2.0f, std::min(w, h) * 0.05f);
-            float f = rim ? 0.6f : light;
-            RGBA col{uint8_t(std::clamp(base.r * f, 0.0f, 255.0f)), uint8_t(std::clamp(base.g * f, 0.0f, 255.0f)),
-                     uint8_t(std::clamp(base.b * f, 0.0f, 255.0f)), 255};
-            c.Blend(ox + x, oy + y, col, cover);
-        }
+    FillShape(c, ox, oy, s.width, s.height, s.shape, s.color);
+    if (s.emblem != Shape::None) {
+        // In the upper middle: a button's caption goes under it.
+        int side = std::min(s.width, s.height) * 55 / 100;
+        FillShape(c, ox + (s.width - side) / 2, oy + (s.height - side) / 4, side, side, s.emblem, s.emblemColor);
+    }
+    DrawLabel(c, ox, oy, s, font);
+    if (s.opacity < 255)
+        for (int y = 0; y < s.height; ++y)
+            for (int x = 0; x < s.width; ++x) {
+                RGBA& p = c.at(ox + x, oy + y);
+                p.a = static_cast<uint8_t>(p.a * s.opacity / 255);
+            }
+}
+
+/// The label: as large as fits in 70 % of the sprite.
+void DrawLabel(Canvas& c, int ox, int oy, const SpriteSpec& s, const stbtt_fontinfo* font) {
     if (s.label.empty() || !font) return;
-    // The label: as large as fits in 70 % of the sprite.
     float size = std::min(s.height * 0.6f, s.width * 1.2f / static_cast<float>(s.label.size()));
     float scale = stbtt_ScaleForPixelHeight(font, size);
     int asc = 0, desc = 0, gap = 0;
@@ -411,6 +448,10 @@ std::vector<AtlasSpec> Atlases(const std::vector<std::string>& boosterIcons) {
     add(common, {"icon_gem", 96, 96, Shape::Diamond, 0x00BCD4, ""});
     add(common, {"icon_chest", 128, 112, Shape::Round, 0x8D6E63, "[ ]"});
     add(common, {"icon_crown", 112, 96, Shape::Shield, 0xFFB300, "W"});
+    // The win-streak crowns by step: none, bronze, silver, gold.
+    const uint32_t crowns[] = {0x808080, 0xCD7F32, 0xC0C0CC, 0xFFD633};
+    for (int i = 0; i < 4; ++i)
+        add(common, {"icon_crown" + std::to_string(i), 112, 96, Shape::Shield, crowns[i], i == 0 ? "" : std::to_string(i)});
     add(common, {"icon_clock", 96, 96, Shape::Circle, 0x7E57C2, "T"});
     add(common, {"icon_lightning", 96, 96, Shape::Diamond, 0x3F51B5, "Z"});
 
@@ -446,6 +487,27 @@ std::vector<AtlasSpec> Atlases(const std::vector<std::string>& boosterIcons) {
         {"vs", 160, 160, Shape::Diamond, 0xE53935, "VS"},        {"board_frame", 256, 256, Shape::Round, 0xA1887F, ""},
     };
     for (const Named& n : uiSprites) ui.sprites.push_back({n.name, n.w, n.h, n.shape, n.color, n.label});
+    // The in-level bars: the top bar dark behind its white countdown, the card backs of the goals,
+    // the pause button, a locked booster, the price tag, and the see-through ice of a freeze.
+    ui.sprites.push_back({"top_bar", 540, 120, Shape::Rect, 0x283593, ""});
+    ui.sprites.push_back({"card_back", 120, 120, Shape::Round, 0x00897B, "?"});
+    ui.sprites.push_back({"button_pause", 120, 120, Shape::Round, 0x1E88E5, "II"});
+    ui.sprites.push_back({"price_tag", 150, 50, Shape::Bar, 0x37474F, ""});
+    SpriteSpec locked{"booster_locked", 128, 128, Shape::Round, 0x546E7A, ""};
+    locked.emblem = Shape::Lock;
+    locked.emblemColor = 0xCFD8DC;
+    ui.sprites.push_back(locked);
+    // Dialog panels by the level's difficulty, and the knob of an on/off switch.
+    ui.sprites.push_back({"panel_normal", 256, 256, Shape::Round, 0x384A6B, ""});
+    ui.sprites.push_back({"panel_hard", 256, 256, Shape::Round, 0x75333D, ""});
+    ui.sprites.push_back({"panel_extreme", 256, 256, Shape::Round, 0x572975, ""});
+    ui.sprites.push_back({"knob", 96, 96, Shape::Circle, 0xECEFF1, ""});
+    SpriteSpec ice{"ice", 150, 40, Shape::Round, 0x81D4FA, ""};
+    ice.opacity = 140;
+    ui.sprites.push_back(ice);
+    SpriteSpec frost{"frost", 64, 64, Shape::Rect, 0xB3E5FC, ""};
+    frost.opacity = 70;
+    ui.sprites.push_back(frost);
 
     AtlasSpec pass{"goldenpass", {}};
     pass.sprites.push_back({"reward_coins", 128, 128, Shape::Circle, 0xFFC107, "$$", 0x8D6E00});

@@ -25,6 +25,7 @@
 #include "engine/desktop/TextureCache.h"
 #include "engine/desktop/UIRenderer.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/FrameSignature.h"
 #include "engine/ui/Canvas.h"
 
 namespace Engine::Desktop {
@@ -69,7 +70,12 @@ struct DesktopHost::Impl {
     int drawableWidth = 0, drawableHeight = 0, screenX = 0, screenY = 0;
     /// The game's screen drawn off the window when it is narrower than the drawable.
     GLuint screenFbo = 0, screenColor = 0, screenDepth = 0;
-    long frames = 0;
+    /// Frames the loop ran, and those of them drawn (the others equalled the frame on the screen).
+    long frames = 0, drawn = 0;
+    /// What the frame on the screen was drawn from, and what this frame would draw.
+    FrameSignature shown, next;
+    /// Set when the window's picture may be gone or stale whatever the frame holds.
+    bool redraw = true;
     bool captured = false;
     std::string captureError = "no frame was drawn";
     double drawSeconds = 0;
@@ -141,6 +147,7 @@ struct DesktopHost::Impl {
             width = std::max(1, static_cast<int>(std::lround(static_cast<float>(height) * options.widestAspect)));
             screenX = (drawableWidth - width) / 2;
         }
+        redraw = true;
         DropScreenBuffer();
         if (width != drawableWidth) MakeScreenBuffer();
         scene->setScreenFramebuffer(screenFbo);
@@ -195,10 +202,17 @@ struct DesktopHost::Impl {
         case SDL_WINDOWEVENT:
             switch (e.window.event) {
             case SDL_WINDOWEVENT_SIZE_CHANGED: Resized(); break;
+            // The window system may have lost the picture.
+            case SDL_WINDOWEVENT_EXPOSED:
+            case SDL_WINDOWEVENT_SHOWN:
+            case SDL_WINDOWEVENT_MAXIMIZED: redraw = true; break;
             case SDL_WINDOWEVENT_FOCUS_GAINED: Application::SendFocus(true); break;
             case SDL_WINDOWEVENT_FOCUS_LOST: Application::SendFocus(false); break;
             case SDL_WINDOWEVENT_MINIMIZED: Application::SendPause(true); break;
-            case SDL_WINDOWEVENT_RESTORED: Application::SendPause(false); break;
+            case SDL_WINDOWEVENT_RESTORED:
+                redraw = true;
+                Application::SendPause(false);
+                break;
             default: break;
             }
             break;
@@ -283,8 +297,29 @@ struct DesktopHost::Impl {
         }
     }
 
+    /// Draws the frame and shows it, unless it would draw exactly what the window shows already.
     void Draw() {
+        ++frames;
+        if (frames % 300 == 0) textures->Collect();
         auto start = std::chrono::steady_clock::now();
+        // The UI is recorded first: with the draw list it says whether anything on the screen changed.
+        batch->Begin(width, height);
+        batch->ClearMasks();
+        ui->DrawCanvases(width, height);
+        ui->DrawGUI(width, height);
+        next.Clear();
+        next.Put(drawableWidth);
+        next.Put(drawableHeight);
+        next.Put(screenX);
+        next.Put(screenY);
+        next.Put(DrawList::Last());
+        batch->Sign(next);
+        if (imgui) imgui->Prepare(next);
+        const bool capture = options.captureFile && frames == options.captureFrame;
+        if (!redraw && !capture && next == shown) return;
+        shown.swap(next);
+        redraw = false;
+
         scene->Draw(DrawList::Last(), width, height);
         glBindFramebuffer(GL_FRAMEBUFFER, screenFbo);
         glViewport(0, 0, width, height);
@@ -293,17 +328,13 @@ struct DesktopHost::Impl {
             glClearColor(0.12f, 0.14f, 0.2f, 1);
             glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
         }
-        batch->Begin(width, height);
-        batch->ClearMasks();
-        ui->DrawCanvases(width, height);
-        ui->DrawGUI(width, height);
+        batch->Submit();
         Present();
         if (imgui) imgui->Draw();
         lastDrawCalls = scene->drawCalls() + batch->drawCalls();
-        ++frames;
-        if (options.captureFile && frames == options.captureFrame) Capture();
+        ++drawn;
+        if (capture) Capture();
         SDL_GL_SwapWindow(window);
-        if (frames % 300 == 0) textures->Collect();
         drawSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     }
 };
@@ -388,11 +419,12 @@ std::unique_ptr<DesktopHost> DesktopHost::Open(const HostOptions& options, std::
 
 int DesktopHost::width() const { return impl_->width; }
 int DesktopHost::height() const { return impl_->height; }
-long DesktopHost::framesDrawn() const { return impl_->frames; }
+long DesktopHost::framesRun() const { return impl_->frames; }
+long DesktopHost::framesDrawn() const { return impl_->drawn; }
 bool DesktopHost::captured() const { return impl_->captured; }
 const std::string& DesktopHost::captureError() const { return impl_->captureError; }
 double DesktopHost::meanDrawSeconds() const {
-    return impl_->frames > 0 ? impl_->drawSeconds / static_cast<double>(impl_->frames) : 0;
+    return impl_->drawn > 0 ? impl_->drawSeconds / static_cast<double>(impl_->drawn) : 0;
 }
 
 void DesktopHost::PumpEvents() {
@@ -409,6 +441,8 @@ void DesktopHost::DrawRecordedScene() {
     impl_->Present();
     impl_->lastDrawCalls = impl_->scene->drawCalls();
     SDL_GL_SwapWindow(impl_->window);
+    // The window now shows the scene without its UI.
+    impl_->redraw = true;
 }
 
 } // namespace Engine::Desktop

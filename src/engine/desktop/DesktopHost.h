@@ -1,5 +1,6 @@
-// The desktop form of the engine: a window with an OpenGL 3.3 core context, drawn once a frame from
-// the scene, feeding mouse, touch and keys to the engine's input and its sources to the speakers.
+// The desktop form of the engine: a window with an OpenGL 3.3 core context, drawn from the scene in
+// each frame that differs from the one on the screen, feeding mouse, touch and keys to the engine's
+// input and its sources to the speakers.
 #pragma once
 #include <filesystem>
 #include <memory>
@@ -12,7 +13,7 @@ struct HostOptions {
     int width = 540;
     int height = 960;
     std::string title = "Window";
-    /// Writes the frame drawn at `captureFrame` (counted from 1) to this PNG file.
+    /// Writes frame `captureFrame` (counted from 1) to this PNG file; that frame is drawn in any case.
     std::optional<std::filesystem::path> captureFile;
     long captureFrame = 1;
     bool audio = true;
@@ -35,6 +36,9 @@ public:
     /// the widest shape.
     int width() const;
     int height() const;
+    /// Frames the loop ran with the window open, and those of them drawn: a frame that would draw
+    /// what the window shows already is not drawn again.
+    long framesRun() const;
     long framesDrawn() const;
     /// Whether the capture was written; `captureError` says why not.
     bool captured() const;
@@ -44,12 +48,13 @@ public:
 
     /// Pumps window events into the input now (the frame loop does it before each frame).
     void PumpEvents();
-    /// Draws the scene and shows it (the frame loop does it after each frame).
+    /// Draws the scene and shows it, unless that would draw exactly what the window shows (the
+    /// frame loop does it after each frame). A resize or an exposed window draws in any case.
     void DrawFrame();
     /// GL draw calls of the last frame drawn.
     int lastDrawCalls() const;
-    /// Issues the last recorded draw list again and shows it, with no engine step and no UI: the GL
-    /// floor of a frame, for benchmarks.
+    /// Issues the last recorded draw list again and shows it, with no engine step and no UI, whether
+    /// or not it changed: the GL floor of a frame, for benchmarks.
     void DrawRecordedScene();
 
 private:

@@ -1,11 +1,14 @@
 #include "engine/desktop/ImGuiLayer.h"
 
+#include <cstdint>
 #include <vector>
 
 #include <SDL.h>
 #include <imgui.h>
 #include <backends/imgui_impl_opengl3.h>
 #include <backends/imgui_impl_sdl.h>
+
+#include "engine/render/FrameSignature.h"
 
 namespace Engine::Desktop {
 namespace {
@@ -56,16 +59,42 @@ bool ImGuiLayer::ProcessEvent(const SDL_Event& event) {
     }
 }
 
-void ImGuiLayer::Draw() {
+void ImGuiLayer::Prepare(FrameSignature& signature) {
     // With nothing to show, ImGui costs nothing.
-    if (Panels().empty()) return;
+    prepared_ = !Panels().empty();
+    signature.Put(prepared_);
+    if (!prepared_) return;
     ImGui_ImplOpenGL3_NewFrame();
     ImGui_ImplSDL2_NewFrame();
     ImGui::NewFrame();
     auto panels = Panels();
     for (auto& p : panels) p.fn();
     ImGui::Render();
-    ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
+    const ImDrawData* data = ImGui::GetDrawData();
+    signature.PutBytes(&data->DisplayPos, sizeof data->DisplayPos);
+    signature.PutBytes(&data->DisplaySize, sizeof data->DisplaySize);
+    signature.PutBytes(&data->FramebufferScale, sizeof data->FramebufferScale);
+    signature.Put(data->CmdListsCount);
+    for (int i = 0; i < data->CmdListsCount; ++i) {
+        const ImDrawList* list = data->CmdLists[i];
+        signature.Put(list->VtxBuffer.Size);
+        signature.PutBytes(list->VtxBuffer.Data, static_cast<size_t>(list->VtxBuffer.Size) * sizeof(ImDrawVert));
+        signature.Put(list->IdxBuffer.Size);
+        signature.PutBytes(list->IdxBuffer.Data, static_cast<size_t>(list->IdxBuffer.Size) * sizeof(ImDrawIdx));
+        signature.Put(list->CmdBuffer.Size);
+        for (const ImDrawCmd& cmd : list->CmdBuffer) {
+            signature.PutBytes(&cmd.ClipRect, sizeof cmd.ClipRect);
+            signature.Put(reinterpret_cast<uintptr_t>(cmd.TextureId));
+            signature.Put(cmd.VtxOffset);
+            signature.Put(cmd.IdxOffset);
+            signature.Put(cmd.ElemCount);
+            signature.Put(reinterpret_cast<uintptr_t>(cmd.UserCallback));
+        }
+    }
+}
+
+void ImGuiLayer::Draw() {
+    if (prepared_) ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
 }
 
 int ImGuiLayer::AddPanel(std::function<void()> panel) {

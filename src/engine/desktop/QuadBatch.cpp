@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/desktop/GL.h"
+#include "engine/render/FrameSignature.h"
 
 namespace Engine::Desktop {
 namespace {
@@ -103,10 +104,11 @@ void QuadBatch::Begin(int width, int height) {
     width_ = width;
     height_ = height;
     vertices_.clear();
+    commands_.clear();
+    batchStart_ = 0;
     texture_ = 0;
     clip_ = {};
     maskWrite_ = MaskWrite::None;
-    drawCalls_ = 0;
 }
 
 void QuadBatch::SetMaskWrite(MaskWrite mode) {
@@ -117,8 +119,9 @@ void QuadBatch::SetMaskWrite(MaskWrite mode) {
 
 void QuadBatch::ClearMasks() {
     Flush();
-    glClearStencil(0);
-    glClear(GL_STENCIL_BUFFER_BIT);
+    Command c;
+    c.clearMasks = true;
+    commands_.push_back(c);
 }
 
 Vertex QuadBatch::V(Vector2 p, Vector2 uv, Color c) { return {p.x, p.y, uv.x, uv.y, Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)}; }
@@ -154,9 +157,52 @@ void QuadBatch::Fan(unsigned texture, const std::vector<Vector2>& p, const std::
 }
 
 void QuadBatch::Flush() {
-    if (vertices_.empty()) return;
+    if (vertices_.size() == batchStart_) return;
     if (clip_.on && (clip_.width <= 0 || clip_.height <= 0)) {
-        vertices_.clear();
+        vertices_.resize(batchStart_);
+        return;
+    }
+    commands_.push_back({false, texture_, clip_, maskWrite_, batchStart_, vertices_.size() - batchStart_});
+    batchStart_ = vertices_.size();
+}
+
+void QuadBatch::Sign(FrameSignature& signature) {
+    Flush();
+    signature.Put(width_);
+    signature.Put(height_);
+    signature.PutArray(vertices_);
+    signature.Put(static_cast<uint64_t>(commands_.size()));
+    for (const Command& c : commands_) {
+        signature.Put(c.clearMasks);
+        signature.Put(c.texture);
+        signature.Put(c.clip.on);
+        signature.Put(c.clip.x);
+        signature.Put(c.clip.y);
+        signature.Put(c.clip.width);
+        signature.Put(c.clip.height);
+        signature.Put(c.clip.stencil);
+        signature.Put(c.maskWrite);
+        signature.Put(static_cast<uint64_t>(c.first));
+        signature.Put(static_cast<uint64_t>(c.count));
+    }
+}
+
+void QuadBatch::Submit() {
+    Flush();
+    drawCalls_ = 0;
+    if (commands_.empty()) return;
+    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)), vertices_.data(),
+                 GL_STREAM_DRAW);
+    for (const Command& c : commands_) Issue(c);
+}
+
+void QuadBatch::Issue(const Command& c) {
+    if (c.clearMasks) {
+        glDisable(GL_SCISSOR_TEST);
+        glStencilMask(0xFF);
+        glClearStencil(0);
+        glClear(GL_STENCIL_BUFFER_BIT);
         return;
     }
     glUseProgram(program_);
@@ -165,18 +211,19 @@ void QuadBatch::Flush() {
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
-    if (clip_.on) {
+    if (c.clip.on) {
         glEnable(GL_SCISSOR_TEST);
-        glScissor(clip_.x, clip_.y, clip_.width, clip_.height);
+        glScissor(c.clip.x, c.clip.y, c.clip.width, c.clip.height);
     } else {
         glDisable(GL_SCISSOR_TEST);
     }
-    const bool writing = maskWrite_ != MaskWrite::None;
-    if (clip_.stencil > 0 || writing) {
+    const bool writing = c.maskWrite != MaskWrite::None;
+    if (c.clip.stencil > 0 || writing) {
         glEnable(GL_STENCIL_TEST);
         glStencilMask(0xFF);
-        glStencilFunc(GL_EQUAL, clip_.stencil, 0xFF);
-        glStencilOp(GL_KEEP, GL_KEEP, maskWrite_ == MaskWrite::Add ? GL_INCR : maskWrite_ == MaskWrite::Remove ? GL_DECR : GL_KEEP);
+        glStencilFunc(GL_EQUAL, c.clip.stencil, 0xFF);
+        glStencilOp(GL_KEEP, GL_KEEP,
+                    c.maskWrite == MaskWrite::Add ? GL_INCR : c.maskWrite == MaskWrite::Remove ? GL_DECR : GL_KEEP);
     } else {
         glDisable(GL_STENCIL_TEST);
     }
@@ -184,18 +231,14 @@ void QuadBatch::Flush() {
     // Mask shapes follow the picture's opaque half, so a round mask clips round.
     glUniform1f(alphaClipLoc_, writing ? 0.5f : -1.0f);
     glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, texture_);
+    glBindTexture(GL_TEXTURE_2D, c.texture);
     glBindVertexArray(vao_);
-    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)), vertices_.data(),
-                 GL_STREAM_DRAW);
-    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices_.size()));
+    glDrawArrays(GL_TRIANGLES, static_cast<GLint>(c.first), static_cast<GLsizei>(c.count));
     glBindVertexArray(0);
     glDisable(GL_SCISSOR_TEST);
     glDisable(GL_STENCIL_TEST);
     if (writing) glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     ++drawCalls_;
-    vertices_.clear();
 }
 
 } // namespace Engine::Desktop

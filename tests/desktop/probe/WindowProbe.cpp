@@ -1,7 +1,12 @@
 // A window with a known test screen, for the window tests: it draws colours, a sprite, a fill, a mask,
 // a round mask, a sliced frame, a faded group, two canvases out of creation order and a text, and
-// reports a click on its button.
-//   tessaly_window_probe --resources DIR [--frames N] [--capture FILE] [--quit-on-click]
+// reports a click on its button. With --commands it reads lines on its standard input, each frame:
+// "text", "colour", "fill", "alpha" and "toy" change one thing on the screen, "report" prints the
+// frames run and drawn, "quit" stops.
+//   tessaly_window_probe --resources DIR [--frames N] [--capture FILE] [--quit-on-click] [--commands]
+#include <poll.h>
+#include <unistd.h>
+
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -94,7 +99,17 @@ Canvas* ScreenCanvas(const char* name, int order) {
     return canvas;
 }
 
-void BuildScreen(bool quitOnClick) {
+/// What the commands change.
+struct Targets {
+    Text* text = nullptr;
+    Image* red = nullptr;
+    Image* fill = nullptr;
+    CanvasGroup* faded = nullptr;
+    Transform* toy = nullptr;
+};
+
+Targets BuildScreen(bool quitOnClick) {
+    Targets screen;
     // Created first but drawn last: the higher order wins over the blue square below it.
     Canvas* top = ScreenCanvas("Top", 10);
     Box("Blue", top->transform(), {0.0f, 0.0f}, {0.2f, 0.1f}, {0, 0, 1, 1});
@@ -102,16 +117,18 @@ void BuildScreen(bool quitOnClick) {
     Canvas* base = ScreenCanvas("Base", 0);
     Transform* root = base->transform();
     Box("Under", root, {0.0f, 0.0f}, {0.2f, 0.1f}, {1, 1, 0, 1});
-    Box("Red", root, {0, 0.9f}, {1, 1}, {1, 0, 0, 1});
+    screen.red = Box("Red", root, {0, 0.9f}, {1, 1}, {1, 0, 0, 1});
     Image* fill = Box("Fill", root, {0, 0.75f}, {1, 0.85f}, {0, 1, 0, 1});
     fill->setType(Image::Type::Filled);
     fill->setFillMethod(Image::FillMethod::Horizontal);
     fill->setFillAmount(0.5f);
+    screen.fill = fill;
 
     // A white square in a group at half alpha, over black.
     Box("Black", root, {0.0f, 0.55f}, {0.5f, 0.7f}, {0, 0, 0, 1});
     Image* faded = Box("Faded", root, {0.0f, 0.55f}, {0.5f, 0.7f}, {1, 1, 1, 1});
-    faded->gameObject()->AddComponent<CanvasGroup>()->setAlpha(0.5f);
+    screen.faded = faded->gameObject()->AddComponent<CanvasGroup>();
+    screen.faded->setAlpha(0.5f);
 
     // A mask over the right half; its child reaches the whole width but shows only inside it.
     Image* mask = Box("Mask", root, {0.5f, 0.55f}, {1.0f, 0.7f}, {1, 1, 1, 1});
@@ -142,6 +159,7 @@ void BuildScreen(bool quitOnClick) {
     text->setFontSize(90);
     text->setAlignment(TextAnchor::MiddleCenter);
     text->setColor({1, 1, 1, 1});
+    screen.text = text;
 
     // A lit red box seen by a camera that draws into a texture, shown in a raw image.
     GameObject* camGo = GameObject::Create("ToyCamera");
@@ -157,6 +175,7 @@ void BuildScreen(bool quitOnClick) {
     auto material = std::make_shared<Material>(Shader::Find("Lit"));
     material->setColor({1, 0, 0, 1});
     toy->AddComponent<MeshRenderer>()->sharedMaterials = {material};
+    screen.toy = toy->transform();
     GameObject* view = GameObject::CreateWith<RectTransform>("ToyView", root);
     static_cast<RectTransform*>(view->transform())->SetLayout({0.75f, 0.0f}, {1.0f, 0.12f}, {0.5f, 0.5f}, {0, 0}, {0, 0});
     view->AddComponent<RawImage>()->setTexture(cam->targetTexture);
@@ -168,6 +187,34 @@ void BuildScreen(bool quitOnClick) {
         std::fflush(stdout);
         if (quitOnClick) Application::Quit();
     });
+    return screen;
+}
+
+/// Runs the lines that arrived on the standard input since the last frame.
+void RunCommands(const Targets& screen, const Desktop::DesktopHost& host, std::string& pending) {
+    pollfd in{0, POLLIN, 0};
+    while (poll(&in, 1, 0) > 0) {
+        char buffer[256];
+        ssize_t n = read(0, buffer, sizeof buffer);
+        if (n <= 0) {
+            Application::Quit();
+            break;
+        }
+        pending.append(buffer, static_cast<size_t>(n));
+    }
+    for (size_t end; (end = pending.find('\n')) != std::string::npos; pending.erase(0, end + 1)) {
+        std::string c = pending.substr(0, end);
+        if (c == "text") screen.text->setText("");
+        else if (c == "colour") screen.red->setColor({0, 1, 0, 1});
+        else if (c == "fill") screen.fill->setFillAmount(1);
+        else if (c == "alpha") screen.faded->setAlpha(1);
+        else if (c == "toy") screen.toy->setPosition({10, 0, 0});
+        else if (c == "quit") Application::Quit();
+        else if (c == "report") {
+            std::printf("report run %ld drawn %ld\n", host.framesRun(), host.framesDrawn());
+            std::fflush(stdout);
+        }
+    }
 }
 } // namespace
 
@@ -177,12 +224,14 @@ int main(int argc, char** argv) {
     options.title = "Tessaly probe";
     long frames = 300;
     bool quitOnClick = false;
+    bool commands = false;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
         if (a == "--resources" && i + 1 < argc) resources = argv[++i];
         else if (a == "--frames" && i + 1 < argc) frames = std::stol(argv[++i]);
         else if (a == "--capture" && i + 1 < argc) options.captureFile = argv[++i];
         else if (a == "--quit-on-click") quitOnClick = true;
+        else if (a == "--commands") commands = true;
         else {
             std::fprintf(stderr, "unknown option %s\n", a.c_str());
             return 2;
@@ -199,9 +248,13 @@ int main(int argc, char** argv) {
         return 1;
     }
     Time::setTargetFrameRate(30);
-    BuildScreen(quitOnClick);
+    Targets screen = BuildScreen(quitOnClick);
+    std::string pending;
+    if (commands)
+        EngineLoop::AddFrameCallback(FramePhase::BeforeUpdate,
+                                     [&] { RunCommands(screen, *host, pending); });
     long ran = EngineLoop::RunRealtime(frames);
-    std::printf("frames %ld screen %dx%d\n", ran, host->width(), host->height());
+    std::printf("frames %ld screen %dx%d drawn %ld\n", ran, host->width(), host->height(), host->framesDrawn());
     int code = options.captureFile && !host->captured() ? 1 : 0;
     host.reset();
     EngineLoop::Reset();
