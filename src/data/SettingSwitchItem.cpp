@@ -68,6 +68,10 @@ SettingSwitchItem* SettingSwitchItem::Build(Engine::GameObject* parent, const ch
     Engine::GameObject* point = ScreenTemplate::AddObject(row, "Point", {OnX, 0}, {100, 100});
     Engine::Image* closePoint = ScreenTemplate::AddImage(point, "ClosePoint", {0, 0}, {100, 100});
     Engine::Image* openPoint = ScreenTemplate::AddImage(point, "OpenPoint", {0, 0}, {100, 100});
+    ScreenTemplate::SetSprite(closeBG, "ui/toggle_off");
+    ScreenTemplate::SetSprite(openBG, "ui/toggle_on");
+    ScreenTemplate::SetSprite(closePoint, "ui/knob");
+    ScreenTemplate::SetSprite(openPoint, "ui/knob");
     auto* toggle = row->AddComponent<Engine::Toggle>();
     toggle->setTargetGraphic(closeBG);
     auto* item = row->AddComponent<SettingSwitchItem>();

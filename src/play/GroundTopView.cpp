@@ -95,6 +95,7 @@ GroundTopView* GroundTopView::Build(GameObject* parent) {
     bar->timeFreezeNode->SetActive(false);
     bar->realTimeText = ScreenTemplate::AddText(clock, "RealTimeText", "", {0, -50}, {200, 40});
     bar->realTimeBtn = ScreenTemplate::AddButton(clock, "RealTimeBtn", {0, -50}, {220, 44});
+    ScreenTemplate::SetSprite(bar->realTimeBtn->gameObject()->GetComponent<Image>(), "ui/button_blue");
 
     GameObject* combo = ScreenTemplate::AddObject(root, "Combo", {380, 70}, {240, 70});
     bar->progressBar = ScreenTemplate::AddImage(combo, "Progress", {0, 0}, {240, 30});
@@ -118,7 +119,9 @@ GroundTopView* GroundTopView::Build(GameObject* parent) {
     widget->anim = stars->AddComponent<Animator>();
     // Queued stars fly over the whole bar into the icon.
     widget->CollectItemRoot = ScreenTemplate::AddObject(root, "StarFlights", {0, 0}, {1080, 240});
-    GameObject* flying = ScreenTemplate::AddImage(widget->CollectItemRoot, "Star", {0, 0}, {60, 60})->gameObject();
+    Image* flyingStar = ScreenTemplate::AddImage(widget->CollectItemRoot, "Star", {0, 0}, {60, 60});
+    ScreenTemplate::SetSprite(flyingStar, "ui/star");
+    GameObject* flying = flyingStar->gameObject();
     flying->AddComponent<CanvasGroup>();
     ScreenTemplate::AddObject(flying, "Trail", {0, 0}, {60, 60})->AddComponent<ParticleSystem>();
     flying->SetActive(false);

@@ -45,9 +45,15 @@ LastChanceItemWidget* LastChanceItemWidget::Build(GameObject* parent, Vector2 po
     w->collectItemText = ScreenTemplate::AddText(w->collectItem, "Count", "0", {50, -70}, {100, 50});
     w->crown = ScreenTemplate::AddObject(root, "Crown", {0, 0}, {200, 200});
     w->crownImg = ScreenTemplate::AddImage(w->crown, "Image", {0, 0}, {150, 150});
-    for (int i = 1; i <= 3; ++i)
-        w->crownSprites.push_back(std::make_shared<Sprite>("crown" + std::to_string(i), Rect{0, 0, 150, 150}));
-    w->life = ScreenTemplate::AddImage(root, "Life", {220, 0}, {150, 150})->gameObject();
-    w->star = ScreenTemplate::AddImage(root, "Star", {220, 0}, {150, 150})->gameObject();
+    for (int i = 1; i <= 3; ++i) {
+        auto crown = ScreenTemplate::FindSprite("common3d/icon_crown" + std::to_string(i));
+        w->crownSprites.push_back(crown ? crown : std::make_shared<Sprite>("crown" + std::to_string(i), Rect{0, 0, 150, 150}));
+    }
+    Image* life = ScreenTemplate::AddImage(root, "Life", {220, 0}, {150, 150});
+    ScreenTemplate::SetSprite(life, "ui/life");
+    w->life = life->gameObject();
+    Image* star = ScreenTemplate::AddImage(root, "Star", {220, 0}, {150, 150});
+    ScreenTemplate::SetSprite(star, "ui/star");
+    w->star = star->gameObject();
     return w;
 }

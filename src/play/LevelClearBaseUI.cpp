@@ -168,7 +168,7 @@ GameObject* LevelClearBaseUI::AddPanel(LevelClearBaseUI& ui, ScreenTemplate& t, 
         Image* star = ScreenTemplate::AddImage(starRow, "Star" + std::to_string(i),
                                                {-220.0f + 220.0f * static_cast<float>(i), i == 1 ? 30.0f : 0.0f},
                                                {180, 180});
-        star->setColor({1, 0.84f, 0.2f, 1});
+        if (!ScreenTemplate::SetSprite(star, "ui/star")) star->setColor({1, 0.84f, 0.2f, 1});
         ui.stars.push_back(star->gameObject());
     }
     return panel;
@@ -176,6 +176,7 @@ GameObject* LevelClearBaseUI::AddPanel(LevelClearBaseUI& ui, ScreenTemplate& t, 
 
 void LevelClearBaseUI::AddLeagueAndStreak(LevelClearBaseUI& ui, GameObject* panel, Vector2 rankAt, float streakY) {
     ui.rankBtn = ScreenTemplate::AddButton(panel, "RankBtn", rankAt, {150, 150});
+    ScreenTemplate::SetSprite(ui.rankBtn->gameObject()->GetComponent<Image>(), "ui/cup");
     ui.rankWidget = ScreenTemplate::AddObject(ui.rankBtn->gameObject(), "RankWidget", {0, 0}, {150, 150});
     ScreenTemplate::AddText(ui.rankWidget, "RankText", "", {0, -60}, {150, 50});
     ui.winContinuityGO = SteakBottomWidget::Build(panel, "WinContinuity", 800)->gameObject();

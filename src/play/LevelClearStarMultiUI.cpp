@@ -207,7 +207,8 @@ void LevelClearStarMultiUI::RegisterTemplate() {
         auto* ui = t.root->AddComponent<LevelClearStarMultiUI>();
         GameObject* panel = AddPanel(*ui, t, 1400, 610, 400);
         GameObject* count = ScreenTemplate::AddObject(panel, "StarCount", {0, 230}, {300, 100});
-        ScreenTemplate::AddImage(count, "Icon", {-70, 0}, {80, 80})->setColor({1, 0.84f, 0.2f, 1});
+        Image* countIcon = ScreenTemplate::AddImage(count, "Icon", {-70, 0}, {80, 80});
+        if (!ScreenTemplate::SetSprite(countIcon, "ui/star")) countIcon->setColor({1, 0.84f, 0.2f, 1});
         ui->starTexts.push_back(ScreenTemplate::AddText(count, "Text", "0", {50, 0}, {160, 100}));
 
         // The meter: zones left to right, their multipliers in the same order.
@@ -231,6 +232,7 @@ void LevelClearStarMultiUI::RegisterTemplate() {
         GameObject* handleArea = ScreenTemplate::AddObject(needle, "HandleArea", {0, 0}, {800, 90});
         static_cast<RectTransform*>(handleArea->transform())->Stretch();
         Image* handle = ScreenTemplate::AddImage(handleArea, "Handle", {0, 0}, {16, 130});
+        ScreenTemplate::SetSprite(handle, "ui/white");
         handle->setRaycastTarget(false);
         ui->slider = needle->AddComponent<Slider>();
         ui->slider->setHandleRect(static_cast<RectTransform*>(handle->transform()));
@@ -245,7 +247,7 @@ void LevelClearStarMultiUI::RegisterTemplate() {
         ui->starPop->CollectItemRoot = popRoot;
         ui->starPop->starCount = ScreenTemplate::AddText(count, "Plus", "+0", {0, 80}, {200, 70});
         Image* item = ScreenTemplate::AddImage(popRoot, "StarItem", {0, 0}, {70, 70});
-        item->setColor({1, 0.84f, 0.2f, 1});
+        if (!ScreenTemplate::SetSprite(item, "ui/star")) item->setColor({1, 0.84f, 0.2f, 1});
         item->setRaycastTarget(false);
         item->gameObject()->AddComponent<CanvasGroup>();
         item->gameObject()->SetActive(false);

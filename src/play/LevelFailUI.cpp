@@ -131,29 +131,36 @@ void LevelFailUI::RegisterTemplate() {
         ui->isDarkBlock = true;
         t.AddAnimator(0.25f, 0.2f);
         GameObject* panel = t.Panel("Panel", 900, 1300);
+        ScreenTemplate::SetSprite(panel->GetComponent<Image>(), "ui/dialog_Normal");
         for (const char* badge : {"Normal", "Hard", "Extreme"}) {
-            ui->bgArr.push_back(
-                ScreenTemplate::AddImage(panel, std::string("Bg") + badge, {0, 0}, {900, 1300})->gameObject());
+            Image* bg = ScreenTemplate::AddImage(panel, std::string("Bg") + badge, {0, 0}, {900, 1300});
+            ScreenTemplate::SetSprite(bg, std::string("ui/dialog_") + badge);
+            ui->bgArr.push_back(bg->gameObject());
             ui->titleArr.push_back(
                 ScreenTemplate::AddText(panel, std::string("Title") + badge, "LEVEL FAILED", {0, 560}, {700, 100})
                     ->gameObject());
         }
         ui->levelText = ScreenTemplate::AddText(panel, "LevelText", "", {0, 460}, {600, 80});
         ui->lifeNode = ScreenTemplate::AddObject(panel, "LifeNode", {0, 300}, {600, 160});
-        ScreenTemplate::AddImage(ui->lifeNode, "Heart", {-100, 0}, {140, 140});
+        ScreenTemplate::SetSprite(ScreenTemplate::AddImage(ui->lifeNode, "Heart", {-100, 0}, {140, 140}), "ui/life");
         ScreenTemplate::AddText(ui->lifeNode, "Text", "-1", {80, 0}, {200, 100});
         ui->noLifeNode = ScreenTemplate::AddObject(panel, "NoLifeNode", {0, 300}, {600, 160});
-        ScreenTemplate::AddImage(ui->noLifeNode, "Heart", {-100, 0}, {140, 140});
+        ScreenTemplate::SetSprite(ScreenTemplate::AddImage(ui->noLifeNode, "Heart", {-100, 0}, {140, 140}), "ui/life");
         ScreenTemplate::AddText(ui->noLifeNode, "Text", "Unlimited", {80, 0}, {300, 100});
         ui->timeItem = LevelSelectItem::Build(panel, "TimeItem", {-150, 40});
         ui->slotItem = LevelSelectItem::Build(panel, "SlotItem", {150, 40});
         ui->winContinuityGO = SteakBottomWidget::Build(panel, "WinContinuity", 800)->gameObject();
         static_cast<RectTransform*>(ui->winContinuityGO->transform())->setAnchoredPosition({0, -240});
-        ui->cashBar = ScreenTemplate::AddImage(t.root, "CashBar", {260, 860}, {360, 100})->gameObject();
+        Image* cashBar = ScreenTemplate::AddImage(t.root, "CashBar", {260, 860}, {360, 100});
+        ScreenTemplate::SetSprite(cashBar, "ui/price_tag");
+        ui->cashBar = cashBar->gameObject();
         ui->cashText = ScreenTemplate::AddText(ui->cashBar, "Count", "", {-20, 0}, {220, 90});
         ui->cashAddBtn = ScreenTemplate::AddButton(ui->cashBar, "AddBtn", {140, 0}, {80, 80});
+        ScreenTemplate::SetSprite(ui->cashAddBtn->gameObject()->GetComponent<Image>(), "ui/button_plus");
         ui->closeBtn = ScreenTemplate::AddButton(panel, "CloseBtn", {400, 610}, {90, 90});
+        ScreenTemplate::SetSprite(ui->closeBtn->gameObject()->GetComponent<Image>(), "ui/button_close");
         ui->okBtn = ScreenTemplate::AddButton(panel, "OkBtn", {0, -440}, {520, 140});
+        ScreenTemplate::SetSprite(ui->okBtn->gameObject()->GetComponent<Image>(), "ui/button_green");
         ScreenTemplate::AddText(ui->okBtn->gameObject(), "Text", "Retry", {0, 0}, {500, 130});
         return t.root;
     });

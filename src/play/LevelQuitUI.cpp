@@ -74,9 +74,11 @@ void LevelQuitUI::RegisterTemplate() {
         ui->isDarkBlock = true;
         t.AddAnimator(0.25f, 0.2f);
         GameObject* panel = t.Panel("Panel", 900, 1100);
+        ScreenTemplate::SetSprite(panel->GetComponent<Image>(), "ui/dialog_Normal");
         for (const char* badge : {"Normal", "Hard", "Extreme"}) {
-            ui->bgArr.push_back(ScreenTemplate::AddImage(panel, std::string("Bg") + badge, {0, 0}, {900, 1100})
-                                    ->gameObject());
+            Image* bg = ScreenTemplate::AddImage(panel, std::string("Bg") + badge, {0, 0}, {900, 1100});
+            ScreenTemplate::SetSprite(bg, std::string("ui/dialog_") + badge);
+            ui->bgArr.push_back(bg->gameObject());
             Text* title = ScreenTemplate::AddText(panel, std::string("Title") + badge, "ARE YOU SURE?", {0, 460},
                                                   {760, 100});
             ui->titleTextArr.push_back(title);
@@ -86,9 +88,12 @@ void LevelQuitUI::RegisterTemplate() {
         ui->LastChanceItemWidget = LastChanceItemWidget::Build(panel, {0, 120});
         ui->crownSprites = ui->LastChanceItemWidget->crownSprites;
         ui->closeBtn = ScreenTemplate::AddButton(panel, "CloseBtn", {400, 500}, {90, 90});
+        ScreenTemplate::SetSprite(ui->closeBtn->gameObject()->GetComponent<Image>(), "ui/button_close");
         ui->okBtn = ScreenTemplate::AddButton(panel, "OkBtn", {0, -180}, {520, 130});
+        ScreenTemplate::SetSprite(ui->okBtn->gameObject()->GetComponent<Image>(), "ui/button_green");
         ScreenTemplate::AddText(ui->okBtn->gameObject(), "Text", "Keep Playing", {0, 0}, {500, 120});
         ui->quitBtn = ScreenTemplate::AddButton(panel, "QuitBtn", {0, -360}, {520, 130});
+        ScreenTemplate::SetSprite(ui->quitBtn->gameObject()->GetComponent<Image>(), "ui/button_red");
         ScreenTemplate::AddText(ui->quitBtn->gameObject(), "Text", "Quit", {0, 0}, {500, 120});
         return t.root;
     });

@@ -215,6 +215,7 @@ void LevelSelectItem::RestoreDisplayCash(LevelSelectItem* a, LevelSelectItem* b)
 
 LevelSelectItem* LevelSelectItem::Build(GameObject* parent, const char* name, Vector2 position) {
     Button* button = ScreenTemplate::AddButton(parent, name, position, {240, 240});
+    ScreenTemplate::SetSprite(button->gameObject()->GetComponent<Image>(), "ui/slot");
     GameObject* root = button->gameObject();
     auto* item = root->AddComponent<LevelSelectItem>();
     item->btn = button;
@@ -225,10 +226,14 @@ LevelSelectItem* LevelSelectItem::Build(GameObject* parent, const char* name, Ve
     item->itemNumNode = ScreenTemplate::AddObject(item->numNode, "ItemNum", {0, 0}, {90, 60});
     item->numText = ScreenTemplate::AddText(item->itemNumNode, "Num", "0", {0, 0}, {90, 60});
     item->addNode = ScreenTemplate::AddText(item->itemNode, "Add", "+", {80, -80}, {60, 60})->gameObject();
-    item->selectedNode = ScreenTemplate::AddImage(item->itemNode, "Selected", {80, -80}, {60, 60})->gameObject();
+    Image* selected = ScreenTemplate::AddImage(item->itemNode, "Selected", {80, -80}, {60, 60});
+    ScreenTemplate::SetSprite(selected, "ui/goal_done");
+    item->selectedNode = selected->gameObject();
     item->coinNode = ScreenTemplate::AddObject(item->itemNode, "Coin", {0, -100}, {160, 50});
     item->coinText = ScreenTemplate::AddText(item->coinNode, "Price", "", {20, 0}, {120, 50});
-    item->selectedCoinNode = ScreenTemplate::AddImage(item->itemNode, "SelectedCoin", {80, -80}, {60, 60})->gameObject();
+    Image* selectedCoin = ScreenTemplate::AddImage(item->itemNode, "SelectedCoin", {80, -80}, {60, 60});
+    ScreenTemplate::SetSprite(selectedCoin, "ui/coin");
+    item->selectedCoinNode = selectedCoin->gameObject();
     item->unlimitedNode = ScreenTemplate::AddObject(item->itemNode, "Unlimited", {0, -100}, {200, 50});
     item->unlimitedTime = ScreenTemplate::AddText(item->unlimitedNode, "Time", "", {0, 0}, {200, 50});
     item->lockNode = ScreenTemplate::AddObject(root, "Lock", {0, 0}, {240, 240});

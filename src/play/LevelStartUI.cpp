@@ -170,10 +170,13 @@ LevelStartUI* LevelStartUI::OpenForNextLevel() {
 void LevelStartUI::BuildTree(GameObject* root, LevelStartUI* ui) {
     ui->hasBlock = true;
     ui->isDarkBlock = true;
-    GameObject* panel = ScreenTemplate::AddImage(root, "Panel", {0, 0}, {900, 1200})->gameObject();
+    Image* panelImage = ScreenTemplate::AddImage(root, "Panel", {0, 0}, {900, 1200});
+    ScreenTemplate::SetSprite(panelImage, "ui/dialog_Normal");
+    GameObject* panel = panelImage->gameObject();
     for (const char* badge : {"Normal", "Hard", "Extreme"}) {
-        ui->bgArr.push_back(
-            ScreenTemplate::AddImage(panel, std::string("Bg") + badge, {0, 0}, {900, 1200})->gameObject());
+        Image* bg = ScreenTemplate::AddImage(panel, std::string("Bg") + badge, {0, 0}, {900, 1200});
+        ScreenTemplate::SetSprite(bg, std::string("ui/dialog_") + badge);
+        ui->bgArr.push_back(bg->gameObject());
         Text* title = ScreenTemplate::AddText(panel, std::string("Title") + badge, "", {0, 520}, {700, 100});
         ui->levelTextArr.push_back(title);
         ui->titleArr.push_back(title->gameObject());
@@ -184,12 +187,15 @@ void LevelStartUI::BuildTree(GameObject* root, LevelStartUI* ui) {
     ui->addition1Arr.push_back(
         ScreenTemplate::AddText(panel, "BadgeExtreme", "Super Hard Level", {0, 420}, {500, 70})->gameObject());
     ui->closeBtn = ScreenTemplate::AddButton(panel, "CloseBtn", {400, 560}, {90, 90});
+    ScreenTemplate::SetSprite(ui->closeBtn->gameObject()->GetComponent<Image>(), "ui/button_close");
     ScreenTemplate::AddText(panel, "Boosters", "Select boosters:", {0, 200}, {700, 80});
     ui->timeItem = LevelSelectItem::Build(panel, "TimeItem", {-150, 0});
     ui->lightningItem = LevelSelectItem::Build(panel, "LightningItem", {150, 0});
     ui->okBtn = ScreenTemplate::AddButton(panel, "OkBtn", {0, -400}, {520, 140});
+    ScreenTemplate::SetSprite(ui->okBtn->gameObject()->GetComponent<Image>(), "ui/button_green");
     ScreenTemplate::AddText(ui->okBtn->gameObject(), "Text", "Play", {0, 0}, {500, 130});
     ui->rankBtn = ScreenTemplate::AddButton(panel, "RankBtn", {-400, 560}, {110, 110});
+    ScreenTemplate::SetSprite(ui->rankBtn->gameObject()->GetComponent<Image>(), "ui/cup");
     ui->rankBtn->gameObject()->SetActive(false);
 }
 

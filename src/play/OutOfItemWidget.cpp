@@ -29,18 +29,23 @@ void OutOfItemWidget::SetStatus(OutType outType, int lightningCount, bool rvAval
 OutOfItemWidget* OutOfItemWidget::Build(GameObject* parent, Vector2 position) {
     GameObject* root = ScreenTemplate::AddObject(parent, "OutOfItemWidget", position, {700, 220});
     auto* w = root->AddComponent<OutOfItemWidget>();
-    w->SingleBG = ScreenTemplate::AddImage(root, "SingleBG", {0, 0}, {700, 220})->gameObject();
-    w->DoubleBG = ScreenTemplate::AddImage(root, "DoubleBG", {0, 0}, {700, 220})->gameObject();
+    auto image = [](GameObject* parent, const char* name, Vector2 at, Vector2 size, const char* sprite) {
+        Image* i = ScreenTemplate::AddImage(parent, name, at, size);
+        ScreenTemplate::SetSprite(i, sprite);
+        return i->gameObject();
+    };
+    w->SingleBG = image(root, "SingleBG", {0, 0}, {700, 220}, "ui/panel_dark");
+    w->DoubleBG = image(root, "DoubleBG", {0, 0}, {700, 220}, "ui/panel_dark");
     auto entry = [&](GameObject* layout, float x) {
-        w->timeIcons.push_back(ScreenTemplate::AddImage(layout, "TimeIcon", {x, 10}, {140, 140})->gameObject());
-        w->clearIcons.push_back(ScreenTemplate::AddImage(layout, "ClearIcon", {x, 10}, {140, 140})->gameObject());
+        w->timeIcons.push_back(image(layout, "TimeIcon", {x, 10}, {140, 140}, "common3d/icon_addtime"));
+        w->clearIcons.push_back(image(layout, "ClearIcon", {x, 10}, {140, 140}, "ui/clear_row"));
         w->timeCountText.push_back(ScreenTemplate::AddText(layout, "TimeCount", "", {x, -80}, {160, 50}));
     };
     w->oneItem = ScreenTemplate::AddObject(root, "OneItem", {0, 0}, {700, 220});
     entry(w->oneItem, 0);
     w->twoItem = ScreenTemplate::AddObject(root, "TwoItem", {0, 0}, {700, 220});
     entry(w->twoItem, -150);
-    ScreenTemplate::AddImage(w->twoItem, "LightningIcon", {150, 10}, {140, 140});
+    image(w->twoItem, "LightningIcon", {150, 10}, {140, 140}, "common3d/icon_lightning");
     w->lightningTexts.push_back(ScreenTemplate::AddText(w->twoItem, "LightningCount", "", {150, -80}, {160, 50}));
     return w;
 }

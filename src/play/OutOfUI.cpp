@@ -228,14 +228,17 @@ void OutOfUI::RegisterTemplate() {
         ui->isDarkBlock = true;
         t.AddAnimator(0.25f, 0.2f);
         GameObject* panel = t.Panel("Panel", 900, 1300);
+        ScreenTemplate::SetSprite(panel->GetComponent<Image>(), "ui/dialog_Normal");
         for (const char* badge : {"Normal", "Hard", "Extreme"}) {
-            ui->bgArr.push_back(
-                ScreenTemplate::AddImage(panel, std::string("Bg") + badge, {0, 0}, {900, 1300})->gameObject());
+            Image* bg = ScreenTemplate::AddImage(panel, std::string("Bg") + badge, {0, 0}, {900, 1300});
+            ScreenTemplate::SetSprite(bg, std::string("ui/dialog_") + badge);
+            ui->bgArr.push_back(bg->gameObject());
             Text* title = ScreenTemplate::AddText(panel, std::string("Title") + badge, "", {0, 560}, {760, 100});
             ui->titleTextArr.push_back(title);
             ui->titleArr.push_back(title->gameObject());
         }
         ui->closeBtn = ScreenTemplate::AddButton(panel, "CloseBtn", {400, 610}, {90, 90});
+        ScreenTemplate::SetSprite(ui->closeBtn->gameObject()->GetComponent<Image>(), "ui/button_close");
         GameObject* widgets = ScreenTemplate::AddObject(panel, "Widgets", {0, 240}, {800, 260});
         ui->outOfItemWidget = OutOfItemWidget::Build(widgets, {0, 0});
         ui->outOfItemWidgetCanvasGroup = ui->outOfItemWidget->gameObject()->AddComponent<CanvasGroup>();
@@ -243,6 +246,7 @@ void OutOfUI::RegisterTemplate() {
         ui->LastChanceItemWidgetCanvasGroup = ui->LastChanceItemWidget->gameObject()->AddComponent<CanvasGroup>();
         auto coinButton = [&](GameObject* parent, const char* name, Vector2 pos, float width) {
             Button* b = ScreenTemplate::AddButton(parent, name, pos, {width, 140});
+            ScreenTemplate::SetSprite(b->gameObject()->GetComponent<Image>(), "ui/button_green");
             ui->descTexts.push_back(
                 ScreenTemplate::AddText(b->gameObject(), "Desc", "", {-width / 4, 0}, {width / 2, 100}));
             ui->priceTexts.push_back(
@@ -254,11 +258,13 @@ void OutOfUI::RegisterTemplate() {
         ui->rvBtnGroup = ScreenTemplate::AddObject(panel, "RvBtnGroup", {0, -200}, {860, 160});
         ui->sureBtnShort = coinButton(ui->rvBtnGroup, "SureBtnShort", {-215, 0}, 400);
         ui->rvBtn = ScreenTemplate::AddButton(ui->rvBtnGroup, "RvBtn", {215, 0}, {400, 140});
+        ScreenTemplate::SetSprite(ui->rvBtn->gameObject()->GetComponent<Image>(), "ui/button_blue");
         ScreenTemplate::AddText(ui->rvBtn->gameObject(), "Text", "Free", {-90, 0}, {200, 100});
         ui->rvTimeCountTexts.push_back(ScreenTemplate::AddText(ui->rvBtn->gameObject(), "Time", "", {100, 0}, {180, 100}));
         ui->lightningTexts.push_back(ScreenTemplate::AddText(panel, "LightningCount", "", {0, 80}, {200, 60}));
-        ui->GoldenPassBottomWidget = ScreenTemplate::AddButton(panel, "GoldenPassBottomWidget", {0, -520}, {800, 140})
-                                         ->gameObject();
+        Button* passBtn = ScreenTemplate::AddButton(panel, "GoldenPassBottomWidget", {0, -520}, {800, 140});
+        ScreenTemplate::SetSprite(passBtn->gameObject()->GetComponent<Image>(), "ui/button_yellow");
+        ui->GoldenPassBottomWidget = passBtn->gameObject();
         ui->GoldenPassBottomWidget->SetActive(false);
         return t.root;
     });

@@ -64,6 +64,10 @@ std::shared_ptr<Sprite> ScreenTemplate::FindSprite(std::string_view path) {
 bool ScreenTemplate::SetSprite(Image* image, std::string_view path) {
     auto sprite = image ? FindSprite(path) : nullptr;
     if (!sprite) return false;
+    // A sprite with edges that keep their size is drawn sliced.
+    const Vector4 b = sprite->border();
+    if (image->type() == Image::Type::Simple && (b.x > 0 || b.y > 0 || b.z > 0 || b.w > 0))
+        image->setType(Image::Type::Sliced);
     image->setSprite(std::move(sprite));
     return true;
 }

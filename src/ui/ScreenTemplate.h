@@ -32,7 +32,8 @@ public:
     /// The sprite at `path` ("ui/slot": an atlas under Textures/, "/", a sprite); null when the
     /// atlas or the sprite is missing.
     static std::shared_ptr<Engine::Sprite> FindSprite(std::string_view path);
-    /// Gives `image` the sprite at `path`; false (the image as it was) when it is missing.
+    /// Gives `image` the sprite at `path`, sliced when the sprite has edges that keep their size;
+    /// false (the image as it was) when it is missing.
     static bool SetSprite(Engine::Image* image, std::string_view path);
     /// A button on an image.
     static Engine::Button* AddButton(Engine::GameObject* parent, std::string_view name, Engine::Vector2 position,

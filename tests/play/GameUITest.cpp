@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "board/BoardWorld.h"
+#include "board/OutlineCameraComponent.h"
 #include "core/event/YarvEventManager.h"
 #include "core/util/AudioMng.h"
 #include "engine/Debug.h"
@@ -768,6 +769,23 @@ TEST_F(GameUITest, TheTopBarsStarCounterCountsQueuedStarsIn) {
     Frames(100, 0.02f);
     EXPECT_EQ(stars->CollectCount, 0) << "the level-won wait would never end";
     EXPECT_EQ(stars->CountText->text(), "6");
+}
+
+TEST_F(GameUITest, TheOutlineHintIsClearedOnlyOnLevelsTwoToFive) {
+    int playing = 1;
+    GameUI::level.playingLevel = [&playing] { return playing; };
+    OpenLevel("AAAbbb");
+    OutlineCameraComponent* outline = board->outlineComponent;
+    ASSERT_TRUE(outline);
+    for (auto [levelNo, cleared] : std::vector<std::pair<int, bool>>{{1, false}, {2, true}, {5, true}, {6, false}}) {
+        SCOPED_TRACE(levelNo);
+        playing = levelNo;
+        outline->addOutlineHintTarget(BoardToy('b'));
+        const size_t hinted = outline->targetObjects.size();
+        ui->resetOutlineHint();
+        EXPECT_EQ(outline->targetObjects.size() < hinted, cleared);
+        outline->clearOutlineHintTarget();
+    }
 }
 
 TEST_F(GameUITest, FullRowPausesAndAsksForTheContinue) {

@@ -50,6 +50,8 @@ struct SpriteSpec {
     uint32_t emblemColor = 0xFFFFFF;
     /// How opaque the whole picture is (overlays that show what lies under them).
     uint8_t opacity = 255;
+    /// Edges (in pixels, the same on each side) that keep their size when the sprite is stretched.
+    int border = 0;
 };
 
 struct AtlasSpec {
@@ -274,11 +276,13 @@ void WriteAtlas(const AtlasSpec& atlas, const fs::path& out, const stbtt_fontinf
         const SpriteSpec& s = atlas.sprites[i];
         DrawSprite(canvas, places[i].x, places[i].y, s, font);
         // Sprite rectangles count from the bottom of the picture.
-        sprites.push_back({{"name", s.name},
-                           {"x", places[i].x},
-                           {"y", height - places[i].y - s.height},
-                           {"width", s.width},
-                           {"height", s.height}});
+        nlohmann::json entry = {{"name", s.name},
+                                {"x", places[i].x},
+                                {"y", height - places[i].y - s.height},
+                                {"width", s.width},
+                                {"height", s.height}};
+        if (s.border > 0) entry["border"] = {s.border, s.border, s.border, s.border};
+        sprites.push_back(std::move(entry));
     }
     fs::create_directories(out / "Textures");
     std::string png = (out / "Textures" / (atlas.name + ".png")).string();
@@ -498,9 +502,12 @@ std::vector<AtlasSpec> Atlases(const std::vector<std::string>& boosterIcons) {
     locked.emblemColor = 0xCFD8DC;
     ui.sprites.push_back(locked);
     // Dialog panels by the level's difficulty, and the knob of an on/off switch.
-    ui.sprites.push_back({"panel_normal", 256, 256, Shape::Round, 0x384A6B, ""});
-    ui.sprites.push_back({"panel_hard", 256, 256, Shape::Round, 0x75333D, ""});
-    ui.sprites.push_back({"panel_extreme", 256, 256, Shape::Round, 0x572975, ""});
+    for (auto [name, color] : {std::pair{"dialog_Normal", 0x384A6Bu}, {"dialog_Hard", 0x75333Du}, {"dialog_Extreme", 0x572975u}})
+        ui.sprites.push_back({name, 256, 256, Shape::Round, color, ""});
+    // Panels keep their round corners at any size.
+    for (SpriteSpec& s : ui.sprites)
+        if (s.name == "panel" || s.name == "panel_dark" || s.name.rfind("dialog_", 0) == 0) s.border = 64;
+    ui.sprites.push_back({"clear_row", 128, 128, Shape::Round, 0xFF7043, "-3"});
     ui.sprites.push_back({"knob", 96, 96, Shape::Circle, 0xECEFF1, ""});
     SpriteSpec ice{"ice", 150, 40, Shape::Round, 0x81D4FA, ""};
     ice.opacity = 140;
