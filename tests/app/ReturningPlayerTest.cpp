@@ -1,0 +1,174 @@
+// A player who comes back: what the records hold after a win, a loss and a restart of the game.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <set>
+#include <string>
+
+#include "app/StartWiring.h"
+#include "board/GroundMgr.h"
+#include "board/GroundView.h"
+#include "board/MatchLogic.h"
+#include "board/Toy.h"
+#include "board/ToyTemplates.h"
+#include "data/DataMng.h"
+#include "data/OtherData.h"
+#include "engine/Application.h"
+#include "engine/EngineLoop.h"
+#include "engine/Scene.h"
+#include "platform/RemoteConfigService.h"
+#include "play/GameCtrl.h"
+#include "play/LevelClearStarMultiUI.h"
+#include "play/LevelClearUI.h"
+#include "play/LevelFailUI.h"
+#include "play/OutOfUI.h"
+#include "shell/GameStart.h"
+#include "shell/LogicMng.h"
+#include "support/EngineTest.h"
+#include "ui/UIManager.h"
+#include "ui/UIName.h"
+
+namespace {
+
+struct Counters {
+    int level = 0, cash = 0, stars = 0, lives = 0;
+    std::array<int, 7> items{};
+    std::vector<int> guides;
+    bool operator==(const Counters&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& o, const Counters& c) {
+    o << "level " << c.level << " cash " << c.cash << " stars " << c.stars << " lives " << c.lives << " items";
+    for (int n : c.items) o << ' ' << n;
+    o << " guides";
+    for (int n : c.guides) o << ' ' << n;
+    return o;
+}
+
+class ReturningPlayerTest : public TestSupport::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        FreshProcess();
+    }
+    void TearDown() override {
+        LogicMng::Reset();
+        EngineTest::TearDown();
+    }
+    void FreshProcess() {
+        Engine::EngineLoop::Reset();
+        Engine::Application::SetResourcesPath(TestSupport::BuildResources());
+        Engine::Application::SetPersistentDataPath(dataDir);
+        LogicMng::Reset();
+        GameStart::IsStarted = false;
+        GameStart::isFirstOpen = false;
+        GameStart::failure.reset();
+        Platform::RemoteConfigService::Install(std::make_unique<Platform::LocalRemoteConfigService>());
+        App::StartWiring::Install();
+        ToyTemplates::Install();
+    }
+    static Orvane::UI::UIManager* Screens() { return Orvane::UI::UIManager::Instance.get(); }
+    static GameCtrl& ctrl() { return GameCtrl::Instance(); }
+    static Counters Now() {
+        auto& p = *DataMng::Instance().PlayerData;
+        Counters c;
+        c.level = p.Level;
+        c.cash = p.Cash;
+        c.stars = p.StarCount;
+        c.lives = p.getCurrentLife();
+        for (size_t i = 0; i < c.items.size(); ++i) c.items[i] = p.ItemNums[i];
+        c.guides = DataMng::Instance().OtherData->GuideSteps;
+        return c;
+    }
+    static void PickEveryGoal() {
+        MatchLogic* rules = MatchLogic::instance;
+        ASSERT_TRUE(rules);
+        GroundView* board = GroundMgr::Instance ? GroundMgr::Instance->GetGroundView() : nullptr;
+        ASSERT_TRUE(board);
+        const int level = ctrl().PlayingLevel;
+        auto playing = [&] { return ctrl().isGaming && ctrl().PlayingLevel == level; };
+        for (int round = 0; round < 50 && playing() && !rules->checkWin(); ++round) {
+            std::string id;
+            for (const auto& [goal, left] : rules->goalsDic)
+                if (left > 0) id = goal;
+            ASSERT_FALSE(id.empty());
+            for (int index : rules->FindFromGround(id, 3)) {
+                StepUntil([] { return GameCtrl::Instance().isGamingTouch; }, 300);
+                Toy* toy = board->FindToy(index);
+                ASSERT_TRUE(toy);
+                board->onSelectToy(toy);
+                Frames(3);
+            }
+            Frames(60);
+        }
+    }
+    /// Fills the row with toys of which no three are alike.
+    static void FillTheRow() {
+        MatchLogic* rules = MatchLogic::instance;
+        GroundView* board = GroundMgr::Instance->GetGroundView();
+        std::map<std::string, int> taken;
+        for (int n = 0; n < 40 && ctrl().isGaming && !Screens()->GetUIByName(UIName::OutOfUI); ++n) {
+            StepUntil([] { return GameCtrl::Instance().isGamingTouch || Screens()->GetUIByName(UIName::OutOfUI); }, 300);
+            if (Screens()->GetUIByName(UIName::OutOfUI)) break;
+            Toy* pick = nullptr;
+            for (int index : rules->groundIndexList) {
+                Toy* t = board->FindToy(index);
+                if (t && t->toyItem && taken[t->toyItem->id] < 2) {
+                    pick = t;
+                    break;
+                }
+            }
+            ASSERT_TRUE(pick);
+            ++taken[pick->toyItem->id];
+            board->onSelectToy(pick);
+            Frames(20);
+        }
+    }
+    void StartHome() {
+        Engine::Scene::Instance().LoadSceneNow(0);
+        StepUntil([] { return Screens()->GetTopUIName() == "MainUI"; }, 1500);
+    }
+};
+
+TEST_F(ReturningPlayerTest, AWinAndALossAreWhatTheNextStartReads) {
+    Engine::Scene::Instance().LoadSceneNow(0);
+    StepUntil([] { return ctrl().StateName() == "Running"; }, 1500);
+    const Counters fresh = Now();
+    PickEveryGoal();
+    StepUntil([] { return Screens()->GetUIByName(UIName::LevelClearStarMultiUI) || Screens()->GetUIByName(UIName::LevelClearUI); }, 900);
+    Frames(60);
+    const Counters won = Now();
+    EXPECT_EQ(won.level, 2);
+    EXPECT_EQ(won.lives, fresh.lives) << "a win costs no life";
+    EXPECT_GT(won.stars, fresh.stars);
+
+    FreshProcess();
+    StartHome();
+    EXPECT_EQ(Now(), won) << "fresh " << fresh;
+
+    // A loss from the home screen's start: the row fills, the continue is declined, the level is lost.
+    ctrl().startPuzzle();
+    StepUntil([] { return ctrl().StateName() == "Running"; }, 1500);
+    // A start takes a life unless the lives are unlimited (as a new player's are for a while).
+    const int cost = DataMng::Instance().PlayerData->isUnlimitedLifeTime() ? 0 : 1;
+    EXPECT_EQ(Now().lives, won.lives - cost);
+    FillTheRow();
+    StepUntil([] { return Screens()->GetUIByName(UIName::OutOfUI) != nullptr; }, 600);
+    auto* offer = dynamic_cast<OutOfUI*>(Screens()->GetUIByName(UIName::OutOfUI));
+    ASSERT_TRUE(offer);
+    Frames(30);
+    auto cancel = offer->cancelAction;
+    ASSERT_TRUE(cancel);
+    cancel();
+    StepUntil([] { return Screens()->GetUIByName(UIName::LevelFailUI) != nullptr; }, 600);
+    Frames(30);
+    const Counters lost = Now();
+    EXPECT_EQ(lost.lives, won.lives - cost);
+    EXPECT_EQ(lost.level, 2);
+
+    FreshProcess();
+    StartHome();
+    EXPECT_EQ(Now(), lost);
+}
+
+} // namespace
