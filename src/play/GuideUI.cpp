@@ -516,10 +516,16 @@ void GuideUI::RegisterTemplate() {
         ui->WithButtonPanel = panel("WithButtonPanel", {960, 420}, ui->WithButtonTxt);
         ui->WithButtonTxt->transform()->setLocalPosition({0, 50, 0});
         ui->WithButtonOKBtn = ScreenTemplate::AddButton(ui->WithButtonPanel, "OKBtn", {0, -140}, {300, 110});
+        ScreenTemplate::SetSprite(ui->WithButtonOKBtn->gameObject()->GetComponent<Image>(), "ui/button_green");
         ScreenTemplate::AddText(ui->WithButtonOKBtn->gameObject(), "Label", "OK", {0, 0}, {300, 110});
         ui->WithOutButtonPanel = panel("WithOutButtonPanel", {960, 300}, ui->WithOutButtonTxt);
+        // The arrow panel is placed by its top-left part: its message hangs below and right of the
+        // goal card, and its arrow points back up at the card.
         ui->WithArrowPanel = panel("WithArrowPanel", {700, 300}, ui->WithArrowTxt);
-        ScreenTemplate::AddImage(ui->WithArrowPanel, "Arrow", {-250, 190}, {80, 80})->setRaycastTarget(false);
+        if (auto* rect = dynamic_cast<RectTransform*>(ui->WithArrowPanel->transform())) rect->setPivot({0.15f, 1.0f});
+        auto* arrow = ScreenTemplate::AddImage(ui->WithArrowPanel, "Arrow", {-300, 220}, {80, 80});
+        arrow->setRaycastTarget(false);
+        ScreenTemplate::SetSprite(arrow, "ui/arrow");
         // The hand takes taps of its own (special-toy steps) while the overlay lets the rest through.
         ui->HandObj = ScreenTemplate::AddObject(t.root, "Hand", {0, 0}, {160, 160});
         auto* handGroup = ui->HandObj->AddComponent<CanvasGroup>();

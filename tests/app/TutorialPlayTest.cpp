@@ -374,6 +374,13 @@ TEST_F(TutorialPlayTest, TheGoalGuideFollowsTheFirstMatchOfItsLevelAndEndsOnATap
     Vector3 arrow = ui->WithArrowPanel->transform()->localPosition();
     EXPECT_NEAR(arrow.x - cardLocal.x, 100, 0.5f);
     EXPECT_NEAR(arrow.y - cardLocal.y, -130, 0.5f);
+    // Its message leaves the card it points at in sight.
+    auto* panelRect = dynamic_cast<RectTransform*>(ui->WithArrowPanel->transform());
+    ASSERT_NE(panelRect, nullptr);
+    auto corners = panelRect->GetWorldCorners();
+    Vector3 at = card->transform()->position();
+    EXPECT_FALSE(at.x > corners[0].x && at.x < corners[2].x && at.y > corners[0].y && at.y < corners[2].y)
+        << "the message covers the goal card";
 
     double left = GameCtrl::Instance().timeMgr.GetGameLeftTime();
     Frames(30);

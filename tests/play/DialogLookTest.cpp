@@ -93,7 +93,8 @@ protected:
 };
 
 TEST_F(DialogLook, EveryTextReadsOverWhatLiesBehindIt) {
-    for (std::string_view screen : {UIName::BuyItemUI}) {
+    for (std::string_view screen : {UIName::BuyItemUI, UIName::OutOfUI, UIName::LevelFailUI, UIName::PauseUI,
+                                    UIName::LevelQuitUI, UIName::LevelStartUI, UIName::GuideUI}) {
         SCOPED_TRACE(screen);
         auto* ui = UIHelp::Open(screen);
         ASSERT_NE(ui, nullptr);

@@ -487,7 +487,9 @@ std::vector<AtlasSpec> Atlases(const std::vector<std::string>& boosterIcons) {
         {"toggle_on", 120, 64, Shape::Bar, 0x43A047, ""},        {"toggle_off", 120, 64, Shape::Bar, 0x9E9E9E, ""},
         {"tab", 200, 80, Shape::Round, 0x5C6BC0, ""},            {"tab_selected", 200, 80, Shape::Round, 0xFF8F00, ""},
         {"chest", 160, 140, Shape::Round, 0x8D6E63, "[ ]"},      {"gift", 128, 128, Shape::Round, 0xEC407A, "+"},
-        /* the tutorial hand: light blue, apart from every toy colour */ {"hand", 120, 140, Shape::Round, 0x81D4FA, "v"},         {"cup", 128, 128, Shape::Shield, 0xFFB300, "1"},         {"medal", 96, 96, Shape::Circle, 0xFFB300, "1"},
+        // The tutorial hand is light blue, apart from every toy colour.
+        {"hand", 120, 140, Shape::Round, 0x81D4FA, "v"},         {"arrow", 80, 80, Shape::Diamond, 0xFF7043, "^"},
+        {"cup", 128, 128, Shape::Shield, 0xFFB300, "1"},         {"medal", 96, 96, Shape::Circle, 0xFFB300, "1"},
         {"vs", 160, 160, Shape::Diamond, 0xE53935, "VS"},        {"board_frame", 256, 256, Shape::Round, 0xA1887F, ""},
     };
     for (const Named& n : uiSprites) ui.sprites.push_back({n.name, n.w, n.h, n.shape, n.color, n.label});
