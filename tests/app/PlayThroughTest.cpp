@@ -1,6 +1,8 @@
 // The real game in process: a fresh install plays its first level to the win and goes on to level 2.
 #include <gtest/gtest.h>
 
+#include "FreshProcess.h"
+
 #include "app/StartWiring.h"
 #include "board/GroundMgr.h"
 #include "board/GroundView.h"
@@ -27,17 +29,7 @@ class PlayThroughTest : public TestSupport::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        Engine::EngineLoop::Reset();
-        Engine::Application::SetResourcesPath(TestSupport::BuildResources());
-        Engine::Application::SetPersistentDataPath(dataDir);
-        LogicMng::Reset();
-        GameStart::IsStarted = false;
-        GameStart::isFirstOpen = false;
-        GameStart::failure.reset();
-        Platform::RemoteConfigService::Install(std::make_unique<Platform::LocalRemoteConfigService>());
-        App::StartWiring::Install();
-        // As the launcher does: the catalogue's toy templates come from the toy models.
-        ToyTemplates::Install();
+        TestSupport::FreshGameProcess(dataDir);
     }
     void TearDown() override {
         LogicMng::Reset();

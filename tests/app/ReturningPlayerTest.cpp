@@ -1,6 +1,8 @@
 // A player who comes back: what the records hold after a win, a loss and a restart of the game.
 #include <gtest/gtest.h>
 
+#include "FreshProcess.h"
+
 #include <array>
 #include <set>
 #include <string>
@@ -55,18 +57,7 @@ protected:
         LogicMng::Reset();
         EngineTest::TearDown();
     }
-    void FreshProcess() {
-        Engine::EngineLoop::Reset();
-        Engine::Application::SetResourcesPath(TestSupport::BuildResources());
-        Engine::Application::SetPersistentDataPath(dataDir);
-        LogicMng::Reset();
-        GameStart::IsStarted = false;
-        GameStart::isFirstOpen = false;
-        GameStart::failure.reset();
-        Platform::RemoteConfigService::Install(std::make_unique<Platform::LocalRemoteConfigService>());
-        App::StartWiring::Install();
-        ToyTemplates::Install();
-    }
+    void FreshProcess() { TestSupport::FreshGameProcess(dataDir); }
     static Orvane::UI::UIManager* Screens() { return Orvane::UI::UIManager::Instance.get(); }
     static GameCtrl& ctrl() { return GameCtrl::Instance(); }
     static Counters Now() {

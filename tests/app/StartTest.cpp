@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "FreshProcess.h"
+
 #include "ads/AdLogic.h"
 #include "core/track/AdTrackEvents.h"
 #include "app/StartWiring.h"
@@ -48,18 +50,9 @@ protected:
     }
     // What a new process starts with (the saved records stay in the data folder).
     void FreshProcess() {
-        Engine::EngineLoop::Reset();
-        Engine::Application::SetResourcesPath(TestSupport::BuildResources());
-        Engine::Application::SetPersistentDataPath(dataDir);
-        LogicMng::Reset();
-        GameStart::IsStarted = false;
-        GameStart::isFirstOpen = false;
-        GameStart::failure.reset();
-        NotificationManager::unregisterCount = NotificationManager::registerCount = 0;
         auto service = std::make_unique<Platform::LocalRemoteConfigService>();
         remote = service.get();
-        Platform::RemoteConfigService::Install(std::move(service));
-        App::StartWiring::Install();
+        TestSupport::FreshGameProcess(dataDir, std::move(service), false);
     }
     // Builds the start scene and listens to the loading progress and the app-open record.
     void Launch() {

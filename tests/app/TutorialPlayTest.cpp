@@ -3,6 +3,8 @@
 // guides of the level-start and fail dialogs played by taps on their lifted toggles.
 #include <gtest/gtest.h>
 
+#include "FreshProcess.h"
+
 #include <algorithm>
 #include <initializer_list>
 #include <map>
@@ -69,19 +71,7 @@ protected:
         LogicMng::Reset();
         EngineTest::TearDown();
     }
-    void FreshProcess() {
-        EngineLoop::Reset();
-        Application::SetResourcesPath(TestSupport::BuildResources());
-        Application::SetPersistentDataPath(dataDir);
-        LogicMng::Reset();
-        GameStart::IsStarted = false;
-        GameStart::isFirstOpen = false;
-        GameStart::failure.reset();
-        NotificationManager::unregisterCount = NotificationManager::registerCount = 0;
-        Platform::RemoteConfigService::Install(std::make_unique<Platform::LocalRemoteConfigService>());
-        ToyTemplates::Install();
-        App::StartWiring::Install();
-    }
+    void FreshProcess() { TestSupport::FreshGameProcess(dataDir); }
     void StartAndEnter() {
         bool opened = false;
         Scene::Instance().LoadSceneNow(0);
