@@ -5,7 +5,24 @@
 #include "data/DataMng.h"
 #include "data/ItemType.h"
 #include "play/GameCtrl.h"
+#include "engine/ui/Text.h"
 #include "play/LevelStartUI.h"
+#include "ui/UIHelp.h"
+#include "ui/UIName.h"
+
+void MainPage::OnEnable() {
+    canClick = true;
+    if (levelText) levelText->setText(std::to_string(DataMng::Instance().PlayerData->Level));
+}
+
+void MainPage::onPlayBtnClick() {
+    if (!canClick) return;
+    if (!DataMng::Instance().PlayerData->checkLife(1)) {
+        UIHelp::Open(UIName::LifeBuyUI);
+        return;
+    }
+    checkLevelStartUI();
+}
 
 void MainPage::checkLevelStartUI() {
     GameCtrl& ctrl = GameCtrl::Instance();
@@ -28,6 +45,8 @@ void MainPage::checkLevelStartUI() {
 }
 
 void MainPage::onStartGameAction() {
+    // One start per showing: the page takes taps again when it shows next.
+    canClick = false;
     if (auto action = startGame) action();
     GameCtrl::Instance().startPuzzle();
 }

@@ -19,7 +19,11 @@
 #include "engine/EngineLoop.h"
 #include "engine/Scene.h"
 #include "platform/RemoteConfigService.h"
+#include "home/MainPage.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/Text.h"
 #include "play/GameCtrl.h"
+#include "play/LevelStartUI.h"
 #include "play/LevelClearStarMultiUI.h"
 #include "play/LevelClearUI.h"
 #include "play/LevelFailUI.h"
@@ -27,6 +31,7 @@
 #include "shell/GameStart.h"
 #include "shell/LogicMng.h"
 #include "support/EngineTest.h"
+#include "support/UIHarness.h"
 #include "ui/UIManager.h"
 #include "ui/UIName.h"
 
@@ -137,9 +142,24 @@ TEST_F(ReturningPlayerTest, AWinAndALossAreWhatTheNextStartReads) {
     StartHome();
     EXPECT_EQ(Now(), won) << "fresh " << fresh;
 
-    // A loss from the home screen's start: the row fills, the continue is declined, the level is lost.
-    ctrl().startPuzzle();
+    // The home screen shows the level to play, and its play button starts it (through the
+    // level-start dialog where one is due).
+    auto* home = Screens()->GetUIByName(UIName::MainUI);
+    ASSERT_TRUE(home);
+    auto* page = home->gameObject()->GetComponentInChildren<MainPage>();
+    ASSERT_TRUE(page && page->playBtn && page->levelText);
+    EXPECT_EQ(page->levelText->text(), "2");
+    TestSupport::Tap(page->playBtn->gameObject());
+    TestSupport::Tap(page->playBtn->gameObject());
+    StepUntil([] { return ctrl().StateName() == "Running" || Screens()->GetUIByName(UIName::LevelStartUI); }, 1500);
+    if (auto* start = dynamic_cast<LevelStartUI*>(Screens()->GetUIByName(UIName::LevelStartUI))) {
+        StepUntil([&] { return start->CanClick() && start->guideCanClick; }, 120);
+        TestSupport::Tap(start->okBtn->gameObject());
+    }
     StepUntil([] { return ctrl().StateName() == "Running"; }, 1500);
+    EXPECT_EQ(ctrl().PlayingLevel, 2);
+    EXPECT_EQ(Screens()->GetUIByName(UIName::MainUI), nullptr) << "the home screen closes as the level starts";
+    // A loss: the row fills, the continue is declined, the level is lost.
     // A start takes a life unless the lives are unlimited (as a new player's are for a while).
     const int cost = DataMng::Instance().PlayerData->isUnlimitedLifeTime() ? 0 : 1;
     EXPECT_EQ(Now().lives, won.lives - cost);

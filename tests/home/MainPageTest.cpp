@@ -1,7 +1,9 @@
 // The home page's play decision: the level-start dialog only where it is due.
 #include <gtest/gtest.h>
 
+#include "core/time/DateTimeUtil.h"
 #include "home/MainPage.h"
+#include "ui/ScreenTemplate.h"
 #include "play/LevelFlowFixture.h"
 #include "play/LevelStartUI.h"
 
@@ -57,6 +59,29 @@ TEST_F(MainPageTest, PlayOpensTheLevelStartDialogOnlyOnceAddTimeIsOpenOrOnHardLe
     StepUntil([&] { return ui->CanClick() && ui->guideCanClick; }, 120);
     DoubleTap(ui->okBtn);
     EXPECT_EQ(started, 1);
+}
+
+TEST_F(MainPageTest, PlayStartsOncePerShowingAndWithoutALifeOpensTheLivesDialog) {
+    ScreenTemplate::RegisterPlaceholder(UIName::LifeBuyUI);
+    player().Level = 13;
+    auto* page = Engine::GameObject::Create("MainPage")->AddComponent<MainPage>();
+    int started = 0;
+    page->startGame = [&] { ++started; };
+
+    player().Life = 0;
+    player().LostLifeTime = DateTimeUtil::Now();
+    page->onPlayBtnClick();
+    EXPECT_EQ(started, 0);
+    EXPECT_TRUE(IsOpen(UIName::LifeBuyUI));
+
+    player().Life = 5;
+    page->onPlayBtnClick();
+    page->onPlayBtnClick();
+    EXPECT_EQ(started, 1) << "a second tap before the page closes starts nothing";
+    page->gameObject()->SetActive(false);
+    page->gameObject()->SetActive(true);
+    page->onPlayBtnClick();
+    EXPECT_EQ(started, 2) << "the page takes taps again when it shows next";
 }
 
 } // namespace
