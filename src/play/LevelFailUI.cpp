@@ -135,14 +135,7 @@ void LevelFailUI::RegisterTemplate() {
         t.AddAnimator(0.25f, 0.2f);
         GameObject* panel = t.Panel("Panel", 900, 1300);
         ScreenTemplate::SetSprite(panel->GetComponent<Image>(), "ui/dialog_Normal");
-        for (const char* badge : {"Normal", "Hard", "Extreme"}) {
-            Image* bg = ScreenTemplate::AddImage(panel, std::string("Bg") + badge, {0, 0}, {900, 1300});
-            ScreenTemplate::SetSprite(bg, std::string("ui/dialog_") + badge);
-            ui->bgArr.push_back(bg->gameObject());
-            ui->titleArr.push_back(
-                ScreenTemplate::AddText(panel, std::string("Title") + badge, "LEVEL FAILED", {0, 560}, {700, 100})
-                    ->gameObject());
-        }
+        ui->AddBadgeArt(panel, {900, 1300}, "LEVEL FAILED", {0, 560}, {700, 100});
         ui->levelText = ScreenTemplate::AddText(panel, "LevelText", "", {0, 460}, {600, 80});
         ui->lifeNode = ScreenTemplate::AddObject(panel, "LifeNode", {0, 300}, {600, 160});
         ScreenTemplate::SetSprite(ScreenTemplate::AddImage(ui->lifeNode, "Heart", {-100, 0}, {140, 140}), "ui/life");

@@ -75,15 +75,7 @@ void LevelQuitUI::RegisterTemplate() {
         t.AddAnimator(0.25f, 0.2f);
         GameObject* panel = t.Panel("Panel", 900, 1100);
         ScreenTemplate::SetSprite(panel->GetComponent<Image>(), "ui/dialog_Normal");
-        for (const char* badge : {"Normal", "Hard", "Extreme"}) {
-            Image* bg = ScreenTemplate::AddImage(panel, std::string("Bg") + badge, {0, 0}, {900, 1100});
-            ScreenTemplate::SetSprite(bg, std::string("ui/dialog_") + badge);
-            ui->bgArr.push_back(bg->gameObject());
-            Text* title = ScreenTemplate::AddText(panel, std::string("Title") + badge, "ARE YOU SURE?", {0, 460},
-                                                  {760, 100});
-            ui->titleTextArr.push_back(title);
-            ui->titleArr.push_back(title->gameObject());
-        }
+        ui->titleTextArr = ui->AddBadgeArt(panel, {900, 1100}, "ARE YOU SURE?", {0, 460}, {760, 100});
         ScreenTemplate::AddText(panel, "Desc", "If you quit now you will lose:", {0, 300}, {800, 80});
         ui->LastChanceItemWidget = LastChanceItemWidget::Build(panel, {0, 120});
         ui->crownSprites = ui->LastChanceItemWidget->crownSprites;

@@ -173,14 +173,7 @@ void LevelStartUI::BuildTree(GameObject* root, LevelStartUI* ui) {
     Image* panelImage = ScreenTemplate::AddImage(root, "Panel", {0, 0}, {900, 1200});
     ScreenTemplate::SetSprite(panelImage, "ui/dialog_Normal");
     GameObject* panel = panelImage->gameObject();
-    for (const char* badge : {"Normal", "Hard", "Extreme"}) {
-        Image* bg = ScreenTemplate::AddImage(panel, std::string("Bg") + badge, {0, 0}, {900, 1200});
-        ScreenTemplate::SetSprite(bg, std::string("ui/dialog_") + badge);
-        ui->bgArr.push_back(bg->gameObject());
-        Text* title = ScreenTemplate::AddText(panel, std::string("Title") + badge, "", {0, 520}, {700, 100});
-        ui->levelTextArr.push_back(title);
-        ui->titleArr.push_back(title->gameObject());
-    }
+    ui->levelTextArr = ui->AddBadgeArt(panel, {900, 1200}, "", {0, 520}, {700, 100});
     ui->addition1Arr.push_back(ScreenTemplate::AddText(panel, "BadgeNormal", "", {0, 420}, {500, 70})->gameObject());
     ui->addition1Arr.push_back(
         ScreenTemplate::AddText(panel, "BadgeHard", "Hard Level", {0, 420}, {500, 70})->gameObject());

@@ -229,14 +229,7 @@ void OutOfUI::RegisterTemplate() {
         t.AddAnimator(0.25f, 0.2f);
         GameObject* panel = t.Panel("Panel", 900, 1300);
         ScreenTemplate::SetSprite(panel->GetComponent<Image>(), "ui/dialog_Normal");
-        for (const char* badge : {"Normal", "Hard", "Extreme"}) {
-            Image* bg = ScreenTemplate::AddImage(panel, std::string("Bg") + badge, {0, 0}, {900, 1300});
-            ScreenTemplate::SetSprite(bg, std::string("ui/dialog_") + badge);
-            ui->bgArr.push_back(bg->gameObject());
-            Text* title = ScreenTemplate::AddText(panel, std::string("Title") + badge, "", {0, 560}, {760, 100});
-            ui->titleTextArr.push_back(title);
-            ui->titleArr.push_back(title->gameObject());
-        }
+        ui->titleTextArr = ui->AddBadgeArt(panel, {900, 1300}, "", {0, 560}, {760, 100});
         ui->closeBtn = ScreenTemplate::AddButton(panel, "CloseBtn", {400, 610}, {90, 90});
         ScreenTemplate::SetSprite(ui->closeBtn->gameObject()->GetComponent<Image>(), "ui/button_close");
         GameObject* widgets = ScreenTemplate::AddObject(panel, "Widgets", {0, 240}, {800, 260});

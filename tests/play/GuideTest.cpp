@@ -324,20 +324,26 @@ TEST_F(GuideTest, DialogFindersNameTheOpenDialogsTogglesAndNothingOnceItCloses) 
     }
 }
 
+// A dialog that holds its buttons a second before its tutorial step: left open, closed during the
+// second, or closed and opened again; how often it sends its tutorial event.
+struct HoldCase {
+    const char* what;
+    bool closeDuringTheWait, openAgain;
+    int sends;
+};
+constexpr HoldCase kHoldCases[] = {
+    {"left open", false, false, 1}, {"closed", true, false, 0}, {"opened again", true, true, 1}};
+struct EventCounter {
+    int n = 0;
+    void On(BaseEventParams*) { ++n; }
+};
+
 TEST_F(GuideTest, TheLevelStartDialogHoldsItsButtonsASecondThenStartsItsGuideOnce) {
-    struct Case {
-        const char* what;
-        bool closeDuringTheWait, openAgain;
-        int sends;
-    } cases[] = {{"left open", false, false, 1}, {"closed", true, false, 0}, {"opened again", true, true, 1}};
-    struct Counter {
-        int n = 0;
-        void On(BaseEventParams*) { ++n; }
-    } sent;
-    Orvane::EventManager::YarvEventHandle handle(&sent, &Counter::On);
+    EventCounter sent;
+    Orvane::EventManager::YarvEventHandle handle(&sent, &EventCounter::On);
     YarvEventManager::Instance().RegisterEventMessage(YarvEventName::GuideLevelStartUI, handle);
     DataMng::Instance().PlayerData->Level = 14;
-    for (const auto& c : cases) {
+    for (const auto& c : kHoldCases) {
         SCOPED_TRACE(c.what);
         sent.n = 0;
         int started = 0;
@@ -368,21 +374,13 @@ TEST_F(GuideTest, TheLevelStartDialogHoldsItsButtonsASecondThenStartsItsGuideOnc
 }
 
 TEST_F(GuideTest, TheFailDialogHoldsItsTogglesASecondThenStartsItsGuideOnlyIfStillOpen) {
-    struct Case {
-        const char* what;
-        bool closeDuringTheWait, openAgain;
-        int sends;
-    } cases[] = {{"left open", false, false, 1}, {"closed", true, false, 0}, {"opened again", true, true, 1}};
-    struct Counter {
-        int n = 0;
-        void On(BaseEventParams*) { ++n; }
-    } sent;
-    Orvane::EventManager::YarvEventHandle handle(&sent, &Counter::On);
+    EventCounter sent;
+    Orvane::EventManager::YarvEventHandle handle(&sent, &EventCounter::On);
     YarvEventManager::Instance().RegisterEventMessage(YarvEventName::GuideLevelFailUI, handle);
     DataMng::Instance().PlayerData->Level = 14;
     ctrl().failType = FAIL_TYPE::TIME;
     ctrl().failCount = 1;
-    for (const auto& c : cases) {
+    for (const auto& c : kHoldCases) {
         SCOPED_TRACE(c.what);
         sent.n = 0;
         auto* ui = dynamic_cast<LevelFailUI*>(UIHelp::Open(UIName::LevelFailUI));
