@@ -10,14 +10,9 @@
 
 void CloudDataSelectUI::Awake() {
     BaseUI::Awake();
-    auto bind = [](Engine::Button* btn, std::function<void()> fn) {
-        if (!btn) return;
-        btn->onClick.RemoveAllListeners();
-        btn->onClick.AddListener(std::move(fn));
-    };
-    bind(saveBtn.get(), [this] { onSaveBtnClick().Forget(); });
-    bind(loadBtn.get(), [this] { onLoadBtnClick(); });
-    bind(closeBtn.get(), [this] {
+    UIHelp::SetOnClick(saveBtn.get(), [this] { onSaveBtnClick().Forget(); });
+    UIHelp::SetOnClick(loadBtn.get(), [this] { onLoadBtnClick(); });
+    UIHelp::SetOnClick(closeBtn.get(), [this] {
         if (!canClick) return;
         canClick = false;
         closeUI();

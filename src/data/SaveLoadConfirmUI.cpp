@@ -16,19 +16,14 @@ void Show(Engine::GameObject* o, bool on) {
 
 void SaveLoadConfirmUI::Awake() {
     BaseUI::Awake();
-    auto bind = [](Engine::Button* btn, std::function<void()> fn) {
-        if (!btn) return;
-        btn->onClick.RemoveAllListeners();
-        btn->onClick.AddListener(std::move(fn));
-    };
     auto close = [this] {
         if (!canClick) return;
         canClick = false;
         closeUI();
     };
-    bind(okBtn.get(), [this] { onOkBtnClick().Forget(); });
-    bind(cancelBtn.get(), close);
-    bind(closeBtn.get(), close);
+    UIHelp::SetOnClick(okBtn.get(), [this] { onOkBtnClick().Forget(); });
+    UIHelp::SetOnClick(cancelBtn.get(), close);
+    UIHelp::SetOnClick(closeBtn.get(), close);
 }
 
 void SaveLoadConfirmUI::Init(BaseEventParams* data) { BaseUI::Init(data); }

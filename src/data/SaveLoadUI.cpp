@@ -11,15 +11,10 @@
 
 void SaveLoadUI::Awake() {
     BaseUI::Awake();
-    auto bind = [](Engine::Button* btn, std::function<void()> fn) {
-        if (!btn) return;
-        btn->onClick.RemoveAllListeners();
-        btn->onClick.AddListener(std::move(fn));
-    };
-    bind(saveBtn.get(), [this] { openSelect(true).Forget(); });
-    bind(loadBtn.get(), [this] { openSelect(false).Forget(); });
-    bind(signOutBtn.get(), [this] { onSignOutBtnClick(); });
-    bind(closeBtn.get(), [this] {
+    UIHelp::SetOnClick(saveBtn.get(), [this] { openSelect(true).Forget(); });
+    UIHelp::SetOnClick(loadBtn.get(), [this] { openSelect(false).Forget(); });
+    UIHelp::SetOnClick(signOutBtn.get(), [this] { onSignOutBtnClick(); });
+    UIHelp::SetOnClick(closeBtn.get(), [this] {
         if (!canClick) return;
         canClick = false;
         closeUI();

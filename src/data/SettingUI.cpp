@@ -14,19 +14,15 @@
 #include "shell/AppConfig.h"
 #include "shell/LogicMng.h"
 #include "ui/ScreenTemplate.h"
+#include "ui/UIHelp.h"
 #include "ui/UIName.h"
 
 void SettingUI::Awake() {
     BaseUI::Awake();
-    auto bind = [](Engine::Button* btn, std::function<void()> fn) {
-        if (!btn) return;
-        btn->onClick.RemoveAllListeners();
-        btn->onClick.AddListener(std::move(fn));
-    };
-    bind(closeBtn.get(), [this] { onCloseBtnClick(); });
-    bind(restoreBtn.get(), [this] { onRestoreClick(); });
-    bind(contactUsBtn.get(), [this] { onContactUsClick(); });
-    bind(SaveLoadBtn.get(), [this] { OnSaveLoadBtnClick(); });
+    UIHelp::SetOnClick(closeBtn.get(), [this] { onCloseBtnClick(); });
+    UIHelp::SetOnClick(restoreBtn.get(), [this] { onRestoreClick(); });
+    UIHelp::SetOnClick(contactUsBtn.get(), [this] { onContactUsClick(); });
+    UIHelp::SetOnClick(SaveLoadBtn.get(), [this] { OnSaveLoadBtnClick(); });
 }
 
 void SettingUI::Init(BaseEventParams* data) {

@@ -5,18 +5,14 @@
 #include "engine/Prefab.h"
 #include "shell/LogicMng.h"
 #include "ui/ScreenTemplate.h"
+#include "ui/UIHelp.h"
 #include "ui/UIName.h"
 
 void SignInUI::Awake() {
     BaseUI::Awake();
-    auto bind = [](Engine::Button* btn, std::function<void()> fn) {
-        if (!btn) return;
-        btn->onClick.RemoveAllListeners();
-        btn->onClick.AddListener(std::move(fn));
-    };
-    bind(appleBtn.get(), [this] { onAppleBtnClick(); });
-    bind(facebookBtn.get(), [this] { onFacebookBtnClick(); });
-    bind(closeBtn.get(), [this] { onCloseBtnClick(); });
+    UIHelp::SetOnClick(appleBtn.get(), [this] { onAppleBtnClick(); });
+    UIHelp::SetOnClick(facebookBtn.get(), [this] { onFacebookBtnClick(); });
+    UIHelp::SetOnClick(closeBtn.get(), [this] { onCloseBtnClick(); });
 }
 
 void SignInUI::Init(BaseEventParams* data) {

@@ -23,14 +23,9 @@ using Orvane::EventManager::YarvEventManager;
 
 void LevelFailUI::Awake() {
     BaseUI::Awake();
-    auto bind = [](Button* btn, std::function<void()> fn) {
-        if (!btn) return;
-        btn->onClick.RemoveAllListeners();
-        btn->onClick.AddListener(std::move(fn));
-    };
-    bind(closeBtn, [this] { onCloseBtnClick(); });
-    bind(okBtn, [this] { onOkBtnClick(); });
-    bind(cashAddBtn, [] { UIHelp::OpenShopUIFromWithListType(OpenShopUIFrom::LevelFail, -1); });
+    UIHelp::SetOnClick(closeBtn, [this] { onCloseBtnClick(); });
+    UIHelp::SetOnClick(okBtn, [this] { onOkBtnClick(); });
+    UIHelp::SetOnClick(cashAddBtn, [] { UIHelp::OpenShopUIFromWithListType(OpenShopUIFrom::LevelFail, -1); });
 }
 
 void LevelFailUI::Init(BaseEventParams* data) {

@@ -26,14 +26,9 @@ using Orvane::EventManager::YarvEventManager;
 void LevelStartUI::Awake() {
     BaseUI::Awake();
     Ref<LevelStartUI> self(this);
-    auto bind = [](Button* btn, std::function<void()> fn) {
-        if (!btn) return;
-        btn->onClick.RemoveAllListeners();
-        btn->onClick.AddListener(std::move(fn));
-    };
-    bind(closeBtn, [this] { onCloseBtnClick(); });
-    bind(okBtn, [this] { onOkBtnClick(); });
-    bind(rankBtn, [self] {
+    UIHelp::SetOnClick(closeBtn, [this] { onCloseBtnClick(); });
+    UIHelp::SetOnClick(okBtn, [this] { onOkBtnClick(); });
+    UIHelp::SetOnClick(rankBtn, [self] {
         if (self) RunOwned(*self, [&] { self->onRankBtnClick().Forget(); });
     });
 }

@@ -3,6 +3,7 @@
 
 #include "core/event/YarvEventManager.h"
 #include "engine/Debug.h"
+#include "engine/ui/Selectable.h"
 #include "shell/YarvEventName.h"
 #include "ui/NoticeUI.h"
 #include "ui/UIManager.h"
@@ -101,4 +102,10 @@ UIHelp::BaseUI* UIHelp::OpenShopUIFromWithListType(OpenShopUIFrom from, int type
         record.Trigger();
     }
     return Open(UIName::ShopUI);
+}
+
+void UIHelp::SetOnClick(Engine::Button* button, std::function<void()> action) {
+    if (!button) return;
+    button->onClick.RemoveAllListeners();
+    button->onClick.AddListener(std::move(action));
 }

@@ -12,12 +12,17 @@
 #include "ui/UIOpenEventParams.h"
 
 class IapShopElement;
+namespace Engine {
+class Button;
+}
 
 class UIHelp {
 public:
     using BaseUI = Orvane::UI::BaseUI;
 
     static BaseUI* Open(std::string_view uiName);
+    /// Makes `action` the button's only tap handler; nothing for a missing button.
+    static void SetOnClick(Engine::Button* button, std::function<void()> action);
     /// Opens with a caller-built request (any subclass).
     static BaseUI* Open(UIOpenEventParams& openParam);
     /// Starts the close flow of the stacked screen of that name; nothing when none is stacked.
