@@ -76,16 +76,17 @@ std::string Usage() {
            "  --unpaced        step frames back to back instead of in real time (game time still\n"
            "                   advances by the frame time): fast scripted runs\n"
            "  --data-dir DIR   the data folder: the saved records (<record>.dat, a damaged one kept as\n"
-           "                   <record>.dat.bad) and the error log tessaly.log; made when missing\n"
+           "                   <record>.dat.bad) and the error log tessaly.log; made when missing; one\n"
+           "                   game at a time (tessaly.lock)\n"
            "  --resources DIR  the compiled content and settings (default: resources beside tessaly)\n"
            "  --capture FILE   with --frames N: write the window's frame N to a PNG file and stop\n"
            "Environment:\n"
            "  TESSALY_DATA_DIR  the data folder when --data-dir is not given; else $XDG_DATA_HOME/tessaly,\n"
            "                    else $HOME/.local/share/tessaly (XDG_DATA_HOME and HOME are read for it)\n"
            "  TESSALY_SETTINGS  a settings file laid over the build's settings.json and settings.local.json\n"
-           "Exit codes: 0 done, 1 no capture written, 2 bad option, setting or data folder, 70 an unexpected\n"
-           "internal error, 128+N stopped by signal N (after the summary line; Ctrl-C and SIGTERM end the\n"
-           "run after the current frame).\n";
+           "Exit codes: 0 done, 1 no capture written, 2 bad option, setting or data folder (or one in use\n"
+           "by another game), 70 an unexpected internal error, 128+N stopped by signal N (after the summary\n"
+           "line; Ctrl-C and SIGTERM end the run after the current frame).\n";
 }
 
 void RegisterScreens() {
@@ -135,11 +136,18 @@ int Run(const Options& options, const std::filesystem::path& executableDir, cons
         std::fprintf(stderr, "tessaly: %s\n", problem->c_str());
         return 2;
     }
+    // One game per data folder: a second one would write the same records.
+    if (auto problem = LockDataFolder(dataDir)) {
+        std::fprintf(stderr, "tessaly: %s\n", problem->c_str());
+        return 2;
+    }
     Debug::SetErrorLogFile(ErrorLogFile(dataDir));
     if (auto problem = CheckSettings()) {
         Debug::ReportError(*problem);
         return 2;
     }
+    // A batch a stopped game left is finished (or dropped) before any record is read.
+    Orvane::Data::StorageHelp::Recover();
 
     std::unique_ptr<Frontend> frontend;
     if (!options.headless) {
