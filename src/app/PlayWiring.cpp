@@ -4,7 +4,7 @@
 #include "board/BoardHooks.h"
 #include "home/MainUILogic.h"
 #include "league/RankLogic.h"
-#include "play/GameCtrl.h"
+#include "play/ctrl/GameCtrl.h"
 #include "shell/LogicMng.h"
 
 namespace App {
