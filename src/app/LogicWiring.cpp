@@ -123,6 +123,9 @@ void LogicWiring::Install() {
         m.constructed.push_back("PKActivityLogic");
         m.OfflinePKLogic = std::make_shared<::OfflinePKLogic>();
         m.constructed.push_back("OfflinePKLogic");
+        // The level controller's league and home page: held weakly, so they go with this owner.
+        GameCtrl::Instance().league = m.RankLogic;
+        GameCtrl::Instance().home = m.MainUILogic;
     };
     LogicMng::InitMembers = [](LogicMng& m) {
         auto step = [&m](const char* name, auto&& init) {

@@ -351,8 +351,7 @@ Task<void> GuideUI::SpecialToy(std::shared_ptr<const GuideElement> row, GuideTyp
     Show(MaskNode, false);
     std::string id = type == GuideType::Lightning ? ToyItems::SpecialItems::Lightning
                      : type == GuideType::Clock   ? ToyItems::SpecialItems::Clock
-                     : GameCtrl::services.GoldenPassItemId ? GameCtrl::services.GoldenPassItemId()
-                                                           : std::string();
+                                                 : GameCtrl::Instance().PassItemId();
     Ref<GroundView> board(game->groundView);
     Toy* target = board ? board->findSpecialToy(id) : nullptr;
     Ref<Toy> toy(target);
