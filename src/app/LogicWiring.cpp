@@ -5,14 +5,14 @@
 #include "ads/AllowTrackingLogic.h"
 #include "ads/ISImpressionLevelRevenueLogic.h"
 #include "board/HintLogic.h"
-#include "data/AccountLogic.h"
-#include "data/AvatarLogic.h"
-#include "data/CloudSaveLogic.h"
-#include "data/DataMng.h"
-#include "data/LevelStatLogic.h"
-#include "data/PlayerStatLogic.h"
-#include "data/SettingLogic.h"
-#include "data/SettingUI.h"
+#include "data/cloud/AccountLogic.h"
+#include "data/records/AvatarLogic.h"
+#include "data/cloud/CloudSaveLogic.h"
+#include "data/records/DataMng.h"
+#include "data/records/LevelStatLogic.h"
+#include "data/records/PlayerStatLogic.h"
+#include "data/records/SettingLogic.h"
+#include "data/screens/SettingUI.h"
 #include "home/CheckPopupLogic.h"
 #include "home/ChestLogic.h"
 #include "home/DailyRewardLogic.h"
@@ -30,9 +30,9 @@
 #include "levels/WinContinuityLogic.h"
 #include "pass/GActivityManagerLogic.h"
 #include "pass/GoldenPassLogic.h"
-#include "play/GameCtrl.h"
-#include "play/GuideLogic.h"
-#include "play/TimerLogic.h"
+#include "play/ctrl/GameCtrl.h"
+#include "play/guide/GuideLogic.h"
+#include "play/ctrl/TimerLogic.h"
 #include "shell/LogicMng.h"
 #include "shell/RemoteConfigLogic.h"
 #include "shop/IAPLogic.h"
@@ -123,6 +123,9 @@ void LogicWiring::Install() {
         m.constructed.push_back("PKActivityLogic");
         m.OfflinePKLogic = std::make_shared<::OfflinePKLogic>();
         m.constructed.push_back("OfflinePKLogic");
+        // The level controller's league and home page: held weakly, so they go with this owner.
+        GameCtrl::Instance().league = m.RankLogic;
+        GameCtrl::Instance().home = m.MainUILogic;
     };
     LogicMng::InitMembers = [](LogicMng& m) {
         auto step = [&m](const char* name, auto&& init) {
