@@ -15,7 +15,7 @@
 #include "board/TargetView.h"
 #include "board/Toy.h"
 #include "board/ToyTemplates.h"
-#include "data/LevelData.h"
+#include "data/records/LevelData.h"
 #include "engine/Application.h"
 #include "engine/EngineLoop.h"
 #include "engine/Files.h"
@@ -45,11 +45,12 @@ struct World {
     std::vector<ToyDataPtr> level;
     int levelNumber = 0;
     std::string error;
+    fs::path data;
 
     World() {
         EngineLoop::Reset();
         Application::SetResourcesPath(Resources());
-        fs::path data = fs::temp_directory_path() / ("tessaly-bench-board-" + std::to_string(getpid()));
+        data = fs::temp_directory_path() / ("tessaly-bench-board-" + std::to_string(getpid()));
         fs::create_directories(data);
         Application::SetPersistentDataPath(data);
         LevelReader::Reset();
@@ -100,6 +101,8 @@ struct World {
         EngineLoop::Reset();
         LevelReader::Reset();
         ToyItems::Reset();
+        std::error_code ec;
+        fs::remove_all(data, ec);
     }
     void Restart() {
         board->initGame();

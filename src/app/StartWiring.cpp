@@ -8,17 +8,19 @@
 #include "ads/ISImpressionLevelRevenueLogic.h"
 #include "analytics/FirebaseSDK.h"
 #include "analytics/TrackMng.h"
+#include "app/AdsWiring.h"
 #include "app/Launcher.h"
 #include "app/ClearScreenWiring.h"
 #include "app/LevelFlowWiring.h"
+#include "app/DataWiring.h"
 #include "app/LogicWiring.h"
 #include "app/PlayWiring.h"
-#include "data/DataMng.h"
-#include "data/DataMngHelp.h"
-#include "data/GameTable.h"
+#include "data/records/DataMng.h"
+#include "data/records/DataMngHelp.h"
+#include "data/tables/GameTable.h"
 #include "board/GroundMgr.h"
 #include "board/MatchLogic.h"
-#include "data/SettingLogic.h"
+#include "data/records/SettingLogic.h"
 #include "engine/GameObject.h"
 #include "engine/Light.h"
 #include "engine/Scene.h"
@@ -28,7 +30,7 @@
 #include "levels/BundleManager.h"
 #include "levels/ToyAssetsLoader.h"
 #include "levels/ToyItems.h"
-#include "play/GameCtrl.h"
+#include "play/ctrl/GameCtrl.h"
 #include "shell/AppConfig.h"
 #include "shell/GameConfig.h"
 #include "shell/GameStart.h"
@@ -71,9 +73,11 @@ RemoteConfigClient::Subject ReadSubject() {
 void StartWiring::Install() {
     RegisterScreens();
     LogicWiring::Install();
+    DataWiring::Install();
     PlayWiring::Install();
     ClearScreenWiring::Install();
     LevelFlowWiring::Install();
+    AdsWiring::Install();
     RemoteConfigClient::ReadSubject = ReadSubject;
     PlayerData::UpdateLogicCashToDisplay = [] { UIHelp::UpdateLogicCashToDisplay(); };
     UIHelp::GetShopListType = [] { return LogicMng::Instance().ShopLogic->NowShowListType; };
@@ -91,6 +95,7 @@ void StartWiring::Install() {
     s.InitAds = [] {
         Orvane::Ad::ISConfig is = GameStart::GetISConfig();
         is.IsDebug = AppConfig::IsDebug();
+        AdsWiring::InstallSdks();
         AdMng::Instance().Init(DataMng::Instance().PlayerData->Id(), is, GameStart::GetAdMobConfig());
     };
     s.InitCrossPromotion = [] {
