@@ -21,7 +21,7 @@
 #include "analytics/FirebaseLocalData.h"
 #include "core/storage/StorageHelp.h"
 #include "core/time/NTPLocalTimeData.h"
-#include "data/DataMng.h"
+#include "data/records/DataMng.h"
 #include "engine/Application.h"
 #include "engine/Files.h"
 #include "shell/RemoteConfigLocalData.h"
