@@ -121,6 +121,8 @@ void LogicWiring::Install() {
         m.constructed.push_back("AvatarLogic");
         m.PKActivityLogic = std::make_shared<::PKActivityLogic>();
         m.constructed.push_back("PKActivityLogic");
+        // The scheduler asks the versus event for its windows through its seam.
+        m.GActivityManagerLogic->versusActivityInfo = m.PKActivityLogic;
         m.OfflinePKLogic = std::make_shared<::OfflinePKLogic>();
         m.constructed.push_back("OfflinePKLogic");
     };

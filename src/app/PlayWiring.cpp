@@ -4,6 +4,7 @@
 #include "board/BoardHooks.h"
 #include "home/MainUILogic.h"
 #include "league/RankLogic.h"
+#include "pass/GActivityManagerLogic.h"
 #include "play/GameCtrl.h"
 #include "shell/LogicMng.h"
 
@@ -12,6 +13,9 @@ namespace {
 
 void InstallServices() {
     GameCtrl::Services& s = GameCtrl::services;
+    s.InitActivityInfo = [] {
+        if (auto& scheduler = LogicMng::Instance().GActivityManagerLogic) scheduler->InitActivityInfo();
+    };
     s.RankAddGameScoreLocal = [](int score) {
         if (auto& rank = LogicMng::Instance().RankLogic) rank->RankAddGameScoreLocal(score);
     };
