@@ -5,7 +5,7 @@
 #include "home/MainUILogic.h"
 #include "league/RankLogic.h"
 #include "pass/GActivityManagerLogic.h"
-#include "play/GameCtrl.h"
+#include "play/ctrl/GameCtrl.h"
 #include "shell/LogicMng.h"
 
 namespace App {

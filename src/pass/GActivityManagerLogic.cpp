@@ -5,7 +5,7 @@
 #include <string>
 
 #include "core/util/Util.h"
-#include "data/DataMng.h"
+#include "data/records/DataMng.h"
 #include "engine/Debug.h"
 #include "pass/GoldenPassLogic.h"
 #include "pass/SeasonTime.h"

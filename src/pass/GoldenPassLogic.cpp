@@ -5,11 +5,11 @@
 #include <string>
 
 #include "core/track/PassTrackEvents.h"
-#include "data/DataMng.h"
-#include "data/GameTable.h"
-#include "data/GoldenPassItemTable.h"
-#include "data/IapShopTable.h"
-#include "data/PlayerData.h"
+#include "data/records/DataMng.h"
+#include "data/tables/GameTable.h"
+#include "data/tables/GoldenPassItemTable.h"
+#include "data/tables/IapShopTable.h"
+#include "data/records/PlayerData.h"
 #include "engine/Debug.h"
 #include "pass/GActivityManagerLogic.h"
 #include "pass/SeasonTime.h"

@@ -4,8 +4,8 @@
 #include <memory>
 
 #include "core/time/DateTime.h"
-#include "data/InventoryItemType.h"
-#include "data/PassData.h"
+#include "data/tables/InventoryItemType.h"
+#include "data/records/PassData.h"
 #include "home/RewardData.h"
 #include "pass/GActivity.h"
 

@@ -5,7 +5,7 @@
 #include "app/PlayWiring.h"
 #include "league/PKActivityLogic.h"
 #include "pass/GActivityManagerLogic.h"
-#include "play/GameCtrl.h"
+#include "play/ctrl/GameCtrl.h"
 #include "shell/LogicMng.h"
 #include "support/EngineTest.h"
 

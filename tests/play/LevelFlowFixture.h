@@ -6,17 +6,17 @@
 
 #include <nlohmann/json.hpp>
 
-#include "data/DataMng.h"
-#include "data/GameTable.h"
+#include "data/records/DataMng.h"
+#include "data/tables/GameTable.h"
 #include "engine/Application.h"
 #include "engine/Files.h"
 #include "engine/GameObject.h"
 #include "levels/BundleManager.h"
 #include "levels/LevelCodec.h"
 #include "levels/LevelReader.h"
-#include "play/GameCtrl.h"
-#include "play/LevelFlowServices.h"
-#include "play/PlayScreens.h"
+#include "play/ctrl/GameCtrl.h"
+#include "play/dialogs/LevelFlowServices.h"
+#include "play/screen/PlayScreens.h"
 #include "shell/GameConfig.h"
 #include "support/UIHarness.h"
 #include "ui/ScreenTemplate.h"

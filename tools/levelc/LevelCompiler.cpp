@@ -5,7 +5,7 @@
 #include <regex>
 #include <set>
 
-#include "data/LevelData.h"
+#include "data/records/LevelData.h"
 #include "engine/Files.h"
 #include "core/storage/SecurityUtil.h"
 #include "levels/BundleManager.h"
