@@ -144,6 +144,7 @@ struct TableCase {
     bool newerWindow;  // Times below NextTimes
     S to;
     bool joined;
+    bool countdown;
 };
 
 class StatusTable : public PassFixture, public ::testing::WithParamInterface<TableCase> {};
@@ -168,6 +169,7 @@ TEST_P(StatusTable, ReEvaluatesFromTheCurrentStatus) {
     Pass().updateStatus();
     EXPECT_EQ(Status(), c.to);
     EXPECT_EQ(d.Times == 3 && c.newerWindow, c.joined);
+    EXPECT_EQ(Pass().activity->hasTimer(), c.countdown);
     if (c.to == c.from && c.to != S::Go) {
         EXPECT_EQ(Pass().activity->leftTime, 7) << "kept";
     }
@@ -176,26 +178,26 @@ TEST_P(StatusTable, ReEvaluatesFromTheCurrentStatus) {
 INSTANTIATE_TEST_SUITE_P(
     GoldenPass, StatusTable,
     ::testing::Values(
-        TableCase{"NoneEvaluatesFirst", S::None, TableCase::In, true, true, true, S::Go, true},
-        TableCase{"NotReadyOpens", S::NotReady, TableCase::In, true, true, true, S::Go, true},
-        TableCase{"NotReadySwitchedOffKeeps", S::NotReady, TableCase::In, false, true, true, S::NotReady, false},
-        TableCase{"NotReadyMissedIsOver", S::NotReady, TableCase::After, true, true, false, S::Over, false},
-        TableCase{"NotReadyBeforeKeeps", S::NotReady, TableCase::Before, true, true, true, S::NotReady, false},
-        TableCase{"GoEndedIsPending", S::Go, TableCase::After, true, false, false, S::Result, false},
-        TableCase{"GoNewerWindowIsPending", S::Go, TableCase::In, true, false, true, S::Result, false},
-        TableCase{"GoEndedCollectedIsOver", S::Go, TableCase::After, true, true, false, S::Over, false},
-        TableCase{"GoInWindowKeeps", S::Go, TableCase::In, true, false, false, S::Go, false},
-        TableCase{"ResultUncollectedKeeps", S::Result, TableCase::After, true, false, false, S::Result, false},
-        TableCase{"ResultCollectedJoins", S::Result, TableCase::In, true, true, true, S::Go, true},
-        TableCase{"ResultCollectedSwitchedOffIsOver", S::Result, TableCase::In, false, true, true, S::Over, false},
-        TableCase{"ResultCollectedEndedIsOver", S::Result, TableCase::After, true, true, false, S::Over, false},
-        TableCase{"OverPendingIsResult", S::Over, TableCase::After, true, false, false, S::Result, false},
-        TableCase{"OverCollectedJoins", S::Over, TableCase::In, true, true, true, S::Go, true},
-        TableCase{"OverSwitchedOffKeeps", S::Over, TableCase::In, false, true, true, S::Over, false},
-        TableCase{"OverBeforeIsNotReady", S::Over, TableCase::Before, true, true, false, S::NotReady, false},
-        TableCase{"OverNothingLeftDoesNothing", S::Over, TableCase::After, true, true, false, S::Over, false},
-        TableCase{"ReadyKeeps", S::Ready, TableCase::In, true, true, false, S::Ready, false},
-        TableCase{"FinishKeeps", S::Finish, TableCase::After, true, false, false, S::Finish, false}),
+        TableCase{"NoneEvaluatesFirst", S::None, TableCase::In, true, true, true, S::Go, true, true},
+        TableCase{"NotReadyOpens", S::NotReady, TableCase::In, true, true, true, S::Go, true, true},
+        TableCase{"NotReadySwitchedOffKeeps", S::NotReady, TableCase::In, false, true, true, S::NotReady, false, true},
+        TableCase{"NotReadyMissedIsOver", S::NotReady, TableCase::After, true, true, false, S::Over, false, false},
+        TableCase{"NotReadyBeforeKeeps", S::NotReady, TableCase::Before, true, true, true, S::NotReady, false, true},
+        TableCase{"GoEndedIsPending", S::Go, TableCase::After, true, false, false, S::Result, false, false},
+        TableCase{"GoNewerWindowIsPending", S::Go, TableCase::In, true, false, true, S::Result, false, false},
+        TableCase{"GoEndedCollectedIsOver", S::Go, TableCase::After, true, true, false, S::Over, false, false},
+        TableCase{"GoInWindowKeeps", S::Go, TableCase::In, true, false, false, S::Go, false, true},
+        TableCase{"ResultUncollectedKeeps", S::Result, TableCase::After, true, false, false, S::Result, false, true},
+        TableCase{"ResultCollectedJoins", S::Result, TableCase::In, true, true, true, S::Go, true, true},
+        TableCase{"ResultCollectedSwitchedOffIsOver", S::Result, TableCase::In, false, true, true, S::Over, false, false},
+        TableCase{"ResultCollectedEndedIsOver", S::Result, TableCase::After, true, true, false, S::Over, false, false},
+        TableCase{"OverPendingIsResult", S::Over, TableCase::After, true, false, false, S::Result, false, false},
+        TableCase{"OverCollectedJoins", S::Over, TableCase::In, true, true, true, S::Go, true, true},
+        TableCase{"OverSwitchedOffKeeps", S::Over, TableCase::In, false, true, true, S::Over, false, true},
+        TableCase{"OverBeforeIsNotReady", S::Over, TableCase::Before, true, true, false, S::NotReady, false, true},
+        TableCase{"OverNothingLeftDoesNothing", S::Over, TableCase::After, true, true, false, S::Over, false, false},
+        TableCase{"ReadyKeeps", S::Ready, TableCase::In, true, true, false, S::Ready, false, true},
+        TableCase{"FinishKeeps", S::Finish, TableCase::After, true, false, false, S::Finish, false, true}),
     [](const auto& info) { return std::string(info.param.label); });
 
 TEST_F(GoldenPassSeasonTest, SwitchingThePassOffDuringNotReadyKeepsItNotReadyInsideTheWindow) {
