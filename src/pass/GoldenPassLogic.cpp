@@ -244,6 +244,10 @@ void GoldenPassLogic::trackPassUnlock() {
     record.Trigger();
 }
 
+void GoldenPassLogic::InitActivityInfo() {
+    if (auto& scheduler = LogicMng::Instance().GActivityManagerLogic) scheduler->InitActivityInfo();
+}
+
 void GoldenPassLogic::boundRecord(int itemRows) { Data().Bound(itemRows, getStepCount()); }
 
 int GoldenPassLogic::weeklyToyRows() {

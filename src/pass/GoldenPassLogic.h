@@ -2,14 +2,17 @@
 // queries and the season popups.
 #pragma once
 #include <memory>
+#include <string>
 
 #include "core/time/DateTime.h"
 #include "data/tables/InventoryItemType.h"
 #include "data/records/PassData.h"
 #include "home/RewardData.h"
 #include "pass/GActivity.h"
+#include "play/ctrl/LevelServices.h"
 
-class GoldenPassLogic : public IPassStepTables {
+/// Also the level controller's pass (ILevelPass) once the logic owner attaches it.
+class GoldenPassLogic : public IPassStepTables, public ILevelPass {
 public:
     GoldenPassLogic();
 
@@ -67,6 +70,18 @@ public:
     void boundRecord(int itemRows);
     /// Rows of the weekly-toy table; 0 when it is missing or empty.
     static int weeklyToyRows();
+
+    // What the level controller asks of the pass; the weekly toy, points and bank come with the
+    // pass economy and answer "none" until then.
+    /// Runs the activity scheduler's set-up of every activity not set up yet.
+    void InitActivityInfo() override;
+    void InitGame() override { initGame(); }
+    bool IsUnlock() override { return isUnlock(-1); }
+    bool IsBonusFull() override { return false; }
+    std::string ItemId() override { return {}; }
+    int ItemCount() override { return 0; }
+    bool IsInWeeklyDoubleTime() override { return false; }
+    void UpdateGameScoreAdd() override {}
 
     /// The inventory kind whose icon shows a reward kind; None for an unknown kind.
     static InventoryItemType RewardTypeToInventoryItemType(RewardType type);

@@ -1,10 +1,10 @@
-// The activity scheduler's wiring: the versus event behind its seam and the level start's call.
+// The pass's wiring: the versus event behind the scheduler's seam, and the level controller's pass.
 #include <gtest/gtest.h>
 
 #include "app/LogicWiring.h"
-#include "app/PlayWiring.h"
 #include "league/PKActivityLogic.h"
 #include "pass/GActivityManagerLogic.h"
+#include "pass/GoldenPassLogic.h"
 #include "play/ctrl/GameCtrl.h"
 #include "shell/LogicMng.h"
 #include "support/EngineTest.h"
@@ -14,23 +14,25 @@ namespace {
 class PassWiring : public TestSupport::EngineTest {
 protected:
     void TearDown() override {
-        GameCtrl::services = {};
         LogicMng::Reset();
         EngineTest::TearDown();
     }
 };
 
-TEST_F(PassWiring, TheSchedulerReachesTheVersusEventAndRunsAtTheLevelStart) {
+TEST_F(PassWiring, TheSchedulerReachesTheVersusEventAndTheLevelStartReachesTheScheduler) {
     App::LogicWiring::Install();
-    App::PlayWiring::Install();
     auto& m = LogicMng::Instance();
-    ASSERT_TRUE(m.GActivityManagerLogic && m.PKActivityLogic);
+    ASSERT_TRUE(m.GActivityManagerLogic && m.PKActivityLogic && m.GoldenPassLogic);
     EXPECT_EQ(m.GActivityManagerLogic->versusActivityInfo.lock().get(),
               static_cast<IVersusActivityInfo*>(m.PKActivityLogic.get()));
-    ASSERT_TRUE(GameCtrl::services.InitActivityInfo);
-    GameCtrl::services.InitActivityInfo();
+    auto pass = GameCtrl::Instance().pass.lock();
+    ASSERT_EQ(pass.get(), static_cast<ILevelPass*>(m.GoldenPassLogic.get()));
+    pass->InitActivityInfo();
     EXPECT_EQ(log.Count("GActivityManagerLogic-->initActivityInfo</color> Default"), 1u);
     EXPECT_EQ(log.Count("GActivityManagerLogic-->initActivityInfo</color> PKActivity"), 1u);
+    pass.reset();
+    LogicMng::Reset();
+    EXPECT_TRUE(GameCtrl::Instance().pass.expired()) << "the pass goes with its owner";
 }
 
 } // namespace
