@@ -12,6 +12,7 @@
 #include "app/Launcher.h"
 #include "app/ClearScreenWiring.h"
 #include "app/LevelFlowWiring.h"
+#include "app/DataWiring.h"
 #include "app/LogicWiring.h"
 #include "app/PlayWiring.h"
 #include "data/records/DataMng.h"
@@ -72,6 +73,7 @@ RemoteConfigClient::Subject ReadSubject() {
 void StartWiring::Install() {
     RegisterScreens();
     LogicWiring::Install();
+    DataWiring::Install();
     PlayWiring::Install();
     ClearScreenWiring::Install();
     LevelFlowWiring::Install();

@@ -217,7 +217,7 @@ void GameCtrl::initGameParams() { initGameParams(LoadLevelData(PlayingLevel)); }
 
 void GameCtrl::initGameParams(std::optional<LevelData> data) {
     curLevelData = std::move(data);
-    timeMgr.OnLevelStart();
+    timeMgr.OnLevelStart(PlayingLevel);
     timeOutReviveCount = spaceOutReviveCount = 0;
     isUnlimitedLife = DataMng::Instance().PlayerData->isUnlimitedLifeTime();
     HintLogic::Instance().OnGameStart();
@@ -399,7 +399,10 @@ void GameCtrl::Frozen() {
     if (screen_) screen_->ShowFrozen();
 }
 
-void GameCtrl::onFreezingCountdown() { timeMgr.OnFreezingCountdown(); }
+void GameCtrl::onFreezingCountdown() {
+    if (!isFreezing) return;
+    if (timeMgr.OnFreezingCountdown()) Thaw();
+}
 
 void GameCtrl::Thaw() {
     timeMgr.OnThaw();

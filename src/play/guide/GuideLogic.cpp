@@ -184,7 +184,12 @@ void GuideLogic::step(GuideType type) {
     GuideUI* overlay = OpenOverlay();
     // An overlay on its way out is opened again, so the new step does not vanish with it.
     if (!overlay || overlay->IsClosing()) overlay = dynamic_cast<GuideUI*>(UIHelp::Open(UIName::GuideUI));
-    if (overlay) overlay->PlayStep(type, n);
+    if (!overlay) return;
+    // Through the logic owner: the overlay may outlive this logic.
+    overlay->tapToNext = [] {
+        if (LogicMng::HasInstance() && LogicMng::Instance().GuideLogic) LogicMng::Instance().GuideLogic->FinishCurAndNext();
+    };
+    overlay->PlayStep(type, n);
 }
 
 void GuideLogic::FinishCurAndNext(BaseEventParams* payload) {

@@ -28,7 +28,6 @@
 #include "play/screen/GameGoalView.h"
 #include "play/screen/GameUI.h"
 #include "play/screen/GroundBottomView.h"
-#include "play/guide/GuideLogic.h"
 #include "shell/LogicMng.h"
 #include "ui/ScreenTemplate.h"
 #include "ui/UIManager.h"
@@ -261,7 +260,7 @@ void GuideUI::PlaceAtBottom(GameObject* panel) {
 
 void GuideUI::OnTapToNext() {
     if (!canClick) return;
-    if (LogicMng::HasInstance() && LogicMng::Instance().GuideLogic) LogicMng::Instance().GuideLogic->FinishCurAndNext();
+    if (auto next = tapToNext) next();
 }
 
 void GuideUI::PlayStep(GuideType type, int step) {
