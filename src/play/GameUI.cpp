@@ -23,6 +23,7 @@
 #include "core/tween/Tweens.h"
 #include "core/tween/UITweenShortcuts.h"
 #include "core/util/AudioMng.h"
+#include "data/DataMng.h"
 #include "data/ItemType.h"
 #include "data/LevelStatLogic.h"
 #include "engine/Animator.h"
@@ -230,6 +231,8 @@ void GameUI::refreshView() {
         topView->updateLevel(Call(level.playingLevel, 0));
         refreshTimerCountdown();
         topView->updateCombo(GameCtrl::Instance().currentCombo);
+        // The star counter starts from the player's stars, not from the cleared bar's 0.
+        if (DataMng::Instance().PlayerData) topView->updateStar(DataMng::Instance().PlayerData->StarCount);
     }
     if (bottomView) bottomView->initView();
     Show(congratulateNode, false);

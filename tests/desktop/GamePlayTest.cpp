@@ -1,6 +1,8 @@
 // The game in its window on a fresh install, played through the window system as a person would:
-// its picture shows the board, the slot row and the goal cards; clicks on toys fill the row, three
-// alike leave it and win the first level; a landscape window keeps the board and its screen inside.
+// its picture shows the board, the slot row and the goal cards; the tutorial's marker points at a toy
+// of the goal's kind, a click on it puts it into its place in the row, three alike leave it and win
+// the first level; every toy lies inside the view; a landscape window keeps the board and its screen
+// inside.
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
@@ -35,8 +37,15 @@ constexpr Region kRow{0.0f, 0.77f, 1.0f, 0.89f};
 // The band of the top bar that holds the level number, the white countdown and the combo.
 constexpr Region kTopBand{0.0f, 0.0f, 1.0f, 0.06f};
 
-// The first level's toys: yellow ducks (its goal), red balls and red cars; the row's brown tray.
+// The first level's toys: yellow ducks (its goal, and every toy of the tutorial's level); the second
+// level's red apples and hearts; the row's brown tray and its lighter places; the tutorial's light
+// blue hand.
 bool Yellow(const uint8_t *p) { return p[0] > 110 && p[1] > 85 && p[2] < 80 && p[1] * 10 > p[0] * 6; }
+bool Place(const uint8_t *p) {
+    return p[0] > 80 && p[0] < 150 && p[1] * 100 > p[0] * 82 && p[1] * 100 < p[0] * 97 && p[2] * 100 > p[0] * 60 &&
+           p[2] * 100 < p[0] * 82;
+}
+bool Hand(const uint8_t *p) { return p[0] > 90 && p[0] < 175 && p[1] > 170 && p[2] > 215; }
 bool Red(const uint8_t *p) { return p[0] > 90 && p[1] < 60 && p[2] < 80 && p[0] > 2 * p[1] + 30; }
 bool Tray(const uint8_t *p) {
     return p[0] > 45 && p[0] < 150 && p[1] * 10 > p[0] * 5 && p[1] * 10 < p[0] * 8 && p[2] * 10 > p[0] * 2 &&
@@ -150,14 +159,12 @@ protected:
         if (HasFailure()) ADD_FAILURE() << "the window's picture is in " << file;
     }
 
-    /// Waits until the level's toys lie still on the board with the goal cards dealt.
+    /// Waits until the first level's ducks lie on the board with the goal cards dealt.
     Shot WaitForLevel(const Region &board, const Region &goals) {
         bool met = false;
         Shot s = game_->GrabUntil(
-            [&](const Shot &s) {
-                return Count(s, board, Yellow) > 400 && Count(s, board, Red) > 400 && Count(s, goals, Yellow) > 100;
-            },
-            120, &met);
+            [&](const Shot &s) { return Count(s, board, Yellow) > 2000 && Count(s, goals, Yellow) > 100; }, 120,
+            &met);
         EXPECT_TRUE(met) << "no level on the board: " << game_->Log().substr(0, 2000);
         return s;
     }
@@ -217,50 +224,97 @@ std::vector<Blob> Ducks(const Shot &s, const Region &r) {
     return all;
 }
 
-TEST_F(GamePlay, FreshInstallShowsTheLevelAndClicksOnToysFillTheRowUntilThreeAlikeLeave) {
+TEST_F(GamePlay, FreshInstallFollowsTheTutorialsMarkerIntoTheRowsPlacesAndWinsTheGoal) {
     Shot s = WaitForLevel(kBoard, kGoals);
     ASSERT_FALSE(s.empty());
-    Keep(s, "level");
     EXPECT_EQ(s.width, 540);
     EXPECT_EQ(s.height, 960);
-    // The board's floor under toys of two clearly different colours, the empty
-    // row's tray with its places, and a goal card with the duck's portrait.
+    // The board's floor under the toys, the empty row's tray with its places, and a goal card with
+    // the duck's portrait.
     EXPECT_GT(Count(s, kBoard, Floor), s.width * s.height / 5);
     EXPECT_GT(Count(s, kRow, Tray), 3000);
     EXPECT_EQ(Count(s, kRow, Yellow), 0);
-    EXPECT_EQ(Count(s, kRow, Red), 0);
     EXPECT_GT(Count(s, kGoals, Yellow), 300);
     EXPECT_EQ(Count(s, kGoals, Red), 0);
     // White texts need a dark bar behind them.
     const int band = static_cast<int>(s.width * kTopBand.x1) * static_cast<int>(s.height * kTopBand.y1);
     EXPECT_GT(Count(s, kTopBand, Dark), band * 8 / 10);
+    auto places = Blobs(s, kRow, Place);
+    std::erase_if(places, [](const Blob &b) { return b.size < 400; });
+    std::sort(places.begin(), places.end(), [](const Blob &a, const Blob &b) { return a.x < b.x; });
+    ASSERT_EQ(places.size(), 7u) << "the tray's seven places";
+    Keep(s, "level");
     if (HasFailure()) return;
 
     for (int click = 1; click <= 3; ++click) {
-        // A person aims at a toy that lies still, and clicks again when a toy rolled away under the
-        // pointer; a click that reaches no toy at all fails every try.
+        // The tutorial's hand marks the toy to take: a toy of the goal's kind lies under it.
         bool met = false;
-        Shot after;
-        Blob duck;
+        Shot marked = game_->GrabUntil(
+            [&](const Shot &a) {
+                auto hands = Blobs(a, kBoard, Hand);
+                return !hands.empty() && hands[0].size > 800;
+            },
+            20, &met);
+        Keep(marked, "marker" + std::to_string(click));
+        ASSERT_TRUE(met) << "no marker for click " << click;
+        Blob hand = Blobs(marked, kBoard, Hand)[0];
+        const float w = hand.box.x1 - hand.box.x0, h = hand.box.y1 - hand.box.y0;
+        const Region under{hand.box.x0 - w / 2, hand.box.y0 - h / 2, hand.box.x1 + w / 2, hand.box.y1 + h / 2};
+        EXPECT_GT(Count(marked, under, Yellow), 300) << "the marker of click " << click << " is over no duck";
+        EXPECT_LT(Count(marked, under, Red), 50) << "the marker of click " << click << " is over a toy of no goal kind";
+
+        game_->Click(hand.x, hand.y);
+        // The first two wait in the row, each inside its own place; the third makes three alike, and
+        // all three leave it.
+        Shot after = game_->GrabUntil(
+            [&](const Shot &a) {
+                if (click < 3) return static_cast<int>(Ducks(a, kRow).size()) == click;
+                return Count(a, kRow, Yellow) < 20;
+            },
+            8, &met);
+
+        Keep(after, "click" + std::to_string(click));
+        ASSERT_TRUE(met) << "click " << click << " on the marker at " << hand.x << "," << hand.y;
+        if (click < 3) {
+            // Once it has flown in: the toy's picture lies inside its place in the tray.
+            Shot settled = WaitForStill();
+            auto ducks = Ducks(settled, kRow);
+            std::sort(ducks.begin(), ducks.end(), [](const Blob &a, const Blob &b) { return a.x < b.x; });
+            ASSERT_EQ(static_cast<int>(ducks.size()), click);
+            for (int i = 0; i < click; ++i) {
+                const Region &place = places[static_cast<size_t>(i)].box, &toy = ducks[static_cast<size_t>(i)].box;
+                // Whole (a few pixels of bobbing aside) and over the middle of its place.
+                const float slack = 4.0f / static_cast<float>(settled.width);
+                const float dx = (toy.x0 + toy.x1 - place.x0 - place.x1) / 2, dy = (toy.y0 + toy.y1 - place.y0 - place.y1) / 2;
+                EXPECT_TRUE(toy.x0 >= place.x0 - slack && toy.x1 <= place.x1 + slack && toy.y0 >= place.y0 - slack &&
+                            toy.y1 <= place.y1 + slack && std::abs(dx) < (place.x1 - place.x0) / 6 &&
+                            std::abs(dy) < (place.y1 - place.y0) / 6)
+                    << "toy " << i << " at x " << toy.x0 << ".." << toy.x1 << ", y " << toy.y0 << ".." << toy.y1
+                    << " outside its place at x " << place.x0 << ".." << place.x1 << ", y " << place.y0 << ".."
+                    << place.y1;
+            }
+            Keep(settled, "settled" + std::to_string(click));
+        }
+    }
+    // The tutorial is over; the player matches the goal's other three ducks alone, each click on a
+    // duck that lies still (and again when one rolled away under the pointer).
+    for (int click = 1; click <= 3; ++click) {
+        bool met = false;
         for (int attempt = 0; attempt < 3 && !met; ++attempt) {
             Shot before = WaitForStill();
             auto ducks = Ducks(before, kBoard);
-            ASSERT_FALSE(ducks.empty()) << "no duck to click on the board for click " << click;
-            duck = ducks[0];
-            game_->Click(duck.x, duck.y);
-            // The first two wait in the row; the third makes three alike, and all three leave it.
-            after = game_->GrabUntil(
-                [&](const Shot& a) {
+            ASSERT_FALSE(ducks.empty()) << "no duck to click on the board for free click " << click;
+            game_->Click(ducks[0].x, ducks[0].y);
+            game_->GrabUntil(
+                [&](const Shot &a) {
                     if (click < 3) return static_cast<int>(Ducks(a, kRow).size()) == click;
                     return Count(a, kRow, Yellow) < 20 && Count(a, kBoard, Yellow) < 20;
                 },
                 8, &met);
         }
-        EXPECT_TRUE(met) << "click " << click << " on the duck at " << duck.x << "," << duck.y;
-        Keep(after, "click" + std::to_string(click));
-        if (!met) return;
+        ASSERT_TRUE(met) << "free click " << click;
     }
-    // The three ducks were the level's goal: the level is won, and the player's record moves on.
+    // The six ducks were the level's goal: the level is won, and the player's record moves on.
     ASSERT_TRUE(game_->Stop());
     std::string log = game_->Log();
     auto at = log.rfind("{\"frames\"");
@@ -269,10 +323,22 @@ TEST_F(GamePlay, FreshInstallShowsTheLevelAndClicksOnToysFillTheRowUntilThreeAli
     EXPECT_EQ(summary["level"], 2) << summary.dump();
 }
 
+TEST_F(GamePlay, EveryToyOfTheFirstLevelLiesInsideTheView) {
+    WaitForLevel(kBoard, kGoals);
+    Shot s = WaitForStill();
+    Keep(s, "inside");
+    // A toy cut by the view's edge shows as a patch that touches it.
+    for (const Blob &duck : Blobs(s, kBoard, Yellow)) {
+        if (duck.size < 30) continue;
+        EXPECT_GT(duck.box.x0, 0.004f) << "a duck at the left edge, at y " << duck.box.y0;
+        EXPECT_LT(duck.box.x1, 0.996f) << "a duck at the right edge, at y " << duck.box.y0;
+    }
+}
+
 TEST_F(GamePlay, LandscapeAndBackKeepTheBoardAndTheScreenInside) {
     Shot s = WaitForLevel(kBoard, kGoals);
     ASSERT_FALSE(s.empty());
-    const int toysAtStart = Count(s, kBoard, Red);
+    const int toysAtStart = Count(s, kBoard, Yellow);
     // The tray whole and clear of the edges; the toys above it and, in landscape,
     // clear of the sides (there the board is narrower than the window).
     auto check = [&](const Shot &a, bool landscape, std::string *why) {
@@ -280,11 +346,15 @@ TEST_F(GamePlay, LandscapeAndBackKeepTheBoardAndTheScreenInside) {
         if (trays.empty() || trays[0].size < 2000) return *why = "no tray", false;
         Region tray = trays[0].box;
         if (tray.x0 <= 0.01f || tray.x1 >= 0.99f || tray.y1 >= 0.99f) return *why = "the tray is cut", false;
-        Region toys = Bounds(a, Red);
-        int count = Count(a, {0, 0, 1, 1}, Red);
+        // The ducks below the top bar (its goal card is yellow too).
+        const ::Test duckOnBoard = [&](const uint8_t *p) {
+            return Yellow(p) && (p - a.rgb.data()) / 3 / a.width > a.height * 17 / 100;
+        };
+        Region toys = Bounds(a, duckOnBoard);
+        int count = Count(a, {0, 0, 1, 1}, duckOnBoard);
         int least = landscape ? toysAtStart / 5 : toysAtStart * 7 / 10;
         if (count < least) return *why = "toys missing: " + std::to_string(count), false;
-        if (toys.y1 > tray.y0 + 0.02f || toys.y0 < 0.1f) return *why = "toys beyond the board", false;
+        if (toys.y1 > tray.y0 + 0.02f) return *why = "toys beyond the board", false;
         if (landscape && (toys.x0 < 0.05f || toys.x1 > 0.95f)) return *why = "toys at the sides", false;
         if (Count(a, {0, 0, 1, 0.2f}, Yellow) < 100) return *why = "no goal card", false;
         return true;
