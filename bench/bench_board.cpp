@@ -15,7 +15,7 @@
 #include "board/TargetView.h"
 #include "board/Toy.h"
 #include "board/ToyTemplates.h"
-#include "data/LevelData.h"
+#include "data/records/LevelData.h"
 #include "engine/Application.h"
 #include "engine/EngineLoop.h"
 #include "engine/Files.h"

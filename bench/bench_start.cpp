@@ -7,8 +7,8 @@
 
 #include "app/StartWiring.h"
 #include "core/storage/SecurityUtil.h"
-#include "data/GameTable.h"
-#include "data/TableBase.h"
+#include "data/tables/GameTable.h"
+#include "data/tables/TableBase.h"
 #include "engine/Application.h"
 #include "engine/Debug.h"
 #include "engine/EngineLoop.h"

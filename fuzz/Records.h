@@ -5,7 +5,7 @@
 
 #include "analytics/FirebaseLocalData.h"
 #include "core/time/NTPLocalTimeData.h"
-#include "data/DataMng.h"
+#include "data/records/DataMng.h"
 #include "shell/RemoteConfigLocalData.h"
 
 namespace FuzzSupport {

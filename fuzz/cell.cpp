@@ -6,8 +6,8 @@
 #include <string>
 
 #include "FuzzSupport.h"
-#include "data/ElementBase.h"
-#include "data/TableError.h"
+#include "data/tables/ElementBase.h"
+#include "data/tables/TableError.h"
 
 using FuzzSupport::Fail;
 

@@ -5,7 +5,7 @@
 #include <stdexcept>
 
 #include "FuzzSupport.h"
-#include "data/DataMng.h"
+#include "data/records/DataMng.h"
 #include "shell/RemoteConfigClient.h"
 
 using FuzzSupport::Fail;

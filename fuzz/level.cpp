@@ -7,7 +7,7 @@
 #include <stdexcept>
 
 #include "FuzzSupport.h"
-#include "data/LevelData.h"
+#include "data/records/LevelData.h"
 #include "levels/LevelCodec.h"
 
 using FuzzSupport::Fail;

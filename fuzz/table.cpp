@@ -8,9 +8,9 @@
 
 #include "FuzzSupport.h"
 #include "core/storage/SecurityUtil.h"
-#include "data/GameTable.h"
-#include "data/KeyedTable.h"
-#include "data/TableError.h"
+#include "data/tables/GameTable.h"
+#include "data/tables/KeyedTable.h"
+#include "data/tables/TableError.h"
 #include "engine/Settings.h"
 
 using FuzzSupport::Fail;

@@ -2,7 +2,7 @@
 #include "analytics/FirebaseSDK.h"
 
 #include "core/storage/StorageHelp.h"
-#include "data/DataMng.h"
+#include "data/records/DataMng.h"
 
 FirebaseSDK::FirebaseSDK() {
     Orvane::Data::StorageHelp::Load(LocalData);

@@ -2,7 +2,7 @@
 #include "app/ClearScreenWiring.h"
 
 #include "league/RankLogic.h"
-#include "play/LevelClearHooks.h"
+#include "play/dialogs/LevelClearHooks.h"
 #include "shell/LogicMng.h"
 
 namespace App {

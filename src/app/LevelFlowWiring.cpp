@@ -4,7 +4,7 @@
 #include "ads/AdLogic.h"
 #include "home/FlyCashUI.h"
 #include "league/RankLogic.h"
-#include "play/LevelFlowServices.h"
+#include "play/dialogs/LevelFlowServices.h"
 #include "shell/LogicMng.h"
 #include "ui/UIHelp.h"
 #include "ui/UIName.h"

@@ -5,14 +5,13 @@
 #include "ads/AllowTrackingLogic.h"
 #include "ads/ISImpressionLevelRevenueLogic.h"
 #include "board/HintLogic.h"
-#include "data/AccountLogic.h"
-#include "data/AvatarLogic.h"
-#include "data/CloudSaveLogic.h"
-#include "data/DataMng.h"
-#include "data/LevelStatLogic.h"
-#include "data/PlayerStatLogic.h"
-#include "data/SettingLogic.h"
-#include "data/SettingUI.h"
+#include "data/cloud/AccountLogic.h"
+#include "data/records/AvatarLogic.h"
+#include "data/cloud/CloudSaveLogic.h"
+#include "data/records/DataMng.h"
+#include "data/records/LevelStatLogic.h"
+#include "data/records/PlayerStatLogic.h"
+#include "data/records/SettingLogic.h"
 #include "home/CheckPopupLogic.h"
 #include "home/ChestLogic.h"
 #include "home/DailyRewardLogic.h"
@@ -30,25 +29,20 @@
 #include "levels/WinContinuityLogic.h"
 #include "pass/GActivityManagerLogic.h"
 #include "pass/GoldenPassLogic.h"
-#include "play/GameCtrl.h"
-#include "play/GuideLogic.h"
-#include "play/TimerLogic.h"
+#include "play/ctrl/GameCtrl.h"
+#include "play/guide/GuideLogic.h"
+#include "play/ctrl/TimerLogic.h"
 #include "shell/LogicMng.h"
 #include "shell/RemoteConfigLogic.h"
 #include "shop/IAPLogic.h"
 #include "shop/OfferLogic.h"
 #include "shop/RemoveAdLogic.h"
 #include "shop/ShopLogic.h"
-#include "ui/UIUtil2.h"
 #include "versus/OfflinePKLogic.h"
 
 namespace App {
 
 void LogicWiring::Install() {
-    // The cloud save's update prompt opens the store page through the update logic.
-    CloudSaveLogic::UpdateAppHook = [] {
-        if (auto& update = LogicMng::Instance().UpdateAppLogic) update->UpdateApp();
-    };
     LogicMng::BuildMembers = [](LogicMng& m) {
         // Constructors set only their own fields, so this order is the only dependency.
         m.RemoteConfigLogic = std::make_shared<::RemoteConfigLogic>();
@@ -123,6 +117,9 @@ void LogicWiring::Install() {
         m.constructed.push_back("PKActivityLogic");
         m.OfflinePKLogic = std::make_shared<::OfflinePKLogic>();
         m.constructed.push_back("OfflinePKLogic");
+        // The level controller's league and home page: held weakly, so they go with this owner.
+        GameCtrl::Instance().league = m.RankLogic;
+        GameCtrl::Instance().home = m.MainUILogic;
     };
     LogicMng::InitMembers = [](LogicMng& m) {
         auto step = [&m](const char* name, auto&& init) {
@@ -161,9 +158,6 @@ void LogicWiring::Install() {
     LogicMng::UpdateMembers = [](LogicMng& m) {
         if (m.AccountLogic) m.AccountLogic->Update();
     };
-    // The restore flow asks the player record whether the ad removal is owned now.
-    UIUtil2::IsRemoveAdHook = [] { return DataMng::Instance().PlayerData->IsRemoveAd(); };
-    SettingUI::RestoreHook = [] { UIUtil2::OnRestore(); };
 }
 
 } // namespace App

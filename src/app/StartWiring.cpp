@@ -11,14 +11,15 @@
 #include "app/Launcher.h"
 #include "app/ClearScreenWiring.h"
 #include "app/LevelFlowWiring.h"
+#include "app/DataWiring.h"
 #include "app/LogicWiring.h"
 #include "app/PlayWiring.h"
-#include "data/DataMng.h"
-#include "data/DataMngHelp.h"
-#include "data/GameTable.h"
+#include "data/records/DataMng.h"
+#include "data/records/DataMngHelp.h"
+#include "data/tables/GameTable.h"
 #include "board/GroundMgr.h"
 #include "board/MatchLogic.h"
-#include "data/SettingLogic.h"
+#include "data/records/SettingLogic.h"
 #include "engine/GameObject.h"
 #include "engine/Light.h"
 #include "engine/Scene.h"
@@ -28,7 +29,7 @@
 #include "levels/BundleManager.h"
 #include "levels/ToyAssetsLoader.h"
 #include "levels/ToyItems.h"
-#include "play/GameCtrl.h"
+#include "play/ctrl/GameCtrl.h"
 #include "shell/AppConfig.h"
 #include "shell/GameConfig.h"
 #include "shell/GameStart.h"
@@ -71,6 +72,7 @@ RemoteConfigClient::Subject ReadSubject() {
 void StartWiring::Install() {
     RegisterScreens();
     LogicWiring::Install();
+    DataWiring::Install();
     PlayWiring::Install();
     ClearScreenWiring::Install();
     LevelFlowWiring::Install();

@@ -1,6 +1,6 @@
 // A price label for screen templates: a booster's original and current single price and their difference.
 #pragma once
-#include "data/ItemType.h"
+#include "data/records/ItemType.h"
 #include "engine/Component.h"
 
 namespace Engine {

@@ -7,7 +7,7 @@
 #include "board/HintLogic.h"
 #include "core/event/YarvEventManager.h"
 #include "core/flow/YarvTimer.h"
-#include "data/DataMng.h"
+#include "data/records/DataMng.h"
 #include "engine/GameObject.h"
 #include "engine/SkeletalAnimation.h"
 #include "engine/ui/Selectable.h"

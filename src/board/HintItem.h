@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "core/event/BaseEventParams.h"
-#include "data/ItemType.h"
+#include "data/records/ItemType.h"
 #include "engine/Component.h"
 
 namespace Engine {

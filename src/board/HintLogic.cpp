@@ -10,8 +10,8 @@
 #include "core/track/TrackHelper.h"
 #include "core/track/VersusTrackEvents.h"
 #include "core/util/YarvResManager.h"
-#include "data/DataMng.h"
-#include "data/GameTable.h"
+#include "data/records/DataMng.h"
+#include "data/tables/GameTable.h"
 #include "shell/GameConfig.h"
 #include "core/util/QuietRestrict.h"
 

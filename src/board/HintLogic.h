@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "data/ItemTable.h"
-#include "data/ItemType.h"
-#include "data/RewardType.h"
+#include "data/tables/ItemTable.h"
+#include "data/records/ItemType.h"
+#include "data/records/RewardType.h"
 #include "engine/Singleton.h"
 #include "engine/Sprite.h"
 

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "data/DataMng.h"
+#include "data/records/DataMng.h"
 #include "engine/Random.h"
 #include "levels/ToyItems.h"
 #include "shell/GameConfig.h"

@@ -8,7 +8,7 @@
 #include "core/tween/TweenShortcuts.h"
 #include "core/tween/Tweens.h"
 #include "core/event/YarvEventManager.h"
-#include "data/DataMng.h"
+#include "data/records/DataMng.h"
 #include "engine/GameObject.h"
 #include "engine/Prefab.h"
 #include "shell/YarvEventName.h"

@@ -2,11 +2,11 @@
 #include "home/MainPage.h"
 
 #include "board/HintLogic.h"
-#include "data/DataMng.h"
-#include "data/ItemType.h"
-#include "play/GameCtrl.h"
+#include "data/records/DataMng.h"
+#include "data/records/ItemType.h"
+#include "play/ctrl/GameCtrl.h"
 #include "engine/ui/Text.h"
-#include "play/LevelStartUI.h"
+#include "play/dialogs/LevelStartUI.h"
 #include "ui/UIHelp.h"
 #include "ui/UIName.h"
 

@@ -1,7 +1,7 @@
 // MainUILogic: the home screen state: the star and level chests.
 #include "home/MainUILogic.h"
 
-#include "data/DataMng.h"
+#include "data/records/DataMng.h"
 
 void MainUILogic::Init() {
     const auto& player = *DataMng::Instance().PlayerData;

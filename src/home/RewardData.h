@@ -1,6 +1,6 @@
 // A reward record: a kind of reward and its count.
 #pragma once
-#include "data/RewardType.h"
+#include "data/records/RewardType.h"
 
 class RewardData {
 public:

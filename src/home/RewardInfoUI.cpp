@@ -4,7 +4,7 @@
 #include <string>
 
 #include "core/flow/AsyncHelp.h"
-#include "data/IapShopTable.h"
+#include "data/tables/IapShopTable.h"
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
 #include "engine/Prefab.h"

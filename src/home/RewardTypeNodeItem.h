@@ -1,6 +1,6 @@
 // A reward icon node: the icon of a reward kind and its count (the tooltip's rows).
 #pragma once
-#include "data/InventoryItemType.h"
+#include "data/tables/InventoryItemType.h"
 #include "engine/Component.h"
 #include "engine/Object.h"
 #include "engine/ui/Image.h"

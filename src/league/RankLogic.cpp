@@ -1,7 +1,7 @@
 // RankLogic: the star league.
 #include "league/RankLogic.h"
 
-#include "data/DataMng.h"
+#include "data/records/DataMng.h"
 
 void RankLogic::Init() {}
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "core/event/BaseEventParams.h"
-#include "data/LevelData.h"
+#include "data/records/LevelData.h"
 #include "levels/LevelEventParams.h"
 
 /// One scheme is active for the life of the process; it reads and writes the saved

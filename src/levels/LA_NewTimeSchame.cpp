@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "core/time/DateTimeUtil.h"
-#include "data/DataMng.h"
+#include "data/records/DataMng.h"
 #include "levels/LevelAdjustmentLogic.h"
 #include "shell/GameConfig.h"
 

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "data/DataMng.h"
+#include "data/records/DataMng.h"
 #include "levels/LevelAdjustmentLogic.h"
 #include "levels/WinContinuityLogic.h"
 #include "shell/GameConfig.h"

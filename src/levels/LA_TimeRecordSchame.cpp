@@ -5,8 +5,8 @@
 #include <stdexcept>
 #include <string>
 
-#include "data/DataMng.h"
-#include "data/GameTable.h"
+#include "data/records/DataMng.h"
+#include "data/tables/GameTable.h"
 #include "engine/Debug.h"
 #include "levels/LevelAdjustmentLogic.h"
 #include "shell/GameConfig.h"

@@ -4,7 +4,7 @@
 #include <memory>
 #include <set>
 
-#include "data/LevelDiffTable.h"
+#include "data/tables/LevelDiffTable.h"
 #include "levels/LA_NewTimeSchame.h"
 
 class LA_TimeRecordSchame : public LA_NewTimeSchame {

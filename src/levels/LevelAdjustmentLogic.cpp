@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "core/event/YarvEventManager.h"
-#include "data/DataMng.h"
+#include "data/records/DataMng.h"
 #include "engine/Debug.h"
 #include "engine/Random.h"
 #include "levels/LA_NewTimeSchame.h"

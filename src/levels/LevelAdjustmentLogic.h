@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "core/event/BaseEventParams.h"
-#include "data/LevelData.h"
+#include "data/records/LevelData.h"
 #include "levels/ILASchame.h"
 #include "levels/LoopLevelLogic.h"
 

@@ -4,7 +4,7 @@
 #include <exception>
 #include <map>
 
-#include "data/LevelData.h"
+#include "data/records/LevelData.h"
 #include "engine/Debug.h"
 #include "engine/Random.h"
 #include "levels/LevelReader.h"

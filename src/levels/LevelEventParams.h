@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "core/event/BaseEventParams.h"
-#include "data/LevelData.h"
+#include "data/records/LevelData.h"
 
 class LevelCompletedEventParams : public BaseEventParams {
 public:

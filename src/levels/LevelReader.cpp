@@ -6,7 +6,7 @@
 #include <set>
 
 #include "core/util/Random.h"
-#include "data/DataMng.h"
+#include "data/records/DataMng.h"
 #include "engine/Debug.h"
 #include "engine/Files.h"
 #include "levels/BundleManager.h"

@@ -9,7 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/storage/JsonField.h"
-#include "data/LevelData.h"
+#include "data/records/LevelData.h"
 
 /// "levelConfig.txt": the number of designed levels of each group.
 struct LevelConfig {

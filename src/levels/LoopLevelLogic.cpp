@@ -6,7 +6,7 @@
 #include <stdexcept>
 #include <vector>
 
-#include "data/DataMng.h"
+#include "data/records/DataMng.h"
 #include "shell/GameConfig.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "data/LevelData.h"
+#include "data/records/LevelData.h"
 #include "engine/Component.h"
 #include "engine/Prefab.h"
 #include "engine/Sprite.h"

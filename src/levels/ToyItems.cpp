@@ -3,8 +3,8 @@
 
 #include <exception>
 
-#include "data/GameTable.h"
-#include "data/GoldenPassItemTable.h"
+#include "data/tables/GameTable.h"
+#include "data/tables/GoldenPassItemTable.h"
 #include "engine/Debug.h"
 #include "engine/Random.h"
 #include "engine/Resources.h"

@@ -8,7 +8,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "data/LevelData.h"
+#include "data/records/LevelData.h"
 #include "engine/Task.h"
 #include "levels/ToyItem.h"
 

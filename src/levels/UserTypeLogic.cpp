@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "data/DataMng.h"
-#include "data/GameTable.h"
+#include "data/records/DataMng.h"
+#include "data/tables/GameTable.h"
 #include "engine/Debug.h"
 #include "engine/Random.h"
 

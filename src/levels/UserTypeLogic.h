@@ -1,7 +1,7 @@
 // The player's type (bought or not, coins short of the first time-out continue) and the coin ratios.
 #pragma once
-#include "data/CashRewardAdjustTable.h"
-#include "data/UserTypeTable.h"
+#include "data/tables/CashRewardAdjustTable.h"
+#include "data/tables/UserTypeTable.h"
 #include "engine/Singleton.h"
 
 /// Stateless: reads the player record and the two tables on every call.

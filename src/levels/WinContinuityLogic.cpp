@@ -2,7 +2,7 @@
 #include "levels/WinContinuityLogic.h"
 
 #include "core/event/YarvEventManager.h"
-#include "data/DataMng.h"
+#include "data/records/DataMng.h"
 #include "levels/LevelEventParams.h"
 #include "shell/GameConfig.h"
 #include "shell/YarvEventName.h"

@@ -1,7 +1,7 @@
 // WinContinuityWidget: crown, bar and text of the saved streak level.
 #include "levels/WinContinuityWidget.h"
 
-#include "data/DataMng.h"
+#include "data/records/DataMng.h"
 #include "levels/WinContinuityLogic.h"
 #include "shell/GameConfig.h"
 #include "ui/ScreenTemplate.h"

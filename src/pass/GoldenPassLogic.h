@@ -1,6 +1,6 @@
 // The battle pass (least form: what start-up and the tooltip need of it).
 #pragma once
-#include "data/InventoryItemType.h"
+#include "data/tables/InventoryItemType.h"
 #include "home/RewardData.h"
 
 class GoldenPassLogic {

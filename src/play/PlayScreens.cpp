@@ -1,17 +1,17 @@
 // The screen templates of in-level screens and level-flow dialogs; placeholders until built.
 #include "play/PlayScreens.h"
 
-#include "play/BuyItemUI.h"
-#include "play/GameUI.h"
-#include "play/GuideUI.h"
-#include "play/LevelClearStarMultiUI.h"
-#include "play/LevelClearUI.h"
-#include "play/LevelFailUI.h"
-#include "play/LevelQuitUI.h"
-#include "play/LevelStartUI.h"
-#include "play/LevelStartWithWinContinuityUI.h"
-#include "play/OutOfUI.h"
-#include "play/PauseUI.h"
+#include "play/dialogs/BuyItemUI.h"
+#include "play/screen/GameUI.h"
+#include "play/guide/GuideUI.h"
+#include "play/dialogs/LevelClearStarMultiUI.h"
+#include "play/dialogs/LevelClearUI.h"
+#include "play/dialogs/LevelFailUI.h"
+#include "play/dialogs/LevelQuitUI.h"
+#include "play/dialogs/LevelStartUI.h"
+#include "play/dialogs/LevelStartWithWinContinuityUI.h"
+#include "play/dialogs/OutOfUI.h"
+#include "play/dialogs/PauseUI.h"
 
 #include "ui/ScreenTemplate.h"
 #include "ui/UIName.h"
@@ -34,5 +34,5 @@ void PlayScreens::Register() {
     LevelQuitUI::RegisterTemplate();
     BuyItemUI::RegisterTemplate();
     BuyItemUI::WireHintItems();
-    GameUI::WireController();
+    GameUI::WireBoardHooks();
 }

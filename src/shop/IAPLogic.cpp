@@ -1,9 +1,9 @@
 // The active shop rows, computed once, and the product lookup over them.
 #include "shop/IAPLogic.h"
 
-#include "data/GameTable.h"
-#include "data/PlayerData.h"
-#include "data/PlayerStatLogic.h"
+#include "data/tables/GameTable.h"
+#include "data/records/PlayerData.h"
+#include "data/records/PlayerStatLogic.h"
 #include "shell/GameConfig.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "data/IapShopTable.h"
+#include "data/tables/IapShopTable.h"
 
 class IAPLogic {
 public:

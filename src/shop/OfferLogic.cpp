@@ -1,7 +1,7 @@
 // OfferLogic: offers.
 #include "shop/OfferLogic.h"
 
-#include "data/DataMng.h"
+#include "data/records/DataMng.h"
 
 void OfferLogic::Init() {
     singleHighestDollar = DataMng::Instance().StatData->SingleHighestDollar;

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "analytics/FirebaseSDK.h"
-#include "data/DataMng.h"
+#include "data/records/DataMng.h"
 #include "data/RecordTestSupport.h"
 
 using RecordTest::Json;

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "data/DataMng.h"
+#include "data/records/DataMng.h"
 #include "engine/Application.h"
 #include "engine/EngineLoop.h"
 #include "support/EngineTest.h"

@@ -6,7 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/Launcher.h"
-#include "data/DataMng.h"
+#include "data/records/DataMng.h"
 #include "engine/Application.h"
 #include "engine/EngineLoop.h"
 #include "support/EngineTest.h"

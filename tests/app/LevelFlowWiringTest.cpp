@@ -5,7 +5,7 @@
 #include "app/LevelFlowWiring.h"
 #include "home/FlyCashUI.h"
 #include "league/RankLogic.h"
-#include "play/LevelFlowServices.h"
+#include "play/dialogs/LevelFlowServices.h"
 #include "shell/LogicMng.h"
 #include "support/UIHarness.h"
 

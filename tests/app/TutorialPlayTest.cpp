@@ -21,7 +21,7 @@
 #include "core/event/YarvEventManager.h"
 #include "core/track/TrackEventMng.h"
 #include "core/track/TrackEventType.h"
-#include "data/DataMng.h"
+#include "data/records/DataMng.h"
 #include "engine/Application.h"
 #include "engine/Animator.h"
 #include "engine/Camera.h"
@@ -35,19 +35,20 @@
 #include "engine/ui/Text.h"
 #include "engine/physics/Rigidbody.h"
 #include "home/NotificationManager.h"
-#include "play/GameCtrl.h"
-#include "play/GameGoalView.h"
-#include "play/GameUI.h"
-#include "play/GroundBottomView.h"
-#include "play/GuideLogic.h"
-#include "play/BuyItemUI.h"
-#include "play/GuideUI.h"
-#include "play/LevelClearStarMultiUI.h"
-#include "play/LevelClearUI.h"
-#include "play/LevelFailUI.h"
-#include "play/LevelSelectItem.h"
-#include "play/LevelStartUI.h"
-#include "play/OutOfUI.h"
+#include "play/LevelSeamFakes.h"
+#include "play/ctrl/GameCtrl.h"
+#include "play/screen/GameGoalView.h"
+#include "play/screen/GameUI.h"
+#include "play/screen/GroundBottomView.h"
+#include "play/guide/GuideLogic.h"
+#include "play/dialogs/BuyItemUI.h"
+#include "play/guide/GuideUI.h"
+#include "play/dialogs/LevelClearStarMultiUI.h"
+#include "play/dialogs/LevelClearUI.h"
+#include "play/dialogs/LevelFailUI.h"
+#include "play/dialogs/LevelSelectItem.h"
+#include "play/dialogs/LevelStartUI.h"
+#include "play/dialogs/OutOfUI.h"
 #include "platform/RemoteConfigService.h"
 #include "shell/GameStart.h"
 #include "shell/LogicMng.h"
@@ -67,7 +68,7 @@ protected:
         FreshProcess();
     }
     void TearDown() override {
-        GameUI::level.finish = savedFinish;
+        if (GameCtrl::HasInstance()) GameCtrl::Instance().LendPlay(nullptr);
         LogicMng::Reset();
         EngineTest::TearDown();
     }
@@ -79,11 +80,12 @@ protected:
             TrackEventType::AppOpen, Orvane::Track::TrackEventListener(this, [&opened](const auto&) { opened = true; }));
         StepUntil([&] { return opened; }, 400);
         StepUntil([] { return Screens()->GetUIByName(UIName::LoadingUI) == nullptr; }, 200);
-        savedFinish = GameUI::level.finish;
-        GameUI::level.finish = [this] {
+        play.inner = &GameCtrl::Instance().Play();
+        play.finish_ = [this] {
             won = true;
-            if (savedFinish) savedFinish();
+            play.inner->finish();
         };
+        GameCtrl::Instance().LendPlay(&play);
     }
     /// A fresh install's first process, then one that starts at home on `level` with the guides of
     /// `done` finished and `stock` of each pre-level booster.
@@ -282,7 +284,8 @@ protected:
         EXPECT_NEAR(ui->HandAnimator->GetCurrentAnimatorStateInfo(0).normalizedTime, 0.0f, 0.01f);
     }
 
-    std::function<void()> savedFinish;
+    /// The real level, with its win heard on the way.
+    PlayTest::FakeLevelPlay play;
     bool won = false;
 };
 

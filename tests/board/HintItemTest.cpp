@@ -12,7 +12,7 @@
 #include "board/HintItem.h"
 #include "board/HintLogic.h"
 #include "core/event/YarvEventManager.h"
-#include "data/DataMng.h"
+#include "data/records/DataMng.h"
 #include "data/RecordTestSupport.h"
 #include "engine/GameObject.h"
 #include "engine/SkeletalAnimation.h"

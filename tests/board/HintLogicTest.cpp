@@ -6,7 +6,7 @@
 
 #include "board/HintLogic.h"
 #include "core/track/TrackEventType.h"
-#include "data/DataMng.h"
+#include "data/records/DataMng.h"
 #include "data/RecordTestSupport.h"
 
 namespace {

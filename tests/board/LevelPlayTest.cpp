@@ -8,7 +8,7 @@
 #include "board/BoardWorld.h"
 #include "board/LevelToys.h"
 #include "board/ToyTemplates.h"
-#include "data/LevelData.h"
+#include "data/records/LevelData.h"
 #include "engine/EngineLoop.h"
 #include "engine/Files.h"
 #include "levels/BundleDownloadConfig.h"

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "board/ToyData.h"
-#include "data/LevelData.h"
+#include "data/records/LevelData.h"
 #include "levels/ToyItems.h"
 
 namespace LevelToys {

@@ -7,7 +7,7 @@
 
 #include "board/MatchLogic.h"
 #include "BoardFixture.h"
-#include "data/DataMng.h"
+#include "data/records/DataMng.h"
 #include "support/EngineTest.h"
 
 namespace {

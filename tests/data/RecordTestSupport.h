@@ -15,7 +15,7 @@
 #include "core/storage/SecurityUtil.h"
 #include "core/storage/StorageHelp.h"
 #include "core/track/TrackEventMng.h"
-#include "data/GameTable.h"
+#include "data/tables/GameTable.h"
 #include "engine/Files.h"
 #include "engine/Time.h"
 #include "platform/RemoteConfigService.h"

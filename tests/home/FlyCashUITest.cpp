@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "core/event/YarvEventManager.h"
-#include "data/DataMng.h"
-#include "data/IapShopTable.h"
+#include "data/records/DataMng.h"
+#include "data/tables/IapShopTable.h"
 #include "home/FlyCashUI.h"
 #include "home/HomeScreens.h"
 #include "home/RewardInfoUI.h"

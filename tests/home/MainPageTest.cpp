@@ -5,7 +5,7 @@
 #include "home/MainPage.h"
 #include "ui/ScreenTemplate.h"
 #include "play/LevelFlowFixture.h"
-#include "play/LevelStartUI.h"
+#include "play/dialogs/LevelStartUI.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "core/event/YarvEventManager.h"
-#include "data/DataMng.h"
+#include "data/records/DataMng.h"
 #include "data/RecordTestSupport.h"
 #include "levels/LA_PerformanceSchame.h"
 #include "levels/LA_TimeRecordSchame.h"

@@ -5,7 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "data/DataMng.h"
+#include "data/records/DataMng.h"
 #include "engine/Application.h"
 #include "engine/Files.h"
 #include "engine/GameObject.h"

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "data/DataMng.h"
+#include "data/records/DataMng.h"
 #include "data/RecordTestSupport.h"
 #include "levels/UserTypeLogic.h"
 

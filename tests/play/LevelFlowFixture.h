@@ -6,16 +6,16 @@
 
 #include <nlohmann/json.hpp>
 
-#include "data/DataMng.h"
-#include "data/GameTable.h"
+#include "data/records/DataMng.h"
+#include "data/tables/GameTable.h"
 #include "engine/Application.h"
 #include "engine/Files.h"
 #include "engine/GameObject.h"
 #include "levels/BundleManager.h"
 #include "levels/LevelCodec.h"
 #include "levels/LevelReader.h"
-#include "play/GameCtrl.h"
-#include "play/LevelFlowServices.h"
+#include "play/ctrl/GameCtrl.h"
+#include "play/dialogs/LevelFlowServices.h"
 #include "play/PlayScreens.h"
 #include "shell/GameConfig.h"
 #include "support/UIHarness.h"
@@ -66,7 +66,6 @@ protected:
     }
     void TearDown() override {
         LevelFlowServices::Reset();
-        GameCtrl::services = {};
         LevelReader::Reset();
         GameTable::Reset();
         DataMng::ResetInstance();

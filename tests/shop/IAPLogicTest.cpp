@@ -1,7 +1,7 @@
 // The active shop rows, the product lookup and the player's ad-removal-only check built on them.
 #include <gtest/gtest.h>
 
-#include "data/DataMng.h"
+#include "data/records/DataMng.h"
 #include "data/RecordTestSupport.h"
 #include "shop/IAPLogic.h"
 

@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "core/track/ShopTrackEvents.h"
-#include "data/DataMng.h"
-#include "data/PlayerStatLogic.h"
+#include "data/records/DataMng.h"
+#include "data/records/PlayerStatLogic.h"
 #include "data/RecordTestSupport.h"
 #include "shop/IAPLogic.h"
 

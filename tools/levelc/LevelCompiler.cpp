@@ -5,8 +5,8 @@
 #include <regex>
 #include <set>
 
-#include "data/GuideTable.h"
-#include "data/LevelData.h"
+#include "data/records/LevelData.h"
+#include "data/tables/GuideTable.h"
 #include "engine/Files.h"
 #include "core/storage/SecurityUtil.h"
 #include "levels/BundleManager.h"

@@ -6,8 +6,8 @@
 #include <set>
 
 #include "core/storage/SecurityUtil.h"
-#include "data/GameTable.h"
-#include "data/TableError.h"
+#include "data/tables/GameTable.h"
+#include "data/tables/TableError.h"
 #include "engine/Files.h"
 
 namespace fs = std::filesystem;

@@ -1,6 +1,0 @@
-#include "data/CashRewardAdjustTable.h"
-
-CashRewardAdjustElement::CashRewardAdjustElement(const Cells& elementData)
-    : Id(IntAt(elementData, 0)),
-      HintRatio(IntAt(elementData, 1)),
-      RewardRatio(FloatAt(elementData, 2)) {}

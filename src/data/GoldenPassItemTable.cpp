@@ -1,5 +1,0 @@
-#include "data/GoldenPassItemTable.h"
-
-GoldenPassItemElement::GoldenPassItemElement(const Cells& elementData)
-    : Id(IntAt(elementData, 0)),
-      ItemId(TextAt(elementData, 1)) {}

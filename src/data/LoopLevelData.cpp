@@ -1,7 +1,0 @@
-// The loop-level record's one mutator.
-#include "data/LoopLevelData.h"
-
-void LoopLevelData::addLoopIndex() {
-    loopIndex += 1;
-    Save();
-}

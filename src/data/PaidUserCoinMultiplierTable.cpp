@@ -1,6 +1,0 @@
-#include "data/PaidUserCoinMultiplierTable.h"
-
-PaidUserCoinMultiplierElement::PaidUserCoinMultiplierElement(const Cells& elementData)
-    : ID(IntAt(elementData, 0)),
-      TotalCostUSD(IntAt(elementData, 1)),
-      PaidUserCoinMultiplier(FloatAt(elementData, 2)) {}

@@ -1,0 +1,218 @@
+#include "data/tables/ElementBase.h"
+
+#include <charconv>
+#include <climits>
+#include <system_error>
+
+namespace {
+
+bool IsBlank(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+std::string_view Trim(std::string_view s) {
+    while (!s.empty() && IsBlank(s.front())) s.remove_prefix(1);
+    while (!s.empty() && IsBlank(s.back())) s.remove_suffix(1);
+    return s;
+}
+
+[[noreturn]] void Malformed(const char* kind, std::string_view cell) {
+    throw CellFormatError(std::string("not ") + kind + ": '" + std::string(cell) + "'");
+}
+
+/// Splits at every occurrence of `separator`, empty parts kept.
+std::vector<std::string_view> Split(std::string_view text, std::string_view separator) {
+    std::vector<std::string_view> parts;
+    size_t start = 0;
+    while (true) {
+        size_t at = text.find(separator, start);
+        if (at == std::string_view::npos) {
+            parts.push_back(text.substr(start));
+            return parts;
+        }
+        parts.push_back(text.substr(start, at - start));
+        start = at + separator.size();
+    }
+}
+
+template <class T, class Parse>
+std::vector<T> NumberList(std::string_view cell, Parse parse) {
+    std::vector<T> items;
+    if (cell.empty()) return items;
+    for (std::string_view item : Split(cell, "|")) {
+        if (item.empty()) throw CellFormatError("empty item in the list '" + std::string(cell) + "'");
+        items.push_back(parse(item));
+    }
+    return items;
+}
+
+} // namespace
+
+int ElementBase::ParseInt(std::string_view cell) {
+    if (cell.empty()) return 0;
+    std::string_view s = Trim(cell);
+    size_t i = 0;
+    bool negative = false;
+    if (!s.empty() && (s[0] == '+' || s[0] == '-')) {
+        negative = s[0] == '-';
+        i = 1;
+    }
+    if (i >= s.size()) Malformed("an integer", cell);
+    long long value = 0;
+    for (; i < s.size(); ++i) {
+        if (!IsDigit(s[i])) Malformed("an integer", cell);
+        value = value * 10 + (s[i] - '0');
+        if (value > static_cast<long long>(INT_MAX) + 1) throw CellFormatError("integer out of range: '" + std::string(cell) + "'");
+    }
+    if (negative) value = -value;
+    if (value > INT_MAX) throw CellFormatError("integer out of range: '" + std::string(cell) + "'");
+    return static_cast<int>(value);
+}
+
+float ElementBase::ParseFloat(std::string_view cell) {
+    if (cell.empty()) return 0.0f;
+    std::string_view s = Trim(cell);
+    // sign, integer digits (group separators after the first digit), fraction, exponent
+    std::string number;
+    size_t i = 0;
+    if (i < s.size() && (s[i] == '+' || s[i] == '-')) {
+        if (s[i] == '-') number += '-';
+        ++i;
+    }
+    bool digits = false;
+    std::string whole;
+    for (; i < s.size(); ++i) {
+        if (IsDigit(s[i])) {
+            whole += s[i];
+            digits = true;
+        } else if (s[i] == ',' && digits) {
+            continue;
+        } else {
+            break;
+        }
+    }
+    std::string fraction;
+    if (i < s.size() && s[i] == '.') {
+        for (++i; i < s.size() && IsDigit(s[i]); ++i) fraction += s[i];
+        digits = digits || !fraction.empty();
+    }
+    if (!digits) Malformed("a number", cell);
+    std::string exponent;
+    if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
+        size_t j = i + 1;
+        std::string e;
+        if (j < s.size() && (s[j] == '+' || s[j] == '-')) e += s[j++];
+        size_t first = j;
+        for (; j < s.size() && IsDigit(s[j]); ++j) e += s[j];
+        if (j > first) {
+            exponent = e;
+            i = j;
+        }
+    }
+    if (i != s.size()) Malformed("a number", cell);
+    number += whole.empty() ? "0" : whole;
+    if (!fraction.empty()) number += "." + fraction;
+    if (!exponent.empty()) number += "e" + exponent;
+    float value = 0.0f;
+    auto [end, ec] = std::from_chars(number.data(), number.data() + number.size(), value);
+    if (ec == std::errc::result_out_of_range) throw CellFormatError("number out of range: '" + std::string(cell) + "'");
+    if (ec != std::errc() || end != number.data() + number.size()) Malformed("a number", cell);
+    return value;
+}
+
+std::vector<int> ElementBase::CreateIntArray(std::string_view cell) {
+    return NumberList<int>(cell, [](std::string_view item) { return ParseInt(item); });
+}
+
+std::vector<float> ElementBase::CreateFloatArray(std::string_view cell) {
+    return NumberList<float>(cell, [](std::string_view item) { return ParseFloat(item); });
+}
+
+std::vector<std::string> ElementBase::CreateStringArray(std::string_view cell) {
+    std::vector<std::string> items;
+    if (cell.empty()) return items;
+    for (std::string_view item : Split(cell, "|")) items.emplace_back(item);
+    return items;
+}
+
+std::vector<std::vector<int>> ElementBase::CreateIntArray2(std::string_view cell) {
+    std::vector<std::vector<int>> groups;
+    if (cell.empty()) return groups;
+    for (std::string_view group : Split(cell, "||")) {
+        // An empty group is an empty item, not an empty list.
+        if (group.empty()) throw CellFormatError("empty group in the list '" + std::string(cell) + "'");
+        groups.push_back(CreateIntArray(group));
+    }
+    return groups;
+}
+
+std::vector<std::vector<std::string>> ElementBase::CreateStringArray2(std::string_view cell) {
+    std::vector<std::vector<std::string>> groups;
+    if (cell.empty()) return groups;
+    for (std::string_view group : Split(cell, "||")) {
+        std::vector<std::string> items;
+        for (std::string_view item : Split(group, "|")) items.emplace_back(item);
+        groups.push_back(std::move(items));
+    }
+    return groups;
+}
+
+Engine::Vector2 ElementBase::CreateVector2(std::string_view cell) {
+    auto v = CreateIntArray(cell);
+    if (v.size() < 2) return {};
+    return {static_cast<float>(v[0]), static_cast<float>(v[1])};
+}
+
+Engine::Vector3 ElementBase::CreateVector3(std::string_view cell) {
+    auto v = CreateIntArray(cell);
+    if (v.size() < 3) return {};
+    return {static_cast<float>(v[0]), static_cast<float>(v[1]), static_cast<float>(v[2])};
+}
+
+Engine::Vector4 ElementBase::CreateVector4(std::string_view cell) {
+    auto v = CreateIntArray(cell);
+    if (v.size() < 4) return {};
+    return {static_cast<float>(v[0]), static_cast<float>(v[1]), static_cast<float>(v[2]), static_cast<float>(v[3])};
+}
+
+std::string_view ElementBase::TextAt(const Cells& cells, size_t column) {
+    if (column >= cells.size())
+        throw CellFormatError("missing cell (the row has " + std::to_string(cells.size()) + " cells)",
+                              static_cast<int>(column) + 1);
+    return cells[column];
+}
+
+namespace {
+template <class F>
+auto AtColumn(size_t column, F&& parse) {
+    try {
+        return parse();
+    } catch (const CellFormatError& e) {
+        if (e.column > 0) throw;
+        throw CellFormatError(e.what(), static_cast<int>(column) + 1);
+    }
+}
+} // namespace
+
+int ElementBase::IntAt(const Cells& cells, size_t column) {
+    std::string_view cell = TextAt(cells, column);
+    return AtColumn(column, [&] { return ParseInt(cell); });
+}
+
+float ElementBase::FloatAt(const Cells& cells, size_t column) {
+    std::string_view cell = TextAt(cells, column);
+    return AtColumn(column, [&] { return ParseFloat(cell); });
+}
+
+std::vector<int> ElementBase::IntArrayAt(const Cells& cells, size_t column) {
+    std::string_view cell = TextAt(cells, column);
+    return AtColumn(column, [&] { return CreateIntArray(cell); });
+}
+
+std::vector<float> ElementBase::FloatArrayAt(const Cells& cells, size_t column) {
+    std::string_view cell = TextAt(cells, column);
+    return AtColumn(column, [&] { return CreateFloatArray(cell); });
+}
+
+std::vector<std::string> ElementBase::StringArrayAt(const Cells& cells, size_t column) {
+    return CreateStringArray(TextAt(cells, column));
+}
