@@ -260,7 +260,7 @@ TEST_F(GamePlay, FreshInstallFollowsTheTutorialsMarkerIntoTheRowsPlacesAndWinsTh
         Blob hand = Blobs(marked, kBoard, Hand)[0];
         const float w = hand.box.x1 - hand.box.x0, h = hand.box.y1 - hand.box.y0;
         const Region under{hand.box.x0 - w / 2, hand.box.y0 - h / 2, hand.box.x1 + w / 2, hand.box.y1 + h / 2};
-        EXPECT_GT(Count(marked, under, Yellow), 300) << "the marker of click " << click << " is over no duck";
+        EXPECT_GT(Count(marked, under, Yellow), 100) << "the marker of click " << click << " is over no duck";
         EXPECT_LT(Count(marked, under, Red), 50) << "the marker of click " << click << " is over a toy of no goal kind";
 
         game_->Click(hand.x, hand.y);

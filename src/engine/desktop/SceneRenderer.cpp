@@ -478,7 +478,7 @@ bool SceneRenderer::Unchanged(const CameraView& view, const FrameDraws& frame) {
     next.Put(shadows_);
     next.Put(lightDirection_);
     next.Put(lightColor_);
-    unsigned framebuffer = view.target ? textures_.Framebuffer(view.target) : 0;
+    const uint64_t framebuffer = textures_.Generation(view.target);
     // A new shadow map counts only for a camera that shows shadows.
     bool same = own && k.framebuffer == framebuffer && next == k.drawn && !(receives && shadows_ && shadowChanged_);
     k.framebuffer = framebuffer;

@@ -67,10 +67,10 @@ private:
     /// What lies in the shadow map (the lights and the shadow casters), and whether it is drawn.
     FrameSignature shadowShown_, shadowNext_;
     bool shadowValid_ = false, shadowChanged_ = false;
-    /// Per camera: what its texture was last drawn from, and the framebuffer it went to.
+    /// Per camera: what its texture was last drawn from, and the making of the framebuffer it went to.
     struct Kept {
         FrameSignature drawn;
-        unsigned framebuffer = 0;
+        uint64_t framebuffer = 0;
         int64_t frame = 0;
     };
     std::unordered_map<const Camera*, Kept> kept_;
