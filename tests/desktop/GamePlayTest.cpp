@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
@@ -17,6 +18,9 @@
 
 #include "GameWindow.h"
 #include "XvfbDisplay.h"
+#include "core/storage/SecurityUtil.h"
+#include "engine/Application.h"
+#include "engine/Settings.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -139,6 +143,10 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(display_->ok()) << display_->error();
         dir_ = TestSupport::MakeTempDir("gameplay");
+        Start();
+    }
+    /// Starts the game on the data folder, as a player does.
+    void Start() {
         std::string command = "env SDL_AUDIODRIVER=dummy LP_NUM_THREADS=2 "
                               "ASAN_OPTIONS=detect_leaks=0 " +
                               std::string(TESSALY_EXE) + " --data-dir " + (dir_ / "data").string();
@@ -375,6 +383,84 @@ TEST_F(GamePlay, LandscapeAndBackKeepTheBoardAndTheScreenInside) {
         std::string at = std::to_string(size.width) + "x" + std::to_string(size.height);
         Keep(r, "resized" + at);
         EXPECT_TRUE(met) << at << ": " << why;
+    }
+}
+
+// A returning player's record: the star counter of the in-level top bar shows its stars.
+class ReturningPlayer : public GamePlay {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(display_->ok()) << display_->error();
+        dir_ = TestSupport::MakeTempDir("returning");
+    }
+    /// Starts the game afresh on a player record of `json`.
+    void StartWithRecord(const std::string &json) {
+        game_.reset();
+        std::filesystem::remove_all(dir_ / "data");
+        std::filesystem::create_directories(dir_ / "data");
+        Engine::Settings::Reset();
+        Engine::Application::SetResourcesPath(TestSupport::BuildResources());
+        std::ofstream(dir_ / "data" / "PlayerData.dat", std::ios::binary)
+            << SecurityUtil::Encrypt(json, Engine::Settings::Text("Keys/Storage"));
+        Start();
+    }
+    /// Starts the game on a record of the second level with `stars` and takes the star counter's
+    /// picture once the level is on the board.
+    Shot StarCounterWith(int stars) {
+        StartWithRecord(R"({"Level":2,"StarCount":)" + std::to_string(stars) + "}");
+        if (HasFatalFailure()) return {};
+        // The second level's red toys on the board and its goal card dealt.
+        bool met = false;
+        Shot s = game_->GrabUntil(
+            [&](const Shot &a) { return Count(a, kBoard, Red) > 2000 && Count(a, kGoals, Yellow) > 100; }, 120, &met);
+        EXPECT_TRUE(met) << "no second level: " << game_->Log().substr(0, 2000);
+        Keep(s, "stars" + std::to_string(stars));
+        return s;
+    }
+};
+
+TEST_F(ReturningPlayer, TheStarCounterShowsTheRecordsStarsOnTheSecondLevel) {
+    // The counter's number beside its star icon at the bar's left: white on the dark bar.
+    const Region number{0.09f, 0.07f, 0.18f, 0.115f};
+    auto white = [](const uint8_t *p) { return p[0] > 200 && p[1] > 200 && p[2] > 200; };
+    Shot none = StarCounterWith(0), three = StarCounterWith(3);
+    ASSERT_FALSE(none.empty() || three.empty());
+    ASSERT_GT(Count(none, number, white), 20) << "no number beside the star";
+    ASSERT_GT(Count(three, number, white), 20) << "no number beside the star";
+    // "3" and "0" differ in their pixels; the same count drawn twice does not.
+    int differ = 0;
+    for (int y = static_cast<int>(number.y0 * none.height); y < static_cast<int>(number.y1 * none.height); ++y)
+        for (int x = static_cast<int>(number.x0 * none.width); x < static_cast<int>(number.x1 * none.width); ++x)
+            differ += white(none.Pixel(x, y)) != white(three.Pixel(x, y));
+    EXPECT_GT(differ, 15) << "the counter shows the same number for 0 and 3 stars";
+}
+
+TEST_F(ReturningPlayer, EveryToyOfTheNextLevelsLiesInsideTheView) {
+    // Beside the board's walls the view's edges show floor and rims only: a toy cut by an edge
+    // would show its colour there.
+    auto board = [](const uint8_t *p) {
+        int hi = std::max({p[0], p[1], p[2]}), lo = std::min({p[0], p[1], p[2]});
+        return Floor(p) || hi - lo < 24;
+    };
+    for (int level = 2; level <= 5; ++level) {
+        SCOPED_TRACE(level);
+        StartWithRecord(R"({"Level":)" + std::to_string(level) + "}");
+        ASSERT_FALSE(HasFatalFailure());
+        bool met = false;
+        // The level's screen (its tray) with toys on its floor.
+        game_->GrabUntil(
+            [&](const Shot &a) {
+                return Count(a, kRow, Tray) > 3000 && Count(a, kBoard, Floor) > a.width * a.height / 8 &&
+                       Count(a, kBoard, [&](const uint8_t *p) { return !board(p); }) > 5000;
+            },
+            120, &met);
+        ASSERT_TRUE(met) << "no toys on the board";
+        Shot s = WaitForStill();
+        Keep(s, "level" + std::to_string(level));
+        int cut = 0;
+        for (int y = static_cast<int>(kBoard.y0 * s.height); y < static_cast<int>(kBoard.y1 * s.height); ++y)
+            for (int x : {0, 1, 2, s.width - 3, s.width - 2, s.width - 1}) cut += board(s.Pixel(x, y)) ? 0 : 1;
+        EXPECT_EQ(cut, 0) << "toy pixels at the view's left or right edge";
     }
 }
 
