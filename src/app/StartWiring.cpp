@@ -8,6 +8,7 @@
 #include "ads/ISImpressionLevelRevenueLogic.h"
 #include "analytics/FirebaseSDK.h"
 #include "analytics/TrackMng.h"
+#include "app/AdsWiring.h"
 #include "app/Launcher.h"
 #include "app/ClearScreenWiring.h"
 #include "app/LevelFlowWiring.h"
@@ -76,6 +77,7 @@ void StartWiring::Install() {
     PlayWiring::Install();
     ClearScreenWiring::Install();
     LevelFlowWiring::Install();
+    AdsWiring::Install();
     RemoteConfigClient::ReadSubject = ReadSubject;
     PlayerData::UpdateLogicCashToDisplay = [] { UIHelp::UpdateLogicCashToDisplay(); };
     UIHelp::GetShopListType = [] { return LogicMng::Instance().ShopLogic->NowShowListType; };
@@ -93,6 +95,7 @@ void StartWiring::Install() {
     s.InitAds = [] {
         Orvane::Ad::ISConfig is = GameStart::GetISConfig();
         is.IsDebug = AppConfig::IsDebug();
+        AdsWiring::InstallSdks();
         AdMng::Instance().Init(DataMng::Instance().PlayerData->Id(), is, GameStart::GetAdMobConfig());
     };
     s.InitCrossPromotion = [] {

@@ -33,6 +33,5 @@ void PlayScreens::Register() {
     PauseUI::RegisterTemplate();
     LevelQuitUI::RegisterTemplate();
     BuyItemUI::RegisterTemplate();
-    BuyItemUI::WireHintItems();
     GameUI::WireBoardHooks();
 }

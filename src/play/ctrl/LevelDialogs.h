@@ -1,8 +1,9 @@
-// What the level controller and the bottom bar hand to the dialogs they open: the ways out of them.
+// What the level controller and the in-level screen hand to the dialogs they open: the ways out of them.
 // Each dialog class implements its interface; a screen of another class there (a placeholder) has none.
 #pragma once
 #include <functional>
 
+#include "data/records/ItemType.h"
 #include "play/ctrl/OutType.h"
 
 /// The continue dialog of a level about to be lost.
@@ -35,6 +36,13 @@ class ILevelStartDialog {
 public:
     virtual ~ILevelStartDialog() = default;
     virtual void SetWays(std::function<void()> start, std::function<void()> close) = 0;
+};
+
+/// The booster buy dialog, opened from the in-level bar.
+class ILevelBuyItemDialog {
+public:
+    virtual ~ILevelBuyItemDialog() = default;
+    virtual void OfferItem(ItemType type, std::function<void()> onBuy, std::function<void()> onClose) = 0;
 };
 
 /// The pause dialog.

@@ -68,8 +68,11 @@ bool GuideLogic::IsUndoGuideLevel() const {
 
 void GuideLogic::Init() {
     auto& other = *DataMng::Instance().OtherData;
-    if (other.GuideSteps.size() < static_cast<size_t>(kGuideCount)) other.GuideSteps.resize(kGuideCount, 0);
-    other.Save();
+    // Written only when it grew: the start has just saved the record otherwise.
+    if (other.GuideSteps.size() < static_cast<size_t>(kGuideCount)) {
+        other.GuideSteps.resize(kGuideCount, 0);
+        other.Save();
+    }
     registerEvents();
     WireHooks();
 }

@@ -45,6 +45,7 @@
 #include "levels/ToyItems.h"
 #include "levels/WinContinuityLogic.h"
 #include "play/ctrl/ILevelPlay.h"
+#include "play/ctrl/LevelDialogs.h"
 #include "play/screen/GameGoalView.h"
 #include "play/screen/GroundBottomView.h"
 #include "play/screen/GroundTopView.h"
@@ -56,6 +57,7 @@
 #include "shell/YarvEventName.h"
 #include "ui/ScreenTemplate.h"
 #include "ui/UIManager.h"
+#include "ui/UIHelp.h"
 #include "ui/UIName.h"
 
 using namespace Engine;
@@ -105,6 +107,29 @@ void GameUI::OnDisable() {
 
 void GameUI::RestartGame() { RunStart().Forget(); }
 
+bool GameUI::IsRowMoving() const {
+    GameUI* ui = Current();
+    return ui && ui->IsTargetViewMoving();
+}
+
+void GameUI::PauseForBuy() {
+    if (GameUI* ui = Current()) ui->pauseGame();
+}
+
+void GameUI::ResumeAfterBuy() {
+    if (GameUI* ui = Current()) ui->resumeGame();
+}
+
+void GameUI::OpenBuyItem(ItemType type, std::function<void()> onBuy, std::function<void()> onClose) {
+    auto* dialog = dynamic_cast<ILevelBuyItemDialog*>(UIHelp::Open(UIName::BuyItemUI));
+    if (!dialog) {
+        // No dialog to close later: the level must not stay paused.
+        onClose();
+        return;
+    }
+    dialog->OfferItem(type, std::move(onBuy), std::move(onClose));
+}
+
 void GameUI::BoardItemEffect(ItemType type) {
     if (!groundView) return;
     if (type == ItemType::Shuffle) groundView->shuffleToys();
@@ -143,6 +168,9 @@ void GameUI::OnResume() { Orvane::UI::BaseUI::OnResume(); }
 
 void GameUI::initView() {
     AttachLevelScreen(this);
+    if (bottomView)
+        for (HintItem* item : {bottomView->hintItem, bottomView->shuffleItem, bottomView->freezeItem, bottomView->undoItem})
+            if (item) item->host = this;
     if (!GroundMgr::Instance) return;
     GroundMgr::Instance->OnGameStart();
     groundView = GroundMgr::Instance->GetGroundView();

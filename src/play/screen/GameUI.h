@@ -9,6 +9,7 @@
 #include "board/ToyData.h"
 #include "engine/Math.h"
 #include "engine/Task.h"
+#include "board/IBoosterHost.h"
 #include "play/ctrl/ILevelScreen.h"
 #include "shell/GameConfig.h"
 #include "ui/BaseUI.h"
@@ -29,7 +30,7 @@ class Lightning;
 class Toy;
 
 /// Reads the level through LevelPlay(); attached to the level controller as its ILevelScreen while enabled.
-class GameUI : public Orvane::UI::BaseUI, public ILevelScreen {
+class GameUI : public Orvane::UI::BaseUI, public ILevelScreen, public IBoosterHost {
 public:
 
     /// Seconds added by the pre-level add-time booster, by a matched clock toy, toys struck by the
@@ -148,6 +149,13 @@ public:
     void PutbackTargetToys() override { putbackTargetToys(); }
     void ResetOutlineHint() override { resetOutlineHint(); }
     void RefreshAllToysScale(float multiplier) override;
+
+    // What the bar's booster buttons ask (IBoosterHost), of the open in-level screen: a button of a
+    // screen that is not the open one reaches none.
+    bool IsRowMoving() const override;
+    void PauseForBuy() override;
+    void ResumeAfterBuy() override;
+    void OpenBuyItem(ItemType type, std::function<void()> onBuy, std::function<void()> onClose) override;
 
     /// The in-level screen while it is open, else none.
     static GameUI* Current();

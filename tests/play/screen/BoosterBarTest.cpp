@@ -93,7 +93,6 @@ protected:
         YarvEventManager::Instance().UnRegisterAllEventMessage();
         GameCtrl::Instance().LendPlay(nullptr);
         services.reset();
-        HintItem::level = {};
         LogicMng::Reset();
         BoardWorld::TearDown();
     }
