@@ -291,12 +291,12 @@ TEST_F(GamePlay, FreshInstallFollowsTheTutorialsMarkerIntoTheRowsPlacesAndWinsTh
             ASSERT_EQ(static_cast<int>(ducks.size()), click);
             for (int i = 0; i < click; ++i) {
                 const Region &place = places[static_cast<size_t>(i)].box, &toy = ducks[static_cast<size_t>(i)].box;
-                // Whole (a few pixels of bobbing aside) and over the middle of its place.
-                const float slack = 4.0f / static_cast<float>(settled.width);
+                // Whole and over the middle of its place, but for the toy's own shape: a duck keeps the
+                // turn it had on the board, and its head reaches out to one side.
+                const float w = place.x1 - place.x0, h = place.y1 - place.y0;
                 const float dx = (toy.x0 + toy.x1 - place.x0 - place.x1) / 2, dy = (toy.y0 + toy.y1 - place.y0 - place.y1) / 2;
-                EXPECT_TRUE(toy.x0 >= place.x0 - slack && toy.x1 <= place.x1 + slack && toy.y0 >= place.y0 - slack &&
-                            toy.y1 <= place.y1 + slack && std::abs(dx) < (place.x1 - place.x0) / 6 &&
-                            std::abs(dy) < (place.y1 - place.y0) / 6)
+                EXPECT_TRUE(toy.x0 >= place.x0 - w / 8 && toy.x1 <= place.x1 + w / 8 && toy.y0 >= place.y0 - h / 8 &&
+                            toy.y1 <= place.y1 + h / 8 && std::abs(dx) < w / 4 && std::abs(dy) < h / 4)
                     << "toy " << i << " at x " << toy.x0 << ".." << toy.x1 << ", y " << toy.y0 << ".." << toy.y1
                     << " outside its place at x " << place.x0 << ".." << place.x1 << ", y " << place.y0 << ".."
                     << place.y1;
