@@ -21,7 +21,8 @@ namespace Port = Platform::Firebase;
 namespace {
 
 Engine::Task<void> WhenReady(std::function<void()> call) {
-    if (co_await FirebaseSDK::Instance().IsInitSucc()) call();
+    const bool ready = co_await FirebaseSDK::Instance().IsInitSucc();
+    if (ready) call();
 }
 
 /// Delivers `call` once the service's readiness is known, or drops it.
@@ -132,7 +133,9 @@ FirebaseSDK::FirebaseSDK() {
 
 Engine::Task<bool> FirebaseSDK::Init() {
     if (Util::GetIapProvider() == IapProvider::Amazon) co_return false;
-    if (!co_await CheckAndFixDependencies()) co_return false;
+    // gcc 12 mishandles a co_await inside a condition: the result is named first.
+    const bool ready = co_await CheckAndFixDependencies();
+    if (!ready) co_return false;
     co_await InitAll();
     co_return true;
 }
@@ -182,7 +185,8 @@ Engine::Task<bool> FirebaseSDK::CheckAndFixDependencies() {
         Debug::LogError("Could not check the Firebase dependencies: no answer within 5 s");
         SetStatus(InitStatus::Fail);
     }
-    co_return co_await IsInitSucc();
+    const bool ready = co_await IsInitSucc();
+    co_return ready;
 }
 
 Engine::Task<void> FirebaseSDK::InitAll() {
