@@ -45,11 +45,12 @@ struct World {
     std::vector<ToyDataPtr> level;
     int levelNumber = 0;
     std::string error;
+    fs::path data;
 
     World() {
         EngineLoop::Reset();
         Application::SetResourcesPath(Resources());
-        fs::path data = fs::temp_directory_path() / ("tessaly-bench-board-" + std::to_string(getpid()));
+        data = fs::temp_directory_path() / ("tessaly-bench-board-" + std::to_string(getpid()));
         fs::create_directories(data);
         Application::SetPersistentDataPath(data);
         LevelReader::Reset();
@@ -100,6 +101,8 @@ struct World {
         EngineLoop::Reset();
         LevelReader::Reset();
         ToyItems::Reset();
+        std::error_code ec;
+        fs::remove_all(data, ec);
     }
     void Restart() {
         board->initGame();

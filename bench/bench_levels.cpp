@@ -1,10 +1,14 @@
-// Cost of loading the largest shipped level (decipher, gunzip, parse into a LevelData), against
-// deciphering and gunzipping it alone, 1,000 times each in one run.
+// Cost of loading the largest shipped level (decipher, gunzip, parse into a LevelData), against the
+// same work with the libraries alone (OpenSSL's Base64 and AES, zlib's inflate, the JSON library's
+// parse into its own tree), in turn, 1,000 pairs in one run.
 #include <filesystem>
 #include <string>
 
 #include <benchmark/benchmark.h>
 
+#include "LibraryFloor.h"
+#include "Paired.h"
+#include "core/storage/SecurityUtil.h"
 #include "engine/Application.h"
 #include "engine/Files.h"
 #include "levels/LevelCodec.h"
@@ -30,28 +34,49 @@ const std::string& LargestLevel() {
     return stored;
 }
 
+/// The whole load against deciphering, inflating and parsing into the JSON library's tree.
 void BM_LoadLevel(benchmark::State& state) {
     const std::string& stored = LargestLevel();
     if (stored.empty()) return state.SkipWithError("no level files (run from the build folder, beside resources/)");
     const std::string key = LevelCodec::Key();
-    for (auto _ : state) {
-        LevelData level = nlohmann::json::parse(LevelCodec::Decode(stored, key)).get<LevelData>();
-        benchmark::DoNotOptimize(level);
-    }
+    if (nlohmann::json::parse(Bench::Library::DecodeLevel(stored, key, SecurityUtil::ivString)) !=
+        nlohmann::json::parse(LevelCodec::Decode(stored, key)))
+        return state.SkipWithError("the floor does not read the level as the game does");
+    Bench::Paired paired;
+    for (auto _ : state)
+        paired.Pair(
+            state, [&] {
+                LevelData level = nlohmann::json::parse(LevelCodec::Decode(stored, key)).get<LevelData>();
+                benchmark::DoNotOptimize(level);
+            },
+            [&] {
+                auto tree = nlohmann::json::parse(Bench::Library::DecodeLevel(stored, key, SecurityUtil::ivString));
+                benchmark::DoNotOptimize(tree);
+            });
+    paired.Report(state);
     state.SetLabel(std::to_string(stored.size()) + " stored bytes");
 }
-BENCHMARK(BM_LoadLevel)->Iterations(1000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LoadLevel)->Iterations(1000)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
+/// The game's decipher and gunzip against the libraries' alone.
 void BM_DecipherAndGunzip(benchmark::State& state) {
     const std::string& stored = LargestLevel();
     if (stored.empty()) return state.SkipWithError("no level files (run from the build folder, beside resources/)");
     const std::string key = LevelCodec::Key();
-    for (auto _ : state) {
-        std::string json = LevelCodec::Decode(stored, key);
-        benchmark::DoNotOptimize(json);
-    }
+    Bench::Paired paired;
+    for (auto _ : state)
+        paired.Pair(
+            state, [&] {
+                std::string json = LevelCodec::Decode(stored, key);
+                benchmark::DoNotOptimize(json);
+            },
+            [&] {
+                std::string json = Bench::Library::DecodeLevel(stored, key, SecurityUtil::ivString);
+                benchmark::DoNotOptimize(json);
+            });
+    paired.Report(state);
 }
-BENCHMARK(BM_DecipherAndGunzip)->Iterations(1000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DecipherAndGunzip)->Iterations(1000)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -1,113 +1,219 @@
-// A cold headless start to the end of the start sequence, against only reading and deciphering
-// the same design tables.
+// A fresh headless start, from an empty data folder to level 1 running, against its floor: reading,
+// deciphering and parsing once each the files that start opens, with the libraries alone (a C read,
+// OpenSSL, zlib, the JSON library's parse into its own tree). Wall and process CPU time of both.
+// `bench_start --floor` does the floor once and exits: the floor process for timing whole processes.
 #include <benchmark/benchmark.h>
 
+#include <cstring>
 #include <filesystem>
 #include <random>
+#include <string>
+#include <vector>
 
+#include <nlohmann/json.hpp>
+
+#include "LibraryFloor.h"
+#include "Paired.h"
 #include "app/StartWiring.h"
+#include "board/ToyTemplates.h"
 #include "core/storage/SecurityUtil.h"
+#include "core/util/ProductIdentity.h"
 #include "data/tables/GameTable.h"
 #include "data/tables/TableBase.h"
 #include "engine/Application.h"
 #include "engine/Debug.h"
 #include "engine/EngineLoop.h"
 #include "engine/MainThread.h"
-#include "engine/Resources.h"
 #include "engine/Scene.h"
 #include "engine/Settings.h"
+#include "engine/Time.h"
+#include "platform/RemoteConfigService.h"
+#include "play/ctrl/GameCtrl.h"
 #include "shell/GameStart.h"
 #include "shell/LogicMng.h"
 
 namespace {
 
-std::filesystem::path Resources() {
-    const char* r = std::getenv("TESSALY_RESOURCES");
-    return r ? std::filesystem::path(r) : std::filesystem::current_path() / "resources";
+namespace fs = std::filesystem;
+
+fs::path Resources() {
+    if (const char* r = std::getenv("TESSALY_RESOURCES")) return r;
+    return fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "resources";
 }
 
-std::filesystem::path FreshDataDir() {
+fs::path FreshDataDir() {
     std::random_device rd;
-    auto dir = std::filesystem::temp_directory_path() / ("tessaly-bench-start-" + std::to_string(rd()));
-    std::filesystem::create_directories(dir);
+    auto dir = fs::temp_directory_path() / ("tessaly-bench-start-" + std::to_string(rd()));
+    fs::create_directories(dir);
     return dir;
 }
 
-void Prepare(const std::filesystem::path& data) {
-    Engine::EngineLoop::Reset();
-    Engine::MainThread::BindCurrentThread();
-    Engine::Settings::Reset();
-    Engine::Application::SetResourcesPath(Resources());
-    Engine::Application::SetPersistentDataPath(data);
-    Engine::Settings::Load(Resources());
-    Engine::Debug::SetEnabled(false);
+// ---- the floor: the files a fresh start to level 1 opens (as traced), each once ----
+
+enum class Kind { Json, Table, Level };
+struct File {
+    std::string path;
+    Kind kind;
+};
+
+std::vector<File> StartFiles() {
+    const std::string levels = "levelData/levels/Assets/AssetsEncryptLevels/";
+    std::vector<File> files = {
+        {"settings.json", Kind::Json},
+        {"Json/Items.json", Kind::Json},
+        {levels + "levelConfig.txt", Kind::Level},
+        {levels + "NewLevel/loopLevel.txt", Kind::Level},
+        {levels + "NewLevel/Level0001.txt", Kind::Level},
+        {"Textures/ui.json", Kind::Json},
+        {"Textures/common3d.json", Kind::Json},
+        {"Textures/toys.json", Kind::Json},
+        {"Models/Toys/duck.gltf", Kind::Json},
+        {"Models/Toys/car.gltf", Kind::Json},
+        {"Models/Toys/ball.gltf", Kind::Json},
+        {"Audio/Music/bgm.json", Kind::Json},
+    };
+    for (int i : {2, 3, 4, 5, 8, 9}) files.push_back({"Audio/Sound/Impact" + std::to_string(i) + ".json", Kind::Json});
+    for (const auto& table : GameTable::CreateTables()) files.push_back({"Table/0/" + table->tableName, Kind::Table});
+    for (File& f : files) f.path = (Resources() / f.path).string();
+    return files;
 }
 
-/// From an empty data folder and a new process's state to the app-open record, on the frame loop.
-void BM_ColdHeadlessStart(benchmark::State& state) {
-    for (auto _ : state) {
-        state.PauseTiming();
-        auto data = FreshDataDir();
-        Prepare(data);
-        LogicMng::Reset();
-        GameStart::IsStarted = false;
-        App::StartWiring::Install();
-        state.ResumeTiming();
-        Engine::Scene::Instance().LoadSceneNow(0);
-        long frames = 0;
-        while (!GameStart::IsStarted && frames < 100000) {
-            Engine::EngineLoop::Step(1.0f / 30.0f);
-            ++frames;
+struct Floor {
+    std::vector<File> files = StartFiles();
+    std::string tableKey, levelKey;
+
+    /// The cipher keys, from the build's settings (untimed).
+    bool Init() {
+        try {
+            Engine::Settings::Load(Resources());
+            tableKey = Engine::Settings::Text("Keys/Table");
+            levelKey = Engine::Settings::Text("Keys/Level");
+            return true;
+        } catch (const std::exception&) {
+            return false;
         }
-        state.PauseTiming();
-        if (!GameStart::IsStarted) state.SkipWithError("the start sequence did not finish");
-        state.counters["frames"] = static_cast<double>(frames);
-        Engine::EngineLoop::Reset();
-        LogicMng::Reset();
-        std::filesystem::remove_all(data);
-        state.ResumeTiming();
     }
-}
-BENCHMARK(BM_ColdHeadlessStart)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 
-/// The start's table step alone: the 22 tables loaded one after another on the frame loop.
-void BM_LoadTables(benchmark::State& state) {
-    auto data = FreshDataDir();
-    Prepare(data);
-    for (auto _ : state) {
-        auto task = GameTable::ForceInit("Table");
-        while (!task.IsCompleted()) Engine::EngineLoop::Step(1.0f / 30.0f);
-        if (!GameTable::IsInit()) state.SkipWithError("the tables did not load");
-    }
-    Engine::EngineLoop::Reset();
-    std::filesystem::remove_all(data);
-}
-BENCHMARK(BM_LoadTables)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
-
-/// Only reading and deciphering the 22 tables' files, as the start does.
-void BM_ReadAndDecipherTables(benchmark::State& state) {
-    auto data = FreshDataDir();
-    Prepare(data);
-    std::vector<std::string> paths;
-    for (const auto& table : GameTable::CreateTables()) paths.push_back("Table/0/" + table->tableName);
-    std::string key = Engine::Settings::Text("Keys/Table");
-    for (auto _ : state) {
+    /// The whole floor; false when a file is missing.
+    bool Run() const {
         size_t bytes = 0;
-        for (const std::string& path : paths) {
-            auto asset = Engine::Resources::LoadText(path);
-            if (!asset) {
-                state.SkipWithError(("no table at " + path).c_str());
+        for (const File& f : files) {
+            std::string text = Bench::Library::ReadFile(f.path);
+            if (text.empty()) return false;
+            switch (f.kind) {
+            case Kind::Json: bytes += nlohmann::json::parse(text).size(); break;
+            case Kind::Table: bytes += Bench::Library::Decipher(text, tableKey, SecurityUtil::ivString).size(); break;
+            case Kind::Level:
+                bytes += nlohmann::json::parse(Bench::Library::DecodeLevel(text, levelKey, SecurityUtil::ivString)).size();
                 break;
             }
-            bytes += SecurityUtil::Decrypt(asset->text, key).size();
         }
         benchmark::DoNotOptimize(bytes);
+        return true;
     }
-    Engine::EngineLoop::Reset();
-    std::filesystem::remove_all(data);
+};
+
+// ---- the start ----
+
+/// What a new process of the game holds, then the launcher's steps up to the start scene.
+void PrepareStart(const fs::path& data) {
+    using namespace Engine;
+    EngineLoop::Reset();
+    Application::SetIdentity(ProductIdentity());
+    MainThread::BindCurrentThread();
+    Settings::Reset();
+    Application::SetResourcesPath(Resources());
+    Application::SetPersistentDataPath(data);
+    Settings::Load(Resources());
+    Debug::SetEnabled(false);
+    LogicMng::Reset();
+    GameStart::IsStarted = false;
+    GameStart::isFirstOpen = false;
+    GameStart::failure.reset();
+    Platform::RemoteConfigService::Install(std::make_unique<Platform::LocalRemoteConfigService>());
+    Time::setTargetFrameRate(30);
 }
-BENCHMARK(BM_ReadAndDecipherTables)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
+
+/// From the start scene to level 1 running, on the frame loop; the frames it took (-1: it did not).
+long StartToLevelOne() {
+    using namespace Engine;
+    ToyTemplates::Install();
+    App::StartWiring::Install();
+    if (auto* local = dynamic_cast<Platform::LocalRemoteConfigService*>(&Platform::RemoteConfigService::Instance()))
+        local->ServeFile(Application::resourcesPath() / "RemoteConfig.json");
+    Scene::Instance().LoadSceneNow(0);
+    for (long frames = 1; frames < 2000; ++frames) {
+        EngineLoop::Step(frames == 1 ? 0.0f : 1.0f / 30.0f);
+        if (GameCtrl::Instance().StateName() == "Running") return frames;
+    }
+    return -1;
+}
+
+void BM_StartToLevelOne(benchmark::State& state) {
+    Floor floor;
+    if (!floor.Init() || !floor.Run()) return state.SkipWithError("no resources (TESSALY_RESOURCES or build/bench/resources)");
+    Bench::Paired paired(true);
+    long frames = 0;
+    for (auto _ : state) {
+        fs::path data = FreshDataDir();
+        PrepareStart(data);
+        bool ran = true;
+        paired.Pair(
+            state, [&] { frames = StartToLevelOne(); }, [&] { ran = floor.Run(); });
+        Engine::EngineLoop::Quit();
+        Engine::EngineLoop::Reset();
+        LogicMng::Reset();
+        fs::remove_all(data);
+        if (frames < 0 || !ran) return state.SkipWithError("level 1 did not start");
+    }
+    paired.Report(state, "ms");
+    state.counters["frames"] = static_cast<double>(frames);
+    state.counters["floor_files"] = static_cast<double>(floor.files.size());
+}
+BENCHMARK(BM_StartToLevelOne)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// ---- the table step ----
+
+/// The start's table step (the tables loaded one after another on the frame loop) against reading and
+/// deciphering the same files with the libraries alone.
+void BM_LoadTables(benchmark::State& state) {
+    Floor floor;
+    if (!floor.Init()) return state.SkipWithError("no settings");
+    std::erase_if(floor.files, [](const File& f) { return f.kind != Kind::Table; });
+    fs::path data = FreshDataDir();
+    PrepareStart(data);
+    Bench::Paired paired(true);
+    for (auto _ : state) {
+        bool ok = true;
+        paired.Pair(
+            state,
+            [&] {
+                auto task = GameTable::ForceInit("Table");
+                while (!task.IsCompleted()) Engine::EngineLoop::Step(1.0f / 30.0f);
+                ok = GameTable::IsInit();
+            },
+            [&] { ok = floor.Run() && ok; });
+        if (!ok) {
+            state.SkipWithError("the tables did not load");
+            break;
+        }
+    }
+    paired.Report(state, "ms");
+    Engine::EngineLoop::Reset();
+    fs::remove_all(data);
+}
+BENCHMARK(BM_LoadTables)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    if (argc == 2 && std::strcmp(argv[1], "--floor") == 0) {
+        Floor floor;
+        return floor.Init() && floor.Run() ? 0 : 1;
+    }
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,4 +1,4 @@
-// Cost of saving a player-sized record, against writing and renaming the same bytes raw.
+// Cost of saving a player-sized record, against a C write, fsync and rename of the same bytes.
 #include <array>
 #include <cstdio>
 #include <filesystem>
@@ -10,6 +10,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "LibraryFloor.h"
+#include "Paired.h"
 #include "core/storage/StorageHelp.h"
 #include "engine/Application.h"
 #include "engine/Debug.h"
@@ -80,51 +82,36 @@ struct DataFolder {
     }
 };
 
-size_t SavedBytes(const PlayerSizedData& record) {
-    std::error_code ec;
-    auto size = std::filesystem::file_size(Orvane::Data::StorageHelp::GetDataFilePath(record), ec);
-    return ec ? 0 : static_cast<size_t>(size);
-}
-
+/// Saving the record (serialise, encipher, write, flush, rename) against a C write, fsync and rename
+/// of the bytes the save wrote.
 void BM_SaveRecord(benchmark::State& state) {
     DataFolder folder;
     Engine::LogCapture log; // a failed save would log; the check below turns that into an error
     PlayerSizedData record;
     record.Save();
-    size_t bytes = SavedBytes(record);
-    if (bytes == 0 || log.Contains("Fail")) {
+    std::string saved = Engine::Files::ReadText(Orvane::Data::StorageHelp::GetDataFilePath(record)).value_or("");
+    if (saved.empty() || log.Contains("Fail")) {
         state.SkipWithError("the record was not saved (are the build's resources beside the benchmark?)");
         return;
     }
+    const std::filesystem::path raw = folder.dir / "Raw.dat";
+    Bench::Paired paired;
     for (auto _ : state) {
-        ++record.Cash;
-        record.Save();
+        paired.Pair(
+            state,
+            [&] {
+                ++record.Cash;
+                record.Save();
+            },
+            [&] {
+                saved[0] = static_cast<char>('a' + state.iterations() % 26);
+                if (!Bench::Library::WriteAtomic(raw, saved)) state.SkipWithError("the raw write failed");
+            });
     }
-    state.counters["file_bytes"] = static_cast<double>(bytes);
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes));
+    paired.Report(state);
+    state.counters["file_bytes"] = static_cast<double>(saved.size());
 }
-BENCHMARK(BM_SaveRecord)->Unit(benchmark::kMicrosecond);
-
-void BM_WriteRawSameBytes(benchmark::State& state) {
-    DataFolder folder;
-    PlayerSizedData record;
-    std::string json = record.GetJObject().dump();
-    // Base64 of the padded cipher text: the size of the record file.
-    size_t cipherBytes = (json.size() / 16 + 1) * 16;
-    size_t bytes = 4 * ((cipherBytes + 2) / 3);
-    std::string content(bytes, 'x');
-    std::filesystem::path path = folder.dir / "Raw.dat";
-    for (auto _ : state) {
-        content[0] = static_cast<char>('a' + state.iterations() % 26);
-        if (!Engine::Files::WriteAtomic(path, content)) {
-            state.SkipWithError("write failed");
-            return;
-        }
-    }
-    state.counters["file_bytes"] = static_cast<double>(bytes);
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes));
-}
-BENCHMARK(BM_WriteRawSameBytes)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SaveRecord)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -1,5 +1,5 @@
 // Cost of a frame while 150 catalogue toys settle in the walled box (the engine's physics, the toys and
-// their instanced drawing), against the bare Bullet step of the same bodies.
+// their instanced drawing), against the bare Bullet step of the same bodies, in turn.
 #include <benchmark/benchmark.h>
 #include <btBulletDynamicsCommon.h>
 
@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "Paired.h"
 #include "board/Toy.h"
 #include "board/ToyTemplates.h"
 #include "engine/Application.h"
@@ -69,47 +70,20 @@ void BuildBox() {
     }
 }
 
-void BM_ToySettleFrame(benchmark::State& state) {
-    if (!LoadCatalogue()) {
-        state.SkipWithError("no catalogue in the resources");
-        return;
-    }
-    for (auto _ : state) {
-        state.PauseTiming();
-        BuildBox();
-        EngineLoop::Step(0);
-        state.ResumeTiming();
-        for (int f = 0; f < kFrames; ++f) EngineLoop::Step(kFrame);
-    }
-    int asleep = 0;
-    for (auto* toy : Object_FindToys()) asleep += toy->rigidBody->IsSleeping() ? 1 : 0;
-    state.counters["asleep"] = asleep;
-    state.counters["steps"] = static_cast<double>(Physics::stepCount());
-    EngineLoop::Reset();
-    // Seconds per frame of 1/30 s (the Bullet run steps the same 5/3 fixed steps per frame).
-    state.counters["per_frame"] = benchmark::Counter(static_cast<double>(kFrames),
-                                                     benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
-}
-BENCHMARK(BM_ToySettleFrame)->Unit(benchmark::kMillisecond)->Iterations(3);
-
 /// The same bodies straight in Bullet: the same shapes at the toys' board scale, poses and step.
-void BM_BareBulletSettle(benchmark::State& state) {
-    if (!LoadCatalogue()) {
-        state.SkipWithError("no catalogue in the resources");
-        return;
-    }
-    const auto& items = ToyItems::Instance().items;
-    float scale = Toy::CurGroundRatio * Toy::ModeScale();
-    for (auto _ : state) {
-        state.PauseTiming();
-        btDefaultCollisionConfiguration config;
-        btCollisionDispatcher dispatcher(&config);
-        btDbvtBroadphase broadphase;
-        btSequentialImpulseConstraintSolver solver;
-        btDiscreteDynamicsWorld world(&dispatcher, &broadphase, &solver, &config);
+struct BareBullet {
+    btDefaultCollisionConfiguration config;
+    btCollisionDispatcher dispatcher{&config};
+    btDbvtBroadphase broadphase;
+    btSequentialImpulseConstraintSolver solver;
+    btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
+    std::vector<std::unique_ptr<btCollisionShape>> shapes;
+    std::vector<std::unique_ptr<btRigidBody>> bodies;
+
+    BareBullet() {
+        const auto& items = ToyItems::Instance().items;
+        float scale = Toy::CurGroundRatio * Toy::ModeScale();
         world.setGravity({0, -9.81f, 0});
-        std::vector<std::unique_ptr<btCollisionShape>> shapes;
-        std::vector<std::unique_ptr<btRigidBody>> bodies;
         for (const auto& w : kWalls) {
             shapes.push_back(std::make_unique<btBoxShape>(btVector3(w.size.x, w.size.y, w.size.z) * 0.5f));
             btRigidBody::btRigidBodyConstructionInfo info(0, nullptr, shapes.back().get());
@@ -138,20 +112,43 @@ void BM_BareBulletSettle(benchmark::State& state) {
             bodies.push_back(std::make_unique<btRigidBody>(info));
             world.addRigidBody(bodies.back().get());
         }
-        state.ResumeTiming();
-        for (int s = 0; s < kFrames * 5 / 3; ++s) world.stepSimulation(0.02f, 0, 0.02f);
-        state.PauseTiming();
+    }
+    ~BareBullet() {
+        for (auto& b : bodies) world.removeRigidBody(b.get());
+    }
+    int Asleep() const {
         int asleep = 0;
         for (auto& b : bodies) asleep += b->getActivationState() == ISLAND_SLEEPING && b->getInvMass() > 0 ? 1 : 0;
-        state.counters["asleep"] = asleep;
-        for (auto& b : bodies) world.removeRigidBody(b.get());
-        state.ResumeTiming();
+        return asleep;
     }
-    // Seconds per frame of 1/30 s (the Bullet run steps the same 5/3 fixed steps per frame).
-    state.counters["per_frame"] = benchmark::Counter(static_cast<double>(kFrames),
-                                                     benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+};
+
+/// Ten seconds of settling through the engine, against the bare Bullet step of the same bodies (the
+/// same 5/3 fixed steps per frame), in turn; figures per frame.
+void BM_ToySettleFrame(benchmark::State& state) {
+    if (!LoadCatalogue()) {
+        state.SkipWithError("no catalogue in the resources");
+        return;
+    }
+    Bench::Paired paired;
+    int asleep = 0, floorAsleep = 0;
+    for (auto _ : state) {
+        BuildBox();
+        EngineLoop::Step(0);
+        auto bare = std::make_unique<BareBullet>();
+        paired.Pair(
+            state, [] { for (int f = 0; f < kFrames; ++f) EngineLoop::Step(kFrame); },
+            [&] { for (int s = 0; s < kFrames * 5 / 3; ++s) bare->world.stepSimulation(0.02f, 0, 0.02f); });
+        asleep = 0;
+        for (auto* toy : Object_FindToys()) asleep += toy->rigidBody->IsSleeping() ? 1 : 0;
+        floorAsleep = bare->Asleep();
+    }
+    paired.Report(state, "ms", kFrames);
+    state.counters["asleep"] = asleep;
+    state.counters["floor_asleep"] = floorAsleep;
+    EngineLoop::Reset();
 }
-BENCHMARK(BM_BareBulletSettle)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_ToySettleFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 
 } // namespace
 

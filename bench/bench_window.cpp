@@ -1,14 +1,16 @@
 // The window's frame time under a display (Xvfb with software rendering in CI): a full board of toys
 // (instanced by colour, lit, with the light's shadow) and the slot-row UI, stepped through the whole
-// engine with the toys turning, so that every frame is drawn; against it, the same recorded draw list
-// issued again with no engine around it (the GL floor); and the board at rest, whose frames equal the
-// one on the screen and are not drawn.
+// engine with the toys turning, so that every frame is drawn; against it, in turn, the same GL calls
+// (the recorded draw list and the UI's quads) issued again with no engine and no scene walk around
+// them (the GL floor); and the board at rest, whose frames equal the one on the screen and are not drawn.
 //   xvfb-run -a -s "-screen 0 1280x1024x24" build/bench/bench/bench_window
 #include <cstdlib>
 #include <memory>
 #include <vector>
 
 #include <benchmark/benchmark.h>
+
+#include "Paired.h"
 
 #include "engine/Application.h"
 #include "engine/Camera.h"
@@ -126,19 +128,29 @@ void BM_FullBoardFrame(benchmark::State& state) {
     if (!w) return;
     BoardToys::turning = true;
     long drawn = w->host->framesDrawn();
-    for (auto _ : state) EngineLoop::Step(1.0f / 30.0f);
-    state.counters["draws"] = w->host->lastDrawCalls();
-    state.counters["drawn"] = static_cast<double>(w->host->framesDrawn() - drawn) / static_cast<double>(state.iterations());
+    long steps = 0;
+    int draws = 0, floorDraws = 0;
+    Bench::Paired paired;
+    for (auto _ : state) {
+        paired.Pair(
+            state,
+            [&] {
+                EngineLoop::Step(1.0f / 30.0f);
+                ++steps;
+                draws = w->host->lastDrawCalls();
+            },
+            [&] {
+                w->host->DrawRecordedScene();
+                floorDraws = w->host->lastDrawCalls();
+            });
+    }
+    paired.Report(state, "ms");
+    state.counters["draws"] = draws;
+    state.counters["floor_draws"] = floorDraws;
+    // The floor's frames are drawn too; only the stepped ones count here.
+    state.counters["drawn"] = static_cast<double>(w->host->framesDrawn() - drawn) / static_cast<double>(steps);
 }
-BENCHMARK(BM_FullBoardFrame)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
-
-void BM_DrawListFloor(benchmark::State& state) {
-    World* w = Open(state);
-    if (!w) return;
-    for (auto _ : state) w->host->DrawRecordedScene();
-    state.counters["draws"] = w->host->lastDrawCalls();
-}
-BENCHMARK(BM_DrawListFloor)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
+BENCHMARK(BM_FullBoardFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 void BM_RestingBoardFrame(benchmark::State& state) {
     World* w = Open(state);

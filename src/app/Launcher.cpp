@@ -25,7 +25,7 @@
 #include "pass/PassScreens.h"
 #include "platform/RemoteConfigService.h"
 #include "play/ctrl/GameCtrl.h"
-#include "play/screen/PlayScreens.h"
+#include "play/PlayScreens.h"
 #include "shell/GameStart.h"
 #include "shop/ShopScreens.h"
 #include "ui/UIManager.h"

@@ -12,7 +12,6 @@
 #include "data/records/LevelStatLogic.h"
 #include "data/records/PlayerStatLogic.h"
 #include "data/records/SettingLogic.h"
-#include "data/screens/SettingUI.h"
 #include "home/CheckPopupLogic.h"
 #include "home/ChestLogic.h"
 #include "home/DailyRewardLogic.h"
@@ -39,16 +38,11 @@
 #include "shop/OfferLogic.h"
 #include "shop/RemoveAdLogic.h"
 #include "shop/ShopLogic.h"
-#include "ui/UIUtil2.h"
 #include "versus/OfflinePKLogic.h"
 
 namespace App {
 
 void LogicWiring::Install() {
-    // The cloud save's update prompt opens the store page through the update logic.
-    CloudSaveLogic::UpdateAppHook = [] {
-        if (auto& update = LogicMng::Instance().UpdateAppLogic) update->UpdateApp();
-    };
     LogicMng::BuildMembers = [](LogicMng& m) {
         // Constructors set only their own fields, so this order is the only dependency.
         m.RemoteConfigLogic = std::make_shared<::RemoteConfigLogic>();
@@ -123,6 +117,9 @@ void LogicWiring::Install() {
         m.constructed.push_back("PKActivityLogic");
         m.OfflinePKLogic = std::make_shared<::OfflinePKLogic>();
         m.constructed.push_back("OfflinePKLogic");
+        // The level controller's league and home page: held weakly, so they go with this owner.
+        GameCtrl::Instance().league = m.RankLogic;
+        GameCtrl::Instance().home = m.MainUILogic;
     };
     LogicMng::InitMembers = [](LogicMng& m) {
         auto step = [&m](const char* name, auto&& init) {
@@ -161,9 +158,6 @@ void LogicWiring::Install() {
     LogicMng::UpdateMembers = [](LogicMng& m) {
         if (m.AccountLogic) m.AccountLogic->Update();
     };
-    // The restore flow asks the player record whether the ad removal is owned now.
-    UIUtil2::IsRemoveAdHook = [] { return DataMng::Instance().PlayerData->IsRemoveAd(); };
-    SettingUI::RestoreHook = [] { UIUtil2::OnRestore(); };
 }
 
 } // namespace App

@@ -5,7 +5,8 @@ namespace App {
 
 class PlayWiring {
 public:
-    /// Fills GameCtrl::services and the board's hooks (the in-level screen binds its own level calls).
+    /// Fills the board's hooks. The level controller's league and home are attached by the logic
+    /// owner as it creates them (LogicWiring); the in-level screen and the tutorial attach themselves.
     static void Install();
 };
 

@@ -8,9 +8,11 @@
 #include "ads/ISImpressionLevelRevenueLogic.h"
 #include "analytics/FirebaseSDK.h"
 #include "analytics/TrackMng.h"
+#include "app/AdsWiring.h"
 #include "app/Launcher.h"
 #include "app/ClearScreenWiring.h"
 #include "app/LevelFlowWiring.h"
+#include "app/DataWiring.h"
 #include "app/LogicWiring.h"
 #include "app/PlayWiring.h"
 #include "data/records/DataMng.h"
@@ -71,9 +73,11 @@ RemoteConfigClient::Subject ReadSubject() {
 void StartWiring::Install() {
     RegisterScreens();
     LogicWiring::Install();
+    DataWiring::Install();
     PlayWiring::Install();
     ClearScreenWiring::Install();
     LevelFlowWiring::Install();
+    AdsWiring::Install();
     RemoteConfigClient::ReadSubject = ReadSubject;
     PlayerData::UpdateLogicCashToDisplay = [] { UIHelp::UpdateLogicCashToDisplay(); };
     UIHelp::GetShopListType = [] { return LogicMng::Instance().ShopLogic->NowShowListType; };
@@ -91,6 +95,7 @@ void StartWiring::Install() {
     s.InitAds = [] {
         Orvane::Ad::ISConfig is = GameStart::GetISConfig();
         is.IsDebug = AppConfig::IsDebug();
+        AdsWiring::InstallSdks();
         AdMng::Instance().Init(DataMng::Instance().PlayerData->Id(), is, GameStart::GetAdMobConfig());
     };
     s.InitCrossPromotion = [] {

@@ -101,21 +101,20 @@ void HintItem::RefreshView() {
 
 void HintItem::onItemClick() {
     if (!canClick) return;
-    if (level.isTargetViewMoving && level.isTargetViewMoving()) return;
+    if (host && host->IsRowMoving()) return;
     if (type == ItemType::Shuffle) initHintCountdown();
     if (status == ITEM_STATUS::BUY && BoardHooks::IsGamingTouch()) {
-        if (!level.openBuyItem) return;
-        if (level.pauseGame) level.pauseGame();
+        if (!host) return;
+        IBoosterHost* screen = host;
+        screen->PauseForBuy();
         Engine::Ref<HintItem> self(this);
-        level.openBuyItem(
+        screen->OpenBuyItem(
             type,
-            [self] {
-                if (level.resumeGame) level.resumeGame();
+            [self, screen] {
+                screen->ResumeAfterBuy();
                 if (self) self->setStatus(ITEM_STATUS::HAS);
             },
-            [] {
-                if (level.resumeGame) level.resumeGame();
-            });
+            [screen] { screen->ResumeAfterBuy(); });
         return;
     }
     if (useAction) useAction();

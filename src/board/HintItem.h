@@ -6,6 +6,7 @@
 
 #include "core/event/BaseEventParams.h"
 #include "data/records/ItemType.h"
+#include "board/IBoosterHost.h"
 #include "engine/Component.h"
 
 namespace Engine {
@@ -20,17 +21,9 @@ enum class ITEM_STATUS : int { HAS = 0, COST = 1, FREE = 2, LOCK = 3, BUY = 4 };
 
 class HintItem : public Engine::Component {
 public:
-    /// What a button asks of the in-level screen, which lives in a later folder and installs these.
-    /// Unset ones read as: the row stands still, nothing to pause, no buy dialog.
-    struct Level {
-        std::function<bool()> isTargetViewMoving;
-        std::function<void()> pauseGame;
-        std::function<void()> resumeGame;
-        /// Opens the buy dialog for `type`; `onBuy` runs after a purchase, `onClose` when it is
-        /// closed without one.
-        std::function<void(ItemType type, std::function<void()> onBuy, std::function<void()> onClose)> openBuyItem;
-    };
-    static inline Level level;
+    /// The screen that holds the button (non-owning; set by it). None: the row stands still,
+    /// nothing to pause, no buy dialog.
+    IBoosterHost* host = nullptr;
 
     ITEM_STATUS status = ITEM_STATUS::HAS;
     ItemType type = ItemType::Shuffle;

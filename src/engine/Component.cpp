@@ -1,6 +1,7 @@
 #include "engine/Component.h"
 
 #include "engine/GameObject.h"
+#include "engine/Scene.h"
 
 namespace Engine {
 
@@ -15,6 +16,7 @@ bool Component::isActiveAndEnabled() const {
 void Component::setEnabled(bool on) {
     if (on == enabled_) return;
     enabled_ = on;
+    SyncRunnable();
     if (!gameObject_ || destroyed_ || !gameObject_->activeInHierarchy() || !awoken_) return;
     if (on && !enabledCalled_) {
         enabledCalled_ = true;
@@ -23,6 +25,11 @@ void Component::setEnabled(bool on) {
         enabledCalled_ = false;
         detail::RunCallback(*this, "OnDisable", [this] { OnDisable(); });
     }
+}
+
+void Component::SyncRunnable() {
+    if (phaseSlots_[0] < 0 && phaseSlots_[1] < 0 && phaseSlots_[2] < 0) return;
+    Scene::Instance().SyncRunnable(this);
 }
 
 } // namespace Engine

@@ -110,6 +110,9 @@ private:
     /// Mirrors the object's activeInHierarchy, so a frame's walk stays inside the component.
     bool hierActive_ = false;
     bool Runnable() const { return enabled_ && !destroyed_ && hierActive_; }
+    /// Tells the scene's phase lists whether this component now gets its frame callbacks; called
+    /// whenever started, enabled, destroyed or active changes.
+    void SyncRunnable();
     mutable uint32_t roles_ = 0;
 };
 

@@ -67,7 +67,10 @@ void GameObject::RefreshActive(bool parentActive) {
     bool now = activeSelf_ && parentActive && !building_;
     if (now != activeInHierarchy_) {
         activeInHierarchy_ = now;
-        for (auto& c : components_) c->hierActive_ = now;
+        for (auto& c : components_) {
+            c->hierActive_ = now;
+            c->SyncRunnable();
+        }
         // Callbacks may add components; walk by index.
         for (size_t i = 0; i < components_.size(); ++i) {
             Component* c = components_[i].get();

@@ -18,6 +18,8 @@ namespace Engine {
 namespace {
 int g_unloads = 0;
 std::map<std::string, int, std::less<>> g_loads;
+// Parsed atlases by file: every screen that shows a sprite of one shares one parse.
+std::map<std::filesystem::path, std::shared_ptr<SpriteAtlas>> g_atlases;
 
 void CountLoad(std::string_view path) {
     auto it = g_loads.find(path);
@@ -54,14 +56,20 @@ std::optional<std::filesystem::path> Resources::Locate(std::string_view path) {
 }
 
 namespace {
-/// The text of "<path>.json", when the path is safe and the file exists.
-std::optional<std::string> ReadDescriptor(std::string_view path) {
+/// The file "<path>.json" of the resources folder, when the path is safe.
+std::optional<std::filesystem::path> DescriptorFile(std::string_view path) {
     if (!SafeResourcePath(path)) return std::nullopt;
     std::filesystem::path file = Application::resourcesPath() / std::filesystem::path(path);
     file += ".json";
+    return file;
+}
+
+/// The text of "<path>.json", when the path is safe and the file exists.
+std::optional<std::string> ReadDescriptor(std::string_view path) {
+    auto file = DescriptorFile(path);
     std::error_code ec;
-    if (!std::filesystem::is_regular_file(file, ec)) return std::nullopt;
-    return Files::ReadText(file);
+    if (!file || !std::filesystem::is_regular_file(*file, ec)) return std::nullopt;
+    return Files::ReadText(*file);
 }
 } // namespace
 
@@ -72,10 +80,15 @@ std::shared_ptr<const Prefab> Resources::LoadTemplate(std::string_view path) {
 
 std::shared_ptr<SpriteAtlas> Resources::LoadSpriteAtlas(std::string_view path) {
     CountLoad(path);
+    auto file = DescriptorFile(path);
+    if (!file) return nullptr;
+    if (auto it = g_atlases.find(*file); it != g_atlases.end()) return it->second;
     auto text = ReadDescriptor(path);
     if (!text) return nullptr;
     try {
-        return SpriteAtlas::Parse(LastPart(path), *text);
+        auto atlas = SpriteAtlas::Parse(LastPart(path), *text);
+        g_atlases.emplace(*file, atlas);
+        return atlas;
     } catch (const std::exception& e) {
         Debug::LogError("Resources: damaged sprite atlas " + std::string(path) + ": " + e.what());
         return nullptr;
@@ -131,6 +144,7 @@ int Resources::UnloadCount() { return g_unloads; }
 void Resources::Reset() {
     g_unloads = 0;
     g_loads.clear();
+    g_atlases.clear();
 }
 
 } // namespace Engine

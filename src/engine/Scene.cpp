@@ -19,22 +19,24 @@ GameObject* Scene::Adopt(std::unique_ptr<GameObject> go) {
 }
 
 namespace {
+using Call = void (*)(Component*);
 #if defined(__GNUC__) && !defined(__clang__)
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wpmf-conversions"
-// Whether the component's type overrides the callback: the function a virtual call would reach,
-// compared with the plain component's (a GCC extension; elsewhere every component is listed).
+// The function a virtual call of the callback would reach (a GCC extension), or null when the
+// component's type keeps the plain component's empty one.
 template <class M>
-bool Overrides(Component* c, M method) {
-    using Fn = void (*)(Component*);
+Call Resolve(Component* c, M method) {
     static Component plain;
-    return reinterpret_cast<Fn>(c->*method) != reinterpret_cast<Fn>(plain.*method);
+    Call call = reinterpret_cast<Call>(c->*method);
+    return call == reinterpret_cast<Call>(plain.*method) ? nullptr : call;
 }
 #pragma GCC diagnostic pop
 #else
+// Elsewhere every component is listed and called through a virtual call.
 template <class M>
-bool Overrides(Component*, M) {
-    return true;
+Call Resolve(Component*, M) {
+    return nullptr;
 }
 #endif
 } // namespace
@@ -45,13 +47,27 @@ void Scene::Register(Component* c) {
     behaviours_.push_back(c);
     c->startSlot_ = static_cast<int>(starting_.size());
     starting_.push_back(c);
-    bool in[PhaseCount] = {Overrides(c, &Component::Update), Overrides(c, &Component::LateUpdate),
-                           Overrides(c, &Component::OnGUI)};
+    Call calls[PhaseCount] = {Resolve(c, &Component::Update), Resolve(c, &Component::LateUpdate),
+                              Resolve(c, &Component::OnGUI)};
+#if !defined(__GNUC__) || defined(__clang__)
+    calls[UpdatePhase] = [](Component* x) { x->Update(); };
+    calls[LatePhase] = [](Component* x) { x->LateUpdate(); };
+    calls[GuiPhase] = [](Component* x) { x->OnGUI(); };
+#endif
+    const bool live = c->started_ && c->Runnable();
     for (int p = 0; p < PhaseCount; ++p) {
-        if (!in[p]) continue;
+        if (!calls[p]) continue;
         c->phaseSlots_[p] = static_cast<int>(phases_[p].size());
-        phases_[p].push_back(c);
+        phases_[p].push_back({c, live ? calls[p] : nullptr});
+        phaseCalls_[p].push_back(calls[p]);
     }
+}
+
+void Scene::SyncRunnable(Component* c) {
+    const bool live = c->started_ && c->Runnable();
+    for (int p = 0; p < PhaseCount; ++p)
+        if (int slot = c->phaseSlots_[p]; slot >= 0)
+            phases_[p][static_cast<size_t>(slot)].call = live ? phaseCalls_[p][static_cast<size_t>(slot)] : nullptr;
 }
 
 void Scene::Unregister(Component* c) {
@@ -61,7 +77,7 @@ void Scene::Unregister(Component* c) {
     ++holes_;
     for (int p = 0; p < PhaseCount; ++p) {
         if (c->phaseSlots_[p] < 0) continue;
-        phases_[p][static_cast<size_t>(c->phaseSlots_[p])] = nullptr;
+        phases_[p][static_cast<size_t>(c->phaseSlots_[p])] = {nullptr, nullptr};
         c->phaseSlots_[p] = -1;
         ++phaseHoles_[p];
     }
@@ -86,14 +102,17 @@ void Scene::Compact() {
     for (int p = 0; p < PhaseCount; ++p) {
         if (phaseHoles_[p] == 0) continue;
         auto& list = phases_[p];
+        auto& calls = phaseCalls_[p];
         size_t w = 0;
         for (size_t r = 0; r < list.size(); ++r) {
-            if (!list[r]) continue;
+            if (!list[r].component) continue;
             list[w] = list[r];
-            list[w]->phaseSlots_[p] = static_cast<int>(w);
+            calls[w] = calls[r];
+            list[w].component->phaseSlots_[p] = static_cast<int>(w);
             ++w;
         }
         list.resize(w);
+        calls.resize(w);
         phaseHoles_[p] = 0;
     }
 }
@@ -203,6 +222,7 @@ void Scene::RunStarts() {
         Component* c = starting_[i];
         if (!c || c->started_ || !c->isActiveAndEnabled()) continue;
         c->started_ = true;
+        c->SyncRunnable();
         starting_[i] = nullptr;
         c->startSlot_ = -1;
         detail::RunCallback(*c, "Start", [c] { c->Start(); });
@@ -228,25 +248,30 @@ void Scene::ForEachActive(bool startedOnly, F fn) {
     }
 }
 
-template <class F>
-void Scene::ForEachInPhase(Phase phase, F fn) {
-    auto& list = phases_[phase];
-    size_t n = list.size();
+void Scene::RunPhase(Phase phase, const char* what) {
+    // One lock and one saved owner for the whole walk; each call only names its owner. Updaters added
+    // while the list is walked wait for the next frame; removed ones leave a hole, not live.
+    detail::OwnerScope scope(nullptr);
+    detail::SceneLock lock;
+    detail::FlowOwner*& current = detail::CurrentOwner();
+    const auto& list = phases_[phase];
+    const size_t n = list.size();
     for (size_t i = 0; i < n; ++i) {
-        Component* c = list[i];
-        if (c && c->started_ && c->Runnable()) fn(c);
+        const Updater u = list[i];
+        if (!u.call) continue;
+        Component* c = u.component;
+        current = &c->flowOwner();
+        try {
+            u.call(c);
+        } catch (...) {
+            detail::LogException(what, c);
+        }
     }
 }
 
-void Scene::RunUpdates() {
-    ForEachInPhase(UpdatePhase, [](Component* c) { detail::RunCallback(*c, "Update", [c] { c->Update(); }); });
-}
-void Scene::RunLateUpdates() {
-    ForEachInPhase(LatePhase, [](Component* c) { detail::RunCallback(*c, "LateUpdate", [c] { c->LateUpdate(); }); });
-}
-void Scene::RunGUI() {
-    ForEachInPhase(GuiPhase, [](Component* c) { detail::RunCallback(*c, "OnGUI", [c] { c->OnGUI(); }); });
-}
+void Scene::RunUpdates() { RunPhase(UpdatePhase, "Update"); }
+void Scene::RunLateUpdates() { RunPhase(LatePhase, "LateUpdate"); }
+void Scene::RunGUI() { RunPhase(GuiPhase, "OnGUI"); }
 
 void Scene::DestroyNow(Object* object) {
     if (auto* go = dynamic_cast<GameObject*>(object)) DestroyObjectNow(go);
@@ -304,6 +329,7 @@ void Scene::Clear() {
     holes_ = 0;
     for (int p = 0; p < PhaseCount; ++p) {
         phases_[p].clear();
+        phaseCalls_[p].clear();
         phaseHoles_[p] = 0;
     }
     starting_.clear();

@@ -75,15 +75,29 @@ private:
     template <class F> void ForEachActive(bool startedOnly, F fn);
 
     enum Phase { UpdatePhase, LatePhase, GuiPhase, PhaseCount };
-    /// Calls `fn` on each started, enabled and active component of `phase`'s list.
-    template <class F> void ForEachInPhase(Phase phase, F fn);
+    /// What a frame callback needs, side by side in one list per phase, so that a frame's walk reads
+    /// the list and calls without looking into the components first.
+    struct Updater {
+        using Call = void (*)(Component*);
+        Component* component;
+        /// The component's override of the phase's callback while the component is started, enabled,
+        /// not destroyed and active (kept up by SyncRunnable), else null.
+        Call call;
+    };
+    /// Calls each live updater of `phase`, once per frame under one scene lock; `what` names the
+    /// callback in the log of an exception.
+    void RunPhase(Phase phase, const char* what);
+    friend class Component;
+    void SyncRunnable(Component* c);
 
     std::unordered_map<GameObject*, std::unique_ptr<GameObject>> objects_;
     std::vector<GameObject*> roots_;
     std::vector<Component*> behaviours_;
     size_t holes_ = 0;
     // A frame walks only the components that implement a phase, and the ones still to start.
-    std::vector<Component*> phases_[PhaseCount];
+    std::vector<Updater> phases_[PhaseCount];
+    /// Each updater's override, whether or not it runs now (same places as phases_).
+    std::vector<Updater::Call> phaseCalls_[PhaseCount];
     size_t phaseHoles_[PhaseCount] = {};
     std::vector<Component*> starting_;
     std::vector<Ref<Object>> pendingDestroy_;

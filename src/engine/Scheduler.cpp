@@ -246,19 +246,17 @@ void Scheduler::Add(WaitSpec spec, detail::Resumable* who) {
     g_slots[slot].timed = spec.kind == WaitKind::Seconds || spec.kind == WaitKind::RealSeconds;
     who->waitSlot = slot;
     ++g_pending;
-    Entry e{++g_seq, Time::frameCount(), slot, g_slots[slot].gen, 0};
+    // The entry is made whole at once: filling in its due time afterwards costs a stalled reload.
+    const double until = spec.kind == WaitKind::Seconds       ? Time::time() + spec.seconds
+                         : spec.kind == WaitKind::RealSeconds ? Time::unscaledTime() + spec.seconds
+                                                              : 0.0;
+    const Entry e{++g_seq, Time::frameCount(), slot, g_slots[slot].gen, until};
     switch (spec.kind) {
     case WaitKind::NextFrame: g_nextFrame.push_back(e); break;
     case WaitKind::EndOfFrame: g_endOfFrame.push_back(e); break;
     case WaitKind::Until: g_until.push_back({e, std::move(spec.predicate)}); break;
-    case WaitKind::Seconds:
-        e.until = Time::time() + spec.seconds;
-        g_scaled.push(e);
-        break;
-    case WaitKind::RealSeconds:
-        e.until = Time::unscaledTime() + spec.seconds;
-        g_unscaled.push(e);
-        break;
+    case WaitKind::Seconds: g_scaled.push(e); break;
+    case WaitKind::RealSeconds: g_unscaled.push(e); break;
     }
 }
 
@@ -274,9 +272,14 @@ void Scheduler::Remove(detail::Resumable* who) {
     }
 }
 
+// The frame's due flows, kept from frame to frame so that a frame allocates nothing for them; the
+// frame loop never runs TickUpdate inside itself.
+static std::vector<Entry> g_due;
+
 void Scheduler::TickUpdate() {
     const int64_t frame = Time::frameCount();
-    std::vector<Entry> due;
+    std::vector<Entry>& due = g_due;
+    due.clear();
     TakeDue(g_scaled, Time::time(), frame, due);
     TakeDue(g_unscaled, Time::unscaledTime(), frame, due);
     auto bySeq = [](const Entry& a, const Entry& b) { return a.seq < b.seq; };

@@ -1,8 +1,18 @@
 // The home screen state: the star and level chests (least form: what start-up needs of it).
 #pragma once
+#include "play/ctrl/LevelServices.h"
 
-class MainUILogic {
+/// The level controller's home page (ILevelHome) once the logic owner attaches it.
+class MainUILogic : public ILevelHome {
 public:
+    void SetChestCurrent(int stars, int level) override {
+        starChestCurStar = stars;
+        levelChestCurLevel = level;
+    }
+    void SetChestTarget(int stars, int level) override {
+        starChestTargetStar = stars;
+        levelChestTargetLevel = level;
+    }
     int starChestCurStar = 0;
     int starChestTargetStar = 0;
     int levelChestCurLevel = 0;

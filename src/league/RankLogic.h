@@ -1,12 +1,17 @@
 // The star league (least form: what start-up, the clear screens and the level's win need of it).
 #pragma once
 #include "engine/Task.h"
+#include "play/ctrl/LevelServices.h"
 
 /// The league season's status.
 enum class RankActivityStatus : int { None = 0, Go = 2, Result = 3 };
 
-class RankLogic {
+/// The level controller's league (ILevelLeague) once the logic owner attaches it.
+class RankLogic : public ILevelLeague {
 public:
+    void AddLevelScore(int score) override { RankAddGameScoreLocal(score); }
+    /// Not awaited.
+    void UploadLevelScore() override { C2SActivityUpdateScore().Forget(); }
     /// The season's status; the league sends "StatusChange" when it changes.
     RankActivityStatus CurrentStatus = RankActivityStatus::None;
 

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "data/records/DataMng.h"
+#include "levels/LA_SchemeSteps.h"
 #include "levels/LevelAdjustmentLogic.h"
 #include "levels/WinContinuityLogic.h"
 #include "shell/GameConfig.h"
@@ -21,40 +22,25 @@ int PlayerLevel() { return DataMng::Instance().PlayerData->Level; }
 
 void LA_PerformanceSchame::UserAbilityInit() {
     auto& record = Record();
-    for (const auto& row : Config::SelfProductScheme) {
-        if (row.lowerLimit <= record.ConsumingTime && record.ConsumingTime < row.upperLimit) {
-            record.SelfSchameGrade = row.groupId;
-            record.NextGradingLevel = Config::PCDStartLevel + Config::PCDLoopLevel;
-            break;
-        }
+    if (const PCDGroup* row = LA_SchemeSteps::RowForTime(Config::SelfProductScheme, record.ConsumingTime)) {
+        record.SelfSchameGrade = row->groupId;
+        record.NextGradingLevel = Config::PCDStartLevel + Config::PCDLoopLevel;
     }
     record.Save();
 }
 
 float LA_PerformanceSchame::GetBoardItemsMultiplier() {
-    if (PlayerLevel() <= Config::PlayerCapabilityDeterminationLevel) return 1;
-    if (Record().SelfSchameGrade == 0) UserAbilityInit();
-    int grade = Record().SelfSchameGrade;
-    for (const auto& row : Config::SelfProductScheme)
-        if (row.groupId == grade) return row.multiplier;
-    return 1;
+    return LA_SchemeSteps::GradeMultiplier(Config::SelfProductScheme, &LevelAdjustData::SelfSchameGrade,
+                                           [this] { UserAbilityInit(); });
 }
 
 std::optional<LevelData> LA_PerformanceSchame::LoadLevel(int lev) {
-    auto& record = Record();
-    if (record.CurLevelData && lev == record.CurLevel) return record.CurLevelData;
-    auto level = LevelAdjustmentLogic::ReadLevel(lev);
-    if (!level) return std::nullopt;
-    bool beyondGrading = lev > Config::PlayerCapabilityDeterminationLevel;
-    if (beyondGrading) LevelAdjustmentLogic::ApplyTestPlaySpeed(*level);
-    if (beyondGrading)
-        level->duration =
-            static_cast<int>(std::ceil(Config::TimeModeLevelTimeMultiplier() * static_cast<float>(level->duration)));
-    level->board = LevelAdjustmentLogic::ItemArrMultiple(level->board, GetBoardItemsMultiplier(), 9, 1);
-    record.CurLevel = lev;
-    record.CurLevelData = std::move(level);
-    record.Save();
-    return record.CurLevelData;
+    return LA_SchemeSteps::LoadShapedLevel(lev, [this](LevelData& level, bool beyondGrading) {
+        if (beyondGrading)
+            level.duration =
+                static_cast<int>(std::ceil(Config::TimeModeLevelTimeMultiplier() * static_cast<float>(level.duration)));
+        level.board = LevelAdjustmentLogic::ItemArrMultiple(level.board, GetBoardItemsMultiplier(), 9, 1);
+    });
 }
 
 void LA_PerformanceSchame::OnLevelCompleted(const LevelCompletedEventParams& eventParams) {

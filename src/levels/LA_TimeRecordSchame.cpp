@@ -8,6 +8,7 @@
 #include "data/records/DataMng.h"
 #include "data/tables/GameTable.h"
 #include "engine/Debug.h"
+#include "levels/LA_SchemeSteps.h"
 #include "levels/LevelAdjustmentLogic.h"
 #include "shell/GameConfig.h"
 
@@ -45,30 +46,22 @@ void LA_TimeRecordSchame::Init() {
 }
 
 float LA_TimeRecordSchame::GetAbilityTimeMultiplier() {
-    if (PlayerLevel() <= Config::PlayerCapabilityDeterminationLevel) return 1;
-    if (Record().SelfTimeSchameGrade == 0) UserAbilityInit();
-    int grade = Record().SelfTimeSchameGrade;
-    for (const auto& row : Config::SelfTimeScheme)
-        if (row.groupId == grade) return row.multiplier;
-    return 1;
+    return LA_SchemeSteps::GradeMultiplier(Config::SelfTimeScheme, &LevelAdjustData::SelfTimeSchameGrade,
+                                           [this] { UserAbilityInit(); });
 }
 
 std::optional<LevelData> LA_TimeRecordSchame::LoadLevel(int lev) {
-    auto& record = Record();
-    if (record.CurLevelData && lev == record.CurLevel) return record.CurLevelData;
-    auto level = LevelAdjustmentLogic::ReadLevel(lev);
-    if (!level) return std::nullopt;
-    bool beyondGrading = lev > Config::PlayerCapabilityDeterminationLevel;
-    if (beyondGrading) LevelAdjustmentLogic::ApplyTestPlaySpeed(*level);
-    float timeMode = beyondGrading ? Config::TimeModeLevelTimeMultiplier() : 1.0f;
-    float ability = GetAbilityTimeMultiplier();
-    level->duration = static_cast<int>(std::ceil(ability * (timeMode * static_cast<float>(level->duration))));
-    record.CurLevel = lev;
-    record.CurLevelData = std::move(level);
-    record.CurLevelRealDuration = static_cast<float>(record.CurLevelData->duration);
-    record.DefaultCurLevelRealDuration = record.CurLevelRealDuration;
-    record.Save();
-    return record.CurLevelData;
+    return LA_SchemeSteps::LoadShapedLevel(
+        lev,
+        [this](LevelData& level, bool beyondGrading) {
+            float timeMode = beyondGrading ? Config::TimeModeLevelTimeMultiplier() : 1.0f;
+            float ability = GetAbilityTimeMultiplier();
+            level.duration = static_cast<int>(std::ceil(ability * (timeMode * static_cast<float>(level.duration))));
+        },
+        [](LevelAdjustData& record) {
+            record.CurLevelRealDuration = static_cast<float>(record.CurLevelData->duration);
+            record.DefaultCurLevelRealDuration = record.CurLevelRealDuration;
+        });
 }
 
 void LA_TimeRecordSchame::OnLevelCompleted(const LevelCompletedEventParams& eventParams) {
@@ -95,12 +88,8 @@ void LA_TimeRecordSchame::OnLevelQuit(const LevelFailureEventParams& eventParams
 
 void LA_TimeRecordSchame::UserAbilityInit() {
     auto& record = Record();
-    for (const auto& row : Config::SelfTimeScheme) {
-        if (row.lowerLimit <= record.ConsumingTime && record.ConsumingTime < row.upperLimit) {
-            record.SelfTimeSchameGrade = row.groupId;
-            break;
-        }
-    }
+    if (const PCDGroup* row = LA_SchemeSteps::RowForTime(Config::SelfTimeScheme, record.ConsumingTime))
+        record.SelfTimeSchameGrade = row->groupId;
     record.Save();
 }
 

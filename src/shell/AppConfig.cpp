@@ -95,3 +95,9 @@ const Orvane::Ad::AdMobConfig& AppConfig::AdMob::Amazon() { return AdMobGroup::I
 Orvane::Ad::ISConfig& AppConfig::IS::Apple() { return ISGroup::Instance().apple; }
 Orvane::Ad::ISConfig& AppConfig::IS::GP() { return ISGroup::Instance().gp; }
 Orvane::Ad::ISConfig& AppConfig::IS::Amazon() { return ISGroup::Instance().amazon; }
+
+Platform::LocalAdScript AppConfig::Ads::Local() {
+    const auto& settings = Engine::Settings::Get();
+    nlohmann::json::json_pointer pointer("/Ads/Local");
+    return Platform::ParseLocalAdScript(settings.contains(pointer) ? settings.at(pointer) : nlohmann::json());
+}

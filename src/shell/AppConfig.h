@@ -6,6 +6,7 @@
 
 #include "platform/AdMobConfig.h"
 #include "platform/ISConfig.h"
+#include "platform/LocalAdScript.h"
 #include "shell/VersionConfig.h"
 
 class AppConfig {
@@ -75,5 +76,11 @@ public:
         static Orvane::Ad::ISConfig& Apple();
         static Orvane::Ad::ISConfig& GP();
         static Orvane::Ad::ISConfig& Amazon();
+    };
+
+    struct Ads {
+        /// What the local ad SDK stand-ins do (`Ads/Local`); throws std::invalid_argument naming an
+        /// unusable member.
+        static Platform::LocalAdScript Local();
     };
 };

@@ -31,6 +31,7 @@ std::string Format(const std::string& format, int value) {
 void LoadingUI::OnEnable() {
     BaseUI::OnEnable();
     RegisterEvents();
+    entered_ = false;
     ShowFill(0);
 }
 
@@ -106,6 +107,8 @@ Engine::Task<void> LoadingUI::AppOpenFlow() {
 }
 
 void LoadingUI::EnterGame() {
+    if (entered_) return;
+    entered_ = true;
     Close().Forget();
     if (!GameStart::isFirstOpen) {
         UIHelp::Open(UIName::MainUI);

@@ -37,6 +37,7 @@ public:
     void DoLoadingProgressTo(float target);
     void updateRectMask2D();
     void OnAppOpen(const Orvane::Track::TrackEvent& record);
+    /// Closes the screen and opens the home screen, or the first level on a first start; once per showing.
     void EnterGame();
 
     /// Registers "UI/LoadingUI".
@@ -50,4 +51,6 @@ private:
     Engine::Task<void> AppOpenFlow();
     void ShowFill(float fill);
     bool registered_ = false;
+    /// The game was entered from this showing of the screen: a bar that fills again does not enter twice.
+    bool entered_ = false;
 };

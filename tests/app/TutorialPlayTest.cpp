@@ -35,6 +35,7 @@
 #include "engine/ui/Text.h"
 #include "engine/physics/Rigidbody.h"
 #include "home/NotificationManager.h"
+#include "play/LevelSeamFakes.h"
 #include "play/ctrl/GameCtrl.h"
 #include "play/screen/GameGoalView.h"
 #include "play/screen/GameUI.h"
@@ -67,7 +68,7 @@ protected:
         FreshProcess();
     }
     void TearDown() override {
-        GameUI::level.finish = savedFinish;
+        if (GameCtrl::HasInstance()) GameCtrl::Instance().LendPlay(nullptr);
         LogicMng::Reset();
         EngineTest::TearDown();
     }
@@ -79,11 +80,12 @@ protected:
             TrackEventType::AppOpen, Orvane::Track::TrackEventListener(this, [&opened](const auto&) { opened = true; }));
         StepUntil([&] { return opened; }, 400);
         StepUntil([] { return Screens()->GetUIByName(UIName::LoadingUI) == nullptr; }, 200);
-        savedFinish = GameUI::level.finish;
-        GameUI::level.finish = [this] {
+        play.inner = &GameCtrl::Instance().Play();
+        play.finish_ = [this] {
             won = true;
-            if (savedFinish) savedFinish();
+            play.inner->finish();
         };
+        GameCtrl::Instance().LendPlay(&play);
     }
     /// A fresh install's first process, then one that starts at home on `level` with the guides of
     /// `done` finished and `stock` of each pre-level booster.
@@ -282,7 +284,8 @@ protected:
         EXPECT_NEAR(ui->HandAnimator->GetCurrentAnimatorStateInfo(0).normalizedTime, 0.0f, 0.01f);
     }
 
-    std::function<void()> savedFinish;
+    /// The real level, with its win heard on the way.
+    PlayTest::FakeLevelPlay play;
     bool won = false;
 };
 

@@ -25,15 +25,31 @@ using namespace Engine;
 
 namespace {
 
+/// The screen that holds the buttons; a call left unset does nothing (the row stands still).
+struct FakeBoosterHost : IBoosterHost {
+    std::function<bool()> isTargetViewMoving;
+    std::function<void()> pauseGame, resumeGame;
+    std::function<void(ItemType, std::function<void()>, std::function<void()>)> openBuyItem;
+    bool IsRowMoving() const override { return isTargetViewMoving && isTargetViewMoving(); }
+    void PauseForBuy() override {
+        if (pauseGame) pauseGame();
+    }
+    void ResumeAfterBuy() override {
+        if (resumeGame) resumeGame();
+    }
+    void OpenBuyItem(ItemType type, std::function<void()> onBuy, std::function<void()> onClose) override {
+        if (openBuyItem) openBuyItem(type, std::move(onBuy), std::move(onClose));
+    }
+};
+
 class HintItemTest : public RecordTest::RecordFixture {
 protected:
+    FakeBoosterHost host;
     void SetUp() override {
         RecordFixture::SetUp();
-        HintItem::level = {};
         BoardHooks::Reset();
     }
     void TearDown() override {
-        HintItem::level = {};
         BoardHooks::Reset();
         RecordFixture::TearDown();
     }
@@ -49,6 +65,7 @@ protected:
     HintItem* Make(ItemType type) {
         GameObject* go = TestSupport::MakeUIObject("Item", nullptr);
         auto* item = go->AddComponent<HintItem>();
+        item->host = &host;
         item->type = type;
         item->itemBtn = go->AddComponent<Button>();
         item->lockNode = Node(go, "Lock");
@@ -170,7 +187,7 @@ TEST_F(HintItemTest, ShuffleTapsWithinTheCooldownAreIgnored) {
 TEST_F(HintItemTest, TapsWhileTheRowMovesAreIgnored) {
     Player().Level = 20;
     bool moving = true;
-    HintItem::level.isTargetViewMoving = [&moving] { return moving; };
+    host.isTargetViewMoving = [&moving] { return moving; };
     HintItem* shuffle = Make(ItemType::Shuffle);
     shuffle->initData();
     Tap(shuffle);
@@ -186,9 +203,9 @@ TEST_F(HintItemTest, BuyStatePausesOpensTheDialogAndABuyResumesWithStock) {
     Player().Level = 20;
     std::string trace;
     std::function<void()> buy, close;
-    HintItem::level.pauseGame = [&] { trace += "pause "; };
-    HintItem::level.resumeGame = [&] { trace += "resume "; };
-    HintItem::level.openBuyItem = [&](ItemType t, std::function<void()> b, std::function<void()> c) {
+    host.pauseGame = [&] { trace += "pause "; };
+    host.resumeGame = [&] { trace += "resume "; };
+    host.openBuyItem = [&](ItemType t, std::function<void()> b, std::function<void()> c) {
         trace += "open" + std::to_string(static_cast<int>(t)) + " ";
         buy = std::move(b);
         close = std::move(c);

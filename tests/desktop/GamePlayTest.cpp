@@ -308,4 +308,66 @@ TEST_F(GamePlay, LandscapeAndBackKeepTheBoardAndTheScreenInside) {
     }
 }
 
+// The local ads' overlay: a dark full-screen view with the red close button at the top right.
+bool AdShade(const uint8_t *p) { return p[0] < 40 && p[1] < 40 && p[2] < 50 && p[2] >= p[0]; }
+bool CloseRed(const uint8_t *p) { return p[0] > 170 && p[1] < 80 && p[2] < 80; }
+bool Orange(const uint8_t *p) { return p[0] > 200 && p[1] > 120 && p[1] < 190 && p[2] < 80; }
+
+TEST_F(GamePlay, TheClearScreensVideoPlaysInTheAdOverlayAndItsCloseButtonEndsIt) {
+    ASSERT_FALSE(WaitForLevel(kBoard, kGoals).empty());
+    // Three clicks on the ducks win the first level.
+    for (int click = 1; click <= 3; ++click) {
+        bool met = false;
+        for (int attempt = 0; attempt < 3 && !met; ++attempt) {
+            auto ducks = Ducks(WaitForStill(), kBoard);
+            ASSERT_FALSE(ducks.empty()) << "no duck for click " << click;
+            game_->Click(ducks[0].x, ducks[0].y);
+            game_->GrabUntil(
+                [&](const Shot &a) {
+                    if (click < 3) return static_cast<int>(Ducks(a, kRow).size()) == click;
+                    return Count(a, kRow, Yellow) < 20 && Count(a, kBoard, Yellow) < 20;
+                },
+                8, &met);
+        }
+        ASSERT_TRUE(met) << "click " << click;
+    }
+    // The clear screen's orange video button.
+    bool met = false;
+    Shot clear = game_->GrabUntil([](const Shot &a) { return !Blobs(a, {0, 0.55f, 1, 1}, Orange).empty() &&
+                                                              Blobs(a, {0, 0.55f, 1, 1}, Orange)[0].size > 4000; },
+                                  30, &met);
+    Keep(clear, "clear");
+    ASSERT_TRUE(met) << "no video button on the clear screen";
+    Blob button = Blobs(clear, {0, 0.55f, 1, 1}, Orange)[0];
+    // The button's picture settles before a person taps it.
+    Shot still = WaitForStill();
+    button = Blobs(still, {0, 0.55f, 1, 1}, Orange)[0];
+    auto overlay = [](const Shot &a) {
+        return Count(a, {0, 0, 1, 1}, AdShade) > a.width * a.height * 7 / 10 && Count(a, {0.5f, 0, 1, 0.2f}, CloseRed) > 1500;
+    };
+    Shot ad;
+    met = false;
+    // A click the screen was not ready for is clicked again, as a person would.
+    for (int attempt = 0; attempt < 3 && !met; ++attempt) {
+        game_->Click(button.x, button.y);
+        ad = game_->GrabUntil(overlay, 5, &met);
+    }
+    Keep(ad, "ad-overlay");
+    ASSERT_TRUE(met) << "no ad overlay after the click at " << button.x << "," << button.y << ": "
+                     << game_->Log().substr(game_->Log().size() > 3000 ? game_->Log().size() - 3000 : 0);
+    // White text over the shade: the title and the countdown.
+    EXPECT_GT(Count(ad, {0.1f, 0.3f, 0.9f, 0.6f}, [](const uint8_t *p) { return p[0] > 200 && p[1] > 200 && p[2] > 200; }),
+              1000);
+    Blob close = Blobs(ad, {0.5f, 0, 1, 0.2f}, CloseRed)[0];
+    game_->Click(close.x, close.y);
+    Shot after = game_->GrabUntil([](const Shot &a) { return Count(a, {0, 0, 1, 1}, AdShade) < a.width * a.height / 4; },
+                                  10, &met);
+    Keep(after, "ad-closed");
+    EXPECT_TRUE(met) << "the close button left the overlay up";
+    // Closed early: no reward, the clear screen with its video button stays.
+    EXPECT_FALSE(Blobs(after, {0, 0.55f, 1, 1}, Orange).empty());
+    ASSERT_TRUE(game_->Stop());
+    EXPECT_NE(game_->Log().find("Local ad rewarded video closed early"), std::string::npos);
+}
+
 } // namespace

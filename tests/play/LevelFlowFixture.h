@@ -16,7 +16,7 @@
 #include "levels/LevelReader.h"
 #include "play/ctrl/GameCtrl.h"
 #include "play/dialogs/LevelFlowServices.h"
-#include "play/screen/PlayScreens.h"
+#include "play/PlayScreens.h"
 #include "shell/GameConfig.h"
 #include "support/UIHarness.h"
 #include "ui/ScreenTemplate.h"
@@ -66,7 +66,6 @@ protected:
     }
     void TearDown() override {
         LevelFlowServices::Reset();
-        GameCtrl::services = {};
         LevelReader::Reset();
         GameTable::Reset();
         DataMng::ResetInstance();

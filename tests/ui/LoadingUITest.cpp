@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "core/event/YarvEventManager.h"
+#include "shell/GameStart.h"
 #include "shell/LoadingAnimToEventParams.h"
 #include "ui/LoadingUI.h"
 #include "ui/UIName.h"
@@ -49,6 +50,21 @@ TEST_F(LoadingTest, ANewTargetWhileTheBarMovesContinuesFromWhereItStands) {
     EXPECT_GE(loading->progress->fillAmount(), reached - 0.01f);
     StepUntil([&] { return !loading->tween->IsActive(); }, 60);
     EXPECT_FLOAT_EQ(loading->progress->fillAmount(), 0.5f);
+}
+
+TEST_F(LoadingTest, AFullBarEntersTheFirstLevelOnceThoughItIsFilledAgain) {
+    GameStart::isFirstOpen = true;
+    int entered = 0;
+    LoadingUI::EnterFirstLevel = [&] { ++entered; };
+    SendProgress(1);
+    StepUntil([&] { return entered > 0; }, 60);
+    // The start's last progress report may reach the full bar after it has entered the game.
+    SendProgress(1);
+    loading->DoLoadingProgressTo(1);
+    Frames(5);
+    EXPECT_EQ(entered, 1);
+    LoadingUI::EnterFirstLevel = nullptr;
+    GameStart::isFirstOpen = false;
 }
 
 } // namespace

@@ -32,8 +32,8 @@ enum class ItemKind : int32_t {
 enum class LevelKind : int32_t { Regular = 0, DC = 1, None = 2 };
 
 // The player's item kinds and the design tables' reward codes, listed with their values in
-// data/ItemType.h and data/InventoryItemType.h. The helper maps them by number, so it needs only
-// the names here.
+// data/records/ItemType.h and data/tables/InventoryItemType.h. The helper maps them by number, so it
+// needs only the names here.
 enum class ItemType : int;
 enum class InventoryItemType : int;
 

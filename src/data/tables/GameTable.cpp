@@ -25,7 +25,7 @@
 #include "engine/Singleton.h"
 
 std::vector<std::shared_ptr<TableBase>> GameTable::CreateTables() {
-    return {
+    std::vector<std::shared_ptr<TableBase>> tables{
         std::make_shared<ItemTable>(ItemTable::AssetName),
         std::make_shared<GuideTable>(GuideTable::AssetName),
         std::make_shared<PKRankRewardTable>(PKRankRewardTable::AssetName),
@@ -49,6 +49,8 @@ std::vector<std::shared_ptr<TableBase>> GameTable::CreateTables() {
         std::make_shared<NickNameTable>(NickNameTable::AssetName),
         std::make_shared<PopupOrderTable>(PopupOrderTable::AssetName),
     };
+    for (const auto& table : tables) table->bundleName = bundleName_;
+    return tables;
 }
 
 Engine::Task<void> GameTable::Init(std::string configBundleName) {

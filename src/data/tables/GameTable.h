@@ -31,7 +31,7 @@ public:
         return std::static_pointer_cast<T>(it->second);
     }
 
-    /// A new, empty object of each of the 22 tables, in loading order.
+    /// A new, empty object of each of the 22 tables, in loading order, reading the current resource folder.
     static std::vector<std::shared_ptr<TableBase>> CreateTables();
 
     /// The resource folder of the current load ("Table").

@@ -2,22 +2,10 @@
 #pragma once
 #include <string>
 
-#include "data/tables/KeyedTable.h"
+#include "data/tables/LevelDiffTable.h"
 
-/// One row per designed level.
-class LevelDiffForFastElement : public ElementBase {
-public:
-    explicit LevelDiffForFastElement(const Cells& elementData);
-
-    int Id = 0;
-    int EaseStep = 0;
-    float EaseRateSlow = 0;
-    float EaseRateFast = 0;
-    int AllUserTime = 0;
-    int ExpLeftTime = 0;
-};
-
-class LevelDiffForFastTable : public KeyedTable<int, LevelDiffForFastElement> {
+/// The rows of "LevelDiff", for the speed test.
+class LevelDiffForFastTable : public KeyedTable<int, LevelDiffElement> {
 public:
     static constexpr const char* AssetName = "LevelDiffForFast";
     explicit LevelDiffForFastTable(std::string tablePath = AssetName) : KeyedTable(std::move(tablePath)) {}

@@ -4,7 +4,7 @@
 
 #include "data/tables/KeyedTable.h"
 
-/// One row per designed level.
+/// One row per designed level (of "LevelDiff" and of "LevelDiffForFast").
 class LevelDiffElement : public ElementBase {
 public:
     explicit LevelDiffElement(const Cells& elementData);

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "core/storage/SecurityUtil.h"
-#include "data/tables/GameTable.h"
 #include "data/tables/TableError.h"
 #include "engine/Debug.h"
 #include "engine/Settings.h"
@@ -52,7 +51,7 @@ void NormaliseLineBreaks(std::string& text) {
 
 } // namespace
 
-TableBase::TableBase(std::string name) : bundleName(GameTable::BundleName()), tableName(std::move(name)) {}
+TableBase::TableBase(std::string name) : tableName(std::move(name)) {}
 
 TableBase::~TableBase() = default;
 

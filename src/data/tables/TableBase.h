@@ -11,7 +11,7 @@
 
 class TableBase {
 public:
-    /// Takes the resource folder from `GameTable` and keeps the asset name.
+    /// Keeps the asset name; the registry sets the resource folder (`bundleName`).
     explicit TableBase(std::string tableName);
     virtual ~TableBase();
     TableBase(const TableBase&) = delete;

@@ -437,12 +437,21 @@ void DesktopHost::DrawFrame() { impl_->Draw(); }
 int DesktopHost::lastDrawCalls() const { return impl_->lastDrawCalls; }
 
 void DesktopHost::DrawRecordedScene() {
-    impl_->scene->Draw(DrawList::Last(), impl_->width, impl_->height);
-    impl_->Present();
-    impl_->lastDrawCalls = impl_->scene->drawCalls();
-    SDL_GL_SwapWindow(impl_->window);
-    // The window now shows the scene without its UI.
-    impl_->redraw = true;
+    Impl& d = *impl_;
+    d.scene->Draw(DrawList::Last(), d.width, d.height);
+    glBindFramebuffer(GL_FRAMEBUFFER, d.screenFbo);
+    glViewport(0, 0, d.width, d.height);
+    if (!d.scene->drewScreen()) {
+        glClearColor(0.12f, 0.14f, 0.2f, 1);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    }
+    // The UI's quads as the last drawn frame recorded them.
+    d.batch->Submit();
+    d.Present();
+    d.lastDrawCalls = d.scene->drawCalls() + d.batch->drawCalls();
+    SDL_GL_SwapWindow(d.window);
+    // Drawn outside the frame loop: the next frame draws again whatever it holds.
+    d.redraw = true;
 }
 
 } // namespace Engine::Desktop

@@ -53,8 +53,8 @@ public:
     void DrawFrame();
     /// GL draw calls of the last frame drawn.
     int lastDrawCalls() const;
-    /// Issues the last recorded draw list again and shows it, with no engine step and no UI, whether
-    /// or not it changed: the GL floor of a frame, for benchmarks.
+    /// Issues the GL calls of the last drawn frame again (its draw list and its UI's quads) and shows
+    /// them, with no engine step and no scene walk: the GL floor of a frame, for benchmarks.
     void DrawRecordedScene();
 
 private:

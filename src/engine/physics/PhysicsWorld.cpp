@@ -28,6 +28,54 @@ void CollectColliders(const GameObject* go, bool isRoot, std::vector<Collider*>&
         if (c->enabled()) out.push_back(c);
     for (Transform* child : go->transform()->children()) CollectColliders(child->gameObject(), false, out);
 }
+
+/// Convex hulls of meshes, shared by every body built from the same mesh, version, centre and scale:
+/// a board's toys of one model reuse one hull instead of computing it for each body. The list holds
+/// neither the meshes nor the hulls; a gone one is dropped when next looked past.
+class HullCache {
+public:
+    std::shared_ptr<btCollisionShape> Get(const std::shared_ptr<Mesh>& mesh, Vector3 center, Vector3 scale) {
+        for (size_t i = 0; i < list_.size();) {
+            Item& item = list_[i];
+            auto shape = item.hull.lock();
+            auto owner = item.mesh.lock();
+            if (!shape || !owner) {
+                item = std::move(list_.back());
+                list_.pop_back();
+                continue;
+            }
+            if (owner == mesh && item.version == mesh->version() && item.center == center && item.scale == scale)
+                return shape;
+            ++i;
+        }
+        auto hull = std::make_shared<btConvexHullShape>();
+        for (const Vector3& v : mesh->vertices()) hull->addPoint(ToBt(Vector3::Scale(v - center, scale)), false);
+        hull->recalcLocalAabb();
+        hull->optimizeConvexHull();
+        list_.push_back({mesh, mesh->version(), center, scale, hull});
+        return hull;
+    }
+
+private:
+    struct Item {
+        std::weak_ptr<Mesh> mesh;
+        uint64_t version = 0;
+        Vector3 center, scale;
+        std::weak_ptr<btCollisionShape> hull;
+    };
+    std::vector<Item> list_;
+};
+HullCache g_hulls;
+
+/// Bullet's pools of contact manifolds and collision algorithms, sized for the largest board (some 250
+/// bodies at rest against their neighbours) instead of Bullet's 4,096 each; beyond them Bullet
+/// allocates from the heap.
+btDefaultCollisionConstructionInfo PoolSizes() {
+    btDefaultCollisionConstructionInfo info;
+    info.m_defaultMaxPersistentManifoldPoolSize = 1024;
+    info.m_defaultMaxCollisionAlgorithmPoolSize = 1024;
+    return info;
+}
 } // namespace
 
 struct PhysicsWorld::Entry {
@@ -37,7 +85,7 @@ struct PhysicsWorld::Entry {
     Collider* staticCollider = nullptr;
     Transform* root = nullptr;
     std::unique_ptr<btCompoundShape> shape;
-    std::vector<std::unique_ptr<btCollisionShape>> childShapes;
+    std::vector<std::shared_ptr<btCollisionShape>> childShapes;
     std::vector<std::unique_ptr<btTriangleMesh>> meshes;
     std::vector<Collider*> colliders;
     std::unique_ptr<btRigidBody> body;
@@ -65,7 +113,7 @@ void PhysicsWorld::Destroy() {
 }
 
 PhysicsWorld::PhysicsWorld()
-    : config_(std::make_unique<btDefaultCollisionConfiguration>()),
+    : config_(std::make_unique<btDefaultCollisionConfiguration>(PoolSizes())),
       dispatcher_(std::make_unique<btCollisionDispatcher>(config_.get())),
       broadphase_(std::make_unique<btDbvtBroadphase>()),
       solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),
@@ -160,28 +208,24 @@ void PhysicsWorld::Rebuild(Entry& e) {
     Quaternion rootRot = e.root->rotation();
     Quaternion inv = rootRot.Inverse();
     auto shape = std::make_unique<btCompoundShape>(false, static_cast<int>(e.colliders.size()));
-    std::vector<std::unique_ptr<btCollisionShape>> children;
+    std::vector<std::shared_ptr<btCollisionShape>> children;
     std::vector<std::unique_ptr<btTriangleMesh>> meshes;
     std::vector<Collider*> used;
     for (Collider* c : e.colliders) {
         if (!c) continue;
         Transform* t = c->transform();
         Vector3 scale = Abs(t->lossyScale());
-        std::unique_ptr<btCollisionShape> child;
+        std::shared_ptr<btCollisionShape> child;
         if (auto* box = dynamic_cast<BoxCollider*>(c)) {
-            child = std::make_unique<btBoxShape>(ToBt(Abs(Vector3::Scale(box->size, scale)) * 0.5f));
+            child = std::make_shared<btBoxShape>(ToBt(Abs(Vector3::Scale(box->size, scale)) * 0.5f));
         } else if (auto* sphere = dynamic_cast<SphereCollider*>(c)) {
-            child = std::make_unique<btSphereShape>(sphere->radius * std::max({scale.x, scale.y, scale.z}));
+            child = std::make_shared<btSphereShape>(sphere->radius * std::max({scale.x, scale.y, scale.z}));
         } else if (auto* meshCollider = dynamic_cast<MeshCollider*>(c)) {
             const auto& mesh = meshCollider->sharedMesh;
             if (!mesh || mesh->vertexCount() == 0) continue;
             Vector3 s = t->lossyScale();
             if (meshCollider->convex || e.rigidbody) {
-                auto hull = std::make_unique<btConvexHullShape>();
-                for (const Vector3& v : mesh->vertices()) hull->addPoint(ToBt(Vector3::Scale(v - c->center, s)), false);
-                hull->recalcLocalAabb();
-                hull->optimizeConvexHull();
-                child = std::move(hull);
+                child = g_hulls.Get(mesh, c->center, s);
             } else {
                 auto tri = std::make_unique<btTriangleMesh>();
                 const auto& vs = mesh->vertices();
@@ -193,7 +237,7 @@ void PhysicsWorld::Rebuild(Entry& e) {
                                          ToBt(Vector3::Scale(vs[idx[i + 2]] - c->center, s)));
                 }
                 if (tri->getNumTriangles() == 0) continue;
-                child = std::make_unique<btBvhTriangleMeshShape>(tri.get(), true);
+                child = std::make_shared<btBvhTriangleMeshShape>(tri.get(), true);
                 meshes.push_back(std::move(tri));
             }
         }

@@ -1,5 +1,7 @@
 // The level controller.
 #include "play/ctrl/GameCtrl.h"
+#include "play/ctrl/ILevelScreen.h"
+#include "play/ctrl/LevelServices.h"
 
 #include <string>
 
@@ -53,7 +55,6 @@ GameCtrl::GameCtrl() {
 std::string GameCtrl::calcMd5() const { return SecurityUtil::CalcMD5(std::to_string(PlayingLevel)); }
 
 void GameCtrl::Init() {
-    FillScreenServices();
     PlayingLevel = 0;
     isGaming = false;
     currentStar = 0;
@@ -76,7 +77,7 @@ std::string GameCtrl::StateName() const {
 }
 
 void GameCtrl::startPuzzle() {
-    if (services.InitActivityInfo) services.InitActivityInfo();
+    if (auto p = pass.lock()) p->InitActivityInfo();
     // Detached: the button that asked for the start closes while the level is set up.
     Engine::RunDetached([&] { return startPuzzleByLevel(DataMng::Instance().PlayerData->Level); }).Forget();
 }
@@ -123,7 +124,6 @@ Engine::Task<void> GameCtrl::startPuzzleByLevel(int level) {
 Engine::Task<void> GameCtrl::restartGame() { co_await BeginLevel(PlayingLevel, true); }
 
 Engine::Task<void> GameCtrl::BeginLevel(int level, bool retry) {
-    FillScreenServices();
     auto& player = *DataMng::Instance().PlayerData;
     const int lives = player.getCurrentLife();
     // Read the level before the life is taken: a level that cannot be played costs nothing.
@@ -150,10 +150,11 @@ Engine::Task<void> GameCtrl::RunLevelStart(int lives, bool lifeTaken, bool retry
         TrackHelper::StartLevel(LevelKind::Regular);
         if (!retry) {
             if (!UIHelp::Open(UIName::GameUI)) throw std::runtime_error("the in-level screen did not open");
-        } else if (services.GameUIRestartGame) {
-            services.GameUIRestartGame();
+        } else if (screen_) {
+            screen_->RestartGame();
         }
-        if (services.PopUpIfNeeded) co_await services.PopUpIfNeeded(1);
+        // No popup queue: no popups.
+        if (auto p = popups.lock()) co_await p->PopUpIfNeeded(1);
         IsPopupFinish = true;
 
         LevelStartTrackEvent start;
@@ -216,16 +217,16 @@ void GameCtrl::initGameParams() { initGameParams(LoadLevelData(PlayingLevel)); }
 
 void GameCtrl::initGameParams(std::optional<LevelData> data) {
     curLevelData = std::move(data);
-    timeMgr.OnLevelStart();
+    timeMgr.OnLevelStart(PlayingLevel);
     timeOutReviveCount = spaceOutReviveCount = 0;
     isUnlimitedLife = DataMng::Instance().PlayerData->isUnlimitedLifeTime();
     HintLogic::Instance().OnGameStart();
-    if (services.GoldenPassInitGame) services.GoldenPassInitGame();
+    if (auto p = pass.lock()) p->InitGame();
     if (extraTime) timeMgr.AddExtraTime(GameConfig::ItemAddTime, false);
     currentStar = 0;
     currentCombo = 1;
     comboQueue.clear();
-    if (services.SetMatchShowInterstitialTime) services.SetMatchShowInterstitialTime(0);
+    if (auto a = ads.lock()) a->SetMatchShowInterstitialTime(0);
 }
 
 std::optional<LevelData> GameCtrl::LoadLevelData(int lev) { return Adjust().LoadLevel(lev); }
@@ -273,7 +274,7 @@ void GameCtrl::resetGameParams() {
     isFreezing = extraTime = stormOnLevelStart = false;
     isPause = true;
     goldenPassScore = 0;
-    if (services.ClearBoard) services.ClearBoard();
+    if (screen_) screen_->ClearBoard();
 }
 
 void GameCtrl::Quit() {
@@ -290,11 +291,11 @@ std::vector<ToyDataPtr> GameCtrl::getLevelToysData() {
     std::vector<ToyDataPtr> list = curLevelData ? getLevelRandomToysData(*curLevelData) : std::vector<ToyDataPtr>();
     Engine::Random::InitState(DateTimeUtil::Now().Second());
 
-    bool unlocked = services.GoldenPassIsUnlock && services.GoldenPassIsUnlock();
-    bool full = services.GoldenPassIsBonusFull && services.GoldenPassIsBonusFull();
-    if (unlocked && !full && services.GoldenPassItemId && services.GoldenPassItemCount) {
-        auto toy = ToyItems::Instance().Find(services.GoldenPassItemId());
-        int count = services.GoldenPassItemCount();
+    // Without a pass there are no weekly toys.
+    auto p = pass.lock();
+    if (p && p->IsUnlock() && !p->IsBonusFull()) {
+        auto toy = ToyItems::Instance().Find(p->ItemId());
+        int count = p->ItemCount();
         Engine::Debug::Log("GameCtrl weekly toy " + (toy ? toy->id : std::string("(none)")) + " x " + std::to_string(count));
         if (toy) {
             const int base = static_cast<int>(list.size());
@@ -363,7 +364,7 @@ ToyDataPtr GameCtrl::CreateSpecialToy(SpecialItemType type, int idx) {
 
 void GameCtrl::applyItemEffect(ItemType type) {
     auto board = [&] {
-        if (services.BoardItemEffect) services.BoardItemEffect(type);
+        if (screen_) screen_->BoardItemEffect(type);
     };
     switch (type) {
     case ItemType::Shuffle:
@@ -395,21 +396,25 @@ void GameCtrl::freezeItemEffect(float freezeTime) {
 }
 
 void GameCtrl::Frozen() {
-    if (services.ShowFrozen) services.ShowFrozen();
+    if (screen_) screen_->ShowFrozen();
 }
 
-void GameCtrl::onFreezingCountdown() { timeMgr.OnFreezingCountdown(); }
+void GameCtrl::onFreezingCountdown() {
+    if (!isFreezing) return;
+    if (timeMgr.OnFreezingCountdown()) Thaw();
+}
 
 void GameCtrl::Thaw() {
     timeMgr.OnThaw();
     isFreezing = false;
     gameTimerResume();
-    if (services.ShowThaw) services.ShowThaw();
+    if (screen_) screen_->ShowThaw();
 }
 
 bool GameCtrl::isGameCountDownWarning() const { return GameConfig::GameTimeWarning >= timeMgr.GetGameLeftTime(); }
 
 void GameCtrl::AddGoldenPassScore() {
-    bool doubled = services.GoldenPassIsInWeeklyDoubleTime && services.GoldenPassIsInWeeklyDoubleTime();
+    auto p = pass.lock();
+    bool doubled = p && p->IsInWeeklyDoubleTime();
     goldenPassScore += doubled ? 2 : 1;
 }

@@ -2,6 +2,7 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -14,11 +15,20 @@
 #include "engine/Singleton.h"
 #include "engine/Task.h"
 #include "play/ctrl/GameTimeMgr.h"
+#include "play/ctrl/ILevelPlay.h"
 #include "play/ctrl/OutType.h"
 #include "ui/UIHelp.h"
 
 enum class FAIL_TYPE : int { NONE = 0, SLOT = 1, TIME = 2 };
 
+class ILevelAds;
+class ILevelGuide;
+class ILevelHome;
+class ILevelLeague;
+class ILevelPass;
+class ILevelPiggyBank;
+class ILevelPopups;
+class ILevelScreen;
 class LevelFailureEventParams;
 namespace Orvane::UI {
 class BaseUI;
@@ -29,67 +39,34 @@ class GameCtrl : public Engine::Singleton<GameCtrl> {
 public:
     /// Makes the playing level readable by the tracking helper.
     GameCtrl();
+    ~GameCtrl();
 
-    /// What the controller asks of later subsystems (popups, battle pass, activities, ads) and of the
-    /// in-level screen and its board. An unset service of a later subsystem does nothing (or answers
-    /// "no"); the in-level ones left unset go to the open in-level screen (FillScreenServices).
-    struct Services {
-        std::function<void()> InitActivityInfo;
-        /// The popup queue of a trigger (1 level start, 2 next level); completes when it is done.
-        std::function<Engine::Task<void>(int)> PopUpIfNeeded;
-        std::function<void()> GoldenPassInitGame;
-        std::function<bool()> GoldenPassIsUnlock;
-        std::function<bool()> GoldenPassIsBonusFull;
-        std::function<std::string()> GoldenPassItemId;
-        std::function<int()> GoldenPassItemCount;
-        std::function<bool()> GoldenPassIsInWeeklyDoubleTime;
-        std::function<void(int64_t)> SetMatchShowInterstitialTime;
-        /// The board's Shuffle, Hint and Undo effects.
-        std::function<void(ItemType)> BoardItemEffect;
-        /// The in-level screen's frozen overlay and thaw animations.
-        std::function<void()> ShowFrozen;
-        std::function<void()> ShowThaw;
-        /// The open in-level screen runs its start sequence again (a retry).
-        std::function<void()> GameUIRestartGame;
-        /// Clears the open in-level screen's board.
-        std::function<void()> ClearBoard;
-
-        // The win, loss and continue paths.
-        /// Banks the attempt's battle-pass points into the pass.
-        std::function<void()> GoldenPassUpdateGameScoreAdd;
-        /// An interstitial for that placement when the ad policy allows; true when one was shown.
-        std::function<Engine::Task<bool>(InterstitialAdFrom)> ShowInterstitial;
-        /// Adds to the saved league score when the player takes part in the season.
-        std::function<void(int)> RankAddGameScoreLocal;
-        /// Uploads the league score; not awaited.
-        std::function<void()> RankUploadScore;
-        /// Opens the piggy-bank dialog showing `piggyCash` just added; it calls `onClose` when it closes.
-        /// False (nothing opened, `onClose` not kept) when there is no such dialog.
-        std::function<bool(int piggyCash, std::function<void()> onClose)> OpenPiggyBank;
-        /// The home page's chest progress: the values it animates from, and to.
-        std::function<void(int stars, int level)> SetHomeChestCurrent;
-        std::function<void(int stars, int level)> SetHomeChestTarget;
-        /// The tutorial of that kind runs; shows or hides its hand; stops it.
-        std::function<bool(GuideType)> GuideIsGuidingByType;
-        std::function<void(GuideType, bool)> GuideSetUIVisible;
-        std::function<void(GuideType)> GuideStop;
-        /// The open in-level screen: its stars still flying to the top bar (none without the widget),
-        /// its congratulation, its end-of-level reset, its countdown redraw, its row put back, its
-        /// bonus lightning toys, its outline-hint restart, its row animation, its toys' scale.
-        std::function<std::optional<int>()> GameUIStarsFlying;
-        std::function<void()> GameUICongratulate;
-        std::function<void()> GameUIReset;
-        std::function<void()> GameUIRefreshTimer;
-        std::function<void()> GameUIPutbackTargetToys;
-        std::function<void(int)> GameUIAddOutOfRewardLightnings;
-        std::function<void()> GameUIResetOutlineHint;
-        std::function<bool()> GameUIIsTargetViewMoving;
-        std::function<void(float)> GameUIRefreshAllToysScale;
-    };
-    static inline Services services;
-    /// Points every unset in-level service at the open in-level screen and its board; runs at Init
-    /// and at each level start, so services a test sets are kept.
-    static void FillScreenServices();
+    /// The providers the controller calls: the in-level screen while it is enabled, the tutorial
+    /// while it lives (both non-owning, cleared by the provider as it goes), and the later
+    /// subsystems, attached by their owner (weak: a provider that goes is gone). Where none is
+    /// attached, each call site says what happens instead.
+    void AttachScreen(ILevelScreen* screen) { screen_ = screen; }
+    void DetachScreen(ILevelScreen* screen) {
+        if (screen_ == screen) screen_ = nullptr;
+    }
+    ILevelScreen* Screen() const { return screen_; }
+    void AttachGuide(ILevelGuide* guide) { guide_ = guide; }
+    void DetachGuide(ILevelGuide* guide) {
+        if (guide_ == guide) guide_ = nullptr;
+    }
+    ILevelGuide* Guide() const { return guide_; }
+    std::weak_ptr<ILevelPass> pass;
+    std::weak_ptr<ILevelAds> ads;
+    std::weak_ptr<ILevelLeague> league;
+    std::weak_ptr<ILevelHome> home;
+    std::weak_ptr<ILevelPopups> popups;
+    std::weak_ptr<ILevelPiggyBank> piggyBank;
+    /// What the in-level screen reads of the level: this controller, or a stand-in lent by a test of
+    /// the screen alone (null gives the controller back).
+    ILevelPlay& Play();
+    void LendPlay(ILevelPlay* play) { lentPlay_ = play; }
+    /// The battle pass's current collectible toy; empty without a pass.
+    std::string PassItemId() const;
 
     /// The number of the level being played; set when a start has taken its life, 0 after Init.
     int PlayingLevel = 0;
@@ -234,6 +211,10 @@ private:
         if (ui && !screen) UIHelp::Close(name);
         return screen;
     }
+    ILevelScreen* screen_ = nullptr;
+    ILevelGuide* guide_ = nullptr;
+    std::unique_ptr<ILevelPlay> ownPlay_;
+    ILevelPlay* lentPlay_ = nullptr;
     /// The clock was started for the current attempt (the in-level start sequence is over).
     bool timerStarted_ = false;
     /// The current attempt's start took a life.

@@ -13,8 +13,10 @@
 #include "engine/Debug.h"
 #include "levels/LevelEventParams.h"
 #include "play/ctrl/GameCtrl.h"
-#include "play/dialogs/LevelFailUI.h"
-#include "play/dialogs/OutOfUI.h"
+#include "play/ctrl/ILevelGuide.h"
+#include "play/ctrl/ILevelScreen.h"
+#include "play/ctrl/LevelDialogs.h"
+#include "play/ctrl/LevelServices.h"
 #include "play/ctrl/TimerLogic.h"
 #include "shell/GameConfig.h"
 #include "ui/UIHelp.h"
@@ -118,27 +120,28 @@ void GameCtrl::lastChanceTime() {
     failType = FAIL_TYPE::TIME;
     ++timeOutReviveCount;
     OpenOutOfUI(OutType::Time);
-    if (services.GuideSetUIVisible) services.GuideSetUIVisible(GuideType::SelectToy, false);
+    if (guide_) guide_->SetGuideUIVisible(GuideType::SelectToy, false);
 }
 
 void GameCtrl::OpenOutOfUI(OutType type) {
-    auto* ui = OpenScreen<OutOfUI>(UIName::OutOfUI);
+    auto* ui = OpenScreen<ILevelContinueDialog>(UIName::OutOfUI);
     if (!ui) {
         // Without the dialog there is nothing to continue with: the level is lost.
         Engine::RunDetached([this] { return fail(); }).Forget();
         return;
     }
-    ui->cancelAction = Once([this] { Engine::RunDetached([this] { return fail(); }).Forget(); });
+    ILevelContinueDialog::Ways ways;
+    ways.giveUp = Once([this] { Engine::RunDetached([this] { return fail(); }).Forget(); });
     if (type == OutType::Space) {
-        ui->okAction = Once([this] { OnBuySpaceOutRevive(); });
-        ui->rvAction = Once([this] { OnRVSpaceOutRevive(); });
-        ui->passAction = Once([this] { OnPassSpaceOutRevive(); });
+        ways.coins = Once([this] { OnBuySpaceOutRevive(); });
+        ways.video = Once([this] { OnRVSpaceOutRevive(); });
+        ways.pass = Once([this] { OnPassSpaceOutRevive(); });
     } else {
-        ui->okAction = Once([this] { OnBuyTimeOutRevive(); });
-        ui->rvAction = Once([this] { OnRVTimeOutRevive(); });
-        ui->passAction = Once([this] { OnPassTimeOutRevive(); });
+        ways.coins = Once([this] { OnBuyTimeOutRevive(); });
+        ways.video = Once([this] { OnRVTimeOutRevive(); });
+        ways.pass = Once([this] { OnPassTimeOutRevive(); });
     }
-    ui->SetOutType(type);
+    ui->OfferContinue(type, std::move(ways));
 }
 
 // ---- continues ----
@@ -147,14 +150,14 @@ void GameCtrl::GrantTimeContinue(int seconds) {
     if (MatchLogic* rules = MatchLogic::instance) rules->setIsTimeout(false);
     timeMgr.AddExtraTime(seconds, true);
     gameTimerResume();
-    if (services.GameUIRefreshTimer) services.GameUIRefreshTimer();
-    if (services.GuideSetUIVisible) services.GuideSetUIVisible(GuideType::SelectToy, true);
+    if (screen_) screen_->RefreshTimer();
+    if (guide_) guide_->SetGuideUIVisible(GuideType::SelectToy, true);
 }
 
 void GameCtrl::GrantSlotContinue() {
     timeMgr.AddExtraTime(GameConfig::ClearSlotTime, false);
     // The screen puts the row back and resumes; without it the level resumes here.
-    if (services.GameUIPutbackTargetToys) services.GameUIPutbackTargetToys();
+    if (screen_) screen_->PutbackTargetToys();
     else gameTimerResume();
 }
 
@@ -179,7 +182,7 @@ void GameCtrl::OnBuyTimeOutRevive() {
     TimeoutContinueTrackEvent track;
     track.CostCash = GetTimeOutCash();
     track.Trigger();
-    if (services.GameUIAddOutOfRewardLightnings) services.GameUIAddOutOfRewardLightnings(GetTimeOutLightningCount());
+    if (screen_) screen_->AddOutOfRewardLightnings(GetTimeOutLightningCount());
 }
 
 void GameCtrl::OnBuySpaceOutRevive() {
@@ -190,7 +193,7 @@ void GameCtrl::OnBuySpaceOutRevive() {
     OutOfCellContinueTrackEvent track;
     track.CostCash = GetSpaceOutCash();
     track.Trigger();
-    if (services.GameUIAddOutOfRewardLightnings) services.GameUIAddOutOfRewardLightnings(GetSpaceOutLightningCount());
+    if (screen_) screen_->AddOutOfRewardLightnings(GetSpaceOutLightningCount());
 }
 
 void GameCtrl::OnRVTimeOutRevive() {
@@ -213,7 +216,7 @@ void GameCtrl::OnPassTimeOutRevive() {
     TimeoutContinueTrackEvent track;
     track.CostCash = 0;
     track.Trigger();
-    if (services.GameUIAddOutOfRewardLightnings) services.GameUIAddOutOfRewardLightnings(GetTimeOutLightningCount());
+    if (screen_) screen_->AddOutOfRewardLightnings(GetTimeOutLightningCount());
 }
 
 void GameCtrl::OnPassSpaceOutRevive() {
@@ -221,7 +224,7 @@ void GameCtrl::OnPassSpaceOutRevive() {
     OutOfCellContinueTrackEvent track;
     track.CostCash = 0;
     track.Trigger();
-    if (services.GameUIAddOutOfRewardLightnings) services.GameUIAddOutOfRewardLightnings(GetSpaceOutLightningCount());
+    if (screen_) screen_->AddOutOfRewardLightnings(GetSpaceOutLightningCount());
 }
 
 // ---- the loss and the quit ----
@@ -235,23 +238,23 @@ void GameCtrl::FillResidual(LevelFailureEventParams& e) {
 
 void GameCtrl::SetHomeChestNoAnimation() {
     const auto& player = *DataMng::Instance().PlayerData;
-    if (services.SetHomeChestCurrent) services.SetHomeChestCurrent(player.StarCount, player.Level - 1);
-    if (services.SetHomeChestTarget) services.SetHomeChestTarget(player.StarCount, player.Level - 1);
+    if (auto h = home.lock()) h->SetChestCurrent(player.StarCount, player.Level - 1);
+    if (auto h = home.lock()) h->SetChestTarget(player.StarCount, player.Level - 1);
 }
 
 void GameCtrl::OpenLevelFailUI() {
-    auto* ui = OpenScreen<LevelFailUI>(UIName::LevelFailUI);
+    auto* ui = OpenScreen<ILevelFailDialog>(UIName::LevelFailUI);
     if (!ui) {
         // Without the dialog the player can only go home.
         Quit();
         UIHelp::Open(UIName::MainUI);
         return;
     }
-    ui->quitGame = Once([this] {
-        Quit();
-        UIHelp::Open(UIName::MainUI);
-    });
-    ui->retryGame = [this] { Engine::RunDetached([this] { return restartGame(); }).Forget(); };
+    ui->SetWays(Once([this] {
+                    Quit();
+                    UIHelp::Open(UIName::MainUI);
+                }),
+                [this] { Engine::RunDetached([this] { return restartGame(); }).Forget(); });
 }
 
 Engine::Task<void> GameCtrl::fail() {
@@ -276,10 +279,11 @@ Engine::Task<void> GameCtrl::fail() {
         ++failCount;
         isGamingTouch = false;
         resetGameParams();
-        if (services.GuideStop) services.GuideStop(GuideType::SelectToy);
-        if (services.ShowInterstitial && failType != FAIL_TYPE::NONE)
-            co_await services.ShowInterstitial(failType == FAIL_TYPE::SLOT ? InterstitialAdFrom::LevelFailOutOfCell
-                                                                           : InterstitialAdFrom::LevelFailTimeout);
+        if (guide_) guide_->StopGuideType(GuideType::SelectToy);
+        // Without the ad policy no interstitial.
+        if (auto a = ads.lock(); a && failType != FAIL_TYPE::NONE)
+            co_await a->ShowInterstitial(failType == FAIL_TYPE::SLOT ? InterstitialAdFrom::LevelFailOutOfCell
+                                                                     : InterstitialAdFrom::LevelFailTimeout);
         SetHomeChestNoAnimation();
         OpenLevelFailUI();
     } catch (const Engine::TaskCanceled&) {
@@ -293,7 +297,7 @@ void GameCtrl::quitOrRetry() {
     if (isFreezing) Thaw();
     resetGameParams();
     ++failCount;
-    if (services.GuideStop) services.GuideStop(GuideType::SelectToy);
+    if (guide_) guide_->StopGuideType(GuideType::SelectToy);
     LevelFailureEventParams e;
     FillResidual(e);
     SendEvent("LevelQuit", &e);

@@ -18,11 +18,11 @@
 #include "levels/ToyAssetsLoader.h"
 #include "levels/WinContinuityLogic.h"
 #include "play/ctrl/GameCtrl.h"
-#include "play/guide/GuideGameSelectToyEventParams.h"
-#include "play/dialogs/LevelClearStarMultiUI.h"
-#include "play/dialogs/LevelClearUI.h"
-#include "play/dialogs/LevelStartUI.h"
-#include "play/dialogs/LevelStartWithWinContinuityUI.h"
+#include "play/ctrl/GuideGameSelectToyEventParams.h"
+#include "play/ctrl/ILevelGuide.h"
+#include "play/ctrl/ILevelScreen.h"
+#include "play/ctrl/LevelDialogs.h"
+#include "play/ctrl/LevelServices.h"
 #include "shell/GameConfig.h"
 #include "shell/LogicMng.h"
 #include "ui/UIHelp.h"
@@ -54,18 +54,18 @@ void GameCtrl::checkLevelStartUI() {
         return;
     }
     Orvane::UI::BaseUI* opened = OpenLevelStartUI();
-    auto* ui = dynamic_cast<LevelStartUI*>(opened);
+    auto* ui = dynamic_cast<ILevelStartDialog*>(opened);
     if (!ui) {
         // No dialog to choose boosters in (a placeholder): the level starts as it would without one.
         if (opened) opened->Close().Forget();
         startPuzzle();
         return;
     }
-    ui->startGame = [this] { startPuzzle(); };
-    ui->closeAction = [this] {
-        Quit();
-        UIHelp::Open(UIName::MainUI);
-    };
+    ui->SetWays([this] { startPuzzle(); },
+                [this] {
+                    Quit();
+                    UIHelp::Open(UIName::MainUI);
+                });
 }
 
 // ---- in-level services ----
@@ -84,9 +84,10 @@ std::vector<ToyDataPtr> GameCtrl::AddWinContinuityToys() {
 }
 
 void GameCtrl::selectToy(const ToyDataPtr& toyData) {
-    if (!services.GuideIsGuidingByType) return;
+    // Without a tutorial nobody listens.
+    if (!guide_) return;
     for (GuideType type : {GuideType::SelectToy, GuideType::Lightning, GuideType::Clock, GuideType::PassItem}) {
-        if (!services.GuideIsGuidingByType(type)) continue;
+        if (!guide_->IsGuidingType(type)) continue;
         GuideGameSelectToyEventParams picked;
         picked.toyData = toyData;
         SendEvent("GuideGameSelectToy", &picked);
@@ -95,10 +96,10 @@ void GameCtrl::selectToy(const ToyDataPtr& toyData) {
 }
 
 void GameCtrl::resetOutlineHint() {
-    if (services.GameUIResetOutlineHint) services.GameUIResetOutlineHint();
+    if (screen_) screen_->ResetOutlineHint();
 }
 
-bool GameCtrl::IsTargetViewMoving() { return services.GameUIIsTargetViewMoving && services.GameUIIsTargetViewMoving(); }
+bool GameCtrl::IsTargetViewMoving() { return screen_ && screen_->IsTargetViewMoving(); }
 
 bool GameCtrl::checkRewardForLevel() const {
     const auto& player = *DataMng::Instance().PlayerData;
@@ -116,7 +117,7 @@ bool GameCtrl::checkRewardForStar() const {
 }
 
 void GameCtrl::GM_RefreshAllToysScale(float scaleMultipiler) {
-    if (services.GameUIRefreshAllToysScale) services.GameUIRefreshAllToysScale(scaleMultipiler);
+    if (screen_) screen_->RefreshAllToysScale(scaleMultipiler);
 }
 
 // ---- the win ----
@@ -161,12 +162,12 @@ int GameCtrl::ApplyWinRecords() {
 
     const bool bankBought = player.hasGotPiggyBank;
     const int bankBefore = player.BankCash;
-    if (services.SetHomeChestCurrent) services.SetHomeChestCurrent(player.StarCount, player.Level - 1);
+    if (auto h = home.lock()) h->SetChestCurrent(player.StarCount, player.Level - 1);
     player.addLevel();
     player.addStar(currentStar);
     if (!bankBought && PlayingLevel >= GameConfig::piggyBankLevelLimit && GameConfig::HasPiggyBank())
         player.addBankCash();
-    if (services.RankAddGameScoreLocal) services.RankAddGameScoreLocal(currentStar);
+    if (auto l = league.lock()) l->AddLevelScore(currentStar);
     return player.BankCash - bankBefore;
 }
 
@@ -174,27 +175,28 @@ Engine::Task<void> GameCtrl::finish() {
     Engine::Debug::Log("GameCtrl finish");
     try {
         if (isFreezing) Thaw();
-        if (services.GoldenPassUpdateGameScoreAdd) services.GoldenPassUpdateGameScoreAdd();
+        if (auto p = pass.lock()) p->UpdateGameScoreAdd();
         currentStar = StarsForTime(timeMgr.GetRealFinishTime(), timeMgr.GetRealLevelDurationWithAddons());
         const int piggyCash = ApplyWinRecords();
         Engine::RunDetached([this] { return Preload(); }).Forget();
-        if (services.RankUploadScore) services.RankUploadScore();
+        if (auto l = league.lock()) l->UploadLevelScore();
 
         isGaming = false;
         isGamingTouch = false;
         resetGameParams();
 
-        if (services.GameUIStarsFlying && services.GameUIStarsFlying()) {
+        if (screen_ && screen_->StarsFlying()) {
             // Named: a lambda made into a function inside a co_await is destroyed twice by gcc 12.
             std::function<bool()> landed = [] {
-                auto flying = services.GameUIStarsFlying ? services.GameUIStarsFlying() : std::nullopt;
+                ILevelScreen* screen = GameCtrl::Instance().Screen();
+                auto flying = screen ? screen->StarsFlying() : std::nullopt;
                 return !flying || *flying < 1;
             };
             co_await AsyncHelp::WaitUntil(landed);
-            if (services.GameUICongratulate) services.GameUICongratulate();
+            if (screen_) screen_->Congratulate();
             co_await AsyncHelp::Delay(2.0f);
         }
-        if (services.ShowInterstitial) co_await services.ShowInterstitial(InterstitialAdFrom::LevelSucc);
+        if (auto a = ads.lock()) co_await a->ShowInterstitial(InterstitialAdFrom::LevelSucc);
         piggyBankUI(piggyCash);
     } catch (const Engine::TaskCanceled&) {
         throw;
@@ -224,32 +226,28 @@ void GameCtrl::piggyBankUI(int piggyCash) {
     const bool recentlyShownFull =
         player.IsBankCashFull && DateTimeUtil::CalcDiffDay(player.ShowBankBtnTime, DateTimeUtil::Now()) < 1;
     if (player.hasGotPiggyBank || PlayingLevel < GameConfig::piggyBankLevelLimit || !GameConfig::HasPiggyBank() ||
-        recentlyShownFull || !services.OpenPiggyBank || !services.OpenPiggyBank(piggyCash, [this] { levelClearUI(); }))
-        levelClearUI();
+        recentlyShownFull)
+        return levelClearUI();
+    // Without a piggy bank (or when it does not open) the clear screen follows at once.
+    auto bank = piggyBank.lock();
+    if (!bank || !bank->OpenPiggyBank(piggyCash, [this] { levelClearUI(); })) levelClearUI();
 }
 
 void GameCtrl::levelClearUI() {
     auto next = [this] { Engine::RunDetached([this] { return startNextLevel(); }).Forget(); };
-    auto home = [this] {
+    auto goHome = [this] {
         Quit();
         const auto& player = *DataMng::Instance().PlayerData;
-        if (services.SetHomeChestTarget) services.SetHomeChestTarget(player.StarCount, player.Level - 1);
+        if (auto h = home.lock()) h->SetChestTarget(player.StarCount, player.Level - 1);
         UIHelp::Open(UIName::MainUI);
     };
-    bool opened = false;
-    if (GameConfig::Ad::IsRVOpen::LevelClear()) {
-        if (auto* ui = OpenScreen<LevelClearStarMultiUI>(UIName::LevelClearStarMultiUI)) {
-            ui->rvAction = [this](int multiple) { addPlayerStar(multiple); };
-            ui->continueAction = next;
-            ui->closeAction = home;
-            opened = true;
-        }
-    } else if (auto* ui = OpenScreen<LevelClearUI>(UIName::LevelClearUI)) {
-        ui->continueAction = next;
-        ui->closeAction = home;
-        opened = true;
-    }
-    if (services.GameUIReset) services.GameUIReset();
+    // A clear screen of another class there (a placeholder) has no ways to set.
+    ILevelClearDialog* ui = GameConfig::Ad::IsRVOpen::LevelClear()
+                                ? OpenScreen<ILevelClearDialog>(UIName::LevelClearStarMultiUI)
+                                : OpenScreen<ILevelClearDialog>(UIName::LevelClearUI);
+    const bool opened = ui != nullptr;
+    if (ui) ui->SetWays([this](int multiple) { addPlayerStar(multiple); }, next, goHome);
+    if (screen_) screen_->PlayReset();
     // Without a clear screen the player goes on as its continue button would take them.
     if (!opened) next();
 }
@@ -260,21 +258,21 @@ void GameCtrl::addPlayerStar(int extraMultiple) {
     {
         Orvane::Data::StorageHelp::SaveBatch together;
         DataMng::Instance().PlayerData->addStar(extra);
-        if (services.RankAddGameScoreLocal) services.RankAddGameScoreLocal(extra);
+        if (auto l = league.lock()) l->AddLevelScore(extra);
     }
-    if (services.RankUploadScore) services.RankUploadScore();
+    if (auto l = league.lock()) l->UploadLevelScore();
 }
 
 Engine::Task<void> GameCtrl::startNextLevel() {
     try {
         const auto& player = *DataMng::Instance().PlayerData;
-        if (services.SetHomeChestTarget) services.SetHomeChestTarget(player.StarCount, player.Level - 1);
+        if (auto h = home.lock()) h->SetChestTarget(player.StarCount, player.Level - 1);
         if (player.Level >= GameConfig::LevelToMainUI && !GameConfig::IsNextLevelAfterClear()) {
             Quit();
             UIHelp::Open(UIName::MainUI);
             co_return;
         }
-        if (services.PopUpIfNeeded) co_await services.PopUpIfNeeded(2);
+        if (auto p = popups.lock()) co_await p->PopUpIfNeeded(2);
         IsPopupFinish = true;
         if (IsHomeLevelAfterClear(DataMng::Instance().PlayerData->Level)) {
             Quit();

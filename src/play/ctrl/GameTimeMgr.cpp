@@ -9,7 +9,6 @@
 #include "data/records/DataMng.h"
 #include "engine/Debug.h"
 #include "engine/Time.h"
-#include "play/ctrl/GameCtrl.h"
 #include "shell/GameConfig.h"
 
 namespace {
@@ -34,12 +33,11 @@ const LevelAdjustData& GameTimeMgr::Record() const {
 
 void GameTimeMgr::Init() {
     levelAdjustData = DataMng::Instance().LevelAdjustData.get();
-    gameCtrlInst = &GameCtrl::Instance();
     freezedTime = freezeStartTime = freezeCurTime = freezeDuration = 0;
     realDuration = displayDuration = 0;
 }
 
-void GameTimeMgr::OnLevelStart() {
+void GameTimeMgr::OnLevelStart(int playingLevel) {
     const LevelAdjustData& record = Record();
     int duration = record.CurLevelData ? record.CurLevelData->duration : 0;
     displayDuration = oriDisplayDuration = static_cast<float>(duration);
@@ -49,10 +47,10 @@ void GameTimeMgr::OnLevelStart() {
     Engine::Debug::Log("真实时间：" + Num(realDuration));
     realGameTimeConsume = 0;
 
-    GameCtrl& ctrl = GameCtrl::Instance();
-    if (ctrl.PlayingLevel <= GameConfig::MaxFiniteLevel) return;
+    if (playingLevel <= GameConfig::MaxFiniteLevel) return;
     using Adjust = GameConfig::LevelAdjustment;
-    const bool hard = ctrl.GetCurLevelHardOrExtreme() >= 1;
+    const std::string badge = record.CurLevelData ? record.CurLevelData->badge : std::string();
+    const bool hard = badge == "hard" || badge == "extreme";
     float m = 1.0f;
     // Grades are clamped into the tables: a damaged record must not read past them.
     if (Adjust::IsLevelNew && record.SelfSchameGrade >= 1 && hard) {
@@ -91,13 +89,11 @@ void GameTimeMgr::OnFrozen(float freezeTime) {
     freezeDuration += freezeTime;
 }
 
-void GameTimeMgr::OnFreezingCountdown() {
-    GameCtrl& ctrl = GameCtrl::Instance();
-    if (!ctrl.isFreezing) return;
+bool GameTimeMgr::OnFreezingCountdown() {
     float dt = Engine::Time::deltaTime();
     freezedTime += dt;
     freezeCurTime += dt;
-    if (freezeDuration <= freezeCurTime - freezeStartTime) ctrl.Thaw();
+    return freezeDuration <= freezeCurTime - freezeStartTime;
 }
 
 void GameTimeMgr::OnThaw() { freezeStartTime = freezeCurTime = freezeDuration = 0; }

@@ -1,7 +1,6 @@
 // GameTimeMgr: the level clock, shown and real durations on scaled game time, with freezes.
 #pragma once
 
-class GameCtrl;
 class LevelAdjustData;
 
 /// Has no time source of its own: the in-level screen feeds it the frame time while play runs.
@@ -18,18 +17,18 @@ public:
     float freezeCurTime = 0;
     float freezeDuration = 0;
     LevelAdjustData* levelAdjustData = nullptr;
-    GameCtrl* gameCtrlInst = nullptr;
 
     void Init();
-    /// Takes the current level's durations (loop levels scaled by the player's grade); used time 0.
-    void OnLevelStart();
+    /// Takes the current level's durations (loop levels, those past the finite ones, scaled by the
+    /// player's grade when hard or extreme); used time 0.
+    void OnLevelStart(int playingLevel);
     void OnTimerStart();
     void OnGameUpdate(float dt);
     /// With `sync` the shown duration becomes the whole real duration (time-out continues).
     void AddExtraTime(int extraTime, bool sync);
     void OnFrozen(float freezeTime);
-    /// One frame of a running freeze; thaws the controller once the window is used up.
-    void OnFreezingCountdown();
+    /// One frame of a running freeze; true once its window is used up (the controller then thaws).
+    bool OnFreezingCountdown();
     void OnThaw();
 
     /// Shown seconds left: the real time left scaled to the shown duration.

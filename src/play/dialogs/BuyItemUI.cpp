@@ -3,7 +3,6 @@
 
 #include <string>
 
-#include "board/HintItem.h"
 #include "board/HintLogic.h"
 #include "core/track/TrackHelper.h"
 #include "data/records/DataMng.h"
@@ -12,7 +11,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
-#include "play/screen/GameUI.h"
 #include "ui/ScreenTemplate.h"
 #include "ui/UIHelp.h"
 #include "ui/UIManager.h"
@@ -74,38 +72,16 @@ void BuyItemUI::onCloseBtnClick() {
     Close().Forget();
 }
 
-void BuyItemUI::WireHintItems() {
-    auto screen = [] {
-        auto* m = Orvane::UI::UIManager::Instance.get();
-        return m ? dynamic_cast<GameUI*>(m->GetUIByName(UIName::GameUI)) : nullptr;
+void BuyItemUI::OfferItem(ItemType type, std::function<void()> onBuy, std::function<void()> onClose) {
+    initBuyItem(type);
+    Engine::Ref<BuyItemUI> self(this);
+    buyAction = [self, onBuy] {
+        onBuy();
+        if (self) self->buyAction = nullptr;
     };
-    HintItem::level.isTargetViewMoving = [screen] {
-        GameUI* ui = screen();
-        return ui && ui->IsTargetViewMoving();
-    };
-    HintItem::level.pauseGame = [screen] {
-        if (GameUI* ui = screen()) ui->pauseGame();
-    };
-    HintItem::level.resumeGame = [screen] {
-        if (GameUI* ui = screen()) ui->resumeGame();
-    };
-    HintItem::level.openBuyItem = [](ItemType t, std::function<void()> onBuy, std::function<void()> onClose) {
-        auto* ui = dynamic_cast<BuyItemUI*>(UIHelp::Open(UIName::BuyItemUI));
-        if (!ui) {
-            // No dialog to close later: the level must not stay paused.
-            onClose();
-            return;
-        }
-        ui->initBuyItem(t);
-        Engine::Ref<BuyItemUI> self(ui);
-        ui->buyAction = [self, onBuy] {
-            onBuy();
-            if (self) self->buyAction = nullptr;
-        };
-        ui->closeAction = [self, onClose] {
-            onClose();
-            if (self) self->closeAction = nullptr;
-        };
+    closeAction = [self, onClose] {
+        onClose();
+        if (self) self->closeAction = nullptr;
     };
 }
 

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "data/records/ItemType.h"
+#include "play/ctrl/LevelDialogs.h"
 #include "ui/BaseUI.h"
 
 namespace Engine {
@@ -11,8 +12,9 @@ class Image;
 class Text;
 } // namespace Engine
 
-class BuyItemUI : public Orvane::UI::BaseUI {
+class BuyItemUI : public Orvane::UI::BaseUI, public ILevelBuyItemDialog {
 public:
+    void OfferItem(ItemType type, std::function<void()> onBuy, std::function<void()> onClose) override;
     ItemType type = ItemType::Shuffle;
     Engine::Text* nameText = nullptr;
     Engine::Text* desText = nullptr;
@@ -35,8 +37,6 @@ public:
     void onCloseBtnClick();
 
     static void RegisterTemplate();
-    /// Installs the in-level booster buttons' way of opening this dialog.
-    static void WireHintItems();
 
 protected:
     void Awake() override;

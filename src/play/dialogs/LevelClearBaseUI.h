@@ -1,6 +1,7 @@
 // What both clear screens share: the won level and its stars, the league button, the streak bar, the
 // continue and close paths, and the frame rate of 60 while shown.
 #pragma once
+#include "play/ctrl/LevelDialogs.h"
 #include <functional>
 #include <vector>
 
@@ -17,8 +18,14 @@ class Text;
 class ScreenTemplate;
 
 /// Opened by name after a win; the opener then fills `continueAction` and `closeAction`.
-class LevelClearBaseUI : public DifficultDynamicUI {
+class LevelClearBaseUI : public DifficultDynamicUI, public ILevelClearDialog {
 public:
+    /// The plain screen has no video; `next` and `home` are its continue and close.
+    void SetWays(std::function<void(int)> video, std::function<void()> next, std::function<void()> home) override {
+        (void)video;
+        continueAction = std::move(next);
+        closeAction = std::move(home);
+    }
     /// Star pictures; the first `GameCtrl::currentStar` are shown.
     std::vector<Engine::GameObject*> stars;
     /// "Level {0}" with the won level.

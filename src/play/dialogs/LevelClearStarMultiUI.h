@@ -21,6 +21,10 @@ class StarPopWidget;
 /// Opened by name after a win; the opener then fills `rvAction`, `continueAction` and `closeAction`.
 class LevelClearStarMultiUI : public LevelClearBaseUI {
 public:
+    void SetWays(std::function<void(int)> video, std::function<void()> next, std::function<void()> home) override {
+        rvAction = std::move(video);
+        LevelClearBaseUI::SetWays(nullptr, std::move(next), std::move(home));
+    }
     /// The star count, later the multiplied count.
     std::vector<Engine::Text*> starTexts;
     Engine::Text* multipleText = nullptr;

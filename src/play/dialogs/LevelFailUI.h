@@ -1,5 +1,6 @@
 // The fail dialog: retry with optional pre-level boosters, or go home.
 #pragma once
+#include "play/ctrl/LevelDialogs.h"
 #include <functional>
 #include <string>
 
@@ -10,8 +11,12 @@
 #include "play/dialogs/DifficultDynamicUI.h"
 #include "play/dialogs/LevelSelectItem.h"
 
-class LevelFailUI : public DifficultDynamicUI {
+class LevelFailUI : public DifficultDynamicUI, public ILevelFailDialog {
 public:
+    void SetWays(std::function<void()> quit, std::function<void()> retry) override {
+        quitGame = std::move(quit);
+        retryGame = std::move(retry);
+    }
     Engine::Text* levelText = nullptr;
     /// Shown when the failed level cost a life.
     Engine::GameObject* lifeNode = nullptr;

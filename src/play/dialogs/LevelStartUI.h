@@ -1,5 +1,6 @@
 // The level-start dialog: level number, the add-time and storm toggles, play, close and the league button.
 #pragma once
+#include "play/ctrl/LevelDialogs.h"
 #include <functional>
 #include <string>
 #include <vector>
@@ -10,8 +11,12 @@
 #include "play/dialogs/DifficultDynamicUI.h"
 #include "play/dialogs/LevelSelectItem.h"
 
-class LevelStartUI : public DifficultDynamicUI {
+class LevelStartUI : public DifficultDynamicUI, public ILevelStartDialog {
 public:
+    void SetWays(std::function<void()> start, std::function<void()> close) override {
+        startGame = std::move(start);
+        closeAction = std::move(close);
+    }
     LevelSelectItem* timeItem = nullptr;
     LevelSelectItem* lightningItem = nullptr;
     Engine::Button* okBtn = nullptr;

@@ -84,6 +84,14 @@ void OutOfUI::Init(BaseEventParams* data) {
     }
 }
 
+void OutOfUI::OfferContinue(OutType type, Ways ways) {
+    cancelAction = std::move(ways.giveUp);
+    okAction = std::move(ways.coins);
+    rvAction = std::move(ways.video);
+    passAction = std::move(ways.pass);
+    SetOutType(type);
+}
+
 void OutOfUI::SetOutType(OutType type) {
     outType = type;
     outOfUIStatus = OutOfUIStatus::OutOf;

@@ -1,6 +1,7 @@
 // The continue dialog of a level about to be lost: coins, a rewarded video or the battle pass; its
 // first close shows what giving up loses, the second gives up.
 #pragma once
+#include "play/ctrl/LevelDialogs.h"
 #include <functional>
 #include <vector>
 
@@ -17,8 +18,9 @@ class OutOfItemWidget;
 
 enum class OutOfUIStatus : int { OutOf = 0, LastChance = 1 };
 
-class OutOfUI : public DifficultDynamicUI {
+class OutOfUI : public DifficultDynamicUI, public ILevelContinueDialog {
 public:
+    void OfferContinue(OutType type, Ways ways) override;
     std::vector<Engine::Text*> titleTextArr, priceTexts, descTexts, lightningTexts, rvTimeCountTexts;
     Engine::GameObject* rvBtnGroup = nullptr;
     Engine::Button* sureBtnLong = nullptr;

@@ -1,5 +1,6 @@
 // The pause dialog: resume, leave the level through the quit confirmation, music and sound switches.
 #pragma once
+#include "play/ctrl/LevelDialogs.h"
 #include <functional>
 
 #include "data/screens/SettingSwitchItem.h"
@@ -7,8 +8,9 @@
 #include "engine/ui/Selectable.h"
 #include "ui/BaseUI.h"
 
-class PauseUI : public Orvane::UI::BaseUI {
+class PauseUI : public Orvane::UI::BaseUI, public ILevelPauseDialog {
 public:
+    void SetResume(std::function<void()> resume) override { resumeGame = std::move(resume); }
     Engine::Button* homeBtn = nullptr;
     Engine::Button* playBtn = nullptr;
     /// Filled by the opener: resumes the level; stays set.

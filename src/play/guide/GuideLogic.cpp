@@ -9,7 +9,6 @@
 #include "data/tables/GameTable.h"
 #include "levels/ToyItems.h"
 #include "play/ctrl/GameCtrl.h"
-#include "play/screen/GameUI.h"
 #include "play/guide/GuideUI.h"
 #include "shell/GameConfig.h"
 #include "shell/LogicMng.h"
@@ -54,10 +53,26 @@ std::string GuidedToyId(GuideType type) {
 
 } // namespace
 
+GuideLogic::GuideLogic() { GameCtrl::Instance().AttachGuide(this); }
+
+// Not through Instance: a tutorial going with the world must not make a new controller.
+GuideLogic::~GuideLogic() {
+    if (GameCtrl::HasInstance()) GameCtrl::Instance().DetachGuide(this);
+}
+
+// The undo guide needs a toy in the row to take back.
+bool GuideLogic::IsUndoGuideLevel() const {
+    std::shared_ptr<const GuideElement> row;
+    return IsGuideGameLevel(row) && row->Type == static_cast<int>(GuideType::Undo);
+}
+
 void GuideLogic::Init() {
     auto& other = *DataMng::Instance().OtherData;
-    if (other.GuideSteps.size() < static_cast<size_t>(kGuideCount)) other.GuideSteps.resize(kGuideCount, 0);
-    other.Save();
+    // Written only when it grew: the start has just saved the record otherwise.
+    if (other.GuideSteps.size() < static_cast<size_t>(kGuideCount)) {
+        other.GuideSteps.resize(kGuideCount, 0);
+        other.Save();
+    }
     registerEvents();
     WireHooks();
 }
@@ -172,7 +187,12 @@ void GuideLogic::step(GuideType type) {
     GuideUI* overlay = OpenOverlay();
     // An overlay on its way out is opened again, so the new step does not vanish with it.
     if (!overlay || overlay->IsClosing()) overlay = dynamic_cast<GuideUI*>(UIHelp::Open(UIName::GuideUI));
-    if (overlay) overlay->PlayStep(type, n);
+    if (!overlay) return;
+    // Through the logic owner: the overlay may outlive this logic.
+    overlay->tapToNext = [] {
+        if (LogicMng::HasInstance() && LogicMng::Instance().GuideLogic) LogicMng::Instance().GuideLogic->FinishCurAndNext();
+    };
+    overlay->PlayStep(type, n);
 }
 
 void GuideLogic::FinishCurAndNext(BaseEventParams* payload) {
@@ -280,25 +300,5 @@ void GuideLogic::WireHooks() {
     BoardHooks::isCanPickToyWithGuide = [guide](const Toy* toy) {
         auto* l = guide();
         return !l || l->IsCanPickToyWithGuide(toy);
-    };
-    GameUI::level.isGuiding = [guide] {
-        auto* l = guide();
-        return l && l->isGuiding();
-    };
-    GameCtrl::services.GuideIsGuidingByType = [guide](GuideType t) {
-        auto* l = guide();
-        return l && l->isGuidingByGuideType(t);
-    };
-    GameCtrl::services.GuideSetUIVisible = [guide](GuideType t, bool show) {
-        if (auto* l = guide()) l->guideSetUIVisible(t, show);
-    };
-    GameCtrl::services.GuideStop = [guide](GuideType t) {
-        if (auto* l = guide()) l->stopGuide(t);
-    };
-    // The undo guide needs a toy in the row to take back.
-    GameUI::level.isUndoGuideLevel = [guide] {
-        auto* l = guide();
-        std::shared_ptr<const GuideElement> row;
-        return l && l->IsGuideGameLevel(row) && row->Type == static_cast<int>(GuideType::Undo);
     };
 }

@@ -8,12 +8,27 @@
 #include "core/event/BaseEventParams.h"
 #include "data/tables/GuideTable.h"
 #include "data/records/ItemType.h"
-#include "play/guide/GuideGameSelectToyEventParams.h"
+#include "play/ctrl/GuideGameSelectToyEventParams.h"
+#include "play/ctrl/ILevelGuide.h"
 
 class Toy;
 
-class GuideLogic {
+/// Attached to the level controller as its tutorial (ILevelGuide) while it lives.
+class GuideLogic : public ILevelGuide {
 public:
+    GuideLogic();
+    ~GuideLogic() override;
+    GuideLogic(const GuideLogic&) = delete;
+    GuideLogic& operator=(const GuideLogic&) = delete;
+
+    // What the level controller and the in-level screen ask of the tutorial (ILevelGuide).
+    bool IsAnyGuiding() const override { return isGuiding(); }
+    bool IsGuidingType(GuideType type) const override { return isGuidingByGuideType(type); }
+    bool IsGuidingHint(ItemType type) const override { return IsGuidingHintType(type); }
+    bool IsUndoGuideLevel() const override;
+    void SetGuideUIVisible(GuideType type, bool show) override { guideSetUIVisible(type, show); }
+    void StopGuideType(GuideType type) override { stopGuide(type); }
+
     /// What the tutorial asks of the battle pass, which lives in a later folder; unset reads as a
     /// pass that is not running.
     struct Pass {

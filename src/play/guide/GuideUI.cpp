@@ -28,7 +28,6 @@
 #include "play/screen/GameGoalView.h"
 #include "play/screen/GameUI.h"
 #include "play/screen/GroundBottomView.h"
-#include "play/guide/GuideLogic.h"
 #include "shell/LogicMng.h"
 #include "ui/ScreenTemplate.h"
 #include "ui/UIManager.h"
@@ -261,7 +260,7 @@ void GuideUI::PlaceAtBottom(GameObject* panel) {
 
 void GuideUI::OnTapToNext() {
     if (!canClick) return;
-    if (LogicMng::HasInstance() && LogicMng::Instance().GuideLogic) LogicMng::Instance().GuideLogic->FinishCurAndNext();
+    if (auto next = tapToNext) next();
 }
 
 void GuideUI::PlayStep(GuideType type, int step) {
@@ -351,8 +350,7 @@ Task<void> GuideUI::SpecialToy(std::shared_ptr<const GuideElement> row, GuideTyp
     Show(MaskNode, false);
     std::string id = type == GuideType::Lightning ? ToyItems::SpecialItems::Lightning
                      : type == GuideType::Clock   ? ToyItems::SpecialItems::Clock
-                     : GameCtrl::services.GoldenPassItemId ? GameCtrl::services.GoldenPassItemId()
-                                                           : std::string();
+                                                 : GameCtrl::Instance().PassItemId();
     Ref<GroundView> board(game->groundView);
     Toy* target = board ? board->findSpecialToy(id) : nullptr;
     Ref<Toy> toy(target);

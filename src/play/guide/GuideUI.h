@@ -24,6 +24,8 @@ class GameUI;
 
 class GuideUI : public Orvane::UI::BaseUI {
 public:
+    /// What a tap on the mask or the OK button does; the tutorial logic sets it with each step.
+    std::function<void()> tapToNext;
     /// Where the controls a step names are found. Each screen holding one installs its finder,
     /// which is handed the open screen (null when it is not open); a finder that is unset or
     /// answers null leaves the step without a lifted control.

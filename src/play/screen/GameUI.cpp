@@ -43,11 +43,12 @@
 #include "levels/ToyAssetsLoader.h"
 #include "levels/ToyItems.h"
 #include "levels/WinContinuityLogic.h"
-#include "play/ctrl/GameCtrl.h"
+#include "play/ctrl/ILevelPlay.h"
+#include "play/ctrl/LevelDialogs.h"
 #include "play/screen/GameGoalView.h"
 #include "play/screen/GroundBottomView.h"
 #include "play/screen/GroundTopView.h"
-#include "play/guide/GuideLogic.h"
+#include "play/screen/StarCollectWidget.h"
 #include "play/screen/TargetItem.h"
 #include "play/ctrl/TimerLogic.h"
 #include "shell/AppConfig.h"
@@ -55,23 +56,13 @@
 #include "shell/YarvEventName.h"
 #include "ui/ScreenTemplate.h"
 #include "ui/UIManager.h"
+#include "ui/UIHelp.h"
 #include "ui/UIName.h"
 
 using namespace Engine;
 using Orvane::EventManager::YarvEventManager;
 
 namespace {
-
-GameCtrl& Ctrl() { return GameCtrl::Instance(); }
-
-template <class F, class... A>
-auto Call(const F& f, auto fallback, A&&... a) {
-    return f ? f(std::forward<A>(a)...) : fallback;
-}
-template <class F, class... A>
-void Do(const F& f, A&&... a) {
-    if (f) f(std::forward<A>(a)...);
-}
 
 void Show(GameObject* go, bool on) {
     if (go) go->SetActive(on);
@@ -108,6 +99,64 @@ void GameUI::OnEnable() {
     initView();
 }
 
+void GameUI::OnDisable() {
+    Orvane::UI::BaseUI::OnDisable();
+    DetachLevelScreen(this);
+}
+
+void GameUI::RestartGame() { RunStart().Forget(); }
+
+bool GameUI::IsRowMoving() const {
+    GameUI* ui = Current();
+    return ui && ui->IsTargetViewMoving();
+}
+
+void GameUI::PauseForBuy() {
+    if (GameUI* ui = Current()) ui->pauseGame();
+}
+
+void GameUI::ResumeAfterBuy() {
+    if (GameUI* ui = Current()) ui->resumeGame();
+}
+
+void GameUI::OpenBuyItem(ItemType type, std::function<void()> onBuy, std::function<void()> onClose) {
+    auto* dialog = dynamic_cast<ILevelBuyItemDialog*>(UIHelp::Open(UIName::BuyItemUI));
+    if (!dialog) {
+        // No dialog to close later: the level must not stay paused.
+        onClose();
+        return;
+    }
+    dialog->OfferItem(type, std::move(onBuy), std::move(onClose));
+}
+
+void GameUI::BoardItemEffect(ItemType type) {
+    if (!groundView) return;
+    if (type == ItemType::Shuffle) groundView->shuffleToys();
+    else if (type == ItemType::Hint) groundView->findToyMatch();
+    else if (type == ItemType::Undo) groundView->Undo();
+}
+
+void GameUI::ClearBoard() {
+    if (groundView) groundView->clearView();
+}
+
+std::optional<int> GameUI::StarsFlying() {
+    auto* widget = gameObject()->GetComponentInChildren<StarCollectWidget>(true);
+    if (!widget) return std::nullopt;
+    return widget->CollectCount;
+}
+
+void GameUI::PlayReset() {
+    if (anim) anim->Play("GameUIReset");
+}
+
+void GameUI::RefreshAllToysScale(float multiplier) {
+    if (!groundView) return;
+    const float scale = Toy::modeScale * multiplier * Toy::CurGroundRatio;
+    for (auto& toy : groundView->toys)
+        if (toy) toy->transform()->setLocalScale({scale, scale, scale});
+}
+
 void GameUI::Init(BaseEventParams* data) {
     Orvane::UI::BaseUI::Init(data);
     Engine::RunOwned(*this, [this] { startGame().Forget(); });
@@ -117,9 +166,10 @@ void GameUI::Init(BaseEventParams* data) {
 void GameUI::OnResume() { Orvane::UI::BaseUI::OnResume(); }
 
 void GameUI::initView() {
-    GameCtrl::services.GameUIRestartGame = [self = Ref<GameUI>(this)] {
-        if (self) self->RunStart().Forget();
-    };
+    AttachLevelScreen(this);
+    if (bottomView)
+        for (HintItem* item : {bottomView->hintItem, bottomView->shuffleItem, bottomView->freezeItem, bottomView->undoItem})
+            if (item) item->host = this;
     if (!GroundMgr::Instance) return;
     GroundMgr::Instance->OnGameStart();
     groundView = GroundMgr::Instance->GetGroundView();
@@ -149,7 +199,7 @@ Task<void> GameUI::startGame() {
     if (MatchLogic* rules = MatchLogic::instance) {
         rules->selectToyAction = [self = Ref<GameUI>(this)](const ToyDataPtr& toy) {
             if (self) self->resetOutlineHint();
-            Do(level.selectToy, toy);
+            LevelPlay().selectToy(toy);
         };
         rules->matchToyAction = [this] {
             if (bottomView && bottomView->hintItem) bottomView->hintItem->resetHintAnim();
@@ -176,7 +226,7 @@ Task<bool> GameUI::RunStart() {
     }
     // Taps and the clock stay off: the controller must take the player out of the level.
     Engine::Debug::LogError("GameUI: the level could not start: " + why);
-    Do(level.startFailed, why);
+    LevelPlay().startFailed(why);
     co_return false;
 }
 
@@ -195,12 +245,12 @@ Task<void> GameUI::restartGame() {
     if (ToyAssetsLoader* loader = ToyAssetsLoader::Instance()) co_await loader->PreLoadAssetsIfNeeded();
     if (superseded()) co_return;
     // No toy may fall while a level-start popup is up.
-    co_await AsyncHelp::WaitUntil([] { return Call(level.isPopupFinish, true); });
+    co_await AsyncHelp::WaitUntil([] { return LevelPlay().isPopupFinish(); });
     if (superseded()) co_return;
     if (groundView) {
         co_await AsyncHelp::Delay(0.2f);
         if (superseded()) co_return;
-        auto toys = Call(level.levelToys, std::vector<ToyDataPtr>{});
+        auto toys = LevelPlay().levelToys();
         if (!groundView->startGame(toys)) throw std::runtime_error("GameUI: the board refused the level");
         initOutlineHint();
         if (bottomView && bottomView->hintItem) bottomView->hintItem->resetHintAnim();
@@ -211,25 +261,25 @@ Task<void> GameUI::restartGame() {
     if (anim) co_await AsyncHelp::PlayAnim(anim, "GameUIStart", true);
     if (superseded()) co_return;
     // The undo tutorial needs a toy in the row to take back.
-    if (groundView && Call(level.isUndoGuideLevel, false)) co_await groundView->SelectToyForGuide();
+    if (groundView && LevelPlay().isUndoGuideLevel()) co_await groundView->SelectToyForGuide();
     if (superseded()) co_return;
     co_await AddWinContinuityItems();
     if (superseded()) co_return;
-    if (Call(level.extraTime, false)) co_await extraTimeAnim(ItemAddTime);
+    if (LevelPlay().extraTime()) co_await extraTimeAnim(ItemAddTime);
     if (superseded()) co_return;
-    if (Call(level.stormOnLevelStart, false)) co_await stormAnim(stormDestroyCount);
+    if (LevelPlay().stormOnLevelStart()) co_await stormAnim(stormDestroyCount);
     // A storm that struck the last goals has won the level: no clock for it.
     if (superseded() || (groundView && groundView->gameOver)) co_return;
-    Do(level.gameTimerStart);
+    LevelPlay().gameTimerStart();
     YarvEventManager::Instance().SendEventMessage(YarvEventName::GuideGameUI);
 }
 
 void GameUI::refreshView() {
     if (topView) {
         topView->initView();
-        topView->updateLevel(Call(level.playingLevel, 0));
+        topView->updateLevel(LevelPlay().playingLevel());
         refreshTimerCountdown();
-        topView->updateCombo(GameCtrl::Instance().currentCombo);
+        topView->updateCombo(LevelPlay().currentCombo());
     }
     if (bottomView) bottomView->initView();
     Show(congratulateNode, false);
@@ -238,17 +288,17 @@ void GameUI::refreshView() {
 }
 
 std::string GameUI::getGameCountDownText() {
-    if (Call(level.realLeftTime, 1e9f) < 1) onGameTimeOver();
-    return TimerLogic::formatCountdown(static_cast<int>(Call(level.leftTime, 0.0f)));
+    if (LevelPlay().realLeftTime() < 1) onGameTimeOver();
+    return TimerLogic::formatCountdown(static_cast<int>(LevelPlay().leftTime()));
 }
 
 std::string GameUI::getRealCountDownText() {
-    return TimerLogic::formatCountdown(static_cast<int>(Call(level.realLeftTime, 0.0f)));
+    return TimerLogic::formatCountdown(static_cast<int>(LevelPlay().realLeftTime()));
 }
 
 void GameUI::refreshTimerCountdown() {
     std::string shown = getGameCountDownText();
-    WriteCountdown(shown, getRealCountDownText(), Call(level.isCountDownWarning, false));
+    WriteCountdown(shown, getRealCountDownText(), LevelPlay().isCountDownWarning());
 }
 
 void GameUI::WriteCountdown(const std::string& shown, const std::string& real, bool warning) {
@@ -258,34 +308,34 @@ void GameUI::WriteCountdown(const std::string& shown, const std::string& real, b
 }
 
 void GameUI::onGameCountdown(BaseEventParams*) {
-    if (!Call(level.isFreezing, false)) {
-        Do(level.clockFrame, Time::deltaTime());
+    if (!LevelPlay().isFreezing()) {
+        LevelPlay().clockFrame(Time::deltaTime());
         refreshTimerCountdown();
     } else {
-        Do(level.freezingCountdown);
+        LevelPlay().freezingCountdown();
     }
 }
 
 void GameUI::onGameTimeOver(BaseEventParams*) {
     pauseGame();
-    Do(level.lastChanceTime);
+    LevelPlay().lastChanceTime();
 }
 
 void GameUI::pauseGame() {
     if (groundView) groundView->clearPickToy();
-    Do(level.gameTimerPause);
-    Do(level.guideSelectToyVisible, false);
+    LevelPlay().gameTimerPause();
+    LevelPlay().guideSelectToyVisible(false);
 }
 
 void GameUI::resumeGame() {
-    Do(level.gameTimerResume);
-    Do(level.guideSelectToyVisible, true);
+    LevelPlay().gameTimerResume();
+    LevelPlay().guideSelectToyVisible(true);
 }
 
 void GameUI::initOutlineHint() { resetOutlineHint(); }
 
 void GameUI::resetOutlineHint() {
-    int playing = Call(level.playingLevel, 0);
+    int playing = LevelPlay().playingLevel();
     if (playing < GameConfig::toysOutlineMinLevel || playing > GameConfig::toysOutlineMaxLevel) return;
     if (groundView && groundView->outlineComponent) groundView->outlineComponent->clearOutlineHintTarget();
 }
@@ -300,14 +350,14 @@ void GameUI::SpaceWarnAppear() { SlideAnchoredY(warnRectTrans, 0); }
 void GameUI::SpaceWarnDisappear() { SlideAnchoredY(warnRectTrans, -60); }
 
 void GameUI::InitWeeklyInfo() {
-    std::string id = Call(level.passItemId, std::string{});
+    std::string id = LevelPlay().passItemId();
     if (weeklyIcon && !id.empty() && ToyAssetsLoader::Instance())
         if (auto portrait = ToyAssetsLoader::Instance()->GetSprite(id)) weeklyIcon->setSprite(portrait);
     UpdateWeeklyInfo();
 }
 
 void GameUI::UpdateWeeklyInfo() {
-    int score = Call(level.goldenPassScore, 0);
+    int score = LevelPlay().goldenPassScore();
     Show(weeklyIcon, score > 0);
     if (weeklyCount) weeklyCount->setText(std::to_string(score));
 }
@@ -323,13 +373,13 @@ Task<void> GameUI::onGameMatch(std::vector<Toy*> toyList, Vector3 slotPos) {
         } else if (item->id == ToyItems::SpecialItems::Clock) {
             Sound(CollectSound());
             PlayClockMatchEffect(slotPos);
-            const float from = Call(level.leftTime, 0.0f);
-            Do(level.addExtraTime, ClockAddTime);
+            const float from = LevelPlay().leftTime();
+            LevelPlay().addExtraTime(ClockAddTime);
             co_await clockExtraTimeAnim(from, ClockAddTime);
         } else if (ToyItems::IsWeeklyItem(item)) {
             Sound("WeeklyItemCollect");
             PlayWeeklyMatchEffect(slotPos);
-            Do(level.addGoldenPassScore);
+            LevelPlay().addGoldenPassScore();
             UpdateWeeklyInfo();
             PlayWeeklyCollectEffect();
             if (weeklyIconAnim) weeklyIconAnim->Play("collect");
@@ -342,13 +392,13 @@ Task<void> GameUI::onGameMatch(std::vector<Toy*> toyList, Vector3 slotPos) {
 }
 
 void GameUI::onGameComplete() {
-    Do(level.finish);
+    LevelPlay().finish();
     if (bottomView && bottomView->hintItem) bottomView->hintItem->cancelHintAnim();
 }
 
 void GameUI::onGameSlotFail() {
     pauseGame();
-    Do(level.lastChanceSlot);
+    LevelPlay().lastChanceSlot();
 }
 
 void GameUI::congratulateComplete() {
@@ -384,7 +434,7 @@ Task<void> GameUI::ThawAnim() {
     Sound("FreezeTimeEnd");
     if (frozenIconAnimator) frozenIconAnimator->Play("FadeOut", 0, 0.0f);
     if (frozenFGAnimator) co_await AsyncHelp::PlayAnim(frozenFGAnimator, "FadeOut", true);
-    if (Call(level.isFreezing, false)) co_return;
+    if (LevelPlay().isFreezing()) co_return;
     Show(frozenImage, false);
     Show(frozenIconAnimator, false);
 }
@@ -413,9 +463,9 @@ void GameUI::PushLightning(Lightning* l) {
 
 void GameUI::readyForExtraTimeAnim(int) {
     // The countdown first shows the level's time without the booster's seconds.
-    if (topView && Call(level.extraTime, false)) {
-        topView->updateTime(TimerLogic::formatCountdown(static_cast<int>(Call(level.oriDisplayDuration, 0.0f))), false);
-        topView->updateRealTime(TimerLogic::formatCountdown(static_cast<int>(Call(level.oriRealDuration, 0.0f))));
+    if (topView && LevelPlay().extraTime()) {
+        topView->updateTime(TimerLogic::formatCountdown(static_cast<int>(LevelPlay().oriDisplayDuration())), false);
+        topView->updateRealTime(TimerLogic::formatCountdown(static_cast<int>(LevelPlay().oriRealDuration())));
     }
     Show(extraTimeBg, false);
     Show(extraTimeImage, false);
@@ -559,9 +609,9 @@ std::vector<GameUI::Landing> GameUI::WinContinuityLayout(size_t n) {
 }
 
 Task<void> GameUI::AddWinContinuityItems() {
-    auto items = Call(level.winContinuityItems, std::vector<ToyDataPtr>{});
+    auto items = LevelPlay().winContinuityItems();
     if (items.empty() || !groundView) co_return;
-    int streak = Call(level.winContinuityLevel, 0);
+    int streak = LevelPlay().winContinuityLevel();
     if (steakCorwnImage && streak >= 0 && static_cast<size_t>(streak) < crowns.size() && crowns[static_cast<size_t>(streak)])
         steakCorwnImage->setSprite(crowns[static_cast<size_t>(streak)]);
     if (MatchLogic::instance) MatchLogic::instance->AddToys(items);
@@ -633,7 +683,7 @@ void GameUI::PlayWinContinuitySound() {
 
 void GameUI::AddOutOfRewardLightnings(int count) {
     if (count <= 0 || !groundView) return;
-    auto items = Call(level.outOfRewardLightnings, std::vector<ToyDataPtr>{}, count);
+    auto items = LevelPlay().outOfRewardLightnings(count);
     if (items.empty()) return;
     // Into the rules at once: the board finds the dropped toys by the indices the rules give them.
     if (MatchLogic::instance) MatchLogic::instance->AddToys(items);
@@ -656,10 +706,10 @@ bool GameUI::IsTargetViewMoving() const { return groundView && groundView->IsTar
 void GameUI::Update() {
     if ((Input::touchCount() > 0 || Input::GetMouseButtonDown(0)) && bottomView && bottomView->hintItem)
         bottomView->hintItem->resetHintAnim();
-    if (Call(level.isGaming, false) && !Call(level.isPause, false) && !Call(level.isGuiding, false))
+    if (LevelPlay().isGaming() && !LevelPlay().isPause() && !LevelPlay().isGuiding())
         onGameCountdown();
     // A free storm for trying levels out: debug builds only, and only while the level runs.
-    if (AppConfig::IsDebug() && Input::GetKeyUp(KeyCode::Q) && Call(level.isGaming, false) && !Call(level.isPause, false))
+    if (AppConfig::IsDebug() && Input::GetKeyUp(KeyCode::Q) && LevelPlay().isGaming() && !LevelPlay().isPause())
         stormAnim(lightningStormCount).Forget();
 }
 
@@ -766,51 +816,8 @@ void GameUI::RegisterTemplate() {
     });
 }
 
-void GameUI::WireController() {
-    // Looked up at each call: the controller is replaced when the world is reset.
-    Level& l = level;
-    l.isPopupFinish = [] { return Ctrl().IsPopupFinish; };
-    l.isGaming = [] { return Ctrl().isGaming; };
-    l.isPause = [] { return Ctrl().isPause; };
-    l.isFreezing = [] { return Ctrl().isFreezing; };
-    l.isGuiding = [] {
-        auto guide = LogicMng::Live(&LogicMng::GuideLogic);
-        return guide && guide->isGuiding();
-    };
-    l.extraTime = [] { return Ctrl().extraTime; };
-    l.stormOnLevelStart = [] { return Ctrl().stormOnLevelStart; };
-    l.playingLevel = [] { return Ctrl().PlayingLevel; };
-    l.levelToys = [] { return Ctrl().getLevelToysData(); };
-    l.outOfRewardLightnings = [](int n) { return Ctrl().AddSpecialItems(SpecialItemType::Lightning, n); };
-    l.winContinuityItems = [] { return Ctrl().AddWinContinuityToys(); };
-    l.winContinuityLevel = [] { return WinContinuityLogic::CurWinContinuityLevel(); };
-    l.selectToy = [](const ToyDataPtr& toy) { Ctrl().selectToy(toy); };
-    l.guideSelectToyVisible = [](bool show) {
-        if (auto& visible = GameCtrl::services.GuideSetUIVisible) visible(GuideType::SelectToy, show);
-    };
-    l.passItemId = [] {
-        auto& id = GameCtrl::services.GoldenPassItemId;
-        return id ? id() : std::string{};
-    };
+void GameUI::WireBoardHooks() {
     BoardHooks::resetOutlineHint = [] {
         if (GameUI* ui = Current()) ui->resetOutlineHint();
     };
-    // Detached: the win outlives the board callback that reports it.
-    l.finish = [] { Engine::RunDetached([] { return Ctrl().finish(); }).Forget(); };
-    l.lastChanceSlot = [] { Ctrl().lastChanceSlot(); };
-    l.lastChanceTime = [] { Ctrl().lastChanceTime(); };
-    l.startFailed = [](const std::string& why) { Ctrl().StartFailed(why); };
-    l.gameTimerStart = [] { Ctrl().gameTimerStart(); };
-    l.gameTimerPause = [] { Ctrl().gameTimerPause(); };
-    l.gameTimerResume = [] { Ctrl().gameTimerResume(); };
-    l.clockFrame = [](float dt) { Ctrl().timeMgr.OnGameUpdate(dt); };
-    l.freezingCountdown = [] { Ctrl().onFreezingCountdown(); };
-    l.realLeftTime = [] { return static_cast<float>(Ctrl().timeMgr.GetGameRealLeftTime()); };
-    l.leftTime = [] { return static_cast<float>(Ctrl().timeMgr.GetGameLeftTime()); };
-    l.addExtraTime = [](int s) { Ctrl().timeMgr.AddExtraTime(s, false); };
-    l.isCountDownWarning = [] { return Ctrl().isGameCountDownWarning(); };
-    l.oriDisplayDuration = [] { return Ctrl().timeMgr.GetOriDisplayLevelDuration(); };
-    l.oriRealDuration = [] { return Ctrl().timeMgr.GetOriRealLevelDuration(); };
-    l.addGoldenPassScore = [] { Ctrl().AddGoldenPassScore(); };
-    l.goldenPassScore = [] { return Ctrl().goldenPassScore; };
 }

@@ -9,6 +9,8 @@
 #include "board/ToyData.h"
 #include "engine/Math.h"
 #include "engine/Task.h"
+#include "board/IBoosterHost.h"
+#include "play/ctrl/ILevelScreen.h"
 #include "shell/GameConfig.h"
 #include "ui/BaseUI.h"
 
@@ -27,59 +29,9 @@ class GroundView;
 class Lightning;
 class Toy;
 
-class GameUI : public Orvane::UI::BaseUI {
+/// Reads the level through LevelPlay(); attached to the level controller as its ILevelScreen while enabled.
+class GameUI : public Orvane::UI::BaseUI, public ILevelScreen, public IBoosterHost {
 public:
-    /// What the screen asks of the level controller and the clock; the controller installs these.
-    /// Unset ones read as: popups done, no boosters armed, no streak, nothing to do.
-    struct Level {
-        std::function<bool()> isPopupFinish;
-        std::function<bool()> isGaming;
-        std::function<bool()> isPause;
-        std::function<bool()> isFreezing;
-        std::function<bool()> isGuiding;
-        std::function<bool()> extraTime;
-        std::function<bool()> stormOnLevelStart;
-        std::function<int()> playingLevel;
-        /// The toys of the level to spawn.
-        std::function<std::vector<ToyDataPtr>()> levelToys;
-        /// The win-streak reward toys of this attempt (empty without a streak).
-        std::function<std::vector<ToyDataPtr>()> winContinuityItems;
-        /// The win-streak level (the crown shown with the reward toys).
-        std::function<int()> winContinuityLevel;
-        /// `count` new bonus lightning toys, not yet in the rules.
-        std::function<std::vector<ToyDataPtr>(int)> outOfRewardLightnings;
-        /// An unfinished undo tutorial is bound to the playing level.
-        std::function<bool()> isUndoGuideLevel;
-        std::function<void(const ToyDataPtr&)> selectToy;
-        /// Shows or hides the select-toy tutorial's hand.
-        std::function<void(bool)> guideSelectToyVisible;
-        std::function<void()> gameTimerStart;
-        std::function<void()> gameTimerPause;
-        std::function<void()> gameTimerResume;
-        /// One frame of the level clock (scaled seconds) while no freeze runs.
-        std::function<void(float)> clockFrame;
-        std::function<void()> freezingCountdown;
-        /// Real seconds left; below 1 the level timed out.
-        std::function<float()> realLeftTime;
-        /// Shown seconds left.
-        std::function<float()> leftTime;
-        /// The countdown shows its warning colour.
-        std::function<bool()> isCountDownWarning;
-        /// The level's shown and real durations before the add-time booster's seconds.
-        std::function<float()> oriDisplayDuration;
-        std::function<float()> oriRealDuration;
-        /// The battle pass's current collectible toy (empty without one).
-        std::function<std::string()> passItemId;
-        std::function<void(int)> addExtraTime;
-        std::function<void()> addGoldenPassScore;
-        std::function<int()> goldenPassScore;
-        std::function<void()> finish;
-        std::function<void()> lastChanceSlot;
-        std::function<void()> lastChanceTime;
-        /// The start sequence failed (why): the attempt cannot be played.
-        std::function<void(const std::string&)> startFailed;
-    };
-    static inline Level level;
 
     /// Seconds added by the pre-level add-time booster, by a matched clock toy, toys struck by the
     /// pre-level storm, by a matched lightning toy and by key Q.
@@ -181,8 +133,29 @@ public:
     Engine::Task<void> AddWinContinuityItems();
     void PlayWinContinuitySound();
     /// Adds `count` lightning toys to the rules and drops them onto the board; runs on by itself.
-    void AddOutOfRewardLightnings(int count);
-    bool IsTargetViewMoving() const;
+    void AddOutOfRewardLightnings(int count) override;
+    bool IsTargetViewMoving() const override;
+
+    // What the level controller asks of the screen (ILevelScreen).
+    void BoardItemEffect(ItemType type) override;
+    void ShowFrozen() override { Frozen(); }
+    void ShowThaw() override { Thaw(); }
+    void RestartGame() override;
+    void ClearBoard() override;
+    std::optional<int> StarsFlying() override;
+    void Congratulate() override { congratulateComplete(); }
+    void PlayReset() override;
+    void RefreshTimer() override { refreshTimerCountdown(); }
+    void PutbackTargetToys() override { putbackTargetToys(); }
+    void ResetOutlineHint() override { resetOutlineHint(); }
+    void RefreshAllToysScale(float multiplier) override;
+
+    // What the bar's booster buttons ask (IBoosterHost), of the open in-level screen: a button of a
+    // screen that is not the open one reaches none.
+    bool IsRowMoving() const override;
+    void PauseForBuy() override;
+    void ResumeAfterBuy() override;
+    void OpenBuyItem(ItemType type, std::function<void()> onBuy, std::function<void()> onClose) override;
 
     /// The in-level screen while it is open, else none.
     static GameUI* Current();
@@ -192,11 +165,12 @@ public:
     static constexpr float winContinuityFly = 0.8f;
 
     static void RegisterTemplate();
-    /// Binds `level` to the level controller and its clock.
-    static void WireController();
+    /// Points the board's outline-hint reset at the open in-level screen.
+    static void WireBoardHooks();
 
 protected:
     void OnEnable() override;
+    void OnDisable() override;
     void Update() override;
 
 private:

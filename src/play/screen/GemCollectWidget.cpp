@@ -17,19 +17,6 @@ using namespace Engine;
 using Orvane::EventManager::YarvEventHandle;
 using Orvane::EventManager::YarvEventManager;
 
-void GemCollectWidget::Init(int count) {
-    PopCount = 0;
-    CollectScore = count;
-    CollectCount = 0;
-    TotalCount = static_cast<float>(count);
-    RefreshCountText(-1);
-}
-
-void GemCollectWidget::RefreshCountText(int count) {
-    if (count < 0) count = static_cast<int>(std::lround(TotalCount));
-    if (CountText) CountText->setText(std::to_string(count));
-}
-
 void GemCollectWidget::Show() {
     if (anim) anim->Play("Show", 0, 0.0f);
 }
@@ -48,14 +35,6 @@ void GemCollectWidget::OnEnable() {
 void GemCollectWidget::OnDisable() {
     YarvEventManager::Instance().UnRegisterEventMessage(YarvEventName::CollectGemItem,
                                                         YarvEventHandle(this, &GemCollectWidget::onCollectItem));
-}
-
-void GemCollectWidget::AddWorldPos(Vector3 worldPos, int count) {
-    CollectScore += count;
-    CollectCount += count;
-    ClearLeftAnim();
-    CollectWorldPosList.push_back(worldPos);
-    CollectCountList.push_back(count);
 }
 
 void GemCollectWidget::ClearLeftAnim() { onCollectItem(nullptr); }

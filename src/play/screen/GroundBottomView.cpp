@@ -21,9 +21,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
-#include "play/ctrl/GameCtrl.h"
-#include "play/guide/GuideLogic.h"
-#include "play/dialogs/PauseUI.h"
+#include "play/ctrl/ILevelPlay.h"
+#include "play/ctrl/LevelDialogs.h"
 #include "shell/LogicMng.h"
 #include "shell/YarvEventName.h"
 #include "ui/ScreenTemplate.h"
@@ -40,10 +39,7 @@ bool RowMoving() {
     return board && board->IsTargetViewMoving();
 }
 
-bool GuidingFor(ItemType type) {
-    auto guide = LogicMng::Live(&LogicMng::GuideLogic);
-    return guide && guide->isGuiding() && guide->IsGuidingHintType(type);
-}
+bool GuidingFor(ItemType type) { return LevelPlay().isGuidingHint(type); }
 
 void Call(const std::function<void()>& f) {
     if (f) f();
@@ -77,8 +73,8 @@ void GroundBottomView::initHintItems() {
 }
 
 void GroundBottomView::onPauseBtnClick() {
-    if (!GameCtrl::Instance().isGamingTouch) return;
-    if (auto* pause = dynamic_cast<PauseUI*>(UIHelp::Open(UIName::PauseUI))) pause->resumeGame = pauseBackGame;
+    if (!LevelPlay().isGamingTouch()) return;
+    if (auto* pause = dynamic_cast<ILevelPauseDialog*>(UIHelp::Open(UIName::PauseUI))) pause->SetResume(pauseBackGame);
     Call(pauseGame);
 }
 
@@ -86,14 +82,14 @@ void GroundBottomView::useItem(HintItem* item) {
     if (!item) return;
     const ItemType t = item->type;
     const int type = static_cast<int>(t);
-    auto& ctrl = GameCtrl::Instance();
+    ILevelPlay& play = LevelPlay();
     if (!HintLogic::isUnLock(type)) return;
-    if (!ctrl.isGamingTouch) {
+    if (!play.isGamingTouch()) {
         if (!GuidingFor(t)) return;
         // Handled at once: the guide step ends (and may resume the level) before the booster is used.
         Orvane::EventManager::YarvEventManager::Instance().SendEventMessage(YarvEventName::GuideUseHintItemInPlaying);
     }
-    if (t == ItemType::Freeze && ctrl.isFreezing) return;
+    if (t == ItemType::Freeze && play.isFreezing()) return;
     if (t == ItemType::Shuffle) {
         const double now = Time::realtimeSinceStartup();
         if (now - shuffleTime <= shuffleWindow) return;
@@ -109,7 +105,7 @@ void GroundBottomView::useItem(HintItem* item) {
     if (canPay || unlimited) {
         if (unlimited) hints.UseUnlimitedItem(type);
         else if (!HintLogic::UseItem(type)) return;
-        ctrl.applyItemEffect(t);
+        play.applyItemEffect(t);
         item->playUseAnim();
         return;
     }

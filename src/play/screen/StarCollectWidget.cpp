@@ -17,19 +17,6 @@ using namespace Engine;
 using Orvane::EventManager::YarvEventHandle;
 using Orvane::EventManager::YarvEventManager;
 
-void StarCollectWidget::Init(int count) {
-    PopCount = 0;
-    CollectScore = count;
-    CollectCount = 0;
-    TotalCount = static_cast<float>(count);
-    RefreshCountText(-1);
-}
-
-void StarCollectWidget::RefreshCountText(int count) {
-    if (count < 0) count = static_cast<int>(std::lround(TotalCount));
-    if (CountText) CountText->setText(std::to_string(count));
-}
-
 void StarCollectWidget::OnEnable() {
     auto& bus = YarvEventManager::Instance();
     YarvEventHandle h(this, &StarCollectWidget::onCollectItem);
@@ -40,14 +27,6 @@ void StarCollectWidget::OnEnable() {
 void StarCollectWidget::OnDisable() {
     YarvEventManager::Instance().UnRegisterEventMessage(YarvEventName::CollectStarItem,
                                                         YarvEventHandle(this, &StarCollectWidget::onCollectItem));
-}
-
-void StarCollectWidget::AddWorldPos(Vector3 worldPos, int count) {
-    CollectScore += count;
-    CollectCount += count;
-    ClearLeftAnim();
-    CollectWorldPosList.push_back(worldPos);
-    CollectCountList.push_back(count);
 }
 
 void StarCollectWidget::ClearLeftAnim() { onCollectItem(nullptr); }

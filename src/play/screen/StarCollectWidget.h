@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "core/event/BaseEventParams.h"
-#include "engine/Component.h"
 #include "engine/Math.h"
+#include "play/screen/FlyInCounterWidget.h"
 #include "engine/Task.h"
 
 namespace Engine {
@@ -14,40 +14,11 @@ class Image;
 class Text;
 } // namespace Engine
 
-class StarCollectWidget : public Engine::Component {
+/// CollectCount: stars queued or in the air; the level-won step waits for 0.
+class StarCollectWidget : public FlyInCounterWidget {
 public:
-    Engine::Text* CountText = nullptr;
-    Engine::Image* Icon = nullptr;
-    Engine::Animator* anim = nullptr;
-    std::vector<Engine::GameObject*> ItemsPool;
-    Engine::GameObject* CollectItemRoot = nullptr;
-    Engine::GameObject* CollectItem = nullptr;
-    Engine::GameObject* iconPoint = nullptr;
-    std::vector<Engine::Vector3> CollectWorldPosList;
-    std::vector<int> CollectCountList;
-    float intervalTime = 0.05f;
-    float fadeInTime = 0.2f;
-    float moveTime = 0.4f;
-    int speed = 2;
-    float TotalCount = 0;
-    int CollectScore = 0;
-    /// Stars queued or in the air; the level-won step waits for 0.
-    int CollectCount = 0;
-    /// The gem counter's throw-out members; only Init and SetPopWorldPos touch them here.
-    Engine::Vector3 PopToWorldPos{};
-    float intervalPopTime = 0.05f;
-    float scaleTime = 0.2f;
-    float fadeRate = 0.3f;
-    int PopCount = 0;
-    int MaxCount = 20;
-    int CountPerPop = 1;
-
-    void Init(int count);
-    void RefreshCountText(int count);
-    void AddWorldPos(Engine::Vector3 worldPos, int count);
-    void ClearLeftAnim();
+    void ClearLeftAnim() override;
     void onCollectItem(BaseEventParams* obj);
-    void SetPopWorldPos(Engine::Vector3 worldPos) { PopToWorldPos = worldPos; }
 
 protected:
     void OnEnable() override;

@@ -13,8 +13,9 @@
 #include "engine/Random.h"
 #include "levels/LevelAdjustmentLogic.h"
 #include "levels/ToyItems.h"
+#include "play/LevelSeamFakes.h"
 #include "play/ctrl/GameCtrl.h"
-#include "play/screen/PlayScreens.h"
+#include "play/PlayScreens.h"
 #include "shell/GameConfig.h"
 #include "support/UIHarness.h"
 #include "ui/NoticeUI.h"
@@ -86,6 +87,7 @@ enum class File { Good, Missing, OutOfBounds, Unreadable };
 class LevelStartTest : public TestSupport::UITest {
 protected:
     static GameCtrl& ctrl() { return GameCtrl::Instance(); }
+    std::shared_ptr<PlayTest::LevelServicesSpy> services = PlayTest::LevelServicesSpy::Make();
     static PlayerData& player() { return *DataMng::Instance().PlayerData; }
     std::map<int, File> files;
     std::vector<int> startEnergy;
@@ -116,6 +118,7 @@ protected:
         Orvane::Track::TrackEventMng::Instance().AddEventListener(
             TrackEventType::LevelStart, Orvane::Track::TrackEventListener(&spy, &Spy::On));
         ctrl().Init();
+        services->Attach();
         startEnergy.clear();
         player().Life = 5;
         player().LostLifeTime = DateTimeUtil::Now();
@@ -123,7 +126,7 @@ protected:
     }
     void TearDown() override {
         LevelAdjustmentLogic::LevelSource = nullptr;
-        GameCtrl::services = {};
+        services.reset();
         GameConfig::LevelAdjustment::MaxLevel = 0;
         UITest::TearDown();
     }
@@ -203,7 +206,7 @@ TEST_F(LevelStartTest, AFailedStartLeavesTheNextStartWorking) {
 }
 
 TEST_F(LevelStartTest, AFailureAfterTheLifeWasTakenGivesItBack) {
-    GameCtrl::services.PopUpIfNeeded = [](int) -> Engine::Task<void> {
+    services->PopUpIfNeeded_ = [](int) -> Engine::Task<void> {
         co_await Engine::NextFrame();
         throw std::runtime_error("popup table broken");
     };
@@ -211,7 +214,7 @@ TEST_F(LevelStartTest, AFailureAfterTheLifeWasTakenGivesItBack) {
     EXPECT_FALSE(ctrl().isGaming);
     EXPECT_EQ(player().getCurrentLife(), 5);
     EXPECT_EQ(Stack(), (std::vector<std::string>{"MainUI", "NoticeUI"}));
-    GameCtrl::services.PopUpIfNeeded = nullptr;
+    services->PopUpIfNeeded_ = nullptr;
     StartLevel(3);
     EXPECT_TRUE(ctrl().isGaming);
     EXPECT_EQ(Stack().back(), "GameUI");
@@ -219,7 +222,7 @@ TEST_F(LevelStartTest, AFailureAfterTheLifeWasTakenGivesItBack) {
 
 TEST_F(LevelStartTest, PreLevelAddTimeIsOnTheClockBeforeTheScreenAndPaidAfterThePopups) {
     Engine::TaskCompletionSource<void> popups;
-    GameCtrl::services.PopUpIfNeeded = [&](int trigger) -> Engine::Task<void> {
+    services->PopUpIfNeeded_ = [&](int trigger) -> Engine::Task<void> {
         EXPECT_EQ(trigger, 1);
         co_await popups.task();
     };
@@ -310,10 +313,10 @@ TEST_F(LevelStartTest, WeeklyToysFollowTheLevelToysWhileThePassTakesThem) {
         size_t expected;
     } cases[] = {{true, false, 3, 12}, {true, false, 0, 9}, {true, true, 3, 9}, {false, false, 3, 9}};
     for (const Case& c : cases) {
-        GameCtrl::services.GoldenPassIsUnlock = [&] { return c.unlocked; };
-        GameCtrl::services.GoldenPassIsBonusFull = [&] { return c.full; };
-        GameCtrl::services.GoldenPassItemId = [] { return std::string("E"); };
-        GameCtrl::services.GoldenPassItemCount = [&] { return c.count; };
+        services->GoldenPassIsUnlock = [&] { return c.unlocked; };
+        services->GoldenPassIsBonusFull = [&] { return c.full; };
+        services->GoldenPassItemId = [] { return std::string("E"); };
+        services->GoldenPassItemCount = [&] { return c.count; };
         auto list = ctrl().getLevelToysData();
         ASSERT_EQ(list.size(), c.expected) << c.unlocked << c.full << c.count;
         for (size_t i = 9; i < list.size(); ++i) {
@@ -333,7 +336,7 @@ TEST_F(LevelStartTest, SpecialToysAndPassPoints) {
     EXPECT_EQ(ctrl().CreateSpecialToy(SpecialItemType::Lightning, 4)->id(), "lightning");
 
     bool doubled = true;
-    GameCtrl::services.GoldenPassIsInWeeklyDoubleTime = [&] { return doubled; };
+    services->GoldenPassIsInWeeklyDoubleTime = [&] { return doubled; };
     ctrl().AddGoldenPassScore();
     doubled = false;
     ctrl().AddGoldenPassScore();

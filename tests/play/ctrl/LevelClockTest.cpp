@@ -29,7 +29,7 @@ protected:
         record.CompetingSchameGrade = competingGrade;
         ctrl().Init();
         ctrl().PlayingLevel = level;
-        clock().OnLevelStart();
+        clock().OnLevelStart(level);
         ctrl().isGaming = true;
         ctrl().gameTimerStart();
     }

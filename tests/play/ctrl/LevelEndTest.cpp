@@ -20,16 +20,18 @@
 #include "levels/LevelEventParams.h"
 #include "levels/ToyItems.h"
 #include "levels/WinContinuityLogic.h"
+#include "play/LevelSeamFakes.h"
 #include "play/ctrl/GameCtrl.h"
+#include "play/ctrl/ILevelPlay.h"
 #include "play/screen/GameUI.h"
-#include "play/guide/GuideGameSelectToyEventParams.h"
+#include "play/ctrl/GuideGameSelectToyEventParams.h"
 #include "play/dialogs/LevelClearStarMultiUI.h"
 #include "play/dialogs/LevelClearUI.h"
 #include "play/dialogs/LevelFailUI.h"
 #include "play/dialogs/LevelStartUI.h"
 #include "play/dialogs/LevelStartWithWinContinuityUI.h"
 #include "play/dialogs/OutOfUI.h"
-#include "play/screen/PlayScreens.h"
+#include "play/PlayScreens.h"
 #include "shell/GameConfig.h"
 #include "shell/LogicMng.h"
 #include "support/UIHarness.h"
@@ -68,6 +70,7 @@ void InstallCatalogue() {
 class LevelEndTest : public TestSupport::UITest {
 protected:
     static GameCtrl& ctrl() { return GameCtrl::Instance(); }
+    std::shared_ptr<PlayTest::LevelServicesSpy> services = PlayTest::LevelServicesSpy::Make();
     static PlayerData& player() { return *DataMng::Instance().PlayerData; }
     static std::vector<std::string> Stack() { return Orvane::UI::UIManager::Instance->GetStackUINames(); }
     template <class T>
@@ -106,7 +109,7 @@ protected:
             data.randomSeed = 17;
             return data;
         };
-        GameCtrl::services.ShowInterstitial = [this](InterstitialAdFrom from) -> Engine::Task<bool> {
+        services->ShowInterstitial_ = [this](InterstitialAdFrom from) -> Engine::Task<bool> {
             interstitials.push_back(from);
             co_return false;
         };
@@ -118,13 +121,14 @@ protected:
                         residual[name] = {f->ResidualGoalCount, f->ResidualBoardCount};
                 }));
         ctrl().Init();
+        services->Attach();
         player().Life = 5;
         player().LostLifeTime = DateTimeUtil::Now();
         player().Cash = 1000;
     }
     void TearDown() override {
         LevelAdjustmentLogic::LevelSource = nullptr;
-        GameCtrl::services = {};
+        services.reset();
         GameConfig::LevelAdjustment::MaxLevel = 0;
         UITest::TearDown();
     }
@@ -240,7 +244,7 @@ TEST_P(PiggyTest, TheBankFillsFromItsLevelUpToItsCap) {
     player().ShowBankBtnTime = DateTimeUtil::Now();
     player().hasGotPiggyBank = c.bought;
     std::optional<int> shown;
-    GameCtrl::services.OpenPiggyBank = [&](int cash, std::function<void()> onClose) {
+    services->OpenPiggyBank_ = [&](int cash, std::function<void()> onClose) {
         shown = cash;
         onClose();
         return true;
@@ -270,7 +274,7 @@ TEST_F(LevelEndTest, TheStarMultiplierAddsTheExtraStars) {
     auto* clear = Screen<LevelClearStarMultiUI>(UIName::LevelClearStarMultiUI);
     ASSERT_TRUE(clear && clear->rvAction);
     std::vector<int> league;
-    GameCtrl::services.RankAddGameScoreLocal = [&](int s) { league.push_back(s); };
+    services->RankAddGameScoreLocal = [&](int s) { league.push_back(s); };
     const int stars = player().StarCount;
     for (int multiple : {3, 1, 0, -2}) clear->rvAction(multiple);
     EXPECT_EQ(player().StarCount, stars + 4);
@@ -291,7 +295,7 @@ TEST_P(NextLevelTest, TheClearScreensContinueGoesOnOrHome) {
     auto* clear = Screen<LevelClearStarMultiUI>(UIName::LevelClearStarMultiUI);
     ASSERT_TRUE(clear && clear->continueAction);
     std::vector<int> popupTriggers;
-    GameCtrl::services.PopUpIfNeeded = [&](int trigger) -> Engine::Task<void> {
+    services->PopUpIfNeeded_ = [&](int trigger) -> Engine::Task<void> {
         popupTriggers.push_back(trigger);
         co_return;
     };
@@ -342,8 +346,8 @@ INSTANTIATE_TEST_SUITE_P(Levels, NextLevelTest,
 
 TEST_F(LevelEndTest, TheClearScreensCloseGoesHomeWithTheChestTargets) {
     std::pair<int, int> current, target;
-    GameCtrl::services.SetHomeChestCurrent = [&](int s, int l) { current = {s, l}; };
-    GameCtrl::services.SetHomeChestTarget = [&](int s, int l) { target = {s, l}; };
+    services->SetHomeChestCurrent = [&](int s, int l) { current = {s, l}; };
+    services->SetHomeChestTarget = [&](int s, int l) { target = {s, l}; };
     player().StarCount = 10;
     Play(6);
     Win(20);
@@ -412,7 +416,8 @@ TEST_P(ContinueTest, AContinueIsGrantedOnlyWhenItIsPaidFor) {
     } spy{&costs};
     for (auto type : {TrackEventType::TimeoutContinue, TrackEventType::OutOfCellContinue})
         Orvane::Track::TrackEventMng::Instance().AddEventListener(type, Orvane::Track::TrackEventListener(&spy, &Spy::On));
-    GameCtrl::services.GameUIAddOutOfRewardLightnings = [&](int n) { lightnings.push_back(n); };
+    services->GameUIAddOutOfRewardLightnings = [&](int n) { lightnings.push_back(n); };
+    services->Attach();  // in the place of the open in-level screen
     // A second offer of the kind, so that a paid continue has its bonus.
     for (int i = 0; i < 2; ++i) c.kind == OutType::Time ? ctrl().lastChanceTime() : ctrl().lastChanceSlot();
     ctrl().gameTimerPause();
@@ -551,12 +556,11 @@ TEST_F(LevelEndTest, TheFailDialogRetriesWithANewLifeOrGoesHome) {
 }
 
 TEST_F(LevelEndTest, TheInLevelScreenReadsTheControllerOfTheCurrentWorld) {
-    GameUI::WireController();
     GameCtrl::ResetInstance();  // as the in-process restart does
     ctrl().isGaming = true;
     ctrl().PlayingLevel = 9;
-    EXPECT_TRUE(GameUI::level.isGaming());
-    EXPECT_EQ(GameUI::level.playingLevel(), 9);
+    EXPECT_TRUE(LevelPlay().isGaming());
+    EXPECT_EQ(LevelPlay().playingLevel(), 9);
 }
 
 TEST_F(LevelEndTest, ARetryWithoutALifeChangesNothing) {
@@ -671,7 +675,7 @@ TEST_F(LevelEndTest, APickReachesTheTutorialOnlyWhileAToyPickingGuideRuns) {
     } cases[] = {{GuideType::SelectToy, true}, {GuideType::Lightning, true}, {GuideType::Clock, true},
                  {GuideType::PassItem, true}, {GuideType::UnlockTime, false}, {GuideType::Invalid, false}};
     for (const Case& c : cases) {
-        GameCtrl::services.GuideIsGuidingByType = [&](GuideType t) { return t == c.running; };
+        services->GuideIsGuidingByType = [&](GuideType t) { return t == c.running; };
         signals = 0;
         heard.reset();
         ctrl().selectToy(toy);

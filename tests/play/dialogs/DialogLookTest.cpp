@@ -14,7 +14,7 @@
 #include "engine/Transform.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "play/screen/PlayScreens.h"
+#include "play/PlayScreens.h"
 #include "support/EngineTest.h"
 #include "ui/UIHelp.h"
 #include "ui/UIManager.h"

@@ -23,7 +23,7 @@
 #include "play/dialogs/LevelFailUI.h"
 #include "play/dialogs/LevelStartUI.h"
 #include "levels/WinContinuityLogic.h"
-#include "play/screen/PlayScreens.h"
+#include "play/PlayScreens.h"
 #include "shell/LogicMng.h"
 #include "shell/YarvEventName.h"
 #include "support/UIHarness.h"
@@ -59,8 +59,6 @@ protected:
         LogicMng::Reset();
         GuideLogic::pass = {};
         GuideUI::controls = {};
-        GameCtrl::services = {};
-        GameUI::level = {};
         BoardHooks::Reset();
         UITest::TearDown();
     }
@@ -129,7 +127,7 @@ TEST_P(GuideStartTest, LevelStartPicksTheFirstRowAndPausesOnlyWhereItMust) {
     EXPECT_EQ(ctrl().isPause, c.paused);
     EXPECT_EQ(ctrl().isGamingTouch, !c.paused);
     // The clock stands still during every guide, paused or not.
-    EXPECT_EQ(GameUI::level.isGuiding(), c.runs != GuideType::Invalid);
+    EXPECT_EQ(LevelPlay().isGuiding(), c.runs != GuideType::Invalid);
 }
 
 INSTANTIATE_TEST_SUITE_P(

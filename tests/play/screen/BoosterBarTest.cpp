@@ -24,13 +24,14 @@
 #include "platform/RemoteConfigService.h"
 #include "shell/RemoteConfigClient.h"
 #include "play/dialogs/BuyItemUI.h"
+#include "play/LevelSeamFakes.h"
 #include "play/ctrl/GameCtrl.h"
 #include "play/screen/GameUI.h"
 #include "play/screen/GroundBottomView.h"
 #include "play/screen/GroundTopView.h"
 #include "play/guide/GuideLogic.h"
 #include "play/dialogs/PauseUI.h"
-#include "play/screen/PlayScreens.h"
+#include "play/PlayScreens.h"
 #include "shell/LogicMng.h"
 #include "shell/YarvEventName.h"
 #include "ui/ScreenTemplate.h"
@@ -54,30 +55,29 @@ protected:
         UIScreens::Register();
         PlayScreens::Register();
         ScreenTemplate::RegisterPlaceholder(UIName::ShopUI);
-        GameUI::level = {};
-        auto& l = GameUI::level;
+        auto& l = play;
         auto& ctrl = GameCtrl::Instance();
-        l.levelToys = [this] {
+        ctrl.LendPlay(&play);
+        l.levelToys_ = [this] {
             UseCubes(toys);
             return toys;
         };
-        l.isGaming = [] { return GameCtrl::Instance().isGaming; };
-        l.isPause = [] { return GameCtrl::Instance().isPause; };
-        l.isFreezing = [] { return GameCtrl::Instance().isFreezing; };
-        l.gameTimerStart = [&ctrl] {
+        l.isGaming_ = [] { return GameCtrl::Instance().isGaming; };
+        l.isPause_ = [] { return GameCtrl::Instance().isPause; };
+        l.isFreezing_ = [] { return GameCtrl::Instance().isFreezing; };
+        l.gameTimerStart_ = [&ctrl] {
             ctrl.isGaming = ctrl.isGamingTouch = true;
             ctrl.isPause = false;
         };
-        l.gameTimerPause = [this, &ctrl] {
+        l.gameTimerPause_ = [this, &ctrl] {
             trace.push_back("pause");
             ctrl.gameTimerPause();
         };
-        l.gameTimerResume = [this, &ctrl] {
+        l.gameTimerResume_ = [this, &ctrl] {
             trace.push_back("resume");
             ctrl.gameTimerResume();
         };
-        GameCtrl::services = {};
-        GameCtrl::services.BoardItemEffect = [this](ItemType t) { effects.push_back(t); };
+        services->BoardItemEffect_ = [this](ItemType t) { effects.push_back(t); };
         LogicMng::Instance().GuideLogic = std::make_shared<GuideLogic>();
         YarvEventManager::Instance().RegisterEventMessage(
             YarvEventName::GuideUseHintItemInPlaying,
@@ -91,9 +91,8 @@ protected:
     }
     void TearDown() override {
         YarvEventManager::Instance().UnRegisterAllEventMessage();
-        GameUI::level = {};
-        GameCtrl::services = {};
-        HintItem::level = {};
+        GameCtrl::Instance().LendPlay(nullptr);
+        services.reset();
         LogicMng::Reset();
         BoardWorld::TearDown();
     }
@@ -130,6 +129,7 @@ protected:
         ui = dynamic_cast<GameUI*>(UIHelp::Open(UIName::GameUI));
         ASSERT_NE(ui, nullptr);
         StepUntil([] { return GameCtrl::Instance().isGamingTouch; }, 2000, 0.02f);
+        services->Attach();  // in the place of the open in-level screen
         bar = ui->bottomView;
         ASSERT_NE(bar, nullptr);
         trace.clear();
@@ -141,6 +141,8 @@ protected:
     }
     int Stock(ItemType t) const { return Player().ItemNums[static_cast<size_t>(t)]; }
 
+    PlayTest::FakeLevelPlay play;
+    std::shared_ptr<PlayTest::LevelServicesSpy> services = PlayTest::LevelServicesSpy::Make();
     std::vector<ToyDataPtr> toys;
     std::vector<std::string> trace;
     std::vector<ItemType> effects;
@@ -487,7 +489,7 @@ TEST_F(BoosterBarTest, TheEndOfAFreezeRefreshesTheFreezeButton) {
     ASSERT_TRUE(GameCtrl::Instance().isFreezing);
     EXPECT_EQ(bar->freezeItem->status, ITEM_STATUS::COST);
     Player().ItemNums[2] = 4;  // a reward that sends no purchase event
-    GameCtrl::services.ShowThaw = [this] { ui->Thaw(); };
+    services->ShowThaw_ = [this] { ui->Thaw(); };
     GameCtrl::Instance().Thaw();
     EXPECT_EQ(bar->freezeItem->status, ITEM_STATUS::HAS);
     EXPECT_EQ(bar->freezeItem->countText->text(), "4");

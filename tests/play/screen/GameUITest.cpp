@@ -26,8 +26,9 @@
 #include "engine/ui/Text.h"
 #include "levels/LevelAdjustmentLogic.h"
 #include "levels/ToyItems.h"
+#include "play/LevelSeamFakes.h"
 #include "play/ctrl/GameCtrl.h"
-#include "play/screen/PlayScreens.h"
+#include "play/PlayScreens.h"
 #include "play/screen/StarCollectWidget.h"
 #include "shell/AppConfig.h"
 #include "shell/GameConfig.h"
@@ -56,53 +57,53 @@ class GameUITest : public BoardWorld {
 protected:
     void SetUp() override {
         BoardWorld::SetUp();
-        GameUI::level = {};
+        GameCtrl::Instance().LendPlay(&play);
         GameUI::RegisterTemplate();
-        auto& l = GameUI::level;
-        l.isPopupFinish = [this] { return popupsDone; };
-        l.isGaming = [this] { return gaming; };
-        l.isPause = [this] { return paused; };
-        l.extraTime = [this] { return extraTime; };
-        l.stormOnLevelStart = [this] { return storm; };
-        l.levelToys = [this] {
+        auto& l = play;
+        l.isPopupFinish_ = [this] { return popupsDone; };
+        l.isGaming_ = [this] { return gaming; };
+        l.isPause_ = [this] { return paused; };
+        l.extraTime_ = [this] { return extraTime; };
+        l.stormOnLevelStart_ = [this] { return storm; };
+        l.levelToys_ = [this] {
             Mark("spawn");
             UseCubes(toys);
             return toys;
         };
-        l.gameTimerStart = [this] {
+        l.gameTimerStart_ = [this] {
             if (ui && ui->goalView->GetFirst()) Mark("goals");
             Mark("clock");
             gaming = true;
             paused = false;
         };
-        l.gameTimerPause = [this] { paused = true; };
-        l.gameTimerResume = [this] { paused = false; };
-        l.addExtraTime = [this](int s) { added += s; };
-        l.addGoldenPassScore = [this] { ++pass; };
-        l.goldenPassScore = [this] { return pass; };
-        l.finish = [this] { Mark("finish"); };
-        l.lastChanceSlot = [this] { Mark("slotFail"); };
-        l.winContinuityItems = [this] {
+        l.gameTimerPause_ = [this] { paused = true; };
+        l.gameTimerResume_ = [this] { paused = false; };
+        l.addExtraTime_ = [this](int s) { added += s; };
+        l.addGoldenPassScore_ = [this] { ++pass; };
+        l.goldenPassScore_ = [this] { return pass; };
+        l.finish_ = [this] { Mark("finish"); };
+        l.lastChanceSlot_ = [this] { Mark("slotFail"); };
+        l.winContinuityItems_ = [this] {
             auto list = Toys(streak);
             UseCubes(list);
             return list;
         };
-        l.winContinuityLevel = [this] { return static_cast<int>(streak.size() / 2); };
-        l.outOfRewardLightnings = [this](int n) {
+        l.winContinuityLevel_ = [this] { return static_cast<int>(streak.size() / 2); };
+        l.outOfRewardLightnings_ = [this](int n) {
             auto list = Toys(std::string(static_cast<size_t>(n), 'L'));
             UseCubes(list);
             return list;
         };
-        l.isUndoGuideLevel = [this] { return undoGuide; };
-        l.isFreezing = [this] { return freezing; };
+        l.isUndoGuideLevel_ = [this] { return undoGuide; };
+        l.isFreezing_ = [this] { return freezing; };
         for (auto name : {YarvEventName::GuideGameUI, YarvEventName::OnMatchToy})
             YarvEventManager::Instance().RegisterEventMessage(
                 name, YarvEventHandle(this, [this, name](BaseEventParams*) { Mark(std::string(name)); }));
     }
     void TearDown() override {
         YarvEventManager::Instance().UnRegisterAllEventMessage();
-        GameUI::level = {};
-        GameCtrl::services = {};
+        GameCtrl::Instance().LendPlay(nullptr);
+        services.reset();
         AudioMng::Instance().isMuteSound = true;
         AudioMng::Instance().soundName2NextPlayTime.clear();
         AppConfig::debugMode = debugWas;
@@ -147,6 +148,8 @@ protected:
     }
 
     const bool debugWas = AppConfig::debugMode;
+    PlayTest::FakeLevelPlay play;
+    std::shared_ptr<PlayTest::LevelServicesSpy> services = PlayTest::LevelServicesSpy::Make();
     bool popupsDone = true, gaming = false, paused = true, extraTime = false, storm = false, undoGuide = false,
          freezing = false;
     /// The win-streak reward toys of the next start, as kind letters.
@@ -210,14 +213,14 @@ TEST_F(GameUITest, TheUndoToyTheStreakTheBoostersAndTheClockComeInThatOrder) {
 TEST_F(GameUITest, ARetryRunsTheWholeStartSequenceAgainOnTheOpenScreen) {
     OpenLevel("AAAbbb");
     Frames(60, 0.02f);
-    ASSERT_TRUE(GameCtrl::services.GameUIRestartGame);
+    ASSERT_TRUE(GameCtrl::Instance().Screen());
     trace.clear();
     at.clear();
     gaming = false;
     paused = true;
     popupsDone = false;
     toys = Toys("AAAbbbccc");
-    GameCtrl::services.GameUIRestartGame();
+    GameCtrl::Instance().Screen()->RestartGame();
     Frames(30, 0.02f);
     EXPECT_TRUE(trace.empty()) << "the retry waits for its own popups";
     EXPECT_EQ(BoardCount(), 0) << "the board was cleared";
@@ -226,7 +229,6 @@ TEST_F(GameUITest, ARetryRunsTheWholeStartSequenceAgainOnTheOpenScreen) {
     EXPECT_EQ(trace, (std::vector<std::string>{"spawn", "goals", "clock", "GuideGameUI"}));
     EXPECT_EQ(BoardCount(), 9);
     EXPECT_EQ(ui->goalView->targetItems[0]->count, 3);
-    GameCtrl::services = {};
 }
 
 TEST_F(GameUITest, AStartLeftWaitingGivesWayToTheNextOne) {
@@ -357,11 +359,11 @@ TEST_F(GameUITest, AStormThatStrikesTheLastGoalsShowsThemDoneAndWinsTheLevel) {
 
 TEST_F(GameUITest, TheAddTimeBoosterShowsTheLevelTimeWithoutItsSecondsUntilTheLabelArrives) {
     LoadTables();
-    auto& l = GameUI::level;
-    l.leftTime = [] { return 150.0f; }; // the controller added the booster's 30 s already
-    l.realLeftTime = [] { return 150.0f; };
-    l.oriDisplayDuration = [] { return 120.0f; };
-    l.oriRealDuration = [] { return 120.0f; };
+    auto& l = play;
+    l.leftTime_ = [] { return 150.0f; }; // the controller added the booster's 30 s already
+    l.realLeftTime_ = [] { return 150.0f; };
+    l.oriDisplayDuration_ = [] { return 120.0f; };
+    l.oriRealDuration_ = [] { return 120.0f; };
     extraTime = true;
     popupsDone = false;
     toys = Toys("AAAbbb");
@@ -391,9 +393,9 @@ TEST_F(GameUITest, TheAddTimeBoosterShowsTheLevelTimeWithoutItsSecondsUntilTheLa
 }
 
 TEST_F(GameUITest, AClockToyAddsTenSecondsAtOnceAndCountsTheCountdownUpOverASecond) {
-    auto& l = GameUI::level;
-    l.leftTime = [this] { return 65.0f + static_cast<float>(added); };
-    l.realLeftTime = [this] { return 65.0f + static_cast<float>(added); };
+    auto& l = play;
+    l.leftTime_ = [this] { return 65.0f + static_cast<float>(added); };
+    l.realLeftTime_ = [this] { return 65.0f + static_cast<float>(added); };
     OpenLevel("AAAbbbK");
     Frames(10, 0.02f);
     Text* time = ui->topView->timeText;
@@ -549,13 +551,13 @@ TEST_F(GameUITest, TheClockRunsOnlyWhileTheLevelRunsUnguidedAndUnfrozenAndTimesO
     double left = 5;
     int freezeFrames = 0;
     bool guiding = false;
-    auto& l = GameUI::level;
-    l.clockFrame = [&](float dt) { left -= dt; };
-    l.realLeftTime = [&] { return static_cast<float>(left); };
-    l.leftTime = [&] { return static_cast<float>(left); };
-    l.freezingCountdown = [&] { ++freezeFrames; };
-    l.isGuiding = [&] { return guiding; };
-    l.lastChanceTime = [this] { Mark("timeOut"); };
+    auto& l = play;
+    l.clockFrame_ = [&](float dt) { left -= dt; };
+    l.realLeftTime_ = [&] { return static_cast<float>(left); };
+    l.leftTime_ = [&] { return static_cast<float>(left); };
+    l.freezingCountdown_ = [&] { ++freezeFrames; };
+    l.isGuiding_ = [&] { return guiding; };
+    l.lastChanceTime_ = [this] { Mark("timeOut"); };
     OpenLevel("AAA");
     const double started = left;
     guiding = true;
@@ -747,11 +749,12 @@ TEST_F(GameUITest, BoltsArePooledOnce) {
 TEST_F(GameUITest, TheControllerWiringHidesTheSelectToyHandOnPauseAndPortraysThePassToy) {
     OpenLevel("AAA");
     std::vector<std::pair<GuideType, bool>> hand;
-    GameCtrl::services.GuideSetUIVisible = [&hand](GuideType t, bool show) { hand.emplace_back(t, show); };
-    GameCtrl::services.GoldenPassItemId = [] { return std::string("A"); };
+    services->GuideSetUIVisible = [&hand](GuideType t, bool show) { hand.emplace_back(t, show); };
+    services->GoldenPassItemId = [] { return std::string("A"); };
     auto portrait = std::make_shared<Engine::Sprite>("A", Engine::Rect{0, 0, 80, 60});
     loader->ResourceSpriteDic["A"] = portrait;
-    GameUI::WireController();
+    services->Attach();
+    GameCtrl::Instance().LendPlay(nullptr);  // the screen reads the real controller
     ui->pauseGame();
     ui->resumeGame();
     EXPECT_EQ(hand, (std::vector<std::pair<GuideType, bool>>{{GuideType::SelectToy, false}, {GuideType::SelectToy, true}}));
@@ -773,7 +776,7 @@ TEST_F(GameUITest, TheTopBarsStarCounterCountsQueuedStarsIn) {
 
 TEST_F(GameUITest, TheOutlineHintIsClearedOnlyOnLevelsTwoToFive) {
     int playing = 1;
-    GameUI::level.playingLevel = [&playing] { return playing; };
+    play.playingLevel_ = [&playing] { return playing; };
     OpenLevel("AAAbbb");
     OutlineCameraComponent* outline = board->outlineComponent;
     ASSERT_TRUE(outline);
@@ -861,8 +864,6 @@ protected:
     }
     void TearDown() override {
         LevelAdjustmentLogic::LevelSource = nullptr;
-        GameCtrl::services = {};
-        GameUI::level = {};
         GameConfig::LevelAdjustment::MaxLevel = 0;
         if (LogicMng::HasInstance()) LogicMng::Reset();
         BoardWorld::TearDown();

@@ -1,5 +1,5 @@
 // The screen templates of in-level screens and level-flow dialogs; placeholders until built.
-#include "play/screen/PlayScreens.h"
+#include "play/PlayScreens.h"
 
 #include "play/dialogs/BuyItemUI.h"
 #include "play/screen/GameUI.h"
@@ -33,6 +33,5 @@ void PlayScreens::Register() {
     PauseUI::RegisterTemplate();
     LevelQuitUI::RegisterTemplate();
     BuyItemUI::RegisterTemplate();
-    BuyItemUI::WireHintItems();
-    GameUI::WireController();
+    GameUI::WireBoardHooks();
 }
