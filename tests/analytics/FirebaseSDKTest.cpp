@@ -135,6 +135,13 @@ TEST_F(FirebaseSDKTest, ThePlayerIdIsCutToThirtySixCharactersForBothServices) {
     }
 }
 
+TEST_F(FirebaseSDKTest, TheInstanceIdIsAskedWithoutWaitingForReadiness) {
+    auto id = FirebaseSDK::Instance().DisplayAnalyticsInstanceId();
+    StepUntil([&] { return id.IsCompleted(); });
+    EXPECT_EQ(id.Result(), "local-instance");
+    EXPECT_TRUE(log.Contains("App instance ID: local-instance"));
+}
+
 TEST_F(FirebaseSDKTest, UserPropertiesTravelAsText) {
     ASSERT_TRUE(StartFirebase());
     const size_t from = Mark();

@@ -61,6 +61,12 @@ TEST_F(FirebaseTrackersTest, WinningLevelTwelveSendsTheLevelEndAndClearsTheCrash
                                       "FirebaseCrashlytics SetCustomKey LevelMd5", "AppsFlyer sendEvent af_level_complete"}));
     EXPECT_EQ(CrashKey("Level", from), "0");
     EXPECT_EQ(CrashKey("LevelMd5", from), "");
+
+    LevelStartTrackEvent().Trigger();
+    from = Mark();
+    LevelQuitTrackEvent().Trigger();
+    EXPECT_EQ(CrashKey("Level", from), "0") << "a quit clears the keys too";
+    EXPECT_EQ(CrashKey("LevelMd5", from), "");
 }
 
 TEST_F(FirebaseTrackersTest, APackPurchaseSendsOneEarnEventPerFilledAmountWithTheBalancesAfterIt) {

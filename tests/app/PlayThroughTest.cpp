@@ -20,6 +20,7 @@
 #include "engine/Scene.h"
 #include "engine/Settings.h"
 #include "platform/AnalyticsEventLog.h"
+#include "platform/FirebasePort.h"
 #include "home/NotificationManager.h"
 #include "platform/RemoteConfigService.h"
 #include "play/ctrl/GameCtrl.h"
@@ -159,6 +160,24 @@ TEST_F(PlayThroughTest, TheEventsFileHoldsTheFirstStartAndTheFirstWinAndNoSettin
     SettingTexts(Engine::Settings::Get()["FBAppId"], secrets);
     ASSERT_GE(secrets.size(), 7u);
     for (const std::string& secret : secrets) EXPECT_EQ(events.text.find(secret), std::string::npos) << secret;
+}
+
+TEST_F(PlayThroughTest, AStartWhoseAnalyticsCheckNeverAnswersGoesOnToTheHomeScreen) {
+    Engine::Scene::Instance().LoadSceneNow(0);
+    StepUntil([] { return ctrl().StateName() == "Running"; }, 1500);
+    const size_t firstRun = EventsFile().lines.size();
+
+    TestSupport::FreshGameProcess(dataDir);
+    auto silent = std::make_unique<Platform::Firebase::LocalApp>();
+    silent->answer = Platform::Firebase::LocalApp::Answer::Never;
+    Platform::Firebase::Install(std::move(silent));
+    Engine::Scene::Instance().LoadSceneNow(0);
+    StepUntil([] { return Screens()->GetTopUIName() == "MainUI"; }, 1500);
+    EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "no answer within 5 s"));
+    EventsFile events;
+    for (size_t i = firstRun; i < events.lines.size(); ++i)
+        EXPECT_NE(events.lines[i]["service"], "FirebaseAnalytics") << events.lines[i].dump();
+    EXPECT_EQ(events.Of("AppsFlyer", "sendEvent", "af_login").size(), 2u) << "the other services go on";
 }
 
 } // namespace
