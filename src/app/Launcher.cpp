@@ -85,26 +85,16 @@ std::string Usage() {
            "  TESSALY_DATA_DIR  the data folder when --data-dir is not given; else $XDG_DATA_HOME/tessaly,\n"
            "                    else $HOME/.local/share/tessaly (XDG_DATA_HOME and HOME are read for it)\n"
            "  TESSALY_SETTINGS  a settings file laid over the build's settings.json and settings.local.json\n"
-           "Controls (window):
-"
-           "  left click or touch  on a toy: puts it into the tray (three alike match and leave);
-"
-           "                       on a button: presses it (pause, boosters, dialogs)
-"
-           "  keys                 typing, Backspace and Return in a text field; Escape leaves it;
-"
-           "                       Q in debug builds only: a free storm during a level, the win streak
-"
-           "                       replayed on the clear screen
-"
-           "  closing the window   ends the run
-"
-           "Exit codes: 0 done, 1 no capture written, 2 bad option, setting or data folder (or one in use
-"
-           "by another game), 70 an unexpected internal error, 128+N stopped by signal N (after the summary
-"
-           "line; Ctrl-C, SIGTERM and SIGHUP end the run after the current frame).
-";
+           "Controls (window):\n"
+           "  left click or touch  on a toy: puts it into the tray (three alike match and leave);\n"
+           "                       on a button: presses it (pause, boosters, dialogs)\n"
+           "  keys                 typing, Backspace and Return in a text field; Escape leaves it;\n"
+           "                       Q in debug builds only: a free storm during a level, the win streak\n"
+           "                       replayed on the clear screen\n"
+           "  closing the window   ends the run\n"
+           "Exit codes: 0 done, 1 no capture written, 2 bad option, setting or data folder (or one in use\n"
+           "by another game), 70 an unexpected internal error, 128+N stopped by signal N (after the summary\n"
+           "line; Ctrl-C, SIGTERM and SIGHUP end the run after the current frame).\n";
 }
 
 void RegisterScreens() {
