@@ -775,6 +775,21 @@ TEST_F(GameUITest, TheTopBarsStarCounterCountsQueuedStarsIn) {
     EXPECT_EQ(stars->CountText->text(), "6");
 }
 
+TEST_F(GameUITest, TheStarCounterStartsFromTheRecordsStarsAtEachStartAndRetry) {
+    DataMng::Instance().PlayerData->StarCount = 3;
+    OpenLevel("AAAbbb");
+    Frames(60, 0.02f);
+    EXPECT_EQ(ui->topView->collectWidget->CountText->text(), "3");
+    EXPECT_EQ(ui->topView->starText->text(), "3");
+    // A retry clears the bar and starts again from the record, which a win in between has moved on.
+    DataMng::Instance().PlayerData->StarCount = 5;
+    ui->topView->clearView();
+    at.clear();
+    GameCtrl::Instance().Screen()->RestartGame();
+    StepUntil([this] { return at.count("GuideGameUI") > 0; }, 2000, 0.02f);
+    EXPECT_EQ(ui->topView->collectWidget->CountText->text(), "5");
+}
+
 TEST_F(GameUITest, TheOutlineHintIsClearedOnlyOnLevelsTwoToFive) {
     int playing = 1;
     play.playingLevel_ = [&playing] { return playing; };
