@@ -33,6 +33,13 @@ int SaturatedInt(int64_t seconds) {
     return static_cast<int>(std::min<int64_t>(seconds, std::numeric_limits<int>::max()));
 }
 
+/// A coin amount as an int: a product of remote and table values saturates instead of overflowing.
+int SaturatedCoins(double coins) {
+    if (std::isnan(coins)) return 0;
+    const double limit = std::numeric_limits<int>::max() - 5;
+    return static_cast<int>(std::clamp(coins, -limit, limit));
+}
+
 /// A float as its shortest text ("1", "1.5").
 std::string FloatText(float value) {
     char buf[32];
@@ -194,10 +201,29 @@ void PlayerData::addCash(int cash, bool isDisplayUpdate) {
 }
 
 bool PlayerData::delCash(int cash) {
-    if (Cash < cash) return false;
+    if (cash < 0 || Cash < cash) return false;
     Cash -= cash;
-    if (UpdateLogicCashToDisplay) UpdateLogicCashToDisplay();
     Save();
+    return true;
+}
+
+bool PlayerData::Spend(int price, const std::function<void()>& grant) {
+    if (price < 0 || price > Cash) {
+        Engine::Debug::LogWarning("PlayerData Spend refused: price " + std::to_string(price) + ", coins " +
+                                  std::to_string(Cash));
+        return false;
+    }
+    try {
+        Orvane::Data::StorageHelp::SaveBatch together;
+        Orvane::Data::StorageHelp::Touch(*this);
+        if (!delCash(price)) return false;
+        if (grant) grant();
+    } catch (const std::exception& e) {
+        // The batch has put the coins and the goods back and written nothing.
+        Engine::Debug::LogError(std::string("PlayerData Spend failed, nothing paid: ") + e.what());
+        return false;
+    }
+    if (UpdateLogicCashToDisplay) UpdateLogicCashToDisplay();
     return true;
 }
 
@@ -205,7 +231,7 @@ int PlayerData::GetMultiplierCoins(int originalCoins) const {
     float multiplier = 1;
     if (GameConfig::IsPaidUserCoinMultiplierOpen()) multiplier = PaidUserMultiplier(DataMng::Instance().StatData->Dollar);
     float remote = GameConfig::CoinGetMultiplier();
-    auto coins = static_cast<int>(multiplier * static_cast<float>(originalCoins) * remote);
+    int coins = SaturatedCoins(static_cast<double>(multiplier * static_cast<float>(originalCoins) * remote));
     Engine::Debug::Log("[MulCoins] coins: " + std::to_string(coins) + " = originalCoins : " + std::to_string(originalCoins) +
                        " * multiplier : " + FloatText(multiplier) +
                        " * GameConfig.CoinGetMultiplier:" + FloatText(remote));
@@ -217,7 +243,7 @@ int PlayerData::GetMultiplierCoins(int originalCoins) const {
 
 int PlayerData::GetMulitplierCoinsByTimeoutFirstCash(float rate) const {
     Engine::Debug::Log("[MulCoins] 倍率 rate: " + FloatText(rate));
-    return GetMultiplierCoins(static_cast<int>(static_cast<float>(GameConfig::TimeoutFirstCash()) * rate));
+    return GetMultiplierCoins(SaturatedCoins(static_cast<double>(static_cast<float>(GameConfig::TimeoutFirstCash()) * rate)));
 }
 
 // ---- boosters ----

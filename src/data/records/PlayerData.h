@@ -116,8 +116,10 @@ public:
 
     // ---- coins ----
     void addCash(int cash, bool isDisplayUpdate = false);
-    /// Pays `cash`; false, changing nothing, when the coins do not cover it.
-    bool delCash(int cash);
+    /// The one way to pay coins: takes `price` and applies `grant` (the goods: stock, lives, a
+    /// continue) in one batch, so the files hold both or neither. False, changing nothing, for a
+    /// price below 0 or above the coins held, and when the grant throws (its changes are put back).
+    bool Spend(int price, const std::function<void()>& grant = {});
     /// `originalCoins` scaled by the payer and remote multipliers, rounded up to a multiple of 5.
     int GetMultiplierCoins(int originalCoins) const;
     /// The game's coin price scale: GetMultiplierCoins(remote "TimeoutFirstCash" × rate).
@@ -174,6 +176,8 @@ public:
                    IsRemoveAd)
 
 private:
+    /// Takes `cash` coins; only Spend calls it.
+    bool delCash(int cash);
     /// The slot of `type` in ItemNums and ItemUseCounts; throws for a type without one.
     static size_t Slot(ItemType type);
 

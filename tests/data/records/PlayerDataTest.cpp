@@ -164,10 +164,11 @@ TEST_F(CoinTest, AnOverdraftIsRefusedAndChangesNothing) {
     PlayerData::UpdateLogicCashToDisplay = [&] { ++refreshed; };
     p.addCash(30);
     EXPECT_EQ(ReadRecordFile("PlayerData")["Cash"], 30);
-    EXPECT_FALSE(p.delCash(31));
+    EXPECT_FALSE(p.Spend(31));
+    EXPECT_FALSE(p.Spend(-1));
     EXPECT_EQ(p.Cash, 30);
     EXPECT_EQ(refreshed, 0);
-    EXPECT_TRUE(p.delCash(30));
+    EXPECT_TRUE(p.Spend(30));
     EXPECT_EQ(p.Cash, 0);
     EXPECT_EQ(refreshed, 1);
     EXPECT_EQ(ReadRecordFile("PlayerData")["Cash"], 0);
