@@ -13,7 +13,9 @@
 #include "data/records/DataMng.h"
 #include "engine/Scene.h"
 #include "engine/Settings.h"
+#include "app/AdsWiring.h"
 #include "platform/AdOverlay.h"
+#include "platform/MediationSdk.h"
 #include "play/ctrl/GameCtrl.h"
 #include "play/dialogs/LevelClearStarMultiUI.h"
 #include "support/UIHarness.h"
@@ -114,6 +116,16 @@ TEST_F(AdsPlayThrough, WithNoFillNothingIsGrantedAndTheClearScreenGoesOn) {
     next();
     StepUntil([] { return ctrl().PlayingLevel == 2 && ctrl().StateName() == "Running"; }, 1500);
     EXPECT_EQ(Stars(), won);
+}
+
+TEST_F(AdsPlayThrough, AnUnusableAdsSettingIsReportedAndTheDefaultsApply) {
+    Engine::Settings::Overlay({{"Ads", {{"Local", {{"Outcome", "won"}, {"RewardedSeconds", 2}}}}}});
+    App::AdsWiring::InstallSdks();
+    EXPECT_TRUE(log.Contains("Setting Ads/Local/Outcome must be one of"));
+    auto* sdk = dynamic_cast<Platform::LocalMediationSdk*>(&Platform::MediationSdk::Instance());
+    ASSERT_TRUE(sdk);
+    EXPECT_EQ(sdk->rewardedScript.outcome, Platform::LocalAdOutcome::Watched);
+    EXPECT_EQ(sdk->rewardedScript.rewardedSeconds, 5.0);
 }
 
 } // namespace
