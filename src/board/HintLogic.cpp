@@ -13,6 +13,7 @@
 #include "data/records/DataMng.h"
 #include "data/tables/GameTable.h"
 #include "shell/GameConfig.h"
+#include "core/util/QuietRestrict.h"
 
 namespace {
 
@@ -234,7 +235,10 @@ std::shared_ptr<Engine::Sprite> HintLogic::GetElementIconSprite(int type) {
 
 std::string HintLogic::GetElementIconCountStr(int count, int type) {
     bool timed = type == static_cast<int>(ItemType::UnlimitedLife) || type >= static_cast<int>(ItemType::DoubleWeekly);
+    // gcc 12 takes this join for an overlapping copy (-Wrestrict); it is none.
+    QUIET_RESTRICT_BEGIN
     if (!timed) return "+" + std::to_string(count);
+    QUIET_RESTRICT_END
     if (count < 60) return std::to_string(count) + "m";
     char buf[32];
     auto end = std::to_chars(buf, buf + sizeof buf, static_cast<float>(count) / 60.0f).ptr;

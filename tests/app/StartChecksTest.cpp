@@ -136,6 +136,41 @@ TEST_F(StartChecksTest, EachBadDataFolderStopsTheStartWithOneLineNamingIt) {
     if (fs::exists(scratch / "locked")) fs::permissions(scratch / "locked", fs::perms::owner_all);
 }
 
+// Start-up input the game once took in silence: each case says so in one line, and only what would
+// reach the player's real records stops the start.
+TEST_F(StartChecksTest, StartUpInputIsWarnedOfOrRefusedInOneLine) {
+    struct Case {
+        const char* what;
+        std::string overlay; ///< a settings overlay, "" for none
+        std::string env;
+        std::string args;
+        int exitCode;
+        std::vector<std::string> says; ///< in the one line that mentions the input
+    };
+    const std::string run = "--headless --frames 1 --data-dir '" + data.string() + "'";
+    const std::vector<Case> cases = {
+        {"a misspelt key name", R"({"Keys":{"Storge":"SHORT"}})", "", run, 0,
+         {"unknown setting Keys/Storge", "overlay.json"}},
+        {"an unknown member", R"({"ServerUrl":{"Product":"https://a.test"},"NewerThing":1})", "", run, 0,
+         {"unknown setting NewerThing", "overlay.json"}},
+        {"an empty data folder variable", "", "TESSALY_DATA_DIR=", "--headless --frames 1", 2,
+         {"TESSALY_DATA_DIR needs a folder"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        GameRun r = RunGame(scratch, c.overlay.empty() ? c.env : SettingsFile(c.overlay) + " " + c.env, c.args);
+        EXPECT_EQ(r.exitCode, c.exitCode);
+        std::vector<std::string> told;
+        for (const auto& line : r.errLines)
+            if (line.find(c.says.front()) != std::string::npos) told.push_back(line);
+        ASSERT_EQ(told.size(), 1u);
+        for (const auto& part : c.says) EXPECT_NE(told[0].find(part), std::string::npos) << told[0];
+        if (c.exitCode == 0) EXPECT_EQ(nlohmann::json::parse(r.out)["level"], 7);
+        else EXPECT_TRUE(r.out.empty()) << r.out;
+        ExpectRecordUntouched();
+    }
+}
+
 TEST_F(StartChecksTest, AnotherGoodKeyKeepsEveryRecordAsBadAndSaysSo) {
     GameRun run = RunGame(scratch, SettingsFile(R"({"Keys":{"Storage":"fedcba9876543210"}})"),
                       "--headless --frames 1 --data-dir '" + data.string() + "'");
@@ -172,7 +207,7 @@ TEST_F(StartChecksTest, ARecordThatIsAFifoNeitherHangsNorStopsTheStart) {
 }
 
 TEST(StopSignalsTest, ASignalEndsTheRunAfterItsFrameWithTheSummary) {
-    for (int signal : {SIGINT, SIGTERM}) {
+    for (int signal : {SIGINT, SIGTERM, SIGHUP}) {
         SCOPED_TRACE(signal);
         auto dir = TestSupport::MakeTempDir("signal");
         Engine::EngineLoop::Reset();

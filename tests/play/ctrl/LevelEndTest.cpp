@@ -20,6 +20,7 @@
 #include "levels/LevelEventParams.h"
 #include "levels/ToyItems.h"
 #include "levels/WinContinuityLogic.h"
+#include "play/LevelFlowFixture.h"
 #include "play/LevelSeamFakes.h"
 #include "play/ctrl/GameCtrl.h"
 #include "play/ctrl/ILevelPlay.h"
@@ -86,10 +87,7 @@ protected:
 
     void SetUp() override {
         UITest::SetUp();
-        Orvane::UI::UIManager::CreateRoot();
-        UIScreens::Register();
-        PlayScreens::Register();
-        ScreenTemplate::RegisterPlaceholder(UIName::MainUI);
+        LevelFlowTest::ControllerWorld::OpenScreens();
         BareScreen<LevelClearUI>(UIName::LevelClearUI);
         BareScreen<LevelClearStarMultiUI>(UIName::LevelClearStarMultiUI);
         BareScreen<LevelStartUI>(UIName::LevelStartUI);
@@ -99,8 +97,7 @@ protected:
         InstallCatalogue();
         // The board's rules, as the start scene publishes them.
         Engine::GameObject::Create("GameScene")->AddComponent<MatchLogic>();
-        GameConfig::LevelAdjustment::MaxLevel = 100;
-        LevelAdjustmentLogic::LevelSource = [this](int) -> std::optional<LevelData> {
+        LevelFlowTest::ControllerWorld::UseLevels([this](int) -> std::optional<LevelData> {
             LevelData data;
             data.duration = levelDuration;
             data.badge = "normal";
@@ -108,7 +105,7 @@ protected:
             data.board = {{"B", 6}};
             data.randomSeed = 17;
             return data;
-        };
+        });
         services->ShowInterstitial_ = [this](InterstitialAdFrom from) -> Engine::Task<bool> {
             interstitials.push_back(from);
             co_return false;
@@ -127,9 +124,8 @@ protected:
         player().Cash = 1000;
     }
     void TearDown() override {
-        LevelAdjustmentLogic::LevelSource = nullptr;
+        LevelFlowTest::ControllerWorld::Close();
         services.reset();
-        GameConfig::LevelAdjustment::MaxLevel = 0;
         UITest::TearDown();
     }
     /// Plays `level` up to its running clock, as the player's current level.
