@@ -121,17 +121,21 @@ int PlayerData::getCurrentEnergyMax() const {
     return GameConfig::EnergyMax();
 }
 
-void PlayerData::computeLifeRecover() {
+bool PlayerData::RecoverLives() {
     DateTime now = DateTimeUtil::Now();
-    if (now <= LostLifeTime) return;
+    if (now <= LostLifeTime) return false;
     int64_t periods = WholeSeconds(now - LostLifeTime) / GameConfig::LifeRecoverTime;
-    if (periods == 0) return;
+    if (periods == 0) return false;
     // The elapsed part of the current period carries over.
     LostLifeTime = LostLifeTime.AddTicks(periods * LifeRecoverTicks);
     float lives = std::clamp(static_cast<float>(Life) + static_cast<float>(periods), 0.0f,
                              static_cast<float>(getCurrentEnergyMax()));
     Life = static_cast<int>(lives);
-    Save();
+    return true;
+}
+
+void PlayerData::computeLifeRecover() {
+    if (RecoverLives()) Save();
 }
 
 int PlayerData::getCurrentLife() {
@@ -150,14 +154,16 @@ bool PlayerData::checkLife(int count) {
 
 void PlayerData::delLife(int count) {
     if (isUnlimitedLifeTime()) return;
+    RecoverLives();
     // The first life lost from a full stock starts a fresh period.
-    if (isLifeFull()) LostLifeTime = DateTimeUtil::Now();
-    Life = getCurrentLife() - count;
+    if (Life >= getCurrentEnergyMax()) LostLifeTime = DateTimeUtil::Now();
+    Life -= count;
     Save();
 }
 
 void PlayerData::addLife(int count) {
-    int64_t lives = static_cast<int64_t>(getCurrentLife()) + count;
+    RecoverLives();
+    int64_t lives = static_cast<int64_t>(Life) + count;
     Life = static_cast<int>(std::clamp<int64_t>(lives, 0, getCurrentEnergyMax()));
     Save();
 }
@@ -184,7 +190,8 @@ double PlayerData::getUnlimitedLifeLeft() const {
 void PlayerData::addUnlimitedLifeTime(int minutes) {
     DateTime now = DateTimeUtil::Now();
     UnlimitedLifeTime = std::max(now, UnlimitedLifeTime).AddMinutes(minutes);
-    if (getCurrentLife() < getCurrentEnergyMax()) Life = getCurrentEnergyMax();
+    RecoverLives();
+    if (Life < getCurrentEnergyMax()) Life = getCurrentEnergyMax();
     Save();
 }
 

@@ -95,7 +95,8 @@ public:
     // ---- lives ----
     /// Remote "EnergyMax", or the battle pass's cap while its ticket is held.
     int getCurrentEnergyMax() const;
-    /// Adds one life per whole regeneration period since LostLifeTime (the clock runs also at the cap).
+    /// Adds one life per whole regeneration period since LostLifeTime (the clock runs also at the cap),
+    /// and saves when it added any.
     void computeLifeRecover();
     int getCurrentLife();
     bool isLifeFull();
@@ -180,6 +181,8 @@ private:
     bool delCash(int cash);
     /// The slot of `type` in ItemNums and ItemUseCounts; throws for a type without one.
     static size_t Slot(ItemType type);
+    /// computeLifeRecover without the save, for changes that save once when done; true when it added lives.
+    bool RecoverLives();
 
     std::string userId_;
     std::string id_;
