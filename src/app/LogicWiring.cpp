@@ -115,10 +115,13 @@ void LogicWiring::Install() {
         m.constructed.push_back("AvatarLogic");
         m.PKActivityLogic = std::make_shared<::PKActivityLogic>();
         m.constructed.push_back("PKActivityLogic");
+        // The scheduler asks the versus event for its windows through its seam.
+        m.GActivityManagerLogic->versusActivityInfo = m.PKActivityLogic;
         m.OfflinePKLogic = std::make_shared<::OfflinePKLogic>();
         m.constructed.push_back("OfflinePKLogic");
-        // The level controller's league and home page: held weakly, so they go with this owner.
+        // The level controller's league, pass and home page: held weakly, so they go with this owner.
         GameCtrl::Instance().league = m.RankLogic;
+        GameCtrl::Instance().pass = m.GoldenPassLogic;
         GameCtrl::Instance().home = m.MainUILogic;
     };
     LogicMng::InitMembers = [](LogicMng& m) {

@@ -2,3 +2,5 @@
 #include "league/PKActivityLogic.h"
 
 void PKActivityLogic::Init() {}
+
+Engine::Task<bool> PKActivityLogic::GetActivityInfo() { co_return false; }
