@@ -77,7 +77,8 @@ std::string Usage() {
            "  --unpaced        step frames back to back instead of in real time (game time still\n"
            "                   advances by the frame time): fast scripted runs\n"
            "  --data-dir DIR   the data folder: the saved records (<record>.dat, a damaged one kept as\n"
-           "                   <record>.dat.bad) and the error log tessaly.log; made when missing\n"
+           "                   <record>.dat.bad) and the error log tessaly.log; made when missing; one\n"
+           "                   game at a time (tessaly.lock)\n"
            "  --resources DIR  the compiled content and settings (default: resources beside tessaly)\n"
            "  --capture FILE   with --frames N: write the window's frame N to a PNG file and stop\n"
            "Environment:\n"
@@ -91,9 +92,9 @@ std::string Usage() {
            "                       Q in debug builds only: a free storm during a level, the win streak\n"
            "                       replayed on the clear screen\n"
            "  closing the window   ends the run\n"
-           "Exit codes: 0 done, 1 no capture written, 2 bad option, setting or data folder, 70 an unexpected\n"
-           "internal error, 128+N stopped by signal N (after the summary line; Ctrl-C, SIGTERM and SIGHUP\n"
-           "end the run after the current frame).\n";
+           "Exit codes: 0 done, 1 no capture written, 2 bad option, setting or data folder (or one in use\n"
+           "by another game), 70 an unexpected internal error, 128+N stopped by signal N (after the summary\n"
+           "line; Ctrl-C, SIGTERM and SIGHUP end the run after the current frame).\n";
 }
 
 void RegisterScreens() {
@@ -155,11 +156,18 @@ int Run(const Options& options, const std::filesystem::path& executableDir, cons
         std::fprintf(stderr, "tessaly: %s\n", problem->c_str());
         return 2;
     }
+    // One game per data folder: a second one would write the same records.
+    if (auto problem = LockDataFolder(dataDir)) {
+        std::fprintf(stderr, "tessaly: %s\n", problem->c_str());
+        return 2;
+    }
     Debug::SetErrorLogFile(ErrorLogFile(dataDir));
     if (auto problem = CheckSettings()) {
         Debug::ReportError(*problem);
         return 2;
     }
+    // A batch a stopped game left is finished (or dropped) before any record is read.
+    Orvane::Data::StorageHelp::Recover();
 
     std::unique_ptr<Frontend> frontend;
     if (!options.headless) {

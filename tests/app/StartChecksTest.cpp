@@ -206,6 +206,27 @@ TEST_F(StartChecksTest, ARecordThatIsAFifoNeitherHangsNorStopsTheStart) {
     EXPECT_TRUE(told);
 }
 
+TEST_F(StartChecksTest, OneGamePerDataFolderAndAKilledOneLeavesNoLock) {
+    const std::string exe = TESSALY_EXE, dir = "'" + data.string() + "'", at = "'" + scratch.string() + "'/";
+    // The second starts while the first runs (two seconds of frames in real time) and holds the folder.
+    auto r = TestSupport::RunCommand(
+        exe + " --headless --frames 60 --data-dir " + dir + " >/dev/null 2>" + at + "err1 & first=$!; " +
+        "while [ ! -e " + dir + "/tessaly.lock ]; do sleep 0.05; done; " + exe + " --headless --frames 1 --data-dir " +
+        dir + " >/dev/null 2>" + at + "err2; echo second=$?; wait $first; echo first=$?");
+    EXPECT_NE(r.output.find("second=2"), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("first=0"), std::string::npos) << r.output;
+    auto err = Engine::Files::ReadText(scratch / "err2");
+    ASSERT_TRUE(err);
+    EXPECT_EQ(*err, "tessaly: the data folder \"" + data.string() + "\" is in use by another game process\n");
+
+    // A game killed while it holds the folder: the next one starts.
+    r = TestSupport::RunCommand(exe + " --headless --frames 100000 --data-dir " + dir + " >/dev/null 2>&1 & first=$!; " +
+                                "while [ ! -e " + dir + "/tessaly.lock ]; do sleep 0.05; done; kill -9 $first; " +
+                                "wait $first; " + exe + " --headless --frames 1 --data-dir " + dir +
+                                " >/dev/null 2>&1; echo next=$?");
+    EXPECT_NE(r.output.find("next=0"), std::string::npos) << r.output;
+}
+
 TEST(StopSignalsTest, ASignalEndsTheRunAfterItsFrameWithTheSummary) {
     for (int signal : {SIGINT, SIGTERM, SIGHUP}) {
         SCOPED_TRACE(signal);
