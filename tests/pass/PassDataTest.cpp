@@ -169,7 +169,7 @@ TEST_F(PassDataTest, ANonPositiveSeasonLengthUsesAWeek) {
     SetRemote({{"GoldenPassKeepTime", 0}});
     MakeLogic();
     ASSERT_TRUE(Compute());
-    EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "GoldenPassKeepTime 0"));
+    EXPECT_TRUE(log.Contains(Engine::LogLevel::Warning, "GoldenPassKeepTime: the remote value 0"));
     EXPECT_EQ(Record().EndTime, Utc(2023, 5, 26, 3, 59, 59));
 }
 
