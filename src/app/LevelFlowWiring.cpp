@@ -1,30 +1,54 @@
-// LevelFlowWiring: the level-flow dialogs' services, answered by the coin display, league and ad logic.
+// LevelFlowWiring: the level-flow dialogs' provider, answered by the coin display, league and ad logic.
 #include "app/LevelFlowWiring.h"
 
 #include "ads/AdLogic.h"
 #include "home/FlyCashUI.h"
 #include "league/RankLogic.h"
-#include "play/dialogs/LevelFlowServices.h"
 #include "shell/LogicMng.h"
 #include "ui/UIHelp.h"
 #include "ui/UIName.h"
 
 namespace App {
 
+namespace {
+std::shared_ptr<LevelFlowProvider>& Provider() {
+    static std::shared_ptr<LevelFlowProvider> provider;
+    return provider;
+}
+} // namespace
+
+Engine::Task<void> LevelFlowProvider::ShowInterstitial(InterstitialAdFrom) { co_return; }
+
+Engine::Task<bool> LevelFlowProvider::WatchRV(RewardedAdFrom from) {
+    auto ad = LogicMng::Live(&LogicMng::AdLogic);
+    if (!ad) co_return false;
+    co_return co_await ad->WatchRV(from);
+}
+
+int LevelFlowProvider::DisplayCash() { return FlyCashUI::CurDisplayCash; }
+
+void LevelFlowProvider::SetDisplayCash(int cash) { FlyCashUI::CurDisplayCash = cash; }
+
+bool LevelFlowProvider::BuyLife(std::function<void()>) { return false; }
+
+bool LevelFlowProvider::SetShopCloseAction(Orvane::UI::BaseUI*, std::function<void()>) { return false; }
+
+bool LevelFlowProvider::RankIsGo() {
+    auto rank = LogicMng::Live(&LogicMng::RankLogic);
+    return rank && rank->CurrentStatus == RankActivityStatus::Go;
+}
+
+// The league page's own close callback arrives with that page; until then it only opens.
+void LevelFlowProvider::OpenRankGameUI(std::function<void()>) { UIHelp::Open(UIName::RankGameUI); }
+
 void LevelFlowWiring::Install() {
-    LevelFlowServices::GetDisplayCash = [] { return FlyCashUI::CurDisplayCash; };
-    LevelFlowServices::SetDisplayCash = [](int cash) { FlyCashUI::CurDisplayCash = cash; };
-    LevelFlowServices::WatchRV = [](RewardedAdFrom from) -> Engine::Task<bool> {
-        auto ad = LogicMng::Live(&LogicMng::AdLogic);
-        if (!ad) co_return false;
-        co_return co_await ad->WatchRV(from);
-    };
-    LevelFlowServices::RankIsGo = [] {
-        auto rank = LogicMng::Live(&LogicMng::RankLogic);
-        return rank && rank->CurrentStatus == RankActivityStatus::Go;
-    };
-    // The league page's own close callback arrives with that page; until then it only opens.
-    LevelFlowServices::OpenRankGameUI = [](std::function<void()>) { UIHelp::Open(UIName::RankGameUI); };
+    Provider() = std::make_shared<LevelFlowProvider>();
+    LevelFlow::Attach(Provider());
+}
+
+void LevelFlowWiring::Remove() {
+    LevelFlow::Detach(Provider().get());
+    Provider().reset();
 }
 
 } // namespace App

@@ -1,11 +1,38 @@
 // LevelFlowWiring: connects the dialogs around a level to the coin display, the league and the ads.
 #pragma once
+#include <memory>
+
+#include "play/dialogs/ILevelFlow.h"
 
 namespace App {
 
+/// The level dialogs' provider: coins on the coin display, videos through the ad logic, the league
+/// through its logic. Lives dialog, shop close callback, pass and interstitial are not there yet:
+/// each answers as no such thing.
+class LevelFlowProvider : public ILevelFlow {
+public:
+    Engine::Task<void> ShowInterstitial(InterstitialAdFrom from) override;
+    Engine::Task<bool> WatchRV(RewardedAdFrom from) override;
+    int DisplayCash() override;
+    void SetDisplayCash(int cash) override;
+    bool BuyLife(std::function<void()> onClose) override;
+    bool SetShopCloseAction(Orvane::UI::BaseUI* shop, std::function<void()> onClose) override;
+    bool PassIsUnlock() override { return false; }
+    bool PassHasPass() override { return false; }
+    std::string PassItemId() override { return {}; }
+    void SetUpPassStrip(Engine::GameObject*, OutType, std::function<void()>) override {}
+    void SetPassStripInteractable(Engine::GameObject*, bool) override {}
+    bool RankIsGo() override;
+    void OpenRankGameUI(std::function<void()> onClose) override;
+    void UpdateRankText(Engine::GameObject*) override {}
+};
+
 class LevelFlowWiring {
 public:
+    /// Makes a fresh provider and attaches it; called at each build of the logic owner.
     static void Install();
+    /// Detaches and drops the provider.
+    static void Remove();
 };
 
 } // namespace App

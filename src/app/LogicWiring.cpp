@@ -4,6 +4,7 @@
 #include "ads/AdLogic.h"
 #include "ads/AllowTrackingLogic.h"
 #include "ads/ISImpressionLevelRevenueLogic.h"
+#include "app/LevelFlowWiring.h"
 #include "board/HintLogic.h"
 #include "data/cloud/AccountLogic.h"
 #include "data/records/AvatarLogic.h"
@@ -123,6 +124,8 @@ void LogicWiring::Install() {
         GameCtrl::Instance().league = m.RankLogic;
         GameCtrl::Instance().pass = m.GoldenPassLogic;
         GameCtrl::Instance().home = m.MainUILogic;
+        // The level dialogs' provider goes with the world before and comes with this one.
+        LevelFlowWiring::Install();
     };
     LogicMng::InitMembers = [](LogicMng& m) {
         auto step = [&m](const char* name, auto&& init) {

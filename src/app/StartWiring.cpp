@@ -11,7 +11,6 @@
 #include "app/AdsWiring.h"
 #include "app/Launcher.h"
 #include "app/ClearScreenWiring.h"
-#include "app/LevelFlowWiring.h"
 #include "app/DataWiring.h"
 #include "app/LogicWiring.h"
 #include "app/PlayWiring.h"
@@ -76,7 +75,6 @@ void StartWiring::Install() {
     DataWiring::Install();
     PlayWiring::Install();
     ClearScreenWiring::Install();
-    LevelFlowWiring::Install();
     AdsWiring::Install();
     RemoteConfigClient::ReadSubject = ReadSubject;
     PlayerData::UpdateLogicCashToDisplay = [] { UIHelp::UpdateLogicCashToDisplay(); };

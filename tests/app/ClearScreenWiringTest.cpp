@@ -6,7 +6,7 @@
 #include "data/records/DataMng.h"
 #include "league/RankLogic.h"
 #include "play/dialogs/LevelClearHooks.h"
-#include "play/dialogs/LevelFlowServices.h"
+#include "play/dialogs/ILevelFlow.h"
 #include "play/dialogs/LevelClearStarMultiUI.h"
 #include "play/dialogs/StarPopWidget.h"
 #include "shell/LogicMng.h"
@@ -23,14 +23,18 @@ protected:
         App::LevelFlowWiring::Install();
         LevelClearStarMultiUI::RegisterTemplate();
         LogicMng::Instance().RankLogic = std::make_shared<RankLogic>();
+        flow = LevelFlow::Get();
+        ASSERT_TRUE(flow) << "the wiring attaches the dialogs' provider";
     }
     void TearDown() override {
         LevelClearHooks::Reset();
-        LevelFlowServices::Reset();
+        flow.reset();
+        App::LevelFlowWiring::Remove();
         // The bare logic owner made here must not stand in for the app's in later tests.
         LogicMng::Reset();
         UITest::TearDown();
     }
+    std::shared_ptr<ILevelFlow> flow;
 };
 
 TEST_F(ClearScreenWiring, StarsFlyOnlyDuringASeasonFromLevelSixteen) {
@@ -46,7 +50,7 @@ TEST_F(ClearScreenWiring, StarsFlyOnlyDuringASeasonFromLevelSixteen) {
         LogicMng::Instance().RankLogic->CurrentStatus = c.status;
         auto* ui = Open("UI/" + std::string(UIName::LevelClearStarMultiUI))->GetComponent<LevelClearStarMultiUI>();
         EXPECT_EQ(ui->starPop->startPopAnim(3), c.flown);
-        EXPECT_EQ(LevelFlowServices::RankIsGo(), c.status == RankActivityStatus::Go);
+        EXPECT_EQ(flow->RankIsGo(), c.status == RankActivityStatus::Go);
         Engine::Destroy(ui->gameObject());
     }
 }

@@ -5,7 +5,7 @@
 #include "app/LevelFlowWiring.h"
 #include "home/FlyCashUI.h"
 #include "league/RankLogic.h"
-#include "play/dialogs/LevelFlowServices.h"
+#include "play/dialogs/ILevelFlow.h"
 #include "shell/LogicMng.h"
 #include "support/UIHarness.h"
 
@@ -16,26 +16,30 @@ protected:
     void SetUp() override {
         UITest::SetUp();
         App::LevelFlowWiring::Install();
+        flow = LevelFlow::Get();
+        ASSERT_TRUE(flow) << "the wiring attaches the dialogs' provider";
     }
     void TearDown() override {
-        LevelFlowServices::Reset();
+        flow.reset();
+        App::LevelFlowWiring::Remove();
         AdLogic::ShowRewarded = nullptr;
         FlyCashUI::CurDisplayCash = 0;
         LogicMng::Reset();
         UITest::TearDown();
     }
+    std::shared_ptr<ILevelFlow> flow;
 };
 
 TEST_F(LevelFlowWiring, TheCoinPreviewMovesTheDisplayedCoinsOnly) {
     FlyCashUI::CurDisplayCash = 500;
-    EXPECT_EQ(LevelFlowServices::DisplayCash(), 500);
-    LevelFlowServices::SetDisplayCash(430);
+    EXPECT_EQ(flow->DisplayCash(), 500);
+    flow->SetDisplayCash(430);
     EXPECT_EQ(FlyCashUI::CurDisplayCash, 430);
 }
 
 TEST_F(LevelFlowWiring, TheLeagueAndTheVideoAnswerThroughTheirLogic) {
-    EXPECT_FALSE(LevelFlowServices::RankIsGo()) << "no logic owner yet";
-    Engine::Task<bool> none = LevelFlowServices::WatchRV(RewardedAdFrom::OutOfSpace);
+    EXPECT_FALSE(flow->RankIsGo()) << "no logic owner yet";
+    Engine::Task<bool> none = flow->WatchRV(RewardedAdFrom::OutOfSpace);
     ASSERT_TRUE(none.IsCompleted());
     EXPECT_FALSE(none.Result());
 
@@ -43,14 +47,14 @@ TEST_F(LevelFlowWiring, TheLeagueAndTheVideoAnswerThroughTheirLogic) {
     LogicMng::Instance().AdLogic = std::make_shared<AdLogic>();
     for (auto status : {RankActivityStatus::None, RankActivityStatus::Go, RankActivityStatus::Result}) {
         LogicMng::Instance().RankLogic->CurrentStatus = status;
-        EXPECT_EQ(LevelFlowServices::RankIsGo(), status == RankActivityStatus::Go);
+        EXPECT_EQ(flow->RankIsGo(), status == RankActivityStatus::Go);
     }
     std::vector<RewardedAdFrom> shown;
     AdLogic::ShowRewarded = [&shown](RewardedAdFrom from) -> Engine::Task<bool> {
         shown.push_back(from);
         co_return true;
     };
-    Engine::Task<bool> watched = LevelFlowServices::WatchRV(RewardedAdFrom::OutOfTime);
+    Engine::Task<bool> watched = flow->WatchRV(RewardedAdFrom::OutOfTime);
     ASSERT_TRUE(watched.IsCompleted());
     EXPECT_TRUE(watched.Result());
     EXPECT_EQ(shown, std::vector<RewardedAdFrom>{RewardedAdFrom::OutOfTime});

@@ -17,8 +17,8 @@
 #include "levels/LevelAdjustmentLogic.h"
 #include "levels/LevelCodec.h"
 #include "levels/LevelReader.h"
+#include "play/LevelFlowFake.h"
 #include "play/ctrl/GameCtrl.h"
-#include "play/dialogs/LevelFlowServices.h"
 #include "play/PlayScreens.h"
 #include "shell/GameConfig.h"
 #include "support/UIHarness.h"
@@ -53,6 +53,7 @@ class LevelFlowFixture : public TestSupport::UITest {
 protected:
     void SetUp() override {
         UITest::SetUp();
+        flow = PlayTest::FakeLevelFlow::Attached();
         resources = TestSupport::MakeTempDir("res");
         const auto built = TestSupport::BuildResources();
         std::filesystem::copy_file(built / "settings.json", resources / "settings.json");
@@ -87,7 +88,8 @@ protected:
         player().Level = 1;
     }
     void TearDown() override {
-        LevelFlowServices::Reset();
+        LevelFlow::Detach();
+        flow.reset();
         LevelReader::Reset();
         GameTable::Reset();
         DataMng::ResetInstance();
@@ -128,6 +130,8 @@ protected:
     static constexpr int MaxLevel = 32;
     std::filesystem::path resources;
     BundleManager* bundles = nullptr;
+    /// The level dialogs' provider; unset calls answer as no provider.
+    std::shared_ptr<PlayTest::FakeLevelFlow> flow;
 
 private:
     static std::string Encode(const nlohmann::json& json) { return LevelCodec::Encode(json.dump(), LevelCodec::Key()); }

@@ -6,7 +6,7 @@
 #include "levels/ToyAssetsLoader.h"
 #include "engine/ui/RectTransform.h"
 #include "play/ctrl/GameCtrl.h"
-#include "play/dialogs/LevelFlowServices.h"
+#include "play/dialogs/ILevelFlow.h"
 #include "ui/ScreenTemplate.h"
 
 using namespace Engine;
@@ -19,12 +19,14 @@ bool Shown(const GameObject* go) { return go && go->activeSelf(); }
 } // namespace
 
 void LastChanceItemWidget::SetStatus(bool hasUltimatedLife, int wcLevel) {
-    bool passUnlocked = LevelFlowServices::PassIsUnlock && LevelFlowServices::PassIsUnlock();
+    auto flow = LevelFlow::Get();
+    // No provider: no pass.
+    bool passUnlocked = flow && flow->PassIsUnlock();
     int points = GameCtrl::Instance().goldenPassScore;
     bool showPass = passUnlocked && points > 0;
     Show(collectItem, showPass);
     if (showPass) {
-        std::string id = LevelFlowServices::PassItemId ? LevelFlowServices::PassItemId() : std::string();
+        std::string id = flow->PassItemId();
         if (collectItemImg && !id.empty())
             if (ToyAssetsLoader* loader = ToyAssetsLoader::Instance())
                 if (auto sprite = loader->GetSprite(id)) collectItemImg->setSprite(sprite);

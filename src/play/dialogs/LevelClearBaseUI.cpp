@@ -14,7 +14,7 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "play/ctrl/GameCtrl.h"
-#include "play/dialogs/LevelFlowServices.h"
+#include "play/dialogs/ILevelFlow.h"
 #include "play/dialogs/SteakBottomWidget.h"
 #include "shell/GameConfig.h"
 #include "shell/YarvEventName.h"
@@ -79,12 +79,13 @@ void LevelClearBaseUI::ShowWonLevel() {
 }
 
 void LevelClearBaseUI::ShowLeagueAndStreak() {
-    if (rankWidget && LevelFlowServices::UpdateRankText) LevelFlowServices::UpdateRankText(rankWidget);
+    // No provider: the badge stays as built.
+    if (auto flow = LevelFlow::Get(); rankWidget && flow) flow->UpdateRankText(rankWidget);
     checkOpenRankPageUI();
     if (winContinuityGO) winContinuityGO->SetActive(showWinContinuity());
 }
 
-bool LevelClearBaseUI::checkUnlockShowRank() { return LevelFlowServices::LeagueButtonShown(); }
+bool LevelClearBaseUI::checkUnlockShowRank() { return LevelFlow::LeagueButtonShown(); }
 
 bool LevelClearBaseUI::showWinContinuity() {
     return GameConfig::WinContinuity::UnlockLevel < DataMng::Instance().PlayerData->Level;
@@ -134,10 +135,12 @@ Task<void> LevelClearBaseUI::closeUI() {
 }
 
 Task<void> LevelClearBaseUI::onRankBtnClick() {
-    if (!canClick || !checkOpenRank || !LevelFlowServices::OpenRankGameUI) co_return;
+    // No provider: no league page to open.
+    auto flow = LevelFlow::Get();
+    if (!canClick || !checkOpenRank || !flow) co_return;
     Ref<GameObject> badge(rankWidget);
-    LevelFlowServices::OpenRankGameUI([badge] {
-        if (badge && LevelFlowServices::UpdateRankText) LevelFlowServices::UpdateRankText(badge.get());
+    flow->OpenRankGameUI([badge] {
+        if (auto f = LevelFlow::Get(); badge && f) f->UpdateRankText(badge.get());
     });
 }
 

@@ -16,7 +16,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "play/ctrl/GameCtrl.h"
-#include "play/dialogs/LevelFlowServices.h"
+#include "play/dialogs/ILevelFlow.h"
 #include "play/dialogs/StarPopWidget.h"
 #include "ui/ScreenTemplate.h"
 #include "ui/UIHelp.h"
@@ -147,9 +147,10 @@ Task<void> LevelClearStarMultiUI::onRVBtnClick() {
     stopAndSelectMultiple();
     Ref<LevelClearStarMultiUI> self(this);
     bool earned = false;
-    if (LevelFlowServices::WatchRV) {
+    // No provider: no video, so nothing earned.
+    if (auto flow = LevelFlow::Get()) {
         try {
-            earned = co_await LevelFlowServices::WatchRV(RewardedAdFrom::MoreStar);
+            earned = co_await flow->WatchRV(RewardedAdFrom::MoreStar);
         } catch (const std::exception& e) {
             // A broken or cancelled ad flow counts as a video not watched: the screen stays usable.
             Debug::LogError(std::string("LevelClearStarMultiUI: rewarded video failed: ") + e.what());
@@ -200,8 +201,7 @@ void LevelClearStarMultiUI::popStarAnim() {
 
 void LevelClearStarMultiUI::popRankStarIndex(int) {
     --starRankCountLeft;
-    if (starRankCountLeft == 0 && rankWidget && LevelFlowServices::UpdateRankText)
-        LevelFlowServices::UpdateRankText(rankWidget);
+    if (auto flow = LevelFlow::Get(); starRankCountLeft == 0 && rankWidget && flow) flow->UpdateRankText(rankWidget);
 }
 
 void LevelClearStarMultiUI::RegisterTemplate() {

@@ -8,7 +8,7 @@
 #include "engine/ui/RectTransform.h"
 #include "play/ctrl/GameCtrl.h"
 #include "play/guide/GuideUI.h"
-#include "play/dialogs/LevelFlowServices.h"
+#include "play/dialogs/ILevelFlow.h"
 #include "play/dialogs/SteakBottomWidget.h"
 #include "play/dialogs/UpdateCashInViewEventParams.h"
 #include "shell/GameConfig.h"
@@ -55,7 +55,7 @@ Task<void> LevelFailUI::InitFlow() {
     const int run = ++initRun_;
     UpdateDifficultElements(ctrl.PlayingLevel);
     setCanClick(false);
-    if (cashText) cashText->setText(std::to_string(LevelFlowServices::DisplayCash()));
+    if (cashText) cashText->setText(std::to_string(LevelFlow::DisplayCash()));
     if (levelText) levelText->setText("Level " + std::to_string(ctrl.PlayingLevel));
     if (timeItem) {
         timeItem->type = ItemType::AddTime;
@@ -94,10 +94,9 @@ void LevelFailUI::onOkBtnClick() {
     Close().Forget();
     LevelSelectItem::RestoreDisplayCash(timeItem, slotItem);
     if (!DataMng::Instance().PlayerData->checkLife(1)) {
-        if (LevelFlowServices::BuyLife)
-            LevelFlowServices::BuyLife([] { UIHelp::Open(UIName::LevelFailUI); });
-        else
-            UIHelp::Open(UIName::LevelFailUI);
+        // No provider or no lives dialog: the fail dialog comes straight back.
+        auto flow = LevelFlow::Get();
+        if (!flow || !flow->BuyLife([] { UIHelp::Open(UIName::LevelFailUI); })) UIHelp::Open(UIName::LevelFailUI);
         return;
     }
     GameCtrl& ctrl = GameCtrl::Instance();

@@ -10,7 +10,7 @@
 #include "engine/Debug.h"
 #include "play/dialogs/BuyItemUI.h"
 #include "play/guide/GuideLogic.h"
-#include "play/dialogs/LevelFlowServices.h"
+#include "play/dialogs/ILevelFlow.h"
 #include "play/dialogs/UpdateCashInViewEventParams.h"
 #include "shell/GameConfig.h"
 #include "shell/LogicMng.h"
@@ -155,9 +155,9 @@ void LevelSelectItem::OnBtnClick() {
         setStatus(DataMng::Instance().PlayerData->getItemNum(type) < 1 ? SELECT_STATUS::NOT_ENOUGH
                                                                          : SELECT_STATUS::UNSELECT);
         if (selectedWithOutCount) {
-            int from = LevelFlowServices::DisplayCash();
+            int from = LevelFlow::DisplayCash();
             int to = from + GetPrice();
-            if (LevelFlowServices::SetDisplayCash) LevelFlowServices::SetDisplayCash(to);
+            if (auto flow = LevelFlow::Get()) flow->SetDisplayCash(to);
             ChangeCashBar(from, to);
             selectedWithOutCount = false;
         }
@@ -172,14 +172,14 @@ void LevelSelectItem::addItem() {
         OpenBuyItemUI();
         return;
     }
-    int from = LevelFlowServices::DisplayCash();
+    int from = LevelFlow::DisplayCash();
     int price = GetPrice();
     if (from < price) {
         UIHelp::OpenShopUIFromWithListType(TrackHelper::GetFromTypeFromHintType(type), 0);
         return;
     }
     int to = from - price;
-    if (LevelFlowServices::SetDisplayCash) LevelFlowServices::SetDisplayCash(to);
+    if (auto flow = LevelFlow::Get()) flow->SetDisplayCash(to);
     ChangeCashBar(from, to);
     setStatus(SELECT_STATUS::NOT_ENOUGH_SELECT);
     selectedWithOutCount = true;
@@ -207,8 +207,8 @@ void LevelSelectItem::RestoreDisplayCash(LevelSelectItem* a, LevelSelectItem* b)
     bool pending = (a && a->selectedWithOutCount) || (b && b->selectedWithOutCount);
     if (!pending) return;
     int cash = DataMng::Instance().PlayerData->Cash;
-    ChangeCashBar(LevelFlowServices::DisplayCash(), cash);
-    if (LevelFlowServices::SetDisplayCash) LevelFlowServices::SetDisplayCash(cash);
+    ChangeCashBar(LevelFlow::DisplayCash(), cash);
+    if (auto flow = LevelFlow::Get()) flow->SetDisplayCash(cash);
     if (a) a->selectedWithOutCount = false;
     if (b) b->selectedWithOutCount = false;
 }

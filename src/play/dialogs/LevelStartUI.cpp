@@ -11,7 +11,7 @@
 #include "play/ctrl/GameCtrl.h"
 #include "play/guide/GuideLogic.h"
 #include "play/guide/GuideUI.h"
-#include "play/dialogs/LevelFlowServices.h"
+#include "play/dialogs/ILevelFlow.h"
 #include "shell/LogicMng.h"
 #include "shell/YarvEventName.h"
 #include "ui/ScreenTemplate.h"
@@ -78,7 +78,8 @@ Task<void> LevelStartUI::InitFlow() {
     }
     setCanClick(false);
     initRankBtn();
-    if (rankWidget && LevelFlowServices::UpdateRankText) LevelFlowServices::UpdateRankText(rankWidget);
+    // No provider: the badge stays as built.
+    if (auto flow = LevelFlow::Get(); rankWidget && flow) flow->UpdateRankText(rankWidget);
     if (LevelStartGuideDue()) {
         co_await AsyncHelp::Delay(1.0f);
         // Closed or opened again meanwhile: the guide would point at a dialog that is gone.
@@ -112,7 +113,7 @@ void LevelStartUI::setCanClick(bool v) {
     if (lightningItem) lightningItem->canClick = v;
 }
 
-bool LevelStartUI::checkUnlockShowRank() const { return LevelFlowServices::LeagueButtonShown(); }
+bool LevelStartUI::checkUnlockShowRank() const { return LevelFlow::LeagueButtonShown(); }
 
 void LevelStartUI::initRankBtn() {
     if (rankBtn) rankBtn->gameObject()->SetActive(checkUnlockShowRank());
@@ -147,11 +148,12 @@ void LevelStartUI::onCloseBtnClick() {
 
 Task<void> LevelStartUI::onRankBtnClick() {
     if (!canClick || !checkOpenRank) co_return;
-    if (!LevelFlowServices::OpenRankGameUI) co_return;
+    // No provider: no league page to open.
+    auto flow = LevelFlow::Get();
+    if (!flow) co_return;
     Ref<LevelStartUI> self(this);
-    LevelFlowServices::OpenRankGameUI([self] {
-        if (self && self->rankWidget && LevelFlowServices::UpdateRankText)
-            LevelFlowServices::UpdateRankText(self->rankWidget);
+    flow->OpenRankGameUI([self] {
+        if (auto f = LevelFlow::Get(); self && self->rankWidget && f) f->UpdateRankText(self->rankWidget);
     });
 }
 

@@ -12,7 +12,7 @@
 #include "levels/WinContinuityLogic.h"
 #include "play/ctrl/GameCtrl.h"
 #include "play/dialogs/LastChanceItemWidget.h"
-#include "play/dialogs/LevelFlowServices.h"
+#include "play/dialogs/ILevelFlow.h"
 #include "play/dialogs/OutOfItemWidget.h"
 #include "shell/GameConfig.h"
 #include "shell/LogicMng.h"
@@ -124,12 +124,13 @@ void OutOfUI::SetOutType(OutType type) {
         PlaceX(LastChanceItemWidget, 800, y);
     }
     if (LastChanceItemWidgetCanvasGroup) LastChanceItemWidgetCanvasGroup->setAlpha(0);
-    bool pass = LevelFlowServices::PassIsUnlock && LevelFlowServices::PassIsUnlock() &&
-                !(LevelFlowServices::PassHasPass && LevelFlowServices::PassHasPass());
+    // No provider: no pass, so no pass strip.
+    auto flow = LevelFlow::Get();
+    bool pass = flow && flow->PassIsUnlock() && !flow->PassHasPass();
     Show(GoldenPassBottomWidget, pass);
-    if (pass && LevelFlowServices::SetUpPassStrip) {
+    if (pass) {
         Ref<OutOfUI> self(this);
-        LevelFlowServices::SetUpPassStrip(GoldenPassBottomWidget, type, [self] {
+        flow->SetUpPassStrip(GoldenPassBottomWidget, type, [self] {
             if (self) RunOwned(*self, [&] { self->PassContinue().Forget(); });
         });
     }
@@ -138,8 +139,7 @@ void OutOfUI::SetOutType(OutType type) {
 
 void OutOfUI::SetCanClick(bool v) {
     canClick = v;
-    if (GoldenPassBottomWidget && LevelFlowServices::SetPassStripInteractable)
-        LevelFlowServices::SetPassStripInteractable(GoldenPassBottomWidget, v);
+    if (auto flow = LevelFlow::Get(); GoldenPassBottomWidget && flow) flow->SetPassStripInteractable(GoldenPassBottomWidget, v);
 }
 
 void OutOfUI::OnSure() {
@@ -153,21 +153,20 @@ void OutOfUI::OnSure() {
     }
     auto from = outType == OutType::Space ? OpenShopUIFrom::OutOfCellContinue : OpenShopUIFrom::TimeoutContinue;
     BaseUI* shop = UIHelp::OpenShopUIFromWithListType(from, 0);
-    if (shop && LevelFlowServices::SetShopCloseAction) {
-        Ref<OutOfUI> self(this);
-        Ref<BaseUI> s(shop);
-        LevelFlowServices::SetShopCloseAction(shop, [self, s] {
+    // No provider, or a shop that takes no close callback: handled below.
+    Ref<OutOfUI> self(this);
+    Ref<BaseUI> s(shop);
+    auto flow = LevelFlow::Get();
+    if (shop && flow && flow->SetShopCloseAction(shop, [self, s] {
             // The same dialog comes back as it was (opening runs Init): kind, state, texts, callbacks.
             Ref<OutOfUI> dialog = self;
             Ref<BaseUI> shopUI = s;
             UIHelp::Open(UIName::OutOfUI);
             // Clearing ends this callback's own captures, so only the copies are used after it.
-            if (shopUI && LevelFlowServices::SetShopCloseAction)
-                LevelFlowServices::SetShopCloseAction(shopUI.get(), nullptr);
+            if (auto f = LevelFlow::Get(); shopUI && f) f->SetShopCloseAction(shopUI.get(), nullptr);
             if (dialog) dialog->SetCanClick(true);
-        });
+        }))
         return;
-    }
     // A shop that takes no close callback: the dialog comes back once the shop has gone.
     RunOwned(*this, [&] { BackAfterShop(shop).Forget(); });
 }
@@ -201,8 +200,9 @@ Task<void> OutOfUI::onRvBtnClick() {
     if (!canClick) co_return;
     SetCanClick(false);
     bool earned = false;
-    if (LevelFlowServices::WatchRV)
-        earned = co_await LevelFlowServices::WatchRV(outType == OutType::Space ? RewardedAdFrom::OutOfSpace
+    // No provider: no video, so nothing earned.
+    if (auto flow = LevelFlow::Get())
+        earned = co_await flow->WatchRV(outType == OutType::Space ? RewardedAdFrom::OutOfSpace
                                                                                : RewardedAdFrom::OutOfTime);
     if (!earned) {
         SetCanClick(true);

@@ -9,7 +9,7 @@
 #include "engine/Prefab.h"
 #include "engine/ui/Toggle.h"
 #include "play/ctrl/GameCtrl.h"
-#include "play/dialogs/LevelFlowServices.h"
+#include "play/dialogs/ILevelFlow.h"
 #include "play/dialogs/LevelQuitUI.h"
 #include "ui/ScreenTemplate.h"
 #include "ui/UIHelp.h"
@@ -99,9 +99,10 @@ Task<void> PauseUI::onHomeBtnClick() {
 }
 
 Task<void> PauseUI::QuitLevel() {
-    if (LevelFlowServices::ShowInterstitial) {
+    // No provider: no ad, the level is left at once.
+    if (auto flow = LevelFlow::Get()) {
         try {
-            co_await LevelFlowServices::ShowInterstitial(InterstitialAdFrom::LevelQuit);
+            co_await flow->ShowInterstitial(InterstitialAdFrom::LevelQuit);
         } catch (const TaskCanceled&) {
             throw;
         } catch (const std::exception&) {

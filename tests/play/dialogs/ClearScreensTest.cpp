@@ -26,7 +26,7 @@
 #include "play/ctrl/GameTimeMgr.h"
 #include "play/dialogs/LevelClearBaseUI.h"
 #include "play/dialogs/LevelClearHooks.h"
-#include "play/dialogs/LevelFlowServices.h"
+#include "play/LevelFlowFake.h"
 #include "play/dialogs/LevelClearStarMultiUI.h"
 #include "play/dialogs/LevelClearUI.h"
 #include "play/LevelFlowFixture.h"
@@ -49,7 +49,7 @@ protected:
     void SetUp() override {
         UITest::SetUp();
         LevelClearHooks::Reset();
-        LevelFlowServices::Reset();
+        flow = PlayTest::FakeLevelFlow::Attached();
         LevelClearUI::RegisterTemplate();
         LevelClearStarMultiUI::RegisterTemplate();
         Orvane::UI::UIManager::CreateRoot();
@@ -67,7 +67,8 @@ protected:
     void TearDown() override {
         GameCtrl::Instance().timeMgr = savedClock;
         LevelClearHooks::Reset();
-        LevelFlowServices::Reset();
+        LevelFlow::Detach();
+        flow.reset();
         AudioMng::Instance().isMuteSound = true;
         AudioMng::Instance().soundName2NextPlayTime.clear();
         UITest::TearDown();
@@ -89,6 +90,7 @@ protected:
     int continued = 0;
     int closed = 0;
     GameTimeMgr savedClock;
+    std::shared_ptr<PlayTest::FakeLevelFlow> flow;
 };
 
 TEST_F(ClearScreensTest, PlainScreenShowsTheWonLevelAndEndsInOneCallback) {
@@ -180,7 +182,7 @@ class VideoTest : public ClearScreensTest {
 protected:
     void SetUp() override {
         ClearScreensTest::SetUp();
-        LevelFlowServices::WatchRV = [this](RewardedAdFrom from) {
+        flow->watchRV = [this](RewardedAdFrom from) {
             asked.push_back(from);
             pending = TaskCompletionSource<bool>();
             return pending.task();
@@ -254,8 +256,8 @@ protected:
     void SetUp() override {
         ClearScreensTest::SetUp();
         LevelClearHooks::checkPlayedRank = [this] { return playedRank; };
-        LevelFlowServices::RankIsGo = [this] { return playedRank; };
-        LevelFlowServices::UpdateRankText = [this](GameObject*) { ++rankRefreshes; };
+        flow->rankIsGo = [this] { return playedRank; };
+        flow->updateRankText = [this](GameObject*) { ++rankRefreshes; };
         DataMng::Instance().PlayerData->Level = 20;
     }
     bool playedRank = true;
@@ -333,7 +335,7 @@ TEST_F(StarFlightTest, ContinueWaitsForTheLastStarAndOneSecondMore) {
 
 TEST_F(StarFlightTest, AfterAWatchedVideoTheMultipliedStarsFly) {
     TaskCompletionSource<bool> video;
-    LevelFlowServices::WatchRV = [&video](RewardedAdFrom) { return video.task(); };
+    flow->watchRV = [&video](RewardedAdFrom) { return video.task(); };
     auto* ui = OpenScreen<LevelClearStarMultiUI>(UIName::LevelClearStarMultiUI);
     ui->sliderTween->Pause();
     ui->slider->setValue(0.3f); // the x3 zone
@@ -365,14 +367,14 @@ TEST_F(ClearScreensTest, ShowingPlaysVictoryAndTheMultiplierScreenClosesTheBoost
 }
 
 TEST_F(ClearScreensTest, LeagueButtonOpensTheLeagueOnlyBeforeTheScreenStartsClosing) {
-    LevelFlowServices::RankIsGo = [] { return true; };
+    flow->rankIsGo = [] { return true; };
     int opened = 0, refreshed = 0;
     std::function<void()> leagueClosed;
-    LevelFlowServices::OpenRankGameUI = [&](std::function<void()> onClose) {
+    flow->openRankGameUI = [&](std::function<void()> onClose) {
         ++opened;
         leagueClosed = std::move(onClose);
     };
-    LevelFlowServices::UpdateRankText = [&refreshed](GameObject*) { ++refreshed; };
+    flow->updateRankText = [&refreshed](GameObject*) { ++refreshed; };
     DataMng::Instance().PlayerData->Level = 20;
     auto* ui = OpenScreen<LevelClearUI>(UIName::LevelClearUI);
     ASSERT_TRUE(ui->rankBtn->gameObject()->activeSelf());
@@ -394,7 +396,7 @@ TEST_F(ClearScreensTest, LeagueButtonOpensTheLeagueOnlyBeforeTheScreenStartsClos
 
 TEST_F(ClearScreensTest, LeagueButtonFollowsTheSeasonWhileTheScreenIsOpen) {
     bool go = false;
-    LevelFlowServices::RankIsGo = [&go] { return go; };
+    flow->rankIsGo = [&go] { return go; };
     struct Case {
         int playerLevel;
         bool go, shown;

@@ -75,7 +75,7 @@ TEST_F(LevelDialogsTest, TheLossPanelShowsWhatIsAtStakeAndTheStarFillsIn) {
     LastChanceItemWidget* w = quit->LastChanceItemWidget;
     for (auto c : cases) {
         SCOPED_TRACE(testing::Message() << c.points << " points, streak " << c.streak);
-        LevelFlowServices::PassIsUnlock = [&] { return c.passUnlocked; };
+        flow->passIsUnlock = [&] { return c.passUnlocked; };
         ctrl().goldenPassScore = c.points;
         w->SetStatus(c.unlimited, c.streak);
         EXPECT_EQ(w->collectItem->activeSelf(), c.pass);
@@ -212,7 +212,7 @@ TEST_F(ContinueDialogTest, CoinsBuyTheContinueOnceAndTooFewOpenTheShopAndComeBac
     // Too few coins, in the last-chance state: the shop, then the same dialog in the same state.
     player().Cash = 149;
     std::function<void()> shopClose;
-    LevelFlowServices::SetShopCloseAction = [&](Orvane::UI::BaseUI*, std::function<void()> f) { shopClose = f; };
+    flow->setShopCloseAction = [&](Orvane::UI::BaseUI*, std::function<void()> f) { shopClose = f; };
     ui = Offer(OutType::Space, 2);
     Tap(ui->closeBtn);
     StepUntil([&] { return ui->outOfUIStatus == OutOfUIStatus::LastChance && ui->CanClick(); }, 30);
@@ -269,7 +269,7 @@ TEST_F(ContinueDialogTest, AVideoContinuesOnlyWhenWatchedToTheEnd) {
     RemoteVideo(true, false);
     bool earned = false;
     int asked = 0;
-    LevelFlowServices::WatchRV = [&](RewardedAdFrom from) -> Task<bool> {
+    flow->watchRV = [&](RewardedAdFrom from) -> Task<bool> {
         ++asked;
         EXPECT_EQ(from, RewardedAdFrom::OutOfTime);
         co_await AsyncHelp::Delay(0.5f);
@@ -292,11 +292,11 @@ TEST_F(ContinueDialogTest, AVideoContinuesOnlyWhenWatchedToTheEnd) {
 }
 
 TEST_F(ContinueDialogTest, ABattlePassPurchaseClosesTheDialogThenContinuesWithoutCoins) {
-    LevelFlowServices::PassIsUnlock = [] { return true; };
-    LevelFlowServices::PassHasPass = [] { return false; };
+    flow->passIsUnlock = [] { return true; };
+    flow->passHasPass = [] { return false; };
     std::function<void()> bought;
     OutType kind = OutType::Time;
-    LevelFlowServices::SetUpPassStrip = [&](GameObject*, OutType t, std::function<void()> f) {
+    flow->setUpPassStrip = [&](GameObject*, OutType t, std::function<void()> f) {
         kind = t;
         bought = std::move(f);
     };
@@ -312,7 +312,7 @@ TEST_F(ContinueDialogTest, ABattlePassPurchaseClosesTheDialogThenContinuesWithou
     EXPECT_EQ(pass, 1);
     EXPECT_EQ(ok, 0);
 
-    LevelFlowServices::PassHasPass = [] { return true; };
+    flow->passHasPass = [] { return true; };
     ui = Offer(OutType::Space, 1);
     EXPECT_FALSE(ui->GoldenPassBottomWidget->activeSelf());
 }

@@ -51,8 +51,8 @@ protected:
     int displayCash = 0;
     void SetUp() override {
         LevelFlowFixture::SetUp();
-        LevelFlowServices::GetDisplayCash = [this] { return displayCash; };
-        LevelFlowServices::SetDisplayCash = [this](int v) { displayCash = v; };
+        flow->getDisplayCash = [this] { return displayCash; };
+        flow->setDisplayCash = [this](int v) { displayCash = v; };
     }
     void SettleClosed(std::string_view name) { StepUntil([&] { return !IsOpen(name); }, 60); }
     static void NoBuyDialog() {
@@ -129,7 +129,7 @@ TEST_F(QuitPathTest, KeepPlayingResumesThroughThePauseDialogAtOnceOrAfterTheClos
 TEST_F(QuitPathTest, QuitWaitsForTheInterstitialThenTheLevelIsLeft) {
     int ads = 0;
     bool adDone = false;
-    LevelFlowServices::ShowInterstitial = [&](InterstitialAdFrom from) -> Task<void> {
+    flow->showInterstitial = [&](InterstitialAdFrom from) -> Task<void> {
         ++ads;
         EXPECT_EQ(from, InterstitialAdFrom::LevelQuit);
         co_await AsyncHelp::WaitUntil([&] { return adDone; });
@@ -258,7 +258,7 @@ TEST_F(FailDialogTest, RetryWithoutALifeOpensTheLivesDialogWhichBringsTheFailDia
     player().delLife(player().getCurrentLife());
     ASSERT_FALSE(player().checkLife(1));
     std::function<void()> livesClosed;
-    LevelFlowServices::BuyLife = [&](std::function<void()> onClose) { livesClosed = std::move(onClose); };
+    flow->buyLife = [&](std::function<void()> onClose) { livesClosed = std::move(onClose); };
     LevelFailUI* ui = Fail(2);
     ASSERT_NE(ui, nullptr);
     Tap(ui->okBtn);
@@ -540,10 +540,10 @@ TEST_F(LevelStartDialogTest, ACoinPickLowersOnlyTheDisplayedCoinsUntilItIsSwitch
 
 TEST_F(LevelStartDialogTest, TheLeagueButtonShowsFromLevelSixteenWhileTheSeasonRuns) {
     bool go = true;
-    LevelFlowServices::RankIsGo = [&] { return go; };
+    flow->rankIsGo = [&] { return go; };
     ScreenTemplate::RegisterPlaceholder(UIName::RankGameUI);
     int opened = 0;
-    LevelFlowServices::OpenRankGameUI = [&](std::function<void()>) {
+    flow->openRankGameUI = [&](std::function<void()>) {
         ++opened;
         UIHelp::Open(UIName::RankGameUI);
     };
