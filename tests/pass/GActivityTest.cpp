@@ -158,6 +158,7 @@ TEST_F(GActivityTest, ANestedUpdateRunsWholeAndTheOuterCallKeepsItsCountdown) {
 
 TEST_F(GActivityTest, AThrowingListenerStopsThatUpdateAndLeavesOneCountdown) {
     GActivity act(GActivityType::GoldenPass, S::None);
+    act.updateStatus(S::NotReady, 100);  // a countdown already running
     bool laterRan = false, thrown = false;
     act.addListener([&] {
         if (act.status == S::Go) act.updateStatus(S::Go, 40);

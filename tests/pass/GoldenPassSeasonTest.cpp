@@ -170,7 +170,7 @@ TEST_P(StatusTable, ReEvaluatesFromTheCurrentStatus) {
     EXPECT_EQ(Status(), c.to);
     EXPECT_EQ(d.Times == 3 && c.newerWindow, c.joined);
     EXPECT_EQ(Pass().activity->hasTimer(), c.countdown);
-    if (c.to == c.from && c.to != S::Go) {
+    if (c.to == c.from) {
         EXPECT_EQ(Pass().activity->leftTime, 7) << "kept";
     }
 }
