@@ -68,6 +68,12 @@ public:
                    LastRatio)
 };
 
+class NamedRecord : public PlayerSizedData {
+public:
+    std::string name;
+    std::string GetName() const override { return name; }
+};
+
 struct DataFolder {
     std::filesystem::path dir;
     DataFolder() {
@@ -112,6 +118,23 @@ void BM_SaveRecord(benchmark::State& state) {
     state.counters["file_bytes"] = static_cast<double>(saved.size());
 }
 BENCHMARK(BM_SaveRecord)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+// One action's three records written together: temporary files, the commit file, the renames.
+void BM_SaveBatchOfThree(benchmark::State& state) {
+    DataFolder folder;
+    Engine::LogCapture log;
+    NamedRecord records[3];
+    for (int i = 0; i < 3; ++i) records[i].name = "Batched" + std::to_string(i);
+    for (auto _ : state) {
+        Orvane::Data::StorageHelp::SaveBatch together;
+        for (auto& record : records) {
+            ++record.Cash;
+            record.Save();
+        }
+    }
+    if (log.Contains("Fail")) state.SkipWithError("a record was not saved");
+}
+BENCHMARK(BM_SaveBatchOfThree)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -1,10 +1,32 @@
-// The tracker owner (least form: no tracker subscribes yet).
+// The tracker registry: owns the trackers and starts them, once per run of the start sequence.
 #pragma once
+#include <set>
+#include <string>
+#include <utility>
 
-class TrackMng {
+#include "analytics/AppsFlyerTracker.h"
+#include "analytics/FBTracker.h"
+#include "analytics/FirebaseCrashlyticsTracker.h"
+#include "analytics/FirebasePropertyTracker.h"
+#include "analytics/FirebaseTracker.h"
+#include "engine/Singleton.h"
+
+class TrackMng : public Engine::Singleton<TrackMng> {
 public:
-    static TrackMng& Instance();
-    /// Starts the trackers; they subscribe to the tracking bus.
+    FirebaseTracker firebaseTracker;
+    FirebasePropertyTracker firebasePropertyTracker;
+    FirebaseCrashlyticsTracker firebaseCrashlyticsTracker;
+    FBTracker fbTracker;
+    AppsFlyerTracker appsFlyerTracker;
+    // The two ThinkingAnalytics trackers (property and event) follow here.
+
+    /// Starts every tracker in the start order; waits for no service.
     void Init();
-    int initCount = 0;
+
+    /// Tracker and record type of each fault already logged.
+    std::set<std::pair<std::string, std::string>> reportedFaults;
+
+private:
+    friend class Engine::Singleton<TrackMng>;
+    TrackMng() = default;
 };

@@ -1,6 +1,7 @@
 #include "app/Launcher.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <iostream>
 #include <stdexcept>
 
@@ -76,16 +77,24 @@ std::string Usage() {
            "  --unpaced        step frames back to back instead of in real time (game time still\n"
            "                   advances by the frame time): fast scripted runs\n"
            "  --data-dir DIR   the data folder: the saved records (<record>.dat, a damaged one kept as\n"
-           "                   <record>.dat.bad) and the error log tessaly.log; made when missing\n"
+           "                   <record>.dat.bad) and the error log tessaly.log; made when missing; one\n"
+           "                   game at a time (tessaly.lock)\n"
            "  --resources DIR  the compiled content and settings (default: resources beside tessaly)\n"
            "  --capture FILE   with --frames N: write the window's frame N to a PNG file and stop\n"
            "Environment:\n"
            "  TESSALY_DATA_DIR  the data folder when --data-dir is not given; else $XDG_DATA_HOME/tessaly,\n"
            "                    else $HOME/.local/share/tessaly (XDG_DATA_HOME and HOME are read for it)\n"
            "  TESSALY_SETTINGS  a settings file laid over the build's settings.json and settings.local.json\n"
-           "Exit codes: 0 done, 1 no capture written, 2 bad option, setting or data folder, 70 an unexpected\n"
-           "internal error, 128+N stopped by signal N (after the summary line; Ctrl-C and SIGTERM end the\n"
-           "run after the current frame).\n";
+           "Controls (window):\n"
+           "  left click or touch  on a toy: puts it into the tray (three alike match and leave);\n"
+           "                       on a button: presses it (pause, boosters, dialogs)\n"
+           "  keys                 typing, Backspace and Return in a text field; Escape leaves it;\n"
+           "                       Q in debug builds only: a free storm during a level, the win streak\n"
+           "                       replayed on the clear screen\n"
+           "  closing the window   ends the run\n"
+           "Exit codes: 0 done, 1 no capture written, 2 bad option, setting or data folder (or one in use\n"
+           "by another game), 70 an unexpected internal error, 128+N stopped by signal N (after the summary\n"
+           "line; Ctrl-C, SIGTERM and SIGHUP end the run after the current frame).\n";
 }
 
 void RegisterScreens() {
@@ -121,6 +130,14 @@ int Run(const Options& options, const std::filesystem::path& executableDir, cons
     MainThread::BindCurrentThread();
     if (options.resourcesDir) Application::SetResourcesPath(*options.resourcesDir);
     else Application::SetResourcesPath(executableDir / "resources");
+    if (!options.dataDir) {
+        // Refused like --data-dir "": an empty name would silently mean the player's real records.
+        const std::string variable = Application::identity().envPrefix + "_DATA_DIR";
+        if (const char* dir = std::getenv(variable.c_str()); dir && !*dir) {
+            std::fprintf(stderr, "tessaly: %s needs a folder, not an empty name\n", variable.c_str());
+            return 2;
+        }
+    }
     std::filesystem::path dataDir = options.dataDir ? *options.dataDir : Application::DefaultPersistentDataPath();
     Application::SetPersistentDataPath(dataDir);
 
@@ -130,8 +147,17 @@ int Run(const Options& options, const std::filesystem::path& executableDir, cons
         std::fprintf(stderr, "tessaly: %s\n", e.what());
         return 2;
     }
+    // A newer settings file may carry members this build does not know: the start goes on.
+    for (const Settings::Member& unknown : Settings::UnknownMembers())
+        std::fprintf(stderr, "tessaly: warning: unknown setting %s in %s (not read)\n", unknown.path.c_str(),
+                     unknown.file.c_str());
     // Refused before any record is read or written, so that a misconfigured start changes nothing.
     if (auto problem = PrepareDataFolder(dataDir)) {
+        std::fprintf(stderr, "tessaly: %s\n", problem->c_str());
+        return 2;
+    }
+    // One game per data folder: a second one would write the same records.
+    if (auto problem = LockDataFolder(dataDir)) {
         std::fprintf(stderr, "tessaly: %s\n", problem->c_str());
         return 2;
     }
@@ -140,6 +166,8 @@ int Run(const Options& options, const std::filesystem::path& executableDir, cons
         Debug::ReportError(*problem);
         return 2;
     }
+    // A batch a stopped game left is finished (or dropped) before any record is read.
+    Orvane::Data::StorageHelp::Recover();
 
     std::unique_ptr<Frontend> frontend;
     if (!options.headless) {

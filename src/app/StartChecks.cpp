@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include "core/storage/KeySettings.h"
@@ -29,6 +30,28 @@ std::optional<std::string> PrepareDataFolder(const std::filesystem::path& dir) {
     ::unlink(probe.c_str());
     return std::nullopt;
 }
+
+std::optional<std::string> LockDataFolder(const std::filesystem::path& dir) {
+    // Held for the life of the process; a second call (the in-process restart) keeps the first.
+    static int held = -1;
+    static std::filesystem::path heldDir;
+    if (held >= 0 && heldDir == dir) return std::nullopt;
+    const std::string name = "data folder \"" + dir.string() + "\"";
+    int fd = ::open(LockFile(dir).c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+    if (fd < 0) return name + " cannot be locked: " + std::strerror(errno);
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        int saved = errno;
+        ::close(fd);
+        if (saved == EWOULDBLOCK) return "the " + name + " is in use by another game process";
+        return name + " cannot be locked: " + std::strerror(saved);
+    }
+    if (held >= 0) ::close(held);
+    held = fd;
+    heldDir = dir;
+    return std::nullopt;
+}
+
+std::filesystem::path LockFile(const std::filesystem::path& dataDir) { return dataDir / "tessaly.lock"; }
 
 std::optional<std::string> CheckSettings() { return KeySettings::FirstProblem(); }
 

@@ -1,11 +1,11 @@
-// Ctrl-C and SIGTERM during a run: the frame loop stops after the current frame.
+// Ctrl-C, SIGTERM and SIGHUP during a run: the frame loop stops after the current frame.
 #pragma once
 
 namespace App {
 
 class StopSignals {
 public:
-    /// Catches SIGINT and SIGTERM until Uninstall; a caught one asks the frame loop to quit.
+    /// Catches SIGINT, SIGTERM and SIGHUP until Uninstall; a caught one asks the frame loop to quit.
     static void Install();
     /// Restores the handlers found by Install.
     static void Uninstall();

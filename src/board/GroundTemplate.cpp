@@ -35,6 +35,12 @@ constexpr float kSlotSpacing = 1.2f;
 // the in-level screen keeps the slot row (a sixth of the height above the bottom edge).
 constexpr float kRowCameraHeight = 16;
 constexpr float kRowCameraBehind = 6.158f;
+// The row's toys float with their middles this high, over places whose tops are at kPlaceTop. The
+// rays from the row camera through the places meet the row's floor collider at the toys' height, so
+// that each toy stands on the line of sight of its place and shows right over it (a toy raised
+// straight up from its place would show off to the side the camera looks from).
+constexpr float kRowToyHeight = 0.5f;
+constexpr float kPlaceTop = 0.045f;
 
 void NameLayers() {
     LayerMask::SetLayerName(kPlaneLayer, "plane");
@@ -65,7 +71,7 @@ Transform* Anchors(const std::string& name, Transform* parent, int count) {
     for (int i = 0; i < count; ++i) {
         GameObject* slot = GameObject::Create("Slot" + std::to_string(i), root->transform());
         float x = kRowX + (static_cast<float>(i) - (static_cast<float>(count) - 1) / 2) * kSlotSpacing;
-        slot->transform()->setPosition({x, 0.5f, 0});
+        slot->transform()->setPosition({x, kPlaceTop, 0});
     }
     return root->transform();
 }
@@ -112,22 +118,24 @@ GameObject* BuildGround() {
     target->targetCamera = rowCam->AddComponent<Camera>();
     target->targetCamera->fieldOfView = 60;
     target->targetCamera->cullingMask = LayerMask::GetMask({"slot"});
-    Transform* rowFloor = Box("RowFloor", row->transform(), {kRowX, -0.5f, 0}, {12, 1, 4});
-    // The tray and its seven places, seen by the row camera only.
-    Visual("TrayLook", rowFloor, {0, 0.35f, 0}, {7 * kSlotSpacing + 0.3f, 0.3f, 1.6f}, {0.55f, 0.36f, 0.2f, 1},
+    const float floorY = kRowToyHeight - 0.5f;
+    Transform* rowFloor = Box("RowFloor", row->transform(), {kRowX, floorY, 0}, {12, 1, 4});
+    // The tray (its top at 0) and its seven places, seen by the row camera only.
+    Visual("TrayLook", rowFloor, {0, -0.15f - floorY, 0}, {7 * kSlotSpacing + 0.3f, 0.3f, 1.6f}, {0.55f, 0.36f, 0.2f, 1},
            kSlotLayer);
     for (int i = 0; i < 7; ++i)
-        Visual("PlaceLook", rowFloor, {(static_cast<float>(i) - 3) * kSlotSpacing, 0.52f, 0}, {1.05f, 0.05f, 1.3f},
-               {0.93f, 0.84f, 0.66f, 1}, kSlotLayer);
+        Visual("PlaceLook", rowFloor, {(static_cast<float>(i) - 3) * kSlotSpacing, kPlaceTop - 0.025f - floorY, 0},
+               {1.05f, 0.05f, 1.3f}, {0.93f, 0.84f, 0.66f, 1}, kSlotLayer);
     target->slotRoot = Anchors("Slots", row->transform(), 7);
     target->slot8Root = Anchors("Slots8", row->transform(), 8);
     target->slotRoot2 = Anchors("EffectSlots", row->transform(), 7);
     target->slot8Root2 = Anchors("EffectSlots8", row->transform(), 8);
     GameObject* extra = GameObject::Create("ExtraSlot", row->transform());
-    extra->transform()->setPosition({kRowX + 4 * kSlotSpacing, 0.5f, 0});
+    extra->transform()->setPosition({kRowX + 4 * kSlotSpacing, kPlaceTop, 0});
     target->extraSlot = extra->transform();
     target->targetNode = GameObject::Create("TargetNode", row->transform())->transform();
-    target->layoutOffsetY = {0, 0.5f, 0};
+    // The floor collider is at the toys' height already.
+    target->layoutOffsetY = {0, 0, 0};
     return root;
 }
 

@@ -82,6 +82,11 @@ void GroundView::initWalls() {
         Toy::CurGroundRatio = 1 + (std::max(x / DefaultXLen, z / DefaultZLen) - 1) * 0.5f;
     else
         Toy::CurGroundRatio = 1 - (1 - std::min(x / DefaultXLen, z / DefaultZLen)) * 0.5f;
+    // The walls stand where the view's edges meet the floor, so a toy lying against one would reach
+    // out of the view with its upper part. The camera, looking straight down, rises by the height of
+    // a stack of toys: a point that high above the floor at a wall then still lies on the screen.
+    Transform* eye = toyCamera->transform();
+    eye->setPosition(eye->position() + Vector3{0, WallToyHeight * Toy::CurGroundRatio * Toy::ModeScale(), 0});
 }
 
 void GroundView::initGame() {

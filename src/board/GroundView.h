@@ -52,6 +52,8 @@ public:
     static constexpr float DefaultZLen = 9.2f;
     /// Draws a spawn candidate gives up after; the last candidate is then taken.
     static constexpr int MaxPositionDraws = 64;
+    /// How high (in toy-model units) the toys lying against a wall reach, which the camera keeps in view.
+    static constexpr float WallToyHeight = 2;
     static constexpr float PickRayLength = 100;
 
     /// Fits the walls and the spawn area to the screen and sets the toys' board ratio (once).

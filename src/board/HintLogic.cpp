@@ -1,8 +1,10 @@
 // Booster unlock levels, prices, spending and passes over the player record; labels from the "Item" table.
 #include "board/HintLogic.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <stdexcept>
 #include <string>
 
@@ -13,6 +15,7 @@
 #include "data/records/DataMng.h"
 #include "data/tables/GameTable.h"
 #include "shell/GameConfig.h"
+#include "core/util/QuietRestrict.h"
 
 namespace {
 
@@ -63,13 +66,14 @@ std::optional<Spent> Spend(int type) {
     Spent spent;
     if (player.getItemNum(kind) < 1 && !HintLogic::IsFreeFirstUse(type)) {
         int price = HintLogic::GetHintPrice(type, 0);
-        if (!player.delCash(price)) return std::nullopt;
+        if (!player.Spend(price, [&] { player.addItemUsedCount(kind); })) return std::nullopt;
         spent.cost = price;
         spent.paid = true;
     } else {
+        Orvane::Data::StorageHelp::SaveBatch together;
         player.delItemNum(kind, 1);
+        player.addItemUsedCount(kind);
     }
-    player.addItemUsedCount(kind);
     spent.useCount = player.getItemUsedCount(kind);
     return spent;
 }
@@ -122,7 +126,9 @@ int HintLogic::GetUnlimitedItemPrice(int cash, int minutes) {
     // Halves round to even (the default rounding mode).
     if (minutes <= 30) return static_cast<int>(std::nearbyint(static_cast<float>(cash) * 0.5f));
     if (minutes <= 360) return cash;
-    return static_cast<int>(std::nearbyint(static_cast<float>(minutes) / 360.0f * static_cast<float>(cash)));
+    // Saturates rather than overflowing for a long span at a high price.
+    double price = std::nearbyint(static_cast<double>(static_cast<float>(minutes) / 360.0f * static_cast<float>(cash)));
+    return static_cast<int>(std::clamp(price, 0.0, static_cast<double>(std::numeric_limits<int>::max())));
 }
 
 int HintLogic::GetHintBuyPopPrice(int type) {
@@ -212,8 +218,7 @@ bool HintLogic::CheckCanExchangeItem(int type) { return DataMng::Instance().Play
 bool HintLogic::ExchangeItem(int type) {
     auto& player = *DataMng::Instance().PlayerData;
     int price = GetHintBuyPopPrice(type);
-    if (!player.delCash(price)) return false;
-    player.addItemNum(static_cast<ItemType>(type), MULTIPLE_COUNT);
+    if (!player.Spend(price, [&] { player.addItemNum(static_cast<ItemType>(type), MULTIPLE_COUNT); })) return false;
     ExchangeItemTrackEvent record;
     record.CostCash = price;
     record.BuyNum = MULTIPLE_COUNT;
@@ -234,7 +239,10 @@ std::shared_ptr<Engine::Sprite> HintLogic::GetElementIconSprite(int type) {
 
 std::string HintLogic::GetElementIconCountStr(int count, int type) {
     bool timed = type == static_cast<int>(ItemType::UnlimitedLife) || type >= static_cast<int>(ItemType::DoubleWeekly);
+    // gcc 12 takes this join for an overlapping copy (-Wrestrict); it is none.
+    QUIET_RESTRICT_BEGIN
     if (!timed) return "+" + std::to_string(count);
+    QUIET_RESTRICT_END
     if (count < 60) return std::to_string(count) + "m";
     char buf[32];
     auto end = std::to_chars(buf, buf + sizeof buf, static_cast<float>(count) / 60.0f).ptr;

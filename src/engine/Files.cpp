@@ -54,20 +54,22 @@ std::optional<std::string> ReadRegularFile(const std::filesystem::path& path, st
     return content;
 }
 
-bool WriteAtomic(const std::filesystem::path& path, std::string_view content, std::string* error) {
+std::filesystem::path TempPath(const std::filesystem::path& path) {
+    std::filesystem::path tmp = path;
+    tmp += "." + std::to_string(::getpid()) + ".tmp";
+    return tmp;
+}
+
+bool WriteSynced(const std::filesystem::path& path, std::string_view content, std::string* error) {
     auto fail = [&](const std::string& what) {
         if (error) *error = what + ": " + std::strerror(errno);
         return false;
     };
-    std::error_code ec;
-    if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), ec);
-    std::filesystem::path tmp = path;
-    tmp += ".tmp";
-    // A leftover of a crashed save, or anything else at the temporary name (a FIFO would block the
-    // open), goes first; the file is then made new.
-    ::unlink(tmp.c_str());
-    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
-    if (fd < 0) return fail("open " + tmp.string());
+    // A leftover of a crashed write, or anything else at the name (a FIFO would block the open),
+    // goes first; the file is then made new.
+    ::unlink(path.c_str());
+    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (fd < 0) return fail("open " + path.string());
     const char* p = content.data();
     size_t left = content.size();
     while (left > 0) {
@@ -76,9 +78,9 @@ bool WriteAtomic(const std::filesystem::path& path, std::string_view content, st
             if (errno == EINTR) continue;
             int saved = errno;
             ::close(fd);
-            ::unlink(tmp.c_str());
+            ::unlink(path.c_str());
             errno = saved;
-            return fail("write " + tmp.string());
+            return fail("write " + path.string());
         }
         p += n;
         left -= static_cast<size_t>(n);
@@ -86,21 +88,46 @@ bool WriteAtomic(const std::filesystem::path& path, std::string_view content, st
     if (::fsync(fd) != 0) {
         int saved = errno;
         ::close(fd);
-        ::unlink(tmp.c_str());
+        ::unlink(path.c_str());
         errno = saved;
-        return fail("fsync " + tmp.string());
+        return fail("fsync " + path.string());
     }
     if (::close(fd) != 0) {
-        ::unlink(tmp.c_str());
-        return fail("close " + tmp.string());
+        ::unlink(path.c_str());
+        return fail("close " + path.string());
     }
+    return true;
+}
+
+bool SyncFolder(const std::filesystem::path& dir, std::string* error) {
+    int fd = ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) {
+        if (error) *error = "open " + dir.string() + ": " + std::strerror(errno);
+        return false;
+    }
+    int rc = ::fsync(fd);
+    int saved = errno;
+    ::close(fd);
+    if (rc != 0) {
+        if (error) *error = "fsync " + dir.string() + ": " + std::strerror(saved);
+        return false;
+    }
+    return true;
+}
+
+bool WriteAtomic(const std::filesystem::path& path, std::string_view content, std::string* error) {
+    std::error_code ec;
+    if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), ec);
+    std::filesystem::path tmp = TempPath(path);
+    if (!WriteSynced(tmp, content, error)) return false;
     if (::rename(tmp.c_str(), path.c_str()) != 0) {
         int saved = errno;
         ::unlink(tmp.c_str());
-        errno = saved;
-        return fail("rename " + tmp.string());
+        if (error) *error = "rename " + tmp.string() + ": " + std::strerror(saved);
+        return false;
     }
-    return true;
+    // The rename itself reaches the disk only with the folder.
+    return SyncFolder(path.parent_path(), error);
 }
 
 } // namespace Engine::Files

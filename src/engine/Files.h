@@ -11,8 +11,16 @@ std::optional<std::string> ReadText(const std::filesystem::path& path);
 /// The bytes of a regular file, read without ever blocking on what else may stand at the path (a
 /// FIFO, a device). Nullopt, with `error` saying why, for a missing, unreadable or non-regular file.
 std::optional<std::string> ReadRegularFile(const std::filesystem::path& path, std::string* error = nullptr);
-/// Replaces `path` atomically: writes a temporary file beside it, flushes it to disk and renames it.
-/// Returns false (and leaves the old file) when any step fails; `error` tells why.
+/// Replaces `path` atomically: writes TempPath(path), flushes it to disk, renames it and syncs the
+/// folder. Returns false (and leaves the old file) when any step fails; `error` tells why.
 bool WriteAtomic(const std::filesystem::path& path, std::string_view content, std::string* error = nullptr);
+
+/// The temporary name beside `path` that this process writes before a rename: "<path>.<pid>.tmp",
+/// so that two processes sharing a folder never write the same one.
+std::filesystem::path TempPath(const std::filesystem::path& path);
+/// Writes `content` as a new file at `path` (replacing what stands there) and flushes it to disk.
+bool WriteSynced(const std::filesystem::path& path, std::string_view content, std::string* error = nullptr);
+/// Flushes a folder's entries (renames, removals) to disk.
+bool SyncFolder(const std::filesystem::path& dir, std::string* error = nullptr);
 
 } // namespace Engine::Files

@@ -128,6 +128,28 @@ std::vector<std::filesystem::path> Settings::Files() {
     return files;
 }
 
+namespace {
+void Unknown(const nlohmann::json& known, const nlohmann::json& overlay, const std::string& prefix,
+             const std::filesystem::path& file, std::vector<Settings::Member>& out) {
+    for (auto it = overlay.begin(); it != overlay.end(); ++it) {
+        std::string path = prefix.empty() ? it.key() : prefix + "/" + it.key();
+        if (!known.contains(it.key())) out.push_back({path, file});
+        else if (known[it.key()].is_object() && it.value().is_object())
+            Unknown(known[it.key()], it.value(), path, file, out);
+    }
+}
+} // namespace
+
+std::vector<Settings::Member> Settings::UnknownMembers() {
+    Get();
+    std::vector<Member> out;
+    if (g_sources.empty()) return out;
+    const nlohmann::json& known = g_sources.front().second;
+    for (size_t i = 1; i < g_sources.size(); ++i)
+        if (g_sources[i].second.is_object()) Unknown(known, g_sources[i].second, "", g_sources[i].first, out);
+    return out;
+}
+
 void Settings::Reset() {
     g_settings = nlohmann::json();
     g_sources.clear();

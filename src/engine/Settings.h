@@ -25,6 +25,13 @@ public:
     static std::string SourceOf(std::string_view path);
     /// The files read, in the order they were overlaid.
     static std::vector<std::filesystem::path> Files();
+    /// Members of the overlay files that the first file does not have ("/"-separated paths), each
+    /// with the file that holds it: a misspelt name, or a member of a newer build.
+    struct Member {
+        std::string path;
+        std::filesystem::path file;
+    };
+    static std::vector<Member> UnknownMembers();
     static void Reset();
 };
 

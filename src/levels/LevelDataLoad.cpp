@@ -1,9 +1,9 @@
 // The level loader and the random-id resolution of LevelData: they need the reader and the catalogue.
 #include <algorithm>
-#include <ctime>
 #include <exception>
 #include <map>
 
+#include "core/time/DateTime.h"
 #include "data/records/LevelData.h"
 #include "engine/Debug.h"
 #include "engine/Random.h"
@@ -37,7 +37,8 @@ void LevelData::InitRandomIds(int levelId, LevelData& levelData) {
     if (levelId == 0) return;
     Engine::Random::InitState(levelId > GameConfig::MaxFiniteLevel ? levelId : levelData.randomSeed);
     struct Reseed {
-        ~Reseed() { Engine::Random::InitState(static_cast<int>(std::time(nullptr) % 60)); }
+        // The seconds of the device clock, as the engine's clock gives them.
+        ~Reseed() { Engine::Random::InitState(Orvane::DateTime::Now().Second()); }
     } reseed;
 
     const ToyItems& catalogue = ToyItems::Instance();

@@ -121,6 +121,39 @@ std::string RuntimeConfig::GetString(std::string_view key, std::string_view fall
     return v->dump();
 }
 
+std::optional<int64_t> RuntimeConfig::FindLong(std::string_view key) const {
+    const auto* v = Find(key);
+    return v ? ToInteger<int64_t>(*v) : std::nullopt;
+}
+
+std::optional<double> RuntimeConfig::FindDouble(std::string_view key) const {
+    const auto* v = Find(key);
+    if (!v) return std::nullopt;
+    std::optional<double> d;
+    if (v->is_number()) d = v->get<double>();
+    else if (v->is_string()) d = ParseWhole<double>(v->get_ref<const std::string&>());
+    if (!d || !std::isfinite(*d)) return std::nullopt;
+    return d;
+}
+
+std::optional<bool> RuntimeConfig::FindBool(std::string_view key) const {
+    const auto* v = Find(key);
+    if (!v) return std::nullopt;
+    if (v->is_boolean()) return v->get<bool>();
+    if (v->is_string()) {
+        std::string s = v->get<std::string>();
+        std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+        if (s == "true") return true;
+        if (s == "false") return false;
+    }
+    return std::nullopt;
+}
+
+std::string RuntimeConfig::Describe(std::string_view key) const {
+    const auto* v = Find(key);
+    return v ? v->dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) : std::string();
+}
+
 std::string RuntimeConfig::GetJson(std::string_view key, std::string_view fallback) const {
     const auto* v = Find(key);
     if (!v || v->is_null()) return std::string(fallback);

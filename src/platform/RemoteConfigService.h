@@ -41,6 +41,15 @@ public:
     float GetFloat(std::string_view key, float fallback = 0) const;
     bool GetBool(std::string_view key, bool fallback = false) const;
     std::string GetString(std::string_view key, std::string_view fallback = {}) const;
+    /// The value as a whole number (a fraction dropped), or nullopt when it is absent, not a
+    /// number, not finite or beyond int64.
+    std::optional<int64_t> FindLong(std::string_view key) const;
+    /// The value as a finite number, or nullopt when it is absent, not a number or not finite.
+    std::optional<double> FindDouble(std::string_view key) const;
+    /// The value as a boolean (true, false or their text), or nullopt.
+    std::optional<bool> FindBool(std::string_view key) const;
+    /// The value as JSON text, for messages ("" when absent).
+    std::string Describe(std::string_view key) const;
     /// The value as JSON text: a text value is taken to hold JSON already; others are written out.
     std::string GetJson(std::string_view key, std::string_view fallback = "{}") const;
 

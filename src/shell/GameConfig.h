@@ -27,42 +27,49 @@ struct RewardEntry {
 // read); constants are fixed. A few values are copied on first use and stay for the process.
 class GameConfig {
 public:
-    // ---- remote ----
-    static int TableGroup() { return RemoteConfigParam::GetInt("TableGroup", 0); }
-    static float CoinGetMultiplier() { return RemoteConfigParam::GetFloat("CoinGetMultiplier", 1.0f); }
+    // ---- ranges of the remote numbers (wide enough for every value of the tables) ----
+    static constexpr int MaxPrice = 100000;
+    static constexpr int MaxGroup = 1000;
+    static constexpr int MaxLevelSetting = 100000;
+    static constexpr int MaxMilliseconds = 86400000;
+    static constexpr int MaxSeconds = 366 * 86400;
+
+    // ---- remote: each number with the range it is read in ----
+    static int TableGroup() { return RemoteConfigParam::GetInt("TableGroup", 0, 0, MaxGroup); }
+    static float CoinGetMultiplier() { return RemoteConfigParam::GetFloat("CoinGetMultiplier", 1.0f, 0.0f, 100.0f); }
     static bool IsPaidUserCoinMultiplierOpen() { return RemoteConfigParam::GetBool("IsPaidUserCoinMultiplierOpen", true); }
     static bool IsNextLevelAfterClear() { return RemoteConfigParam::GetBool("IsNextLevelAfterClear", true); }
-    static int ShuffleCash() { return RemoteConfigParam::GetInt("ShuffleCash", 70); }
-    static int TripleShuffleCash() { return RemoteConfigParam::GetInt("TripleShuffleCash", 190); }
-    static int HintCash() { return RemoteConfigParam::GetInt("HintCash", 100); }
-    static int TripleHintCash() { return RemoteConfigParam::GetInt("TripleHintCash", 290); }
-    static int UndoCash() { return RemoteConfigParam::GetInt("UndoCash", 40); }
-    static int TripleUndoCash() { return RemoteConfigParam::GetInt("TripleUndoCash", 120); }
-    static int FreezeCash() { return RemoteConfigParam::GetInt("FreezeCash", 80); }
-    static int TripleFreezeCash() { return RemoteConfigParam::GetInt("TripleFreezeCash", 240); }
-    static int AddTimeCash() { return RemoteConfigParam::GetInt("AddTimeCash", 290); }
-    static int StormCash() { return RemoteConfigParam::GetInt("StormCash", 190); }
-    static int AddTimeSingleCash() { return RemoteConfigParam::GetInt("AddTimeSingleCash", 100); }
-    static int StormSingleCash() { return RemoteConfigParam::GetInt("StormSingleCash", 70); }
-    static int TimeoutFirstCash() { return RemoteConfigParam::GetInt("TimeoutFirstCash", 100); }
-    static int TimeoutSecondCash() { return RemoteConfigParam::GetInt("TimeoutSecondCash", 150); }
-    static int TimeoutThirdCash() { return RemoteConfigParam::GetInt("TimeoutThirdCash", 200); }
-    static int SpaceOutFirstCash() { return RemoteConfigParam::GetInt("SpaceOutFirstCash", 100); }
-    static int SpaceOutSecondCash() { return RemoteConfigParam::GetInt("SpaceOutSecondCash", 150); }
-    static int SpaceOutThirdCash() { return RemoteConfigParam::GetInt("SpaceOutThirdCash", 200); }
+    static int ShuffleCash() { return RemoteConfigParam::GetInt("ShuffleCash", 70, 0, MaxPrice); }
+    static int TripleShuffleCash() { return RemoteConfigParam::GetInt("TripleShuffleCash", 190, 0, MaxPrice); }
+    static int HintCash() { return RemoteConfigParam::GetInt("HintCash", 100, 0, MaxPrice); }
+    static int TripleHintCash() { return RemoteConfigParam::GetInt("TripleHintCash", 290, 0, MaxPrice); }
+    static int UndoCash() { return RemoteConfigParam::GetInt("UndoCash", 40, 0, MaxPrice); }
+    static int TripleUndoCash() { return RemoteConfigParam::GetInt("TripleUndoCash", 120, 0, MaxPrice); }
+    static int FreezeCash() { return RemoteConfigParam::GetInt("FreezeCash", 80, 0, MaxPrice); }
+    static int TripleFreezeCash() { return RemoteConfigParam::GetInt("TripleFreezeCash", 240, 0, MaxPrice); }
+    static int AddTimeCash() { return RemoteConfigParam::GetInt("AddTimeCash", 290, 0, MaxPrice); }
+    static int StormCash() { return RemoteConfigParam::GetInt("StormCash", 190, 0, MaxPrice); }
+    static int AddTimeSingleCash() { return RemoteConfigParam::GetInt("AddTimeSingleCash", 100, 0, MaxPrice); }
+    static int StormSingleCash() { return RemoteConfigParam::GetInt("StormSingleCash", 70, 0, MaxPrice); }
+    static int TimeoutFirstCash() { return RemoteConfigParam::GetInt("TimeoutFirstCash", 100, 0, MaxPrice); }
+    static int TimeoutSecondCash() { return RemoteConfigParam::GetInt("TimeoutSecondCash", 150, 0, MaxPrice); }
+    static int TimeoutThirdCash() { return RemoteConfigParam::GetInt("TimeoutThirdCash", 200, 0, MaxPrice); }
+    static int SpaceOutFirstCash() { return RemoteConfigParam::GetInt("SpaceOutFirstCash", 100, 0, MaxPrice); }
+    static int SpaceOutSecondCash() { return RemoteConfigParam::GetInt("SpaceOutSecondCash", 150, 0, MaxPrice); }
+    static int SpaceOutThirdCash() { return RemoteConfigParam::GetInt("SpaceOutThirdCash", 200, 0, MaxPrice); }
     static bool IsPopWhenBuyHintBeforeGame() { return RemoteConfigParam::GetBool("IsPopWhenBuyHintBeforeGame", true); }
     static bool IsPopWhenBuyHintInGame() { return RemoteConfigParam::GetBool("IsPopWhenBuyHintInGame", false); }
     static bool IsHintMatchPriorityGoalOrNumber() {
         return RemoteConfigParam::GetBool("IsHintMatchPriorityGoalOrNumber", true);
     }
     static bool IsHintStoppable() { return RemoteConfigParam::GetBool("IsHintStoppable", false); }
-    static int EnergyMax() { return RemoteConfigParam::GetInt("EnergyMax", 8); }
+    static int EnergyMax() { return RemoteConfigParam::GetInt("EnergyMax", 8, 1, 100); }
     static bool HasPiggyBank() { return RemoteConfigParam::GetBool("HasPiggyBank", true); }
-    static float ItemScaleMultiplier() { return RemoteConfigParam::GetFloat("ItemScaleMultiplier", 1.05f); }
+    static float ItemScaleMultiplier() { return RemoteConfigParam::GetFloat("ItemScaleMultiplier", 1.05f, 0.5f, 2.0f); }
     static bool IsBarItemStable() { return RemoteConfigParam::GetBool("IsBarItemStable", true); }
-    static int IapShopTableItemPriceGroup() { return RemoteConfigParam::GetInt("IapShopTableItemPriceGroup", 3); }
+    static int IapShopTableItemPriceGroup() { return RemoteConfigParam::GetInt("IapShopTableItemPriceGroup", 3, 0, MaxGroup); }
     static bool IsTagInShop() { return RemoteConfigParam::GetBool("IsTagInShop", true); }
-    static int TimeItemPlan() { return RemoteConfigParam::GetInt("TimeItemPlan", 1); }
+    static int TimeItemPlan() { return RemoteConfigParam::GetInt("TimeItemPlan", 1, 0, MaxGroup); }
     static bool IsPriceCheap() { return RemoteConfigParam::GetBool("IsPriceCheap", false); }
     static bool IsBackgroundDark() { return RemoteConfigParam::GetBool("IsBackgroundDark", true); }
 
@@ -128,12 +135,12 @@ public:
         static constexpr int RemoveAdLevel = 6;
 
         struct Banner {
-            static int Level() { return RemoteConfigParam::GetInt("AdBannerLevel", 12); }
+            static int Level() { return RemoteConfigParam::GetInt("AdBannerLevel", 12, 0, MaxLevelSetting); }
         };
         struct Interstitial {
-            static int Level() { return RemoteConfigParam::GetInt("InterstitialLevel", 12); }
+            static int Level() { return RemoteConfigParam::GetInt("InterstitialLevel", 12, 0, MaxLevelSetting); }
             /// Milliseconds.
-            static int Interval() { return RemoteConfigParam::GetInt("InterstitialInterval", 90000); }
+            static int Interval() { return RemoteConfigParam::GetInt("InterstitialInterval", 90000, 0, MaxMilliseconds); }
         };
         struct IsRVOpen {
             static bool DailyBonus() { return RemoteConfigParam::GetBool("IsRVOpen_DailyBonus", true); }
@@ -173,8 +180,8 @@ public:
         static std::string FirstActivityStartTime() {
             return RemoteConfigParam::GetString("GoldenPassFirstActivityStartTime", "2023-05-12 00:00:00");
         }
-        static int ActivityKeepSeconds() { return RemoteConfigParam::GetInt("GoldenPassKeepTime", 604800); }
-        static int PassGroup() { return RemoteConfigParam::GetInt("GoldenPassPassGroup", 1); }
+        static int ActivityKeepSeconds() { return RemoteConfigParam::GetInt("GoldenPassKeepTime", 604800, 1, MaxSeconds); }
+        static int PassGroup() { return RemoteConfigParam::GetInt("GoldenPassPassGroup", 1, 0, MaxGroup); }
 
         static constexpr int UnlockLevel = 11;
         static constexpr std::string_view IAPName = "goldenPass1";
@@ -188,8 +195,8 @@ public:
     struct LevelAddTime {
         static bool IsFixed() { return RemoteConfigParam::GetBool("LevelAddTimeIsFixed", true); }
         /// Milliseconds.
-        static int FixedTime() { return RemoteConfigParam::GetInt("LevelAddTimeFixedTime", 60000); }
-        static float Multiply() { return RemoteConfigParam::GetFloat("LevelAddTimeMultiply", 3.0f); }
+        static int FixedTime() { return RemoteConfigParam::GetInt("LevelAddTimeFixedTime", 60000, 0, MaxMilliseconds); }
+        static float Multiply() { return RemoteConfigParam::GetFloat("LevelAddTimeMultiply", 3.0f, 0.0f, 100.0f); }
 
         static constexpr int TopPercent = 80;
         static constexpr int MinTime = 10000;
@@ -200,23 +207,23 @@ public:
         static bool IsPlanChangeTime() { return RemoteConfigParam::GetBool("IsPlanChangeTime", true); }
         static bool IsEaseRateFast() { return RemoteConfigParam::GetBool("IsEaseRateFast", true); }
         static float PaidUserEaseRateMultiplier() {
-            return RemoteConfigParam::GetFloat("PaidUserEaseRateMultiplier", 0.9f);
+            return RemoteConfigParam::GetFloat("PaidUserEaseRateMultiplier", 0.9f, 0.0f, 10.0f);
         }
         static bool IsEaseForEveryFailure() { return RemoteConfigParam::GetBool("IsEaseForEveryFailure", true); }
-        static int CostTimeSampleMax() { return RemoteConfigParam::GetInt("costTimeSampleMax", 15); }
+        static int CostTimeSampleMax() { return RemoteConfigParam::GetInt("costTimeSampleMax", 15, 1, 1000); }
         static bool IsExpStarMinus1() { return RemoteConfigParam::GetBool("IsExpStarMinus1", true); }
         static bool IsTestGamePlaySpeed() { return RemoteConfigParam::GetBool("IsTestGamePlaySpeed", true); }
-        static float LevelTimeMultiplier() { return RemoteConfigParam::GetFloat("LevelTimeMultiplier", 0.75f); }
+        static float LevelTimeMultiplier() { return RemoteConfigParam::GetFloat("LevelTimeMultiplier", 0.75f, 0.01f, 100.0f); }
         static float TimeModeLevelTimeMultiplier() {
-            return RemoteConfigParam::GetFloat("TimeModeLevelTimeMultiplier", 1.25f);
+            return RemoteConfigParam::GetFloat("TimeModeLevelTimeMultiplier", 1.25f, 0.01f, 100.0f);
         }
-        static float GoalItemsMultiplier() { return RemoteConfigParam::GetFloat("GoalItemsMultiplier", 0.8f); }
-        static float BoardItemsMultiplier() { return RemoteConfigParam::GetFloat("BoardItemsMultiplier", 0.8f); }
+        static float GoalItemsMultiplier() { return RemoteConfigParam::GetFloat("GoalItemsMultiplier", 0.8f, 0.01f, 10.0f); }
+        static float BoardItemsMultiplier() { return RemoteConfigParam::GetFloat("BoardItemsMultiplier", 0.8f, 0.01f, 10.0f); }
         static float SelfCompetitionIgnoreLowerLimit() {
-            return RemoteConfigParam::GetFloat("SelfCompetitionIgnoreLowerLimit", 0.8f);
+            return RemoteConfigParam::GetFloat("SelfCompetitionIgnoreLowerLimit", 0.8f, 0.0f, 100.0f);
         }
         static float SelfCompetitionIgnoreUpperLimit() {
-            return RemoteConfigParam::GetFloat("SelfCompetitionIgnoreUpperLimit", 1.2f);
+            return RemoteConfigParam::GetFloat("SelfCompetitionIgnoreUpperLimit", 1.2f, 0.0f, 100.0f);
         }
 
         // Written by the level reader only.
@@ -272,7 +279,7 @@ public:
 
     struct PK {
         static bool IsOpen() { return RemoteConfigParam::GetBool("PKIsOpen", true); }
-        static int EntryFee() { return RemoteConfigParam::GetInt("PKEntryFee", 60); }
+        static int EntryFee() { return RemoteConfigParam::GetInt("PKEntryFee", 60, 0, MaxPrice); }
         static bool HasOneFreeChance() { return RemoteConfigParam::GetBool("PKHasOneFreeChance", true); }
 
         static constexpr int MaxGameLevels = 154;
@@ -286,7 +293,7 @@ public:
         static constexpr int ReviveHintCount = 3;
 
         struct OfflineRecord {
-            static float WinMultiplier() { return RemoteConfigParam::GetFloat("PKWinMultiplier", 0.9f); }
+            static float WinMultiplier() { return RemoteConfigParam::GetFloat("PKWinMultiplier", 0.9f, 0.0f, 100.0f); }
 
             static constexpr int RecordMaxCount = 10;
             static constexpr float RecordRate = 0.8f;

@@ -116,8 +116,13 @@ Engine::Task<void> GameStart::StartSequence() {
     if (services.LoadToyCatalogue) co_await services.LoadToyCatalogue();
     SendProgress(Progress3);
     Call(services.InitLevelData);
-    isFirstOpen = services.SetFirstOpenDefaults ? services.SetFirstOpenDefaults() : false;
-    Call(services.InitLogic);
+    {
+        // The first start's records reach the disk together: until they do, the next start is a
+        // first start again.
+        Orvane::Data::StorageHelp::SaveBatch firstRecords;
+        isFirstOpen = services.SetFirstOpenDefaults ? services.SetFirstOpenDefaults() : false;
+        Call(services.InitLogic);
+    }
     Call(services.StartAudioBySetting);
     Call(services.UpdateCashToDisplay);
     Call(services.UnregisterNotifications);

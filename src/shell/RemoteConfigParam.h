@@ -10,12 +10,17 @@
 #include "engine/Debug.h"
 #include "platform/RemoteConfigService.h"
 
+/// Remote values are outside input: a number is read within the range its caller declares, and a
+/// value outside it, of the wrong type or not finite gives the default and one log line naming the key.
 class RemoteConfigParam {
 public:
-    static int GetInt(std::string_view key, int defaultValue);
-    static float GetFloat(std::string_view key, float defaultValue);
+    /// The remote whole number in [lo, hi] (a fraction dropped), else `defaultValue`.
+    static int GetInt(std::string_view key, int defaultValue, int lo, int hi);
+    /// The remote finite number in [lo, hi], else `defaultValue`.
+    static float GetFloat(std::string_view key, float defaultValue, float lo, float hi);
+    static int64_t GetLong(std::string_view key, int64_t defaultValue, int64_t lo, int64_t hi);
+    /// The remote boolean (true, false or their text), else `defaultValue`.
     static bool GetBool(std::string_view key, bool defaultValue);
-    static int64_t GetLong(std::string_view key, int64_t defaultValue);
     static std::string GetString(std::string_view key, std::string_view defaultValue);
 
     /// The key's JSON value read into a T. A value that does not read as a T is logged and gives the

@@ -122,10 +122,12 @@ void LoadingUI::RegisterTemplate() {
         ScreenTemplate t(UIName::LoadingUI);
         auto* ui = t.root->AddComponent<LoadingUI>();
         ui->IsPlaySound = false;
-        ScreenTemplate::AddImage(t.root, "Background", {0, 0}, {1080, 1920});
+        ScreenTemplate::SetSprite(ScreenTemplate::AddImage(t.root, "Background", {0, 0}, {1080, 1920}), "ui/loading_bg");
+        ScreenTemplate::SetSprite(ScreenTemplate::AddImage(t.root, "ProgressTrack", {0, -700}, {800, 40}), "ui/bar_bg");
         Engine::GameObject* mask = ScreenTemplate::AddObject(t.root, "ProgressMask", {0, -700}, {800, 40});
         ui->progressMask = mask->AddComponent<Engine::RectMask2D>();
         Engine::Image* bar = ScreenTemplate::AddImage(mask, "Progress", {0, 0}, {800, 40});
+        ScreenTemplate::SetSprite(bar, "ui/bar_fill");
         bar->setType(Engine::Image::Type::Filled);
         bar->setFillMethod(Engine::Image::FillMethod::Horizontal);
         ui->progress = bar;

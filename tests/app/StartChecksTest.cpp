@@ -136,6 +136,41 @@ TEST_F(StartChecksTest, EachBadDataFolderStopsTheStartWithOneLineNamingIt) {
     if (fs::exists(scratch / "locked")) fs::permissions(scratch / "locked", fs::perms::owner_all);
 }
 
+// Start-up input the game once took in silence: each case says so in one line, and only what would
+// reach the player's real records stops the start.
+TEST_F(StartChecksTest, StartUpInputIsWarnedOfOrRefusedInOneLine) {
+    struct Case {
+        const char* what;
+        std::string overlay; ///< a settings overlay, "" for none
+        std::string env;
+        std::string args;
+        int exitCode;
+        std::vector<std::string> says; ///< in the one line that mentions the input
+    };
+    const std::string run = "--headless --frames 1 --data-dir '" + data.string() + "'";
+    const std::vector<Case> cases = {
+        {"a misspelt key name", R"({"Keys":{"Storge":"SHORT"}})", "", run, 0,
+         {"unknown setting Keys/Storge", "overlay.json"}},
+        {"an unknown member", R"({"ServerUrl":{"Product":"https://a.test"},"NewerThing":1})", "", run, 0,
+         {"unknown setting NewerThing", "overlay.json"}},
+        {"an empty data folder variable", "", "TESSALY_DATA_DIR=", "--headless --frames 1", 2,
+         {"TESSALY_DATA_DIR needs a folder"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        GameRun r = RunGame(scratch, c.overlay.empty() ? c.env : SettingsFile(c.overlay) + " " + c.env, c.args);
+        EXPECT_EQ(r.exitCode, c.exitCode);
+        std::vector<std::string> told;
+        for (const auto& line : r.errLines)
+            if (line.find(c.says.front()) != std::string::npos) told.push_back(line);
+        ASSERT_EQ(told.size(), 1u);
+        for (const auto& part : c.says) EXPECT_NE(told[0].find(part), std::string::npos) << told[0];
+        if (c.exitCode == 0) EXPECT_EQ(nlohmann::json::parse(r.out)["level"], 7);
+        else EXPECT_TRUE(r.out.empty()) << r.out;
+        ExpectRecordUntouched();
+    }
+}
+
 TEST_F(StartChecksTest, AnotherGoodKeyKeepsEveryRecordAsBadAndSaysSo) {
     GameRun run = RunGame(scratch, SettingsFile(R"({"Keys":{"Storage":"fedcba9876543210"}})"),
                       "--headless --frames 1 --data-dir '" + data.string() + "'");
@@ -171,8 +206,29 @@ TEST_F(StartChecksTest, ARecordThatIsAFifoNeitherHangsNorStopsTheStart) {
     EXPECT_TRUE(told);
 }
 
+TEST_F(StartChecksTest, OneGamePerDataFolderAndAKilledOneLeavesNoLock) {
+    const std::string exe = TESSALY_EXE, dir = "'" + data.string() + "'", at = "'" + scratch.string() + "'/";
+    // The second starts while the first runs (two seconds of frames in real time) and holds the folder.
+    auto r = TestSupport::RunCommand(
+        exe + " --headless --frames 60 --data-dir " + dir + " >/dev/null 2>" + at + "err1 & first=$!; " +
+        "while [ ! -e " + dir + "/tessaly.lock ]; do sleep 0.05; done; " + exe + " --headless --frames 1 --data-dir " +
+        dir + " >/dev/null 2>" + at + "err2; echo second=$?; wait $first; echo first=$?");
+    EXPECT_NE(r.output.find("second=2"), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("first=0"), std::string::npos) << r.output;
+    auto err = Engine::Files::ReadText(scratch / "err2");
+    ASSERT_TRUE(err);
+    EXPECT_EQ(*err, "tessaly: the data folder \"" + data.string() + "\" is in use by another game process\n");
+
+    // A game killed while it holds the folder: the next one starts.
+    r = TestSupport::RunCommand(exe + " --headless --frames 100000 --data-dir " + dir + " >/dev/null 2>&1 & first=$!; " +
+                                "while [ ! -e " + dir + "/tessaly.lock ]; do sleep 0.05; done; kill -9 $first; " +
+                                "wait $first; " + exe + " --headless --frames 1 --data-dir " + dir +
+                                " >/dev/null 2>&1; echo next=$?");
+    EXPECT_NE(r.output.find("next=0"), std::string::npos) << r.output;
+}
+
 TEST(StopSignalsTest, ASignalEndsTheRunAfterItsFrameWithTheSummary) {
-    for (int signal : {SIGINT, SIGTERM}) {
+    for (int signal : {SIGINT, SIGTERM, SIGHUP}) {
         SCOPED_TRACE(signal);
         auto dir = TestSupport::MakeTempDir("signal");
         Engine::EngineLoop::Reset();

@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "FreshProcess.h"
 
@@ -23,6 +24,7 @@
 #include "home/NotificationManager.h"
 #include "levels/LevelAdjustmentLogic.h"
 #include "levels/WinContinuityLogic.h"
+#include "platform/AnalyticsEventLog.h"
 #include "platform/RemoteConfigService.h"
 #include "play/ctrl/GameCtrl.h"
 #include "shell/GameStart.h"
@@ -224,6 +226,28 @@ TEST_F(StartTest, TheRestartRunsTheStartAgainOverTheSameObjectsWithEveryHandlerO
     EXPECT_EQ(win->handled - winBefore, 1);
     EXPECT_EQ(adjust->handled - adjustBefore, 1);
     EXPECT_EQ(ads->handled - adsBefore, 1);
+
+    // The trackers too: one call per service for a return to the foreground, and one callback
+    // object of the attribution service.
+    auto eventLines = [] {
+        std::vector<std::string> lines;
+        std::ifstream in(Platform::AnalyticsEventLog::FilePath());
+        for (std::string line; std::getline(in, line);) lines.push_back(line);
+        return lines;
+    };
+    const size_t before = eventLines().size();
+    Orvane::Track::EnterForegroundTrackEvent().Trigger();
+    std::vector<std::string> calls;
+    const std::vector<std::string> after = eventLines();
+    for (size_t i = before; i < after.size(); ++i) {
+        auto j = nlohmann::json::parse(after[i]);
+        calls.push_back(j["service"].get<std::string>() + " " + j.value("name", j["call"].get<std::string>()));
+    }
+    EXPECT_EQ(calls, (std::vector<std::string>{"FirebaseAnalytics app_open", "Facebook ActivateApp",
+                                               "AppsFlyer setCustomerUserId", "AppsFlyer af_login"}));
+    int callbackObjects = 0;
+    for (auto* root : Engine::Scene::Instance().RootObjects()) callbackObjects += root->name() == "AppsFlyerObjectScript";
+    EXPECT_EQ(callbackObjects, 1);
 }
 
 TEST_F(StartTest, AnApiLevelThatIsNoNumberKeepsTheShadowsAndTheStartGoesOn) {

@@ -5,10 +5,12 @@
 #include <cstdio>
 #include <fstream>
 #include <map>
+#include <set>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -231,19 +233,21 @@ TEST_F(StorageTest, HooksRunInOrderAndIsLoadingHoldsForThatRecordOnly) {
 
 TEST_F(StorageTest, DamagedFileKeepsDefaultsAndSurvivesTheNextSave) {
     std::string otherKey = "fedcba9876543210";
+    const std::string undeciphered = "could not be deciphered (damaged, or written with another storage key)";
     struct Case {
         const char* what;
         std::string content;
+        std::string problem; // as the player is told
     };
     const std::vector<Case> cases = {
-        {"empty file", ""},
-        {"not Base64", "%%% not base64 %%%"},
-        {"partial block", SecurityUtil::Base64Encode(std::string("short"))},
-        {"other key", SecurityUtil::Encrypt(R"({"Name":"x"})", otherKey)},
-        {"not JSON", Enciphered("Name=x")},
-        {"not an object", Enciphered("[1,2]")},
-        {"wrong member type", Enciphered(R"({"Name":"x","Version":"one"})")},
-        {"truncated", Enciphered(R"({"Name":"x","Version":1})").substr(0, 24)},
+        {"empty file", "", undeciphered},
+        {"not Base64", "%%% not base64 %%%", undeciphered},
+        {"partial block", SecurityUtil::Base64Encode(std::string("short")), undeciphered},
+        {"other key", SecurityUtil::Encrypt(R"({"Name":"x"})", otherKey), undeciphered},
+        {"not JSON", Enciphered("Name=x"), "is not valid JSON"},
+        {"not an object", Enciphered("[1,2]"), "does not hold a JSON object"},
+        {"wrong member type", Enciphered(R"({"Name":"x","Version":"one"})"), "does not fit the record"},
+        {"truncated", Enciphered(R"({"Name":"x","Version":1})").substr(0, 24), undeciphered},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -259,13 +263,26 @@ TEST_F(StorageTest, DamagedFileKeepsDefaultsAndSurvivesTheNextSave) {
         EXPECT_EQ(record->Name, "none");
         EXPECT_FALSE(record->IsLoading());
         EXPECT_EQ(Storage::LoadingName, "");
-        EXPECT_EQ(g_events, (std::vector<std::string>{"BeforeLoad none"}));
+        // Saved from its defaults at once, so that the next start does not report it again.
+        EXPECT_EQ(g_events, (std::vector<std::string>{"BeforeLoad none", "AfterSave written=1"}));
         ASSERT_EQ(log.Count("DataMng Load Fail: "), 1u);
         const std::string& line = log.Lines().front().text;
         EXPECT_EQ(line.rfind("DataMng Load Fail: ", 0), 0u) << line;
         EXPECT_GT(line.size(), std::string("DataMng Load Fail: ,FileName:SampleData").size()) << "the reason is given";
         EXPECT_TRUE(line.ends_with(",FileName:SampleData")) << line;
-        EXPECT_EQ(*Engine::Files::ReadText(FilePath("SampleData")), c.content) << "a failed load changes no file";
+        EXPECT_TRUE(log.Contains("saved record SampleData could not be read: the file " + FilePath("SampleData") +
+                                 " " + c.problem))
+            << log.Lines().back().text;
+        EXPECT_TRUE(log.Contains("; the file is kept as " + FilePath("SampleData") + ".bad and the record starts"));
+        for (const auto& l : log.Lines())
+            if (l.text.starts_with("saved record ")) {
+                EXPECT_EQ(l.text.find("Padding"), std::string::npos) << l.text;
+            }
+        EXPECT_EQ(*Engine::Files::ReadText(FilePath("SampleData") + ".bad"), c.content);
+        log.Clear();
+        auto again = std::make_unique<SampleData>();
+        StorageHelp::Load(again);
+        EXPECT_FALSE(log.Contains("could not be read")) << "a damage is reported once";
 
         record->Name = "next";
         record->Save();
@@ -328,7 +345,7 @@ TEST_F(StorageTest, TheErrorLogTellsOfAFailingRecordOnceUntilItSavesAgain) {
     record.Save();
     std::filesystem::remove(FilePath("SampleData"));
     record.Save();
-    std::filesystem::create_directory(dataDir / "SampleData.dat.tmp"); // the write itself fails
+    std::filesystem::create_directory(Engine::Files::TempPath(FilePath("SampleData"))); // the write itself fails
     record.Save();
 
     EXPECT_EQ(log.Count("DataMng Save Fail: "), 3u) << "the debug log has every failure";
@@ -429,12 +446,13 @@ bool SpinUntil(Pred done) {
 }
 
 TEST_F(StorageTest, ProcessKilledMidSaveLeavesTheOldOrTheNewRecord) {
-    const std::filesystem::path tmp = FilePath("CrashData") + ".tmp";
+    // The child's temporary file: its pid is in the name.
+    std::filesystem::path tmp;
     int last = 0;
     int killedMidWrite = 0, killedAfterRename = 0;
     for (int round = 0; round < 45; ++round) {
         SCOPED_TRACE("round " + std::to_string(round));
-        std::filesystem::remove(tmp);
+        if (!tmp.empty()) std::filesystem::remove(tmp);
         int fds[2];
         ASSERT_EQ(pipe(fds), 0);
         pid_t child = fork();
@@ -452,6 +470,7 @@ TEST_F(StorageTest, ProcessKilledMidSaveLeavesTheOldOrTheNewRecord) {
             }
         }
         close(fds[1]);
+        tmp = FilePath("CrashData") + "." + std::to_string(child) + ".tmp";
         // Let a save finish, then kill the child while it builds the next one, while it writes the
         // temporary file, or after the rename.
         char buf[256];
@@ -484,6 +503,154 @@ TEST_F(StorageTest, ProcessKilledMidSaveLeavesTheOldOrTheNewRecord) {
     // Both dangerous moments were hit, not only the quiet time between saves.
     EXPECT_GT(killedMidWrite, 0);
     EXPECT_GT(killedAfterRename, 0);
+}
+
+// ---- batches ----
+
+/// The members of the two batch records on disk, "-" for each missing file.
+std::string OnDisk() {
+    std::string all;
+    auto sample = std::make_unique<SampleData>();
+    auto other = std::make_unique<OtherData>();
+    for (Storage* r : std::initializer_list<Storage*>{sample.get(), other.get()})
+        if (!std::filesystem::exists(StorageHelp::GetDataFilePath(*r))) all += "-";
+    StorageHelp::Load(sample);
+    StorageHelp::Load(other);
+    return all + sample->Name + "/" + std::to_string(other->Level);
+}
+
+void ChangeBoth(SampleData& sample, OtherData& other) {
+    StorageHelp::SaveBatch together;
+    sample.Name = "after";
+    sample.Save();
+    other.Level = 2;
+    other.Save();
+}
+
+TEST_F(StorageTest, ABatchKilledAtAnyWriteComesBackWholeOrNotAtAll) {
+    SampleData sample;
+    OtherData other;
+    sample.Name = "before";
+    sample.Save();
+    other.Save();
+    const std::string before = OnDisk(), after = "after/2";
+    std::set<std::string> seen;
+    bool finished = false;
+    for (int cut = 1; !finished && cut < 50; ++cut) {
+        SCOPED_TRACE("killed at write " + std::to_string(cut));
+        pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            int writes = 0;
+            StorageHelp::BeforeWriteForTests = [&](const std::string&) {
+                if (++writes == cut) raise(SIGKILL);
+            };
+            ChangeBoth(sample, other);
+            _exit(0);
+        }
+        int status = 0;
+        waitpid(child, &status, 0);
+        finished = WIFEXITED(status);
+        // The next start.
+        StorageHelp::Recover();
+        std::string state = OnDisk();
+        EXPECT_TRUE(state == before || state == after) << state;
+        seen.insert(state);
+        for (const auto& entry : std::filesystem::directory_iterator(dataDir)) {
+            std::string name = entry.path().filename().string();
+            EXPECT_FALSE(name.ends_with(".tmp") || name == StorageHelp::CommitFileName) << name << " is left";
+        }
+        // Back to the state before, for the next cut.
+        sample.Name = "before";
+        other.Level = 1;
+        StorageHelp::SaveBatch again;
+        sample.Save();
+        other.Save();
+    }
+    EXPECT_TRUE(finished) << "the batch never completed";
+    EXPECT_EQ(seen, (std::set<std::string>{before, after})) << "some cuts land after the commit file";
+}
+
+TEST_F(StorageTest, AnExceptionInABatchPutsTheRecordsBackAndWritesNothing) {
+    SampleData sample;
+    OtherData other;
+    sample.Name = "kept";
+    sample.Save();
+    sample.Version = 5; // changed but not saved: the batch does not touch it
+    try {
+        StorageHelp::SaveBatch outer;
+        StorageHelp::Touch(sample);
+        sample.Name = "half";
+        sample.Save();
+        {
+            StorageHelp::SaveBatch inner;
+            other.Level = 9;
+            other.Save();
+            throw std::runtime_error("the action fails");
+        }
+    } catch (const std::runtime_error&) {
+    }
+    EXPECT_EQ(sample.Name, "kept");
+    EXPECT_EQ(sample.Version, 5) << "put back as it was when touched";
+    EXPECT_EQ(other.Level, 1) << "never saved: put back to its defaults";
+    EXPECT_EQ(OnDisk(), "-kept/1");
+    EXPECT_EQ(log.Count("DataMng batch left by an exception: "), 1u);
+}
+
+TEST_F(StorageTest, ALeftCommitFileIsFinishedAndADamagedOneChangesNothing) {
+    SampleData sample;
+    OtherData other;
+    sample.Save();
+    other.Save();
+    // What a game killed after its commit file left: both temporary files whole, none renamed.
+    sample.Name = "committed";
+    other.Level = 3;
+    const std::string dead = "99999999"; // no such process
+    auto temp = [&](const std::string& name) { return FilePath(name) + "." + dead + ".tmp"; };
+    std::ofstream(temp("SampleData")) << Enciphered(sample.GetJObject().dump());
+    std::ofstream(temp("OtherData")) << Enciphered(other.GetJObject().dump());
+    nlohmann::json renames = nlohmann::json::array(
+        {{{"From", "SampleData.dat." + dead + ".tmp"}, {"To", "SampleData.dat"}},
+         {{"From", "OtherData.dat." + dead + ".tmp"}, {"To", "OtherData.dat"}}});
+    std::ofstream(dataDir / StorageHelp::CommitFileName) << nlohmann::json{{"Renames", renames}}.dump();
+    StorageHelp::Recover();
+    EXPECT_EQ(OnDisk(), "committed/3");
+    EXPECT_FALSE(std::filesystem::exists(dataDir / StorageHelp::CommitFileName));
+
+    // A commit file that does not read, or names a file outside the folder, is dropped with its temporaries.
+    for (std::string commit : std::vector<std::string>{"{\"Renames\": [tru",
+                                                       R"({"Renames":[{"From":"../x.dat.1.tmp","To":"../x.dat"}]})"}) {
+        SCOPED_TRACE(commit);
+        log.Clear();
+        std::ofstream(temp("SampleData")) << Enciphered(R"({"Name":"stray"})");
+        std::ofstream(dataDir / StorageHelp::CommitFileName) << commit;
+        StorageHelp::Recover();
+        EXPECT_EQ(OnDisk(), "committed/3");
+        EXPECT_FALSE(std::filesystem::exists(temp("SampleData")));
+        EXPECT_FALSE(std::filesystem::exists(dataDir / StorageHelp::CommitFileName));
+        EXPECT_TRUE(log.Contains("could not be finished"));
+    }
+}
+
+TEST_F(StorageTest, AHugeRecordFileIsMovedAsideUnreadAndReportedOnce) {
+    {
+        std::ofstream out(FilePath("SampleData"), std::ios::binary);
+        std::string block(1 << 20, 'A');
+        for (int i = 0; i < 100; ++i) out << block;
+    }
+    struct stat found {};
+    ASSERT_EQ(::stat(FilePath("SampleData").c_str(), &found), 0);
+    auto record = std::make_unique<SampleData>();
+    StorageHelp::Load(record);
+    EXPECT_TRUE(log.Contains("is 100 MB, far larger than any record; the file is kept as " + FilePath("SampleData") + ".bad"));
+    struct stat kept {};
+    ASSERT_EQ(::stat((FilePath("SampleData") + ".bad").c_str(), &kept), 0);
+    EXPECT_EQ(kept.st_ino, found.st_ino) << "moved, not copied";
+    EXPECT_LT(std::filesystem::file_size(FilePath("SampleData")), 4096u) << "saved from its defaults";
+    log.Clear();
+    auto again = std::make_unique<SampleData>();
+    StorageHelp::Load(again);
+    EXPECT_FALSE(log.Contains("could not be read"));
 }
 
 } // namespace

@@ -1,9 +1,12 @@
 // The game in its window on a fresh install, played through the window system as a person would:
-// its picture shows the board, the slot row and the goal cards; clicks on toys fill the row, three
-// alike leave it and win the first level; a landscape window keeps the board and its screen inside.
+// its picture shows the board, the slot row and the goal cards; the tutorial's marker points at a toy
+// of the goal's kind, a click on it puts it into its place in the row, three alike leave it and win
+// the first level; every toy lies inside the view; a landscape window keeps the board and its screen
+// inside.
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
@@ -15,6 +18,9 @@
 
 #include "GameWindow.h"
 #include "XvfbDisplay.h"
+#include "core/storage/SecurityUtil.h"
+#include "engine/Application.h"
+#include "engine/Settings.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -35,8 +41,15 @@ constexpr Region kRow{0.0f, 0.77f, 1.0f, 0.89f};
 // The band of the top bar that holds the level number, the white countdown and the combo.
 constexpr Region kTopBand{0.0f, 0.0f, 1.0f, 0.06f};
 
-// The first level's toys: yellow ducks (its goal), red balls and red cars; the row's brown tray.
+// The first level's toys: yellow ducks (its goal, and every toy of the tutorial's level); the second
+// level's red apples and hearts; the row's brown tray and its lighter places; the tutorial's light
+// blue hand.
 bool Yellow(const uint8_t *p) { return p[0] > 110 && p[1] > 85 && p[2] < 80 && p[1] * 10 > p[0] * 6; }
+bool Place(const uint8_t *p) {
+    return p[0] > 80 && p[0] < 150 && p[1] * 100 > p[0] * 82 && p[1] * 100 < p[0] * 97 && p[2] * 100 > p[0] * 60 &&
+           p[2] * 100 < p[0] * 82;
+}
+bool Hand(const uint8_t *p) { return p[0] > 90 && p[0] < 175 && p[1] > 170 && p[2] > 215; }
 bool Red(const uint8_t *p) { return p[0] > 90 && p[1] < 60 && p[2] < 80 && p[0] > 2 * p[1] + 30; }
 bool Tray(const uint8_t *p) {
     return p[0] > 45 && p[0] < 150 && p[1] * 10 > p[0] * 5 && p[1] * 10 < p[0] * 8 && p[2] * 10 > p[0] * 2 &&
@@ -130,6 +143,10 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(display_->ok()) << display_->error();
         dir_ = TestSupport::MakeTempDir("gameplay");
+        Start();
+    }
+    /// Starts the game on the data folder, as a player does.
+    void Start() {
         std::string command = "env SDL_AUDIODRIVER=dummy LP_NUM_THREADS=2 "
                               "ASAN_OPTIONS=detect_leaks=0 " +
                               std::string(TESSALY_EXE) + " --data-dir " + (dir_ / "data").string();
@@ -150,14 +167,12 @@ protected:
         if (HasFailure()) ADD_FAILURE() << "the window's picture is in " << file;
     }
 
-    /// Waits until the level's toys lie still on the board with the goal cards dealt.
+    /// Waits until the first level's ducks lie on the board with the goal cards dealt.
     Shot WaitForLevel(const Region &board, const Region &goals) {
         bool met = false;
         Shot s = game_->GrabUntil(
-            [&](const Shot &s) {
-                return Count(s, board, Yellow) > 400 && Count(s, board, Red) > 400 && Count(s, goals, Yellow) > 100;
-            },
-            120, &met);
+            [&](const Shot &s) { return Count(s, board, Yellow) > 2000 && Count(s, goals, Yellow) > 100; }, 120,
+            &met);
         EXPECT_TRUE(met) << "no level on the board: " << game_->Log().substr(0, 2000);
         return s;
     }
@@ -217,50 +232,97 @@ std::vector<Blob> Ducks(const Shot &s, const Region &r) {
     return all;
 }
 
-TEST_F(GamePlay, FreshInstallShowsTheLevelAndClicksOnToysFillTheRowUntilThreeAlikeLeave) {
+TEST_F(GamePlay, FreshInstallFollowsTheTutorialsMarkerIntoTheRowsPlacesAndWinsTheGoal) {
     Shot s = WaitForLevel(kBoard, kGoals);
     ASSERT_FALSE(s.empty());
-    Keep(s, "level");
     EXPECT_EQ(s.width, 540);
     EXPECT_EQ(s.height, 960);
-    // The board's floor under toys of two clearly different colours, the empty
-    // row's tray with its places, and a goal card with the duck's portrait.
+    // The board's floor under the toys, the empty row's tray with its places, and a goal card with
+    // the duck's portrait.
     EXPECT_GT(Count(s, kBoard, Floor), s.width * s.height / 5);
     EXPECT_GT(Count(s, kRow, Tray), 3000);
     EXPECT_EQ(Count(s, kRow, Yellow), 0);
-    EXPECT_EQ(Count(s, kRow, Red), 0);
     EXPECT_GT(Count(s, kGoals, Yellow), 300);
     EXPECT_EQ(Count(s, kGoals, Red), 0);
     // White texts need a dark bar behind them.
     const int band = static_cast<int>(s.width * kTopBand.x1) * static_cast<int>(s.height * kTopBand.y1);
     EXPECT_GT(Count(s, kTopBand, Dark), band * 8 / 10);
+    auto places = Blobs(s, kRow, Place);
+    std::erase_if(places, [](const Blob &b) { return b.size < 400; });
+    std::sort(places.begin(), places.end(), [](const Blob &a, const Blob &b) { return a.x < b.x; });
+    ASSERT_EQ(places.size(), 7u) << "the tray's seven places";
+    Keep(s, "level");
     if (HasFailure()) return;
 
     for (int click = 1; click <= 3; ++click) {
-        // A person aims at a toy that lies still, and clicks again when a toy rolled away under the
-        // pointer; a click that reaches no toy at all fails every try.
+        // The tutorial's hand marks the toy to take: a toy of the goal's kind lies under it.
         bool met = false;
-        Shot after;
-        Blob duck;
+        Shot marked = game_->GrabUntil(
+            [&](const Shot &a) {
+                auto hands = Blobs(a, kBoard, Hand);
+                return !hands.empty() && hands[0].size > 800;
+            },
+            20, &met);
+        Keep(marked, "marker" + std::to_string(click));
+        ASSERT_TRUE(met) << "no marker for click " << click;
+        Blob hand = Blobs(marked, kBoard, Hand)[0];
+        const float w = hand.box.x1 - hand.box.x0, h = hand.box.y1 - hand.box.y0;
+        const Region under{hand.box.x0 - w / 2, hand.box.y0 - h / 2, hand.box.x1 + w / 2, hand.box.y1 + h / 2};
+        EXPECT_GT(Count(marked, under, Yellow), 100) << "the marker of click " << click << " is over no duck";
+        EXPECT_LT(Count(marked, under, Red), 50) << "the marker of click " << click << " is over a toy of no goal kind";
+
+        game_->Click(hand.x, hand.y);
+        // The first two wait in the row, each inside its own place; the third makes three alike, and
+        // all three leave it.
+        Shot after = game_->GrabUntil(
+            [&](const Shot &a) {
+                if (click < 3) return static_cast<int>(Ducks(a, kRow).size()) == click;
+                return Count(a, kRow, Yellow) < 20;
+            },
+            8, &met);
+
+        Keep(after, "click" + std::to_string(click));
+        ASSERT_TRUE(met) << "click " << click << " on the marker at " << hand.x << "," << hand.y;
+        if (click < 3) {
+            // Once it has flown in: the toy's picture lies inside its place in the tray.
+            Shot settled = WaitForStill();
+            auto ducks = Ducks(settled, kRow);
+            std::sort(ducks.begin(), ducks.end(), [](const Blob &a, const Blob &b) { return a.x < b.x; });
+            ASSERT_EQ(static_cast<int>(ducks.size()), click);
+            for (int i = 0; i < click; ++i) {
+                const Region &place = places[static_cast<size_t>(i)].box, &toy = ducks[static_cast<size_t>(i)].box;
+                // Whole and over the middle of its place, but for the toy's own shape: a duck keeps the
+                // turn it had on the board, and its head reaches out to one side.
+                const float w = place.x1 - place.x0, h = place.y1 - place.y0;
+                const float dx = (toy.x0 + toy.x1 - place.x0 - place.x1) / 2, dy = (toy.y0 + toy.y1 - place.y0 - place.y1) / 2;
+                EXPECT_TRUE(toy.x0 >= place.x0 - w / 8 && toy.x1 <= place.x1 + w / 8 && toy.y0 >= place.y0 - h / 8 &&
+                            toy.y1 <= place.y1 + h / 8 && std::abs(dx) < w / 4 && std::abs(dy) < h / 4)
+                    << "toy " << i << " at x " << toy.x0 << ".." << toy.x1 << ", y " << toy.y0 << ".." << toy.y1
+                    << " outside its place at x " << place.x0 << ".." << place.x1 << ", y " << place.y0 << ".."
+                    << place.y1;
+            }
+            Keep(settled, "settled" + std::to_string(click));
+        }
+    }
+    // The tutorial is over; the player matches the goal's other three ducks alone, each click on a
+    // duck that lies still (and again when one rolled away under the pointer).
+    for (int click = 1; click <= 3; ++click) {
+        bool met = false;
         for (int attempt = 0; attempt < 3 && !met; ++attempt) {
             Shot before = WaitForStill();
             auto ducks = Ducks(before, kBoard);
-            ASSERT_FALSE(ducks.empty()) << "no duck to click on the board for click " << click;
-            duck = ducks[0];
-            game_->Click(duck.x, duck.y);
-            // The first two wait in the row; the third makes three alike, and all three leave it.
-            after = game_->GrabUntil(
-                [&](const Shot& a) {
+            ASSERT_FALSE(ducks.empty()) << "no duck to click on the board for free click " << click;
+            game_->Click(ducks[0].x, ducks[0].y);
+            game_->GrabUntil(
+                [&](const Shot &a) {
                     if (click < 3) return static_cast<int>(Ducks(a, kRow).size()) == click;
                     return Count(a, kRow, Yellow) < 20 && Count(a, kBoard, Yellow) < 20;
                 },
                 8, &met);
         }
-        EXPECT_TRUE(met) << "click " << click << " on the duck at " << duck.x << "," << duck.y;
-        Keep(after, "click" + std::to_string(click));
-        if (!met) return;
+        ASSERT_TRUE(met) << "free click " << click;
     }
-    // The three ducks were the level's goal: the level is won, and the player's record moves on.
+    // The six ducks were the level's goal: the level is won, and the player's record moves on.
     ASSERT_TRUE(game_->Stop());
     std::string log = game_->Log();
     auto at = log.rfind("{\"frames\"");
@@ -269,10 +331,22 @@ TEST_F(GamePlay, FreshInstallShowsTheLevelAndClicksOnToysFillTheRowUntilThreeAli
     EXPECT_EQ(summary["level"], 2) << summary.dump();
 }
 
+TEST_F(GamePlay, EveryToyOfTheFirstLevelLiesInsideTheView) {
+    WaitForLevel(kBoard, kGoals);
+    Shot s = WaitForStill();
+    Keep(s, "inside");
+    // A toy cut by the view's edge shows as a patch that touches it.
+    for (const Blob &duck : Blobs(s, kBoard, Yellow)) {
+        if (duck.size < 30) continue;
+        EXPECT_GT(duck.box.x0, 0.004f) << "a duck at the left edge, at y " << duck.box.y0;
+        EXPECT_LT(duck.box.x1, 0.996f) << "a duck at the right edge, at y " << duck.box.y0;
+    }
+}
+
 TEST_F(GamePlay, LandscapeAndBackKeepTheBoardAndTheScreenInside) {
     Shot s = WaitForLevel(kBoard, kGoals);
     ASSERT_FALSE(s.empty());
-    const int toysAtStart = Count(s, kBoard, Red);
+    const int toysAtStart = Count(s, kBoard, Yellow);
     // The tray whole and clear of the edges; the toys above it and, in landscape,
     // clear of the sides (there the board is narrower than the window).
     auto check = [&](const Shot &a, bool landscape, std::string *why) {
@@ -280,11 +354,15 @@ TEST_F(GamePlay, LandscapeAndBackKeepTheBoardAndTheScreenInside) {
         if (trays.empty() || trays[0].size < 2000) return *why = "no tray", false;
         Region tray = trays[0].box;
         if (tray.x0 <= 0.01f || tray.x1 >= 0.99f || tray.y1 >= 0.99f) return *why = "the tray is cut", false;
-        Region toys = Bounds(a, Red);
-        int count = Count(a, {0, 0, 1, 1}, Red);
+        // The ducks below the top bar (its goal card is yellow too).
+        const ::Test duckOnBoard = [&](const uint8_t *p) {
+            return Yellow(p) && (p - a.rgb.data()) / 3 / a.width > a.height * 17 / 100;
+        };
+        Region toys = Bounds(a, duckOnBoard);
+        int count = Count(a, {0, 0, 1, 1}, duckOnBoard);
         int least = landscape ? toysAtStart / 5 : toysAtStart * 7 / 10;
         if (count < least) return *why = "toys missing: " + std::to_string(count), false;
-        if (toys.y1 > tray.y0 + 0.02f || toys.y0 < 0.1f) return *why = "toys beyond the board", false;
+        if (toys.y1 > tray.y0 + 0.02f) return *why = "toys beyond the board", false;
         if (landscape && (toys.x0 < 0.05f || toys.x1 > 0.95f)) return *why = "toys at the sides", false;
         if (Count(a, {0, 0, 1, 0.2f}, Yellow) < 100) return *why = "no goal card", false;
         return true;
@@ -308,6 +386,84 @@ TEST_F(GamePlay, LandscapeAndBackKeepTheBoardAndTheScreenInside) {
     }
 }
 
+// A returning player's record: the star counter of the in-level top bar shows its stars.
+class ReturningPlayer : public GamePlay {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(display_->ok()) << display_->error();
+        dir_ = TestSupport::MakeTempDir("returning");
+    }
+    /// Starts the game afresh on a player record of `json`.
+    void StartWithRecord(const std::string &json) {
+        game_.reset();
+        std::filesystem::remove_all(dir_ / "data");
+        std::filesystem::create_directories(dir_ / "data");
+        Engine::Settings::Reset();
+        Engine::Application::SetResourcesPath(TestSupport::BuildResources());
+        std::ofstream(dir_ / "data" / "PlayerData.dat", std::ios::binary)
+            << SecurityUtil::Encrypt(json, Engine::Settings::Text("Keys/Storage"));
+        Start();
+    }
+    /// Starts the game on a record of the second level with `stars` and takes the star counter's
+    /// picture once the level is on the board.
+    Shot StarCounterWith(int stars) {
+        StartWithRecord(R"({"Level":2,"StarCount":)" + std::to_string(stars) + "}");
+        if (HasFatalFailure()) return {};
+        // The second level's red toys on the board and its goal card dealt.
+        bool met = false;
+        Shot s = game_->GrabUntil(
+            [&](const Shot &a) { return Count(a, kBoard, Red) > 2000 && Count(a, kGoals, Yellow) > 100; }, 120, &met);
+        EXPECT_TRUE(met) << "no second level: " << game_->Log().substr(0, 2000);
+        Keep(s, "stars" + std::to_string(stars));
+        return s;
+    }
+};
+
+TEST_F(ReturningPlayer, TheStarCounterShowsTheRecordsStarsOnTheSecondLevel) {
+    // The counter's number beside its star icon at the bar's left: white on the dark bar.
+    const Region number{0.09f, 0.07f, 0.18f, 0.115f};
+    auto white = [](const uint8_t *p) { return p[0] > 200 && p[1] > 200 && p[2] > 200; };
+    Shot none = StarCounterWith(0), three = StarCounterWith(3);
+    ASSERT_FALSE(none.empty() || three.empty());
+    ASSERT_GT(Count(none, number, white), 20) << "no number beside the star";
+    ASSERT_GT(Count(three, number, white), 20) << "no number beside the star";
+    // "3" and "0" differ in their pixels; the same count drawn twice does not.
+    int differ = 0;
+    for (int y = static_cast<int>(number.y0 * none.height); y < static_cast<int>(number.y1 * none.height); ++y)
+        for (int x = static_cast<int>(number.x0 * none.width); x < static_cast<int>(number.x1 * none.width); ++x)
+            differ += white(none.Pixel(x, y)) != white(three.Pixel(x, y));
+    EXPECT_GT(differ, 15) << "the counter shows the same number for 0 and 3 stars";
+}
+
+TEST_F(ReturningPlayer, EveryToyOfTheNextLevelsLiesInsideTheView) {
+    // Beside the board's walls the view's edges show floor and rims only: a toy cut by an edge
+    // would show its colour there.
+    auto board = [](const uint8_t *p) {
+        int hi = std::max({p[0], p[1], p[2]}), lo = std::min({p[0], p[1], p[2]});
+        return Floor(p) || hi - lo < 24;
+    };
+    for (int level = 2; level <= 5; ++level) {
+        SCOPED_TRACE(level);
+        StartWithRecord(R"({"Level":)" + std::to_string(level) + "}");
+        ASSERT_FALSE(HasFatalFailure());
+        bool met = false;
+        // The level's screen (its tray) with toys on its floor.
+        game_->GrabUntil(
+            [&](const Shot &a) {
+                return Count(a, kRow, Tray) > 3000 && Count(a, kBoard, Floor) > a.width * a.height / 8 &&
+                       Count(a, kBoard, [&](const uint8_t *p) { return !board(p); }) > 5000;
+            },
+            120, &met);
+        ASSERT_TRUE(met) << "no toys on the board";
+        Shot s = WaitForStill();
+        Keep(s, "level" + std::to_string(level));
+        int cut = 0;
+        for (int y = static_cast<int>(kBoard.y0 * s.height); y < static_cast<int>(kBoard.y1 * s.height); ++y)
+            for (int x : {0, 1, 2, s.width - 3, s.width - 2, s.width - 1}) cut += board(s.Pixel(x, y)) ? 0 : 1;
+        EXPECT_EQ(cut, 0) << "toy pixels at the view's left or right edge";
+    }
+}
+
 // The local ads' overlay: a dark full-screen view with the red close button at the top right.
 bool AdShade(const uint8_t *p) { return p[0] < 40 && p[1] < 40 && p[2] < 50 && p[2] >= p[0]; }
 bool CloseRed(const uint8_t *p) { return p[0] > 170 && p[1] < 80 && p[2] < 80; }
@@ -315,8 +471,8 @@ bool Orange(const uint8_t *p) { return p[0] > 200 && p[1] > 120 && p[1] < 190 &&
 
 TEST_F(GamePlay, TheClearScreensVideoPlaysInTheAdOverlayAndItsCloseButtonEndsIt) {
     ASSERT_FALSE(WaitForLevel(kBoard, kGoals).empty());
-    // Three clicks on the ducks win the first level.
-    for (int click = 1; click <= 3; ++click) {
+    // Six clicks on the ducks, two triples, win the first level.
+    for (int click = 1; click <= 6; ++click) {
         bool met = false;
         for (int attempt = 0; attempt < 3 && !met; ++attempt) {
             auto ducks = Ducks(WaitForStill(), kBoard);
@@ -324,8 +480,8 @@ TEST_F(GamePlay, TheClearScreensVideoPlaysInTheAdOverlayAndItsCloseButtonEndsIt)
             game_->Click(ducks[0].x, ducks[0].y);
             game_->GrabUntil(
                 [&](const Shot &a) {
-                    if (click < 3) return static_cast<int>(Ducks(a, kRow).size()) == click;
-                    return Count(a, kRow, Yellow) < 20 && Count(a, kBoard, Yellow) < 20;
+                    if (click % 3 != 0) return static_cast<int>(Ducks(a, kRow).size()) == click % 3;
+                    return Count(a, kRow, Yellow) < 20 && (click < 6 || Count(a, kBoard, Yellow) < 20);
                 },
                 8, &met);
         }

@@ -294,36 +294,59 @@ TEST_F(Window, FrameIsDrawnExactlyWhenWhatItShowsChanged) {
     }
 }
 
-TEST_F(Window, GameOpensItsWindowAndCapturesAFrame) {
+TEST_F(Window, GameOpensItsWindowOnItsLoadingScreenAndKeepsTheSoundLibraryQuiet) {
     auto file = g_dir / "game.png";
     auto data = TestSupport::MakeTempDir("window-game");
-    auto r = RunCommand(Environment() + TESSALY_EXE + " --frames 3 --capture " + file.string() + " --data-dir " +
-                        data.string() + " 2>&1");
+    std::string err = (g_dir / "game-err.txt").string();
+    // The sound library of the machine as it is (no dummy driver): without a sound card it has its say
+    // on standard error unless the game keeps it off.
+    std::string env = Environment();
+    env.replace(env.find("SDL_AUDIODRIVER=dummy "), std::string("SDL_AUDIODRIVER=dummy ").size(), "");
+    auto r = RunCommand(env + TESSALY_EXE + " --frames 1 --capture " + file.string() + " --data-dir " + data.string() +
+                        " 2>" + err);
     EXPECT_EQ(r.exitCode, 0) << r.output;
     Picture p = Load(file);
     ASSERT_TRUE(p.pixels) << r.output;
     EXPECT_EQ(p.width, 540);
     EXPECT_EQ(p.height, 960);
+    // The very first frame is the loading screen's own picture, not one plain colour.
+    int differing = 0;
+    const unsigned char* corner = p.At(0, 0);
+    for (int y = 0; y < p.height; y += 4)
+        for (int x = 0; x < p.width; x += 4) {
+            const unsigned char* q = p.At(static_cast<float>(x) / p.width, static_cast<float>(y) / p.height);
+            differing += std::abs(q[0] - corner[0]) + std::abs(q[1] - corner[1]) + std::abs(q[2] - corner[2]) > 60;
+        }
+    EXPECT_GT(differing, p.width * p.height / 16 / 10) << "the first frame is nearly one colour";
+    EXPECT_EQ(RunCommand("grep -c '^ALSA lib' " + err).output, "0\n") << RunCommand("head -20 " + err).output;
+    EXPECT_LE(std::stoi(RunCommand("grep -ci 'sound\\|audio' " + err).output), 1);
     std::filesystem::remove_all(data);
 }
 
 TEST_F(Window, GameWithoutADisplaySaysSoInOneLineAndRunsHeadless) {
     auto data = TestSupport::MakeTempDir("window-none");
     std::string err = (g_dir / "err.txt").string();
-    auto r = RunCommand("env -u DISPLAY -u WAYLAND_DISPLAY " + std::string(TESSALY_EXE) + " --frames 2 --data-dir " +
-                        data.string() + " 2>" + err);
-    EXPECT_EQ(r.exitCode, 0);
-    EXPECT_EQ(nlohmann::json::parse(r.output)["frames"], 2);
-    // One line says it (debug builds log more lines of their own after it).
-    auto lines = RunCommand("grep -c 'display' " + err).output;
-    EXPECT_EQ(lines, "1\n");
-    auto line = RunCommand("grep 'display' " + err).output;
-    EXPECT_NE(line.find("no display"), std::string::npos) << line;
-    EXPECT_NE(line.find("running headless"), std::string::npos) << line;
-    // A capture cannot be made without a window: that is an error, not a silent headless run.
-    auto c = RunCommand("env -u DISPLAY -u WAYLAND_DISPLAY " + std::string(TESSALY_EXE) + " --frames 2 --capture " +
-                        (g_dir / "none.png").string() + " --data-dir " + data.string() + " 2>/dev/null");
-    EXPECT_NE(c.exitCode, 0);
+    // No display named, and one named that does not answer (SDL would fall back to a driver that shows
+    // no window).
+    // (The window system's libraries keep some memory of the failed connection; they are not ours.)
+    for (std::string env : {"env -u DISPLAY -u WAYLAND_DISPLAY ", "env -u WAYLAND_DISPLAY DISPLAY=:999 ASAN_OPTIONS=detect_leaks=0 "}) {
+        SCOPED_TRACE(env);
+        auto r = RunCommand(env + TESSALY_EXE + " --frames 30 --data-dir " + data.string() + " 2>" + err);
+        EXPECT_EQ(r.exitCode, 0) << RunCommand("grep -v '^<color' " + err + " | tail -5").output;
+        EXPECT_EQ(nlohmann::json::parse(r.output)["frames"], 30);
+        EXPECT_FALSE(nlohmann::json::parse(r.output).contains("frames_drawn")) << r.output;
+        // One line says it (debug builds log more lines of their own after it).
+        auto lines = RunCommand("grep -c 'display' " + err).output;
+        EXPECT_EQ(lines, "1\n");
+        auto line = RunCommand("grep 'display' " + err).output;
+        EXPECT_NE(line.find("no display"), std::string::npos) << line;
+        EXPECT_NE(line.find("running headless"), std::string::npos) << line;
+        EXPECT_EQ(RunCommand("grep -c 'XDG_RUNTIME_DIR' " + err).output, "0\n");
+        // A capture cannot be made without a window: that is an error, not a silent headless run.
+        auto c = RunCommand(env + TESSALY_EXE + " --frames 2 --capture " + (g_dir / "none.png").string() +
+                            " --data-dir " + data.string() + " 2>/dev/null");
+        EXPECT_NE(c.exitCode, 0);
+    }
     std::filesystem::remove_all(data);
 }
 

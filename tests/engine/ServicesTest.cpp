@@ -4,6 +4,7 @@
 #include <vector>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "engine/Application.h"
 #include "engine/Debug.h"
@@ -82,9 +83,11 @@ TEST_F(ServicesTest, AtomicWriteReplacesTheFileWhole) {
     ASSERT_TRUE(Files::WriteAtomic(file, "first"));
     ASSERT_TRUE(Files::WriteAtomic(file, "second"));
     EXPECT_EQ(Files::ReadText(file).value(), "second");
-    EXPECT_FALSE(std::filesystem::exists(dataDir / "sub" / "Record.dat.tmp"));
+    const auto tmp = Files::TempPath(file);
+    EXPECT_EQ(tmp.filename().string(), "Record.dat." + std::to_string(::getpid()) + ".tmp") << "one per process";
+    EXPECT_FALSE(std::filesystem::exists(tmp));
     // Whatever a crash or a hand left at the temporary name does not block the next write.
-    ASSERT_EQ(::mkfifo((dataDir / "sub" / "Record.dat.tmp").c_str(), 0644), 0);
+    ASSERT_EQ(::mkfifo(tmp.c_str(), 0644), 0);
     ASSERT_TRUE(Files::WriteAtomic(file, "third"));
     EXPECT_EQ(Files::ReadText(file).value(), "third");
     std::string error;

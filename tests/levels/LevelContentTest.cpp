@@ -140,4 +140,62 @@ TEST_F(LevelContentTest, CompilerRefusesLevelsTheGameCannotPlay) {
     fs::remove_all(work);
 }
 
+// On a level where the select-toy guide starts, the marker points at a toy of the first board toy's
+// kind on a shuffled board: a toy of no goal kind would teach the player to miss the goal.
+TEST_F(LevelContentTest, CompilerRefusesASelectToyGuideLevelWithAToyOfNoGoalKind) {
+    const fs::path work = TestSupport::MakeTempDir("levelc-guide");
+    const fs::path src = work / "src";
+    nlohmann::json items = {{"items", {{{"id", "A"}, {"prefab", "p/A"}, {"portrait", "s/A"}, {"type", "normal"}, {"tags", {"g"}}},
+                                       {{"id", "B"}, {"prefab", "p/B"}, {"portrait", "s/B"}, {"type", "normal"}, {"tags", {"g"}}},
+                                       {{"id", "lightning"}, {"prefab", "p/l"}, {"portrait", "s/l"}, {"type", "normal"}},
+                                       {{"id", "extraTime"}, {"prefab", "p/e"}, {"portrait", "s/e"}, {"type", "normal"}}}}};
+    auto level = [&](nlohmann::json goals, nlohmann::json board) {
+        auto l = Level("A");
+        l["goals"] = std::move(goals);
+        l["board"] = std::move(board);
+        return l;
+    };
+    const nlohmann::json a = {{"id", "A"}, {"count", 3}}, b = {{"id", "B"}, {"count", 3}};
+    auto withNormalBoard = level({a}, {a});
+    withNormalBoard["normalBoard"] = {b};
+    struct Case {
+        const char* what;
+        nlohmann::json level;
+        int guideLevel;
+        const char* want; ///< "" when it builds
+    };
+    const Case cases[] = {
+        {"goal kinds only", level({a}, {a}), 1, ""},
+        {"two goal kinds", level({a, b}, {b}), 1, ""},
+        {"a board toy of no goal kind", level({a}, {b}), 1, "board entry \"B\" is of no goal kind"},
+        {"a goal drawn at random", level({{{"id", "!g"}, {"count", 3}}}, nlohmann::json::array()), 1, "drawn at random"},
+        {"an easier board of no goal kind", withNormalBoard, 1, "normalBoard entry \"B\""},
+        {"the guide starts on another level", level({a}, {b}), 2, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(src);
+        Write(src / "NewLevel" / "Level0001.json", c.level.dump());
+        Write(src / "NewLevel" / "loopLevel.json", R"({"loopLevelsMap": {"0": [1]}})");
+        Write(src / "levelConfig.json", R"({"MaxLevelDic": {"NewLevel": 1}})");
+        Write(work / "Items.json", items.dump());
+        Write(work / "Guide.tsv", "Id\tType\tStep\tTriggerType\tLevelId\tItemUnlock\tGuideUIType\tGuideWord\tDesc\n"
+                                  "1\t8\t1\t1\t" + std::to_string(c.guideLevel) + "\t\t2\tw\tTap a toy.\n"
+                                  "2\t12\t1\t2\t1\t\t1\tw\tGoals.\n");
+        auto out = Levelc("--source " + src.string() + " --items " + (work / "Items.json").string() + " --out " +
+                          (work / "out").string() + " --settings " + TestSupport::BuildResources().string() +
+                          " --guide " + (work / "Guide.tsv").string());
+        bool built = fs::exists(work / "out" / "levelData/levels/Assets/AssetsEncryptLevels/NewLevel/Level0001.txt");
+        if (*c.want == 0) {
+            EXPECT_TRUE(built) << out;
+            EXPECT_EQ(out, "");
+        } else {
+            EXPECT_FALSE(built);
+            EXPECT_NE(out.find((src / "NewLevel" / "Level0001.json").string() + ": error: "), std::string::npos) << out;
+            EXPECT_NE(out.find(c.want), std::string::npos) << out;
+        }
+    }
+    fs::remove_all(work);
+}
+
 } // namespace

@@ -3,6 +3,7 @@
 
 #include "engine/EngineLoop.h"
 #include "engine/Random.h"
+#include "engine/Time.h"
 #include "levels/LevelFixture.h"
 
 using namespace LevelTest;
@@ -130,6 +131,20 @@ TEST_F(ToyItemsTest, RandomIds) {
         EXPECT_EQ(level.goals, c.wantGoals);
         EXPECT_EQ(level.board, c.wantBoard);
     }
+}
+
+TEST_F(ToyItemsTest, AfterItsDrawTheGeneratorIsReseededFromTheDeviceClocksSeconds) {
+    InstallCatalogue();
+    Engine::DeviceClock::SetFakeTimeZone("UTC");
+    // 2024-05-17 10:00:37 UTC.
+    Engine::DeviceClock::SetFakeNow(std::chrono::system_clock::time_point(std::chrono::seconds(1715940037)));
+    LevelData level;
+    level.goals = {{"!g", 3}};
+    level.randomSeed = 9;
+    LevelData::InitRandomIds(7, level);
+    const float drawn = Engine::Random::value();
+    Engine::Random::InitState(37);
+    EXPECT_EQ(drawn, Engine::Random::value());
 }
 
 TEST_F(ToyItemsTest, RandomIdsAreSeededByFileUpToTheLastFiniteLevelThenByNumber) {

@@ -2,6 +2,8 @@
 // bundle whose levels 1 to 3 are normal, hard and extreme and a fresh player record.
 #pragma once
 #include <filesystem>
+#include <functional>
+#include <optional>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -12,6 +14,7 @@
 #include "engine/Files.h"
 #include "engine/GameObject.h"
 #include "levels/BundleManager.h"
+#include "levels/LevelAdjustmentLogic.h"
 #include "levels/LevelCodec.h"
 #include "levels/LevelReader.h"
 #include "play/ctrl/GameCtrl.h"
@@ -26,6 +29,25 @@
 #include "ui/UIScreens.h"
 
 namespace LevelFlowTest {
+
+/// The level controller's world for the tests that start levels of their own: the screen manager
+/// with the real templates and a home placeholder, and levels up to 100 read from a source.
+struct ControllerWorld {
+    static void OpenScreens() {
+        Orvane::UI::UIManager::CreateRoot();
+        UIScreens::Register();
+        PlayScreens::Register();
+        ScreenTemplate::RegisterPlaceholder(UIName::MainUI);
+    }
+    static void UseLevels(std::function<std::optional<LevelData>(int)> source) {
+        GameConfig::LevelAdjustment::MaxLevel = 100;
+        LevelAdjustmentLogic::LevelSource = std::move(source);
+    }
+    static void Close() {
+        LevelAdjustmentLogic::LevelSource = nullptr;
+        GameConfig::LevelAdjustment::MaxLevel = 0;
+    }
+};
 
 class LevelFlowFixture : public TestSupport::UITest {
 protected:

@@ -162,11 +162,11 @@ TEST_F(GameConfigTest, OnlyCachedOrRemoteAnswersCount) {
     }
 }
 
-TEST_F(GameConfigTest, APresentKeyWithAnUnreadableValueGivesTheTypedFallback) {
+TEST_F(GameConfigTest, APresentKeyWithAnUnreadableValueGivesTheDefault) {
     service->SetValues({{"EnergyMax", "many"}, {"HasPiggyBank", 3}, {"CoinGetMultiplier", "1.5"}, {"ShuffleCash", 80.9}});
     Fetch();
-    EXPECT_EQ(GameConfig::EnergyMax(), 0);
-    EXPECT_FALSE(GameConfig::HasPiggyBank());
+    EXPECT_EQ(GameConfig::EnergyMax(), 8);
+    EXPECT_TRUE(GameConfig::HasPiggyBank());
     EXPECT_FLOAT_EQ(GameConfig::CoinGetMultiplier(), 1.5f);
     EXPECT_EQ(GameConfig::ShuffleCash(), 80);
 }
@@ -187,6 +187,47 @@ TEST_F(GameConfigTest, FirstUseCopiesKeepTheValueOfTheirFirstRead) {
     EXPECT_EQ(GameConfig::GoldenPass::LifeMax(), 12);
     EXPECT_EQ(GameConfig::CrossPromotion::MainBlockStartLevel(), 30);
     EXPECT_EQ(GameConfig::RankActivity::Strategy(), 3);
+}
+
+TEST_F(GameConfigTest, HostileRemoteValuesGiveTheirDefaultsAndNameTheirKey) {
+    struct Case {
+        const char* key;
+        nlohmann::json value;
+        Value (*read)();
+        Value expected;
+    } cases[] = {
+        {"TimeoutFirstCash", -500, [] { return V(GameConfig::TimeoutFirstCash()); }, 100},
+        {"TripleHintCash", -500, [] { return V(GameConfig::TripleHintCash()); }, 290},
+        {"ShuffleCash", 1e30, [] { return V(GameConfig::ShuffleCash()); }, 70},
+        {"HintCash", "lots", [] { return V(GameConfig::HintCash()); }, 100},
+        {"EnergyMax", 0, [] { return V(GameConfig::EnergyMax()); }, 8},
+        {"EnergyMax", 200000000, [] { return V(GameConfig::EnergyMax()); }, 8},
+        {"CoinGetMultiplier", "nan", [] { return V(GameConfig::CoinGetMultiplier()); }, 1.0f},
+        {"CoinGetMultiplier", 1e30, [] { return V(GameConfig::CoinGetMultiplier()); }, 1.0f},
+        {"ItemScaleMultiplier", "inf", [] { return V(GameConfig::ItemScaleMultiplier()); }, 1.05f},
+        {"GoldenPassKeepTime", 1e12, [] { return V(GameConfig::GoldenPass::ActivityKeepSeconds()); }, 604800},
+        {"InterstitialInterval", 1e30, [] { return V(GameConfig::Ad::Interstitial::Interval()); }, 90000},
+        {"LevelAddTimeFixedTime", -1, [] { return V(GameConfig::LevelAddTime::FixedTime()); }, 60000},
+        {"PKEntryFee", -60, [] { return V(GameConfig::PK::EntryFee()); }, 60},
+        {"IsPriceCheap", "maybe", [] { return V(GameConfig::IsPriceCheap()); }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.key) + " = " + c.value.dump());
+        Engine::Singletons::ResetAll();
+        service = TestSupport::InstallRemoteConfig();
+        service->SetValues({{c.key, c.value}});
+        Fetch();
+        log.Clear();
+        EXPECT_EQ(c.read(), c.expected);
+        EXPECT_EQ(c.read(), c.expected);
+        EXPECT_EQ(log.Count(std::string("RemoteConfigParam ") + c.key + ":"), 1u) << "one line per key and value";
+    }
+    // The refill's price and the pass's cap stay in range with the hostile maximum.
+    Engine::Singletons::ResetAll();
+    service = TestSupport::InstallRemoteConfig();
+    service->SetValues({{"EnergyMax", 200000000}});
+    Fetch();
+    EXPECT_EQ(GameConfig::GoldenPass::LifeMax(), 10);
 }
 
 } // namespace

@@ -496,6 +496,11 @@ std::vector<AtlasSpec> Atlases(const std::vector<std::string>& boosterIcons) {
     // The in-level bars: the top bar dark behind its white countdown, the card backs of the goals,
     // the pause button, a locked booster, the price tag, and the see-through ice of a freeze.
     ui.sprites.push_back({"top_bar", 540, 120, Shape::Rect, 0x283593, ""});
+    // The loading screen's picture: the game's name on a deep blue field, with a star under it.
+    SpriteSpec loading{"loading_bg", 270, 480, Shape::Rect, 0x283593, "TESSALY"};
+    loading.emblem = Shape::Star;
+    loading.emblemColor = 0xFFD54F;
+    ui.sprites.push_back(loading);
     ui.sprites.push_back({"card_back", 120, 120, Shape::Round, 0x00897B, "?"});
     ui.sprites.push_back({"button_pause", 120, 120, Shape::Round, 0x1E88E5, "II"});
     ui.sprites.push_back({"price_tag", 150, 50, Shape::Bar, 0x37474F, ""});

@@ -6,6 +6,7 @@
 #include <set>
 
 #include "data/records/LevelData.h"
+#include "data/tables/GuideTable.h"
 #include "engine/Files.h"
 #include "core/storage/SecurityUtil.h"
 #include "levels/BundleManager.h"
@@ -74,8 +75,27 @@ fs::path LevelCompiler::BundleFolder(const fs::path& outDir) {
     return outDir / LevelReader::basePath / "levels" / LevelReader::BundleRoot;
 }
 
+std::string LevelCompiler::CheckSelectToyLevel(const LevelData& level) {
+    std::set<std::string> goals;
+    for (const auto& goal : level.goals) {
+        if (goal.IsRandom()) return "goal \"" + goal.id + "\" is drawn at random: the guide's marker needs a goal kind known here";
+        goals.insert(goal.id);
+    }
+    auto check = [&](const std::vector<LevelItem>& board, const char* what) -> std::string {
+        for (const auto& entry : board)
+            if (!goals.count(entry.id))
+                return std::string(what) + " entry \"" + entry.id +
+                       "\" is of no goal kind: the select-toy guide's marker may point at it (it marks a toy of the "
+                       "first board toy's kind, and the board is shuffled)";
+        return "";
+    };
+    if (auto why = check(level.board, "board"); !why.empty()) return why;
+    if (level.normalBoard) return check(*level.normalBoard, "normalBoard");
+    return "";
+}
+
 bool LevelCompiler::Compile(const fs::path& sourceDir, const fs::path& itemsFile, const fs::path& outDir,
-                            const std::string& levelKey, std::ostream& diagnostics) {
+                            const std::string& levelKey, std::ostream& diagnostics, const fs::path& guideTable) {
     Diagnostics d{diagnostics};
     std::error_code ec;
     const fs::path bundle = BundleFolder(outDir);
@@ -104,6 +124,22 @@ bool LevelCompiler::Compile(const fs::path& sourceDir, const fs::path& itemsFile
     } catch (const std::exception& e) {
         d.fail(configFile, e.what());
         return false;
+    }
+
+    // The levels on which the select-toy guide starts, from the tutorial table's source.
+    std::set<int> selectToyLevels;
+    if (!guideTable.empty()) {
+        try {
+            auto text = Engine::Files::ReadText(guideTable);
+            if (!text) throw std::runtime_error("cannot be read");
+            GuideTable table;
+            table.ParseText(*text);
+            for (const auto& row : table.GetAllElement())
+                if (row->Type == static_cast<int>(GuideType::SelectToy) && row->LevelId > 0) selectToyLevels.insert(row->LevelId);
+        } catch (const std::exception& e) {
+            d.fail(guideTable, e.what());
+            return false;
+        }
     }
 
     static const std::regex levelName(R"(Level(\d{4,})\.json)");
@@ -141,6 +177,11 @@ bool LevelCompiler::Compile(const fs::path& sourceDir, const fs::path& itemsFile
                     d.fail(file, why);
                     continue;
                 }
+                if (group == LevelReader::NewLevelKey && selectToyLevels.count(number))
+                    if (auto why = CheckSelectToyLevel(json.get<LevelData>()); !why.empty()) {
+                        d.fail(file, why);
+                        continue;
+                    }
                 if (WriteEncoded(d, file, bundle / group / LevelReader::LevelFileName(number), json.dump(), levelKey))
                     numbers.insert(number);
             } catch (const std::exception& e) {

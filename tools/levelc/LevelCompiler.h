@@ -4,14 +4,23 @@
 #include <ostream>
 #include <string>
 
+class LevelData;
+
 class LevelCompiler {
 public:
     /// Reads `sourceDir` (levelConfig.json, <group>/LevelNNNN.json, <group>/loopLevel.json) and the
     /// catalogue `itemsFile`; writes the encoded set below `outDir`/levelData/levels/Assets/
     /// AssetsEncryptLevels and the catalogue as `outDir`/Json/Items.json. Each problem goes to
     /// `diagnostics` as "file: error: reason"; on any, nothing of the level set is left and false is returned.
+    /// With `guideTable` (the tutorial table's TSV source), each NewLevel level on which the select-toy
+    /// guide starts must hold toys of its goal kinds only: its marker points at a toy of the first
+    /// board toy's kind, and the board is shuffled.
     static bool Compile(const std::filesystem::path& sourceDir, const std::filesystem::path& itemsFile,
-                        const std::filesystem::path& outDir, const std::string& levelKey, std::ostream& diagnostics);
+                        const std::filesystem::path& outDir, const std::string& levelKey, std::ostream& diagnostics,
+                        const std::filesystem::path& guideTable = {});
+
+    /// Why a select-toy guide level could send the player after a toy of no goal kind, or "".
+    static std::string CheckSelectToyLevel(const LevelData& level);
 
     /// Makes `versionDir` (encoded level files at the paths the game looks them up by, such as
     /// NewLevel/Level0001.txt) a level-data set for the server: writes its "fileList.json" (each

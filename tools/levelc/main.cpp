@@ -1,5 +1,6 @@
 // tessaly_levelc: compiles the level sources and the toy catalogue for a build, or decodes a level file.
-//   tessaly_levelc --source DIR --items FILE --out DIR --settings DIR
+//   tessaly_levelc --source DIR --items FILE --out DIR --settings DIR [--guide FILE]
+//                  (--guide: the tutorial table's TSV, to check the select-toy guide's levels)
 //   tessaly_levelc --decode FILE --settings DIR     (prints the JSON of an encoded level-data file)
 //   tessaly_levelc --encode FILE --settings DIR     (prints the encoded form of a JSON file)
 //   tessaly_levelc --publish DIR --settings DIR     (writes fileList.json and md5value of a server set)
@@ -24,12 +25,13 @@ int main(int argc, char** argv) {
         args[argv[i] + 2] = argv[i + 1];
     }
     auto has = [&](const char* name) { return args.count(name) != 0; };
-    const bool compile = has("source") && has("items") && has("out") && has("settings") && args.size() == 4;
+    const bool compile = has("source") && has("items") && has("out") && has("settings") &&
+                         args.size() == (has("guide") ? 5u : 4u);
     const bool decode = has("decode") && has("settings") && args.size() == 2;
     const bool encode = has("encode") && has("settings") && args.size() == 2;
     const bool publish = has("publish") && has("settings") && args.size() == 2;
     if ((!compile && !decode && !encode && !publish) || argc % 2 == 0) {
-        std::cerr << "usage: tessaly_levelc --source DIR --items FILE --out DIR --settings DIR\n"
+        std::cerr << "usage: tessaly_levelc --source DIR --items FILE --out DIR --settings DIR [--guide FILE]\n"
                      "       tessaly_levelc --decode FILE --settings DIR\n"
                      "       tessaly_levelc --encode FILE --settings DIR\n"
                      "       tessaly_levelc --publish DIR --settings DIR\n";
@@ -43,7 +45,8 @@ int main(int argc, char** argv) {
             return 1;
         }
         const std::string key = Engine::Settings::Text("Keys/Level");
-        if (compile) return LevelCompiler::Compile(args["source"], args["items"], args["out"], key, std::cerr) ? 0 : 1;
+        if (compile) return LevelCompiler::Compile(args["source"], args["items"], args["out"], key, std::cerr,
+                                                  has("guide") ? args["guide"] : std::string()) ? 0 : 1;
         if (publish) return LevelCompiler::Publish(args["publish"], key, std::cerr) ? 0 : 1;
         const std::string file = decode ? args["decode"] : args["encode"];
         auto text = Engine::Files::ReadText(file);

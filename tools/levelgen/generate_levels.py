@@ -157,9 +157,13 @@ def tutorial(level, duration, goals, board, seed):
     }
 
 
-# Levels the tutorial table names, tuned by hand: few kinds, room to follow the guide.
+# Levels the tutorial table names, tuned by hand: few kinds, room to follow the guide. The content
+# compiler refuses a select-toy guide level with a toy of any kind but a goal's.
 TUTORIAL_LEVELS = {
-    1: tutorial(1, 120, [("duck", 3)], [("ball", 6), ("car", 3)], 101),             # select toys
+    # The select-toy guide marks a toy of the first board toy's kind, and the spawn order is
+    # shuffled: only goal toys on the board make following the marker collect the goal. The guide
+    # leads through three; the player matches the other three alone.
+    1: tutorial(1, 120, [("duck", 6)], [], 101),                                    # select toys
     2: tutorial(2, 120, [("star", 6)], [("heart", 9), ("apple", 9), ("duck", 6)], 202),  # goal cards
     3: tutorial(3, 120, [("boat", 6)], [("kite", 9), ("bear", 9), ("ball", 9)], 303),    # hint
     5: tutorial(5, 120, [("heart", 6), ("car", 3)], [("duck", 9), ("apple", 12), ("star", 9)], 505),  # undo

@@ -2,9 +2,16 @@
 #include "core/storage/StorageHelp.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <csignal>
+#include <cstdio>
 #include <filesystem>
+#include <map>
 #include <set>
 #include <stdexcept>
+
+#include <sys/types.h>
 
 #include "core/storage/SecurityUtil.h"
 #include "engine/Application.h"
@@ -44,11 +51,63 @@ std::string RescuePath(const std::string& path, const std::string& content) {
     }
 }
 
+// The state of each record as last loaded or written, by name: what a failed batch puts back.
+std::map<std::string, std::string> g_committed;
+// The data folder whose leftovers were last dealt with.
+std::optional<std::filesystem::path> g_recovered;
+
 // Forgotten on every reset, so that each test (and a restart) starts from the setting again.
 void RegisterStorageKeyReset() {
-    static bool registered = (Engine::Singletons::Register([] { g_storageKey.reset(); }), true);
+    static bool registered = (Engine::Singletons::Register([] {
+                                  g_storageKey.reset();
+                                  g_committed.clear();
+                                  g_recovered.reset();
+                              }),
+                              true);
     (void)registered;
 }
+
+std::string PlainText(const Orvane::Data::Storage& data) {
+    // A text member with broken UTF-8 must not block every later save of the record.
+    return data.GetJObject().dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+}
+
+void BeforeWrite(const std::filesystem::path& file) {
+    if (Orvane::Data::StorageHelp::BeforeWriteForTests)
+        Orvane::Data::StorageHelp::BeforeWriteForTests(file.filename().string());
+}
+
+bool Rename(const std::filesystem::path& from, const std::filesystem::path& to, std::string& error) {
+    BeforeWrite(to);
+    if (::rename(from.c_str(), to.c_str()) == 0) return true;
+    error = "rename " + from.string() + ": " + std::strerror(errno);
+    return false;
+}
+
+void Remove(const std::filesystem::path& file) {
+    BeforeWrite(file);
+    ::unlink(file.c_str());
+}
+
+// "<name>.dat.<pid>.tmp" or "Records.commit.<pid>.tmp": the process that wrote it, else 0.
+pid_t TempOwner(const std::string& file) {
+    if (!file.ends_with(".tmp")) return 0;
+    std::string stem = file.substr(0, file.size() - 4);
+    size_t dot = stem.rfind('.');
+    if (dot == std::string::npos) return 0;
+    std::string base = stem.substr(0, dot), digits = stem.substr(dot + 1);
+    if (digits.empty() || digits.size() > 9 || digits.find_first_not_of("0123456789") != std::string::npos) return 0;
+    if (!base.ends_with(".dat") && base != Orvane::Data::StorageHelp::CommitFileName) return 0;
+    return static_cast<pid_t>(std::stol(digits));
+}
+
+bool ProcessGone(pid_t pid) { return pid != ::getpid() && ::kill(pid, 0) != 0 && errno == ESRCH; }
+
+// The damage of a record file, in the player's words, for the report.
+class RecordDamage : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
 
 } // namespace
 
@@ -72,82 +131,292 @@ std::string StorageHelp::GetDataFilePath(const Storage& data) {
 
 void StorageHelp::Save(Storage& data) {
     if (batchDepth_ > 0) {
-        if (std::find(batched_.begin(), batched_.end(), &data) == batched_.end()) batched_.push_back(&data);
+        auto held = std::find_if(batched_.begin(), batched_.end(), [&](const Held& h) { return h.data == &data; });
+        if (held != batched_.end()) return;
+        std::string before;
+        try {
+            auto known = g_committed.find(data.GetName());
+            before = known != g_committed.end() ? known->second : data.DefaultMembers().dump();
+        } catch (...) {
+            before.clear();
+        }
+        batched_.push_back({&data, std::move(before)});
         return;
     }
-    WriteNow(data);
+    WriteTogether({&data});
 }
 
-StorageHelp::SaveBatch::SaveBatch() { ++batchDepth_; }
+void StorageHelp::Touch(Storage& data) {
+    if (batchDepth_ == 0) return;
+    auto held = std::find_if(batched_.begin(), batched_.end(), [&](const Held& h) { return h.data == &data; });
+    if (held == batched_.end()) batched_.push_back({&data, PlainText(data)});
+}
+
+StorageHelp::SaveBatch::SaveBatch() : uncaught_(std::uncaught_exceptions()) { ++batchDepth_; }
 
 StorageHelp::SaveBatch::~SaveBatch() {
-    if (--batchDepth_ > 0) return;
-    std::vector<Storage*> held;
+    --batchDepth_;
+    if (std::uncaught_exceptions() > uncaught_) {
+        // Left by an exception: the action did not happen, in memory nor on disk.
+        size_t count = batched_.size();
+        PutBack();
+        // Told once, by the innermost batch the exception leaves.
+        if (count > 0)
+            Engine::Debug::LogError("DataMng batch left by an exception: " + std::to_string(count) +
+                                " record(s) put back, nothing written");
+        return;
+    }
+    if (batchDepth_ > 0) return;
+    std::vector<Held> held;
     held.swap(batched_);
-    for (Storage* data : held) WriteNow(*data);
+    std::vector<Storage*> records;
+    for (const Held& h : held) records.push_back(h.data);
+    WriteTogether(records);
 }
 
-void StorageHelp::WriteNow(Storage& data) {
-    std::string name;
-    try {
-        name = data.GetName();
-        std::string path = GetDataFilePath(data);
-        // A text member with broken UTF-8 must not block every later save of the record.
-        std::string text = data.GetJObject().dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
-        std::string cipherText = SecurityUtil::Encrypt(text, StorageKey());
-        std::string error;
-        if (!Engine::Files::WriteAtomic(path, cipherText, &error)) throw std::runtime_error(error);
-        FailingSaves().erase(name);
-        data.AfterSave();
-    } catch (const std::exception& e) {
-        SaveFailed(name, e.what());
-    } catch (...) {
-        SaveFailed(name, "unknown error");
+void StorageHelp::PutBack() noexcept {
+    std::vector<Held> held;
+    held.swap(batched_);
+    for (auto it = held.rbegin(); it != held.rend(); ++it) {
+        try {
+            if (it->before.empty()) continue;
+            LoadingScope quiet(it->data->GetName());
+            it->data->ReadMembers(nlohmann::ordered_json::parse(it->before));
+        } catch (...) {
+            // A record that cannot be put back keeps its state; its file is unchanged.
+        }
     }
 }
 
-std::optional<nlohmann::ordered_json> StorageHelp::ReadRecordFile(Storage& current, std::optional<std::string>& found) {
+void StorageHelp::WriteTogether(const std::vector<Storage*>& all) {
+    if (all.empty()) return;
+    // Two objects of one record name share a file: the one the batch met last is written.
+    std::vector<Storage*> records;
+    for (auto it = all.rbegin(); it != all.rend(); ++it) {
+        bool later = std::any_of(records.begin(), records.end(), [&](Storage* r) {
+            try {
+                return r->GetName() == (*it)->GetName();
+            } catch (...) {
+                return false;
+            }
+        });
+        if (!later) records.insert(records.begin(), *it);
+    }
+    EnsureRecovered();
+    struct Pending {
+        Storage* data;
+        std::string name;
+        std::filesystem::path path, tmp;
+        std::string plain;
+    };
+    std::vector<Pending> pending;
+    auto dropTemps = [&] {
+        for (const Pending& p : pending) ::unlink(p.tmp.c_str());
+    };
+    // Every file is written whole and synced before any record file is replaced.
+    for (Storage* data : records) {
+        Pending p{data, {}, {}, {}, {}};
+        try {
+            p.name = data->GetName();
+            p.path = GetDataFilePath(*data);
+            p.tmp = Engine::Files::TempPath(p.path);
+            p.plain = PlainText(*data);
+            std::string cipherText = SecurityUtil::Encrypt(p.plain, StorageKey());
+            std::error_code ec;
+            std::filesystem::create_directories(p.path.parent_path(), ec);
+            BeforeWrite(p.tmp);
+            std::string error;
+            if (!Engine::Files::WriteSynced(p.tmp, cipherText, &error)) throw std::runtime_error(error);
+        } catch (const std::exception& e) {
+            dropTemps();
+            SaveFailed(p.name, e.what());
+            for (Storage* other : records)
+                if (other != data) SaveFailed(other->GetName(), "not saved, as " + p.name + " could not be");
+            return;
+        }
+        pending.push_back(std::move(p));
+    }
+    const std::filesystem::path folder = pending.front().path.parent_path();
+    const std::filesystem::path commit = folder / CommitFileName;
+    std::string error;
+    if (pending.size() > 1) {
+        // From here on the batch is on disk: a start that finds the commit file finishes it.
+        nlohmann::ordered_json renames = nlohmann::ordered_json::array();
+        for (const Pending& p : pending)
+            renames.push_back({{"From", p.tmp.filename().string()}, {"To", p.path.filename().string()}});
+        nlohmann::ordered_json document = {{"Renames", renames}};
+        std::filesystem::path commitTmp = Engine::Files::TempPath(commit);
+        BeforeWrite(commitTmp);
+        bool committed = Engine::Files::WriteSynced(commitTmp, document.dump(), &error) &&
+                         Rename(commitTmp, commit, error) && Engine::Files::SyncFolder(folder, &error);
+        if (!committed) {
+            ::unlink(commitTmp.c_str());
+            ::unlink(commit.c_str());
+            dropTemps();
+            for (const Pending& p : pending) SaveFailed(p.name, error);
+            return;
+        }
+    }
+    std::vector<Pending*> written;
+    for (Pending& p : pending) {
+        if (Rename(p.tmp, p.path, error)) written.push_back(&p);
+        else {
+            ::unlink(p.tmp.c_str());
+            SaveFailed(p.name, error);
+        }
+    }
+    if (!Engine::Files::SyncFolder(folder, &error)) Engine::Debug::LogError("DataMng Save Fail: " + error);
+    if (pending.size() > 1) Remove(commit);
+    for (Pending* p : written) {
+        g_committed[p->name] = std::move(p->plain);
+        FailingSaves().erase(p->name);
+    }
+    for (Pending* p : written) {
+        try {
+            p->data->AfterSave();
+        } catch (const std::exception& e) {
+            Engine::Debug::LogError("DataMng AfterSave of " + p->name + ": " + e.what());
+        }
+    }
+}
+
+void StorageHelp::Loaded(const Storage& data) {
+    try {
+        g_committed[data.GetName()] = PlainText(data);
+    } catch (...) {
+    }
+}
+
+void StorageHelp::EnsureRecovered() {
+    RegisterStorageKeyReset();
+    if (g_recovered && *g_recovered == Engine::Application::persistentDataPath()) return;
+    Recover();
+}
+
+void StorageHelp::Recover() {
+    RegisterStorageKeyReset();
+    const std::filesystem::path folder = Engine::Application::persistentDataPath();
+    g_recovered = folder;
+    std::error_code ec;
+    if (!std::filesystem::is_directory(folder, ec)) return;
+    const std::filesystem::path commit = folder / CommitFileName;
+    if (std::filesystem::symlink_status(commit, ec).type() != std::filesystem::file_type::not_found) {
+        // Written whole before any rename, so a commit file that does not read was never one of ours.
+        std::string error;
+        auto text = Engine::Files::ReadRegularFile(commit, &error);
+        int finished = 0;
+        try {
+            if (!text) throw std::runtime_error(error);
+            if (text->size() > 65536) throw std::runtime_error("it is too large");
+            auto document = nlohmann::ordered_json::parse(*text);
+            for (const auto& entry : document.at("Renames")) {
+                std::string from = entry.at("From").get<std::string>(), to = entry.at("To").get<std::string>();
+                if (!IsPlainFileName(from) || !IsPlainFileName(to) || !to.ends_with(".dat") ||
+                    from.rfind(to + ".", 0) != 0 || TempOwner(from) == 0)
+                    throw std::runtime_error("it names \"" + from + "\" and \"" + to + "\"");
+                if (std::filesystem::symlink_status(folder / from, ec).type() != std::filesystem::file_type::regular)
+                    continue; // renamed before the stop
+                if (!Rename(folder / from, folder / to, error)) throw std::runtime_error(error);
+                ++finished;
+            }
+            Engine::Files::SyncFolder(folder);
+            Engine::Debug::LogWarning("DataMng finished the batch a stopped game left: " + std::to_string(finished) +
+                                      " file(s) replaced");
+        } catch (const std::exception& e) {
+            Engine::Debug::ReportError("the commit file " + commit.string() + " could not be finished (" + e.what() +
+                                       "); it is removed and the records stay as they are");
+        }
+        Remove(commit);
+    }
+    // Temporary files of stopped processes; a live one (a tool sharing the folder) keeps its own.
+    for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
+        std::string file = entry.path().filename().string();
+        pid_t owner = TempOwner(file);
+        if (owner != 0 && ProcessGone(owner)) Remove(entry.path());
+    }
+}
+
+std::optional<nlohmann::ordered_json> StorageHelp::ReadRecordFile(Storage& current, Found& found) {
+    EnsureRecovered();
     std::string path = GetDataFilePath(current);
     std::error_code ec;
     auto status = std::filesystem::symlink_status(path, ec);
     if (ec || status.type() == std::filesystem::file_type::not_found) return std::nullopt;
     current.BeforeLoad();
+    if (status.type() == std::filesystem::file_type::regular) {
+        auto size = std::filesystem::file_size(path, ec);
+        if (!ec && size > MaxRecordFileBytes) {
+            found.oversized = true;
+            found.problem = "is " + std::to_string(size / (1024 * 1024)) + " MB, far larger than any record";
+            throw RecordDamage("the file is larger than " + std::to_string(MaxRecordFileBytes) + " bytes");
+        }
+    }
     std::string error;
-    found = Engine::Files::ReadRegularFile(path, &error);
-    if (!found) throw std::runtime_error(error);
-    std::string plain = SecurityUtil::Decrypt(TrimmedAscii(*found), StorageKey());
-    nlohmann::ordered_json json = nlohmann::ordered_json::parse(plain);
-    if (!json.is_object()) throw std::runtime_error("The record's JSON is not an object");
+    found.bytes = Engine::Files::ReadRegularFile(path, &error);
+    if (!found.bytes) throw std::runtime_error(error);
+    std::string plain;
+    try {
+        plain = SecurityUtil::Decrypt(TrimmedAscii(*found.bytes), StorageKey());
+    } catch (const std::exception& e) {
+        found.problem = "could not be deciphered (damaged, or written with another storage key)";
+        throw RecordDamage(std::string("decipher: ") + e.what());
+    }
+    nlohmann::ordered_json json;
+    try {
+        json = nlohmann::ordered_json::parse(plain);
+    } catch (const std::exception& e) {
+        found.problem = "is not valid JSON";
+        throw RecordDamage(e.what());
+    }
+    if (!json.is_object()) {
+        found.problem = "does not hold a JSON object";
+        throw RecordDamage("The record's JSON is not an object");
+    }
     return json;
 }
 
-void StorageHelp::LoadFailed(const std::string& message, const Storage& current, std::optional<std::string> found,
+bool StorageHelp::LoadFailed(const std::string& message, const Storage& current, Found found,
                              bool fileFailed) noexcept {
     try {
         std::string name = current.GetName();
         Engine::Debug::LogError("DataMng Load Fail: " + message + ",FileName:" + name);
-        if (!fileFailed || !IsPlainFileName(name)) return;
+        if (!fileFailed || !IsPlainFileName(name)) return false;
         std::string path = GetDataFilePath(current);
-        if (!found) {
+        const std::string what = "saved record " + name + " could not be read: the file " + path + " ";
+        if (!found.bytes && !found.oversized) {
             // Nothing readable stands there (a directory, a FIFO): nothing to keep, nothing overwritten.
-            Engine::Debug::ReportError("saved record " + name + " could not be read (" + message +
-                                       "); it starts from its defaults");
-            return;
+            Engine::Debug::ReportError(what + "could not be read (" + message + "); the record starts from its defaults");
+            return false;
         }
-        // The next save replaces the file; keep it as it was found so it can still be rescued.
-        std::string kept = RescuePath(path, *found);
+        std::string problem = found.problem.empty() ? "could not be read (" + message + ")" : found.problem;
         std::string error;
-        if (Engine::Files::WriteAtomic(kept, *found, &error)) {
-            Engine::Debug::LogWarning("DataMng kept the unreadable file as " + kept);
-            Engine::Debug::ReportError("saved record " + name + " could not be read (" + message +
-                                       "); the file is kept as " + kept + " and the record starts from its defaults");
+        std::string kept;
+        bool keptOk = false;
+        if (found.oversized) {
+            // Moved, not copied: a huge file costs no read and no second copy.
+            kept = path + ".bad";
+            for (int n = 2; std::filesystem::exists(std::filesystem::symlink_status(kept)); ++n)
+                kept = path + ".bad." + std::to_string(n);
+            keptOk = ::rename(path.c_str(), kept.c_str()) == 0;
+            if (!keptOk) error = std::strerror(errno);
         } else {
-            Engine::Debug::LogError("DataMng could not keep the unreadable file " + path + ": " + error);
-            Engine::Debug::ReportError("saved record " + name + " could not be read (" + message +
-                                       ") nor kept as " + kept + " (" + error + "); it starts from its defaults");
+            // The next save replaces the file; keep it as it was found so it can still be rescued.
+            kept = RescuePath(path, *found.bytes);
+            keptOk = Engine::Files::WriteAtomic(kept, *found.bytes, &error);
         }
+        if (keptOk) {
+            Engine::Debug::LogWarning("DataMng kept the unreadable file as " + kept);
+            Engine::Debug::ReportError(what + problem + "; the file is kept as " + kept +
+                                       " and the record starts from its defaults");
+            return true;
+        }
+        Engine::Debug::LogError("DataMng could not keep the unreadable file " + path + ": " + error);
+        Engine::Debug::ReportError(what + problem + ", and it could not be kept as " + kept + " (" + error +
+                                   "); the record starts from its defaults");
+        return false;
     } catch (...) {
         // Reporting a failed load must not fail the caller.
+        return false;
     }
 }
 

@@ -2,12 +2,20 @@
 //
 // A record file is <data folder>/<GetName()>.dat and holds one line of Base64 text: the record's
 // compact JSON (see core/storage/Storage.h) enciphered by SecurityUtil::Encrypt with StorageKey(). A save
-// replaces the file atomically, so a crash mid-save leaves the previous record. Loading never writes
-// the record file. A file that fails to load is copied, byte for byte as it was found, to
-// <name>.dat.bad (<name>.dat.bad.2 and on when an earlier, different copy holds that name) before
-// the next save replaces it; something other than a regular file at the
-// path (a directory, a FIFO) is refused without blocking. Both, and a failed save, are reported
-// to the player through Debug::ReportError.
+// replaces the file atomically, so a crash mid-save leaves the previous record; a batch replaces all
+// its files or none (a commit file, below). Loading never writes the record file, except that a
+// file that fails to load is kept, byte for byte as it was found, as <name>.dat.bad
+// (<name>.dat.bad.2 and on when an earlier, different copy holds that name) and the record is then
+// saved from its defaults at once, so that the damage is reported once. A file above
+// MaxRecordFileBytes is moved aside as that copy without being read; something other than a
+// regular file at the path (a directory, a FIFO) is refused without blocking. Both, and a failed
+// save, are reported to the player through Debug::ReportError.
+//
+// A batch of several records writes each to its temporary file (Engine::Files::TempPath) and
+// syncs it, then writes the commit file Records.commit naming them, renames them, syncs the folder
+// and removes the commit file. The first load or save in a data folder first finishes a batch
+// whose commit file is there (its temporary files are whole) or removes the temporary files a
+// stopped game left.
 //
 //     auto player = std::make_unique<PlayerData>();   // defaults
 //     StorageHelp::Load(player);                      // now the saved copy, when there is one
@@ -15,7 +23,9 @@
 //     player->Save();
 #pragma once
 #include <concepts>
+#include <cstdint>
 #include <exception>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <set>
@@ -45,16 +55,39 @@ public:
     static void Save(Storage& data);
 
     /// While one is alive, saves are held and each record saved meanwhile is written once when the
-    /// outermost one ends, one file after another with nothing in between: the changes of one
-    /// action (a won level) reach the disk together, never a part of them. No record saved inside
-    /// may be destroyed or replaced before the batch ends.
+    /// outermost one ends, all of them or none (see the top of this file): the changes of one
+    /// action (a won level, a purchase) reach the disk together, never a part of them. When an
+    /// exception leaves a batch, every record it touched is put back as it was before the
+    /// outermost batch began and nothing is written. No record saved inside may be destroyed or
+    /// replaced before the batch ends.
     class SaveBatch {
     public:
         SaveBatch();
         ~SaveBatch();
         SaveBatch(const SaveBatch&) = delete;
         SaveBatch& operator=(const SaveBatch&) = delete;
+
+    private:
+        int uncaught_;
     };
+
+    /// Tells the running batch (if any) that `data` is about to change, so that an exception can
+    /// put back exactly this state. A record saved in a batch without it is put back as last
+    /// loaded or written.
+    static void Touch(Storage& data);
+
+    /// A record file above this size is no record: it is moved aside unread.
+    static constexpr std::uintmax_t MaxRecordFileBytes = 4 * 1024 * 1024;
+    /// The commit file of a batch in the data folder.
+    static constexpr const char* CommitFileName = "Records.commit";
+
+    /// Finishes the batch a stopped game left in the data folder, or removes its stray temporary
+    /// files. The first load or save in a folder runs it; a start may call it earlier.
+    static void Recover();
+
+    /// Test hook: runs before every step that changes the data folder (writing a temporary or
+    /// commit file, a rename, a removal), with the name of the file it changes.
+    static inline std::function<void(const std::string& file)> BeforeWriteForTests;
 
     /// Loads the record saved under the name of the record `data` holds (a new default record
     /// when `data` is empty). With a readable file, runs BeforeLoad on the held record, replaces
@@ -90,35 +123,64 @@ private:
         if (!data) data = make();
         LoadingScope loading(data->GetName());
         // The file as found, kept byte for byte when it cannot be read into a record.
-        std::optional<std::string> found;
+        Found found;
         bool replaced = false;
+        bool rescued = false;
         try {
             std::optional<nlohmann::ordered_json> json = ReadRecordFile(*data, found);
             if (!json) return;
             // Read into a fresh record and swapped in only when every member fits: whole or not at all.
             auto loaded = make();
-            loaded->ReadMembers(*json);
+            try {
+                loaded->ReadMembers(*json);
+            } catch (const std::exception& e) {
+                found.problem = std::string("does not fit the record (") + e.what() + ")";
+                throw;
+            }
             data = std::move(loaded);
             replaced = true;
+            Loaded(*data);
             data->AfterLoad();
         } catch (const std::exception& e) {
-            LoadFailed(e.what(), *data, replaced ? std::nullopt : std::move(found), !replaced);
+            rescued = LoadFailed(e.what(), *data, std::move(found), !replaced);
         } catch (...) {
-            LoadFailed("unknown error", *data, replaced ? std::nullopt : std::move(found), !replaced);
+            rescued = LoadFailed("unknown error", *data, std::move(found), !replaced);
         }
+        // Saved from its defaults at once, so that the next start does not meet the damage again.
+        if (rescued) Save(*data);
     }
+
+    /// What a load found at the record's path.
+    struct Found {
+        /// The file's bytes once read.
+        std::optional<std::string> bytes;
+        /// The file was above MaxRecordFileBytes and not read.
+        bool oversized = false;
+        /// What is wrong with it, in the player's words ("is not valid JSON").
+        std::string problem;
+    };
+    /// A record touched by the running batch and its state before the batch.
+    struct Held {
+        Storage* data;
+        std::string before;
+    };
 
     /// The JSON of the record's file, or nullopt when there is no file; runs BeforeLoad first.
     /// `found` receives the file's bytes once they are read.
-    static std::optional<nlohmann::ordered_json> ReadRecordFile(Storage& current, std::optional<std::string>& found);
-    /// Logs a failed load and, when the file itself failed, keeps `found` as the rescue copy and
-    /// tells the player.
-    static void LoadFailed(const std::string& message, const Storage& current, std::optional<std::string> found,
-                           bool fileFailed) noexcept;
+    static std::optional<nlohmann::ordered_json> ReadRecordFile(Storage& current, Found& found);
+    /// Logs a failed load and, when the file itself failed, keeps it as the rescue copy and tells
+    /// the player; true when the rescue copy is kept.
+    static bool LoadFailed(const std::string& message, const Storage& current, Found found, bool fileFailed) noexcept;
     static void SaveFailed(const std::string& name, const std::string& message) noexcept;
-    static void WriteNow(Storage& data);
+    /// Notes the state of a record just read from its file.
+    static void Loaded(const Storage& data);
+    /// Writes the records, all or none; each written one runs its AfterSave.
+    static void WriteTogether(const std::vector<Storage*>& records);
+    /// Puts back every record the batch holds.
+    static void PutBack() noexcept;
+    static void EnsureRecovered();
     static inline int batchDepth_ = 0;
-    static inline std::vector<Storage*> batched_;
+    static inline std::vector<Held> batched_;
     /// Records whose last save failed.
     static std::set<std::string>& FailingSaves();
 };

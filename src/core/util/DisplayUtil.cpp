@@ -1,8 +1,12 @@
 // DisplayUtil: the countdown text.
 #include "core/util/DisplayUtil.h"
+#include "core/util/QuietRestrict.h"
 
 namespace {
+// gcc 12 takes this join for an overlapping copy (-Wrestrict); it is none.
+QUIET_RESTRICT_BEGIN
 std::string Two(int x) { return x < 10 ? "0" + std::to_string(x) : std::to_string(x); }
+QUIET_RESTRICT_END
 } // namespace
 
 std::string DisplayUtil::GetSecondsToSting(int s) {

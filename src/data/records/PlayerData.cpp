@@ -33,6 +33,13 @@ int SaturatedInt(int64_t seconds) {
     return static_cast<int>(std::min<int64_t>(seconds, std::numeric_limits<int>::max()));
 }
 
+/// A coin amount as an int: a product of remote and table values saturates instead of overflowing.
+int SaturatedCoins(double coins) {
+    if (std::isnan(coins)) return 0;
+    const double limit = std::numeric_limits<int>::max() - 5;
+    return static_cast<int>(std::clamp(coins, -limit, limit));
+}
+
 /// A float as its shortest text ("1", "1.5").
 std::string FloatText(float value) {
     char buf[32];
@@ -114,17 +121,21 @@ int PlayerData::getCurrentEnergyMax() const {
     return GameConfig::EnergyMax();
 }
 
-void PlayerData::computeLifeRecover() {
+bool PlayerData::RecoverLives() {
     DateTime now = DateTimeUtil::Now();
-    if (now <= LostLifeTime) return;
+    if (now <= LostLifeTime) return false;
     int64_t periods = WholeSeconds(now - LostLifeTime) / GameConfig::LifeRecoverTime;
-    if (periods == 0) return;
+    if (periods == 0) return false;
     // The elapsed part of the current period carries over.
     LostLifeTime = LostLifeTime.AddTicks(periods * LifeRecoverTicks);
     float lives = std::clamp(static_cast<float>(Life) + static_cast<float>(periods), 0.0f,
                              static_cast<float>(getCurrentEnergyMax()));
     Life = static_cast<int>(lives);
-    Save();
+    return true;
+}
+
+void PlayerData::computeLifeRecover() {
+    if (RecoverLives()) Save();
 }
 
 int PlayerData::getCurrentLife() {
@@ -143,14 +154,16 @@ bool PlayerData::checkLife(int count) {
 
 void PlayerData::delLife(int count) {
     if (isUnlimitedLifeTime()) return;
+    RecoverLives();
     // The first life lost from a full stock starts a fresh period.
-    if (isLifeFull()) LostLifeTime = DateTimeUtil::Now();
-    Life = getCurrentLife() - count;
+    if (Life >= getCurrentEnergyMax()) LostLifeTime = DateTimeUtil::Now();
+    Life -= count;
     Save();
 }
 
 void PlayerData::addLife(int count) {
-    int64_t lives = static_cast<int64_t>(getCurrentLife()) + count;
+    RecoverLives();
+    int64_t lives = static_cast<int64_t>(Life) + count;
     Life = static_cast<int>(std::clamp<int64_t>(lives, 0, getCurrentEnergyMax()));
     Save();
 }
@@ -177,7 +190,8 @@ double PlayerData::getUnlimitedLifeLeft() const {
 void PlayerData::addUnlimitedLifeTime(int minutes) {
     DateTime now = DateTimeUtil::Now();
     UnlimitedLifeTime = std::max(now, UnlimitedLifeTime).AddMinutes(minutes);
-    if (getCurrentLife() < getCurrentEnergyMax()) Life = getCurrentEnergyMax();
+    RecoverLives();
+    if (Life < getCurrentEnergyMax()) Life = getCurrentEnergyMax();
     Save();
 }
 
@@ -194,10 +208,29 @@ void PlayerData::addCash(int cash, bool isDisplayUpdate) {
 }
 
 bool PlayerData::delCash(int cash) {
-    if (Cash < cash) return false;
+    if (cash < 0 || Cash < cash) return false;
     Cash -= cash;
-    if (UpdateLogicCashToDisplay) UpdateLogicCashToDisplay();
     Save();
+    return true;
+}
+
+bool PlayerData::Spend(int price, const std::function<void()>& grant) {
+    if (price < 0 || price > Cash) {
+        Engine::Debug::LogWarning("PlayerData Spend refused: price " + std::to_string(price) + ", coins " +
+                                  std::to_string(Cash));
+        return false;
+    }
+    try {
+        Orvane::Data::StorageHelp::SaveBatch together;
+        Orvane::Data::StorageHelp::Touch(*this);
+        if (!delCash(price)) return false;
+        if (grant) grant();
+    } catch (const std::exception& e) {
+        // The batch has put the coins and the goods back and written nothing.
+        Engine::Debug::LogError(std::string("PlayerData Spend failed, nothing paid: ") + e.what());
+        return false;
+    }
+    if (UpdateLogicCashToDisplay) UpdateLogicCashToDisplay();
     return true;
 }
 
@@ -205,7 +238,7 @@ int PlayerData::GetMultiplierCoins(int originalCoins) const {
     float multiplier = 1;
     if (GameConfig::IsPaidUserCoinMultiplierOpen()) multiplier = PaidUserMultiplier(DataMng::Instance().StatData->Dollar);
     float remote = GameConfig::CoinGetMultiplier();
-    auto coins = static_cast<int>(multiplier * static_cast<float>(originalCoins) * remote);
+    int coins = SaturatedCoins(static_cast<double>(multiplier * static_cast<float>(originalCoins) * remote));
     Engine::Debug::Log("[MulCoins] coins: " + std::to_string(coins) + " = originalCoins : " + std::to_string(originalCoins) +
                        " * multiplier : " + FloatText(multiplier) +
                        " * GameConfig.CoinGetMultiplier:" + FloatText(remote));
@@ -217,7 +250,7 @@ int PlayerData::GetMultiplierCoins(int originalCoins) const {
 
 int PlayerData::GetMulitplierCoinsByTimeoutFirstCash(float rate) const {
     Engine::Debug::Log("[MulCoins] 倍率 rate: " + FloatText(rate));
-    return GetMultiplierCoins(static_cast<int>(static_cast<float>(GameConfig::TimeoutFirstCash()) * rate));
+    return GetMultiplierCoins(SaturatedCoins(static_cast<double>(static_cast<float>(GameConfig::TimeoutFirstCash()) * rate)));
 }
 
 // ---- boosters ----

@@ -95,7 +95,8 @@ public:
     // ---- lives ----
     /// Remote "EnergyMax", or the battle pass's cap while its ticket is held.
     int getCurrentEnergyMax() const;
-    /// Adds one life per whole regeneration period since LostLifeTime (the clock runs also at the cap).
+    /// Adds one life per whole regeneration period since LostLifeTime (the clock runs also at the cap),
+    /// and saves when it added any.
     void computeLifeRecover();
     int getCurrentLife();
     bool isLifeFull();
@@ -116,8 +117,10 @@ public:
 
     // ---- coins ----
     void addCash(int cash, bool isDisplayUpdate = false);
-    /// Pays `cash`; false, changing nothing, when the coins do not cover it.
-    bool delCash(int cash);
+    /// The one way to pay coins: takes `price` and applies `grant` (the goods: stock, lives, a
+    /// continue) in one batch, so the files hold both or neither. False, changing nothing, for a
+    /// price below 0 or above the coins held, and when the grant throws (its changes are put back).
+    bool Spend(int price, const std::function<void()>& grant = {});
     /// `originalCoins` scaled by the payer and remote multipliers, rounded up to a multiple of 5.
     int GetMultiplierCoins(int originalCoins) const;
     /// The game's coin price scale: GetMultiplierCoins(remote "TimeoutFirstCash" × rate).
@@ -174,8 +177,12 @@ public:
                    IsRemoveAd)
 
 private:
+    /// Takes `cash` coins; only Spend calls it.
+    bool delCash(int cash);
     /// The slot of `type` in ItemNums and ItemUseCounts; throws for a type without one.
     static size_t Slot(ItemType type);
+    /// computeLifeRecover without the save, for changes that save once when done; true when it added lives.
+    bool RecoverLives();
 
     std::string userId_;
     std::string id_;

@@ -1,5 +1,11 @@
 #include "engine/desktop/AudioMixer.h"
 
+#include <cstdio>
+#include <string>
+
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <SDL.h>
 #include <SDL_mixer.h>
 
@@ -9,6 +15,30 @@
 namespace Engine::Desktop {
 namespace {
 constexpr int kChannels = 32;
+
+/// Sends standard error to /dev/null for its lifetime.
+class QuietStandardError {
+public:
+    QuietStandardError() {
+        std::fflush(stderr);
+        saved_ = ::dup(STDERR_FILENO);
+        int null = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+        if (saved_ >= 0 && null >= 0) ::dup2(null, STDERR_FILENO);
+        if (null >= 0) ::close(null);
+    }
+    ~QuietStandardError() {
+        if (saved_ < 0) return;
+        std::fflush(stderr);
+        ::dup2(saved_, STDERR_FILENO);
+        ::close(saved_);
+    }
+    QuietStandardError(const QuietStandardError&) = delete;
+    QuietStandardError& operator=(const QuietStandardError&) = delete;
+
+private:
+    int saved_ = -1;
+};
+
 int Volume(const AudioSource& s) {
     if (s.mute) return 0;
     float v = s.volume < 0 ? 0 : (s.volume > 1 ? 1 : s.volume);
@@ -17,13 +47,23 @@ int Volume(const AudioSource& s) {
 } // namespace
 
 AudioMixer::AudioMixer() {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        Debug::LogWarning(std::string("Desktop: no audio: ") + SDL_GetError());
-        return;
+    bool opened = false;
+    std::string why;
+    {
+        // The sound libraries write their own complaints to the terminal (a machine without a sound
+        // card gets a screenful); the one line below says what matters.
+        QuietStandardError quiet;
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+            why = SDL_GetError();
+        } else if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+            why = Mix_GetError();
+            SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        } else {
+            opened = true;
+        }
     }
-    if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
-        Debug::LogWarning(std::string("Desktop: no audio: ") + Mix_GetError());
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    if (!opened) {
+        Debug::LogWarning("Desktop: no sound, playing silently: " + why);
         return;
     }
     Mix_AllocateChannels(kChannels);

@@ -345,15 +345,31 @@ DesktopHost::~DesktopHost() = default;
 bool DesktopHost::DisplayAvailable(std::string* why) {
     const char* x = std::getenv("DISPLAY");
     const char* w = std::getenv("WAYLAND_DISPLAY");
-    if ((!x || !*x) && (!w || !*w)) {
+    const bool hasX = x && *x, hasWayland = w && *w;
+    if (!hasX && !hasWayland) {
         if (why) *why = "no display (DISPLAY is not set)";
         return false;
     }
+    // Only a window system a person sees: without this SDL falls back to drivers that show nothing.
+    // Wayland is not tried without WAYLAND_DISPLAY, where its library prints complaints of its own.
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, hasX && hasWayland ? "x11,wayland" : hasX ? "x11" : "wayland");
+    auto where = [&] {
+        std::string named;
+        if (hasX) named = std::string("DISPLAY=") + x;
+        if (hasWayland) named += std::string(named.empty() ? "" : ", ") + "WAYLAND_DISPLAY=" + w;
+        return named;
+    };
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        if (why) *why = std::string("no display (") + SDL_GetError() + ")";
+        if (why) *why = "no display (" + where() + " cannot be opened: " + SDL_GetError() + ")";
         return false;
     }
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const std::string name = driver ? driver : "";
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    if (name != "x11" && name != "wayland") {
+        if (why) *why = "no display (" + where() + " gives no window system, only \"" + name + "\")";
+        return false;
+    }
     return true;
 }
 
@@ -438,6 +454,8 @@ int DesktopHost::lastDrawCalls() const { return impl_->lastDrawCalls; }
 
 void DesktopHost::DrawRecordedScene() {
     Impl& d = *impl_;
+    // Every camera and the shadow map drawn again: the floor is the whole scene's cost.
+    d.scene->ForgetKept();
     d.scene->Draw(DrawList::Last(), d.width, d.height);
     glBindFramebuffer(GL_FRAMEBUFFER, d.screenFbo);
     glViewport(0, 0, d.width, d.height);

@@ -294,6 +294,7 @@ void SceneRenderer::DrawOne(const DrawCall& draw, bool depthOnly) {
 
 void SceneRenderer::ShadowPass(const FrameDraws& frame) {
     shadows_ = false;
+    shadowChanged_ = false;
     const LightView* sun = nullptr;
     for (const LightView& l : frame.lights)
         if (l.type == LightType::Directional) {
@@ -322,6 +323,18 @@ void SceneRenderer::ShadowPass(const FrameDraws& frame) {
         }
     }
     if (casters == 0) return;
+    shadowNext_.Clear();
+    for (const LightView& l : frame.lights) shadowNext_.Put(l);
+    for (const DrawCall& d : frame.draws)
+        if (d.shadowCasting != ShadowCastingMode::Off) shadowNext_.Put(d);
+    if (shadowValid_ && shadowNext_ == shadowShown_) {
+        // The map holds this picture already; its matrix is still the one it was drawn with.
+        shadows_ = true;
+        return;
+    }
+    shadowShown_.swap(shadowNext_);
+    shadowValid_ = true;
+    shadowChanged_ = true;
     Vector3 center = (lo + hi) * 0.5f;
     float radius = std::max(0.01f, (hi - lo).Magnitude() * 0.5f);
     Vector3 up = std::fabs(lightDirection_.y) > 0.95f ? Vector3{0, 0, 1} : Vector3{0, 1, 0};
@@ -440,14 +453,54 @@ void SceneRenderer::RunSteps(const CameraView* view, const std::vector<RenderSte
     }
 }
 
+bool SceneRenderer::Unchanged(const CameraView& view, const FrameDraws& frame) {
+    Kept& k = kept_[view.camera];
+    k.frame = frameCount_;
+    // Only a camera whose whole output is a texture of its own: the screen is drawn afresh each time,
+    // and a pass that reads another texture may read one that changed.
+    bool own = view.target != nullptr && frame.steps.empty();
+    for (const RenderStep& step : view.steps) {
+        if ((step.kind == RenderStep::Kind::SetTarget || step.kind == RenderStep::Kind::Blit) && !step.target) own = false;
+        if (step.kind == RenderStep::Kind::Blit && step.source) {
+            bool written = step.source == view.sceneTarget || step.source == view.target;
+            for (const RenderStep& earlier : view.steps) written = written || earlier.target == step.source;
+            own = own && written;
+        }
+    }
+    FrameSignature next;
+    next.Put(view);
+    bool receives = false;
+    for (const DrawCall& d : frame.draws)
+        if (view.Sees(d)) {
+            next.Put(d);
+            receives = receives || d.receiveShadows;
+        }
+    next.Put(shadows_);
+    next.Put(lightDirection_);
+    next.Put(lightColor_);
+    const uint64_t framebuffer = textures_.Generation(view.target);
+    // A new shadow map counts only for a camera that shows shadows.
+    bool same = own && k.framebuffer == framebuffer && next == k.drawn && !(receives && shadows_ && shadowChanged_);
+    k.framebuffer = framebuffer;
+    k.drawn.swap(next);
+    if (!own) k.framebuffer = 0;
+    return same;
+}
+
 void SceneRenderer::Draw(const FrameDraws& frame, int width, int height) {
     ++frameCount_;
     drawCalls_ = 0;
+    camerasDrawn_ = camerasKept_ = 0;
     drewScreen_ = false;
     ShadowPass(frame);
     const CameraView* first = frame.cameras.empty() ? nullptr : &frame.cameras.front();
     RunSteps(first, frame.steps, frame, width, height);
     for (const CameraView& view : frame.cameras) {
+        if (Unchanged(view, frame)) {
+            ++camerasKept_;
+            continue;
+        }
+        ++camerasDrawn_;
         if (view.sceneTarget) Bind(view.sceneTarget, {}, width, height);
         else Bind(view.target, view.pixelRect, width, height);
         const Color& bg = view.backgroundColor;
@@ -461,6 +514,8 @@ void SceneRenderer::Draw(const FrameDraws& frame, int width, int height) {
     glDisable(GL_DEPTH_TEST);
     glBindFramebuffer(GL_FRAMEBUFFER, screenFramebuffer_);
     glViewport(0, 0, width, height);
+    for (auto it = kept_.begin(); it != kept_.end();)
+        it = it->second.frame != frameCount_ ? kept_.erase(it) : std::next(it);
     // Meshes no draw has used for a while leave the GPU.
     for (auto it = meshes_.begin(); it != meshes_.end();)
         it = frameCount_ - it->second->lastUsed > 300 ? meshes_.erase(it) : std::next(it);

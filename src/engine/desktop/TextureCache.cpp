@@ -66,6 +66,7 @@ unsigned TextureCache::Framebuffer(const std::shared_ptr<RenderTexture>& target)
         e = {};
     }
     e.owner = target;
+    e.generation = ++made_;
     int w = target->width() > 0 ? target->width() : 1, h = target->height() > 0 ? target->height() : 1;
     glGenTextures(1, &e.texture);
     glBindTexture(GL_TEXTURE_2D, e.texture);
@@ -87,6 +88,12 @@ unsigned TextureCache::Framebuffer(const std::shared_ptr<RenderTexture>& target)
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     return e.framebuffer;
+}
+
+uint64_t TextureCache::Generation(const std::shared_ptr<RenderTexture>& target) {
+    if (!target) return 0;
+    Framebuffer(target);
+    return entries_[target.get()].generation;
 }
 
 void TextureCache::Collect() {

@@ -1,6 +1,7 @@
 // GL textures of the engine's textures: atlases and pictures read from "Textures/<name>.png" in the
 // resources, and render targets as framebuffers.
 #pragma once
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -20,6 +21,8 @@ public:
     unsigned Get(const std::shared_ptr<Texture>& texture);
     /// The framebuffer that draws into a render target (made on first use, sized to it).
     unsigned Framebuffer(const std::shared_ptr<RenderTexture>& target);
+    /// Which making of `target`'s framebuffer stands now (a new one starts cleared); 0 for none.
+    uint64_t Generation(const std::shared_ptr<RenderTexture>& target);
     /// Drops the GL objects of textures that no longer exist.
     void Collect();
 
@@ -32,7 +35,9 @@ private:
         unsigned texture = 0;
         unsigned framebuffer = 0;
         unsigned depth = 0;
+        uint64_t generation = 0;
     };
+    uint64_t made_ = 0;
     std::map<const Texture*, Entry> entries_;
     std::map<std::string, unsigned> files_;
 };

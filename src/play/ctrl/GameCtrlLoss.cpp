@@ -162,15 +162,11 @@ void GameCtrl::GrantSlotContinue() {
 }
 
 bool GameCtrl::lastChanceAddTimeToGame(int giveTime) {
-    if (!DataMng::Instance().PlayerData->delCash(GetTimeOutCash())) return false;
-    GrantTimeContinue(giveTime);
-    return true;
+    return DataMng::Instance().PlayerData->Spend(GetTimeOutCash(), [&] { GrantTimeContinue(giveTime); });
 }
 
 bool GameCtrl::lastChanceClearSlotToGame() {
-    if (!DataMng::Instance().PlayerData->delCash(GetSpaceOutCash())) return false;
-    GrantSlotContinue();
-    return true;
+    return DataMng::Instance().PlayerData->Spend(GetSpaceOutCash(), [&] { GrantSlotContinue(); });
 }
 
 void GameCtrl::OnBuyTimeOutRevive() {
@@ -317,8 +313,7 @@ bool GameCtrl::exchangeFullLife() {
     auto& player = *DataMng::Instance().PlayerData;
     const int max = player.getCurrentEnergyMax();
     const int price = max * GameConfig::ExchangePerLifeCash;
-    if (!player.delCash(price)) return false;
-    player.addLife(max);
+    if (!player.Spend(price, [&] { player.addLife(max); })) return false;
     RefillEnergyTrackEvent track;
     track.CostCash = price;
     track.Trigger();

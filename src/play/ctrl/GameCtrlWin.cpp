@@ -177,8 +177,14 @@ Engine::Task<void> GameCtrl::finish() {
         if (isFreezing) Thaw();
         if (auto p = pass.lock()) p->UpdateGameScoreAdd();
         currentStar = StarsForTime(timeMgr.GetRealFinishTime(), timeMgr.GetRealLevelDurationWithAddons());
-        const int piggyCash = ApplyWinRecords();
-        Engine::RunDetached([this] { return Preload(); }).Forget();
+        int piggyCash = 0;
+        {
+            // The next level's difficulty record (made as the preload starts) goes with the win, so
+            // that no start finds the level raised and the difficulty record of the level before.
+            Orvane::Data::StorageHelp::SaveBatch together;
+            piggyCash = ApplyWinRecords();
+            Engine::RunDetached([this] { return Preload(); }).Forget();
+        }
         if (auto l = league.lock()) l->UploadLevelScore();
 
         isGaming = false;

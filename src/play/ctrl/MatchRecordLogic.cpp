@@ -6,6 +6,7 @@
 #include "data/records/DataMng.h"
 #include "engine/Debug.h"
 #include "shell/GameConfig.h"
+#include "core/util/QuietRestrict.h"
 
 void MatchRecordLogic::Init() {
     RegisterEvents();
@@ -29,7 +30,10 @@ int MatchRecordLogic::getAddTimeByLeft(int count) {
     int t = 0;
     int result = SuggestAddTime(Config::FixedTime(), fixed, Config::Multiply(), recorded, &t);
     std::string line = "<color=green>MatchRecordLogic-->getAddTimeByLeft</color> " + std::to_string(count);
+    // gcc 12 takes this join for an overlapping copy (-Wrestrict); it is none.
+    QUIET_RESTRICT_BEGIN
     if (!fixed) line += " " + std::to_string(t);
+    QUIET_RESTRICT_END
     Engine::Debug::Log(line + " " + std::to_string(result));
     return result;
 }

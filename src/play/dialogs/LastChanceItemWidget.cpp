@@ -1,7 +1,10 @@
 // LastChanceItemWidget: pass toys, crown and life at stake; the star fills in when one is missing.
 #include "play/dialogs/LastChanceItemWidget.h"
 
+#include <vector>
+
 #include "levels/ToyAssetsLoader.h"
+#include "engine/ui/RectTransform.h"
 #include "play/ctrl/GameCtrl.h"
 #include "play/dialogs/LevelFlowServices.h"
 #include "ui/ScreenTemplate.h"
@@ -35,6 +38,18 @@ void LastChanceItemWidget::SetStatus(bool hasUltimatedLife, int wcLevel) {
     }
     Show(life, !hasUltimatedLife);
     Show(star, !(Shown(collectItem) && Shown(crown) && Shown(life)));
+    LayOut();
+}
+
+void LastChanceItemWidget::LayOut() {
+    // The shown entries stand side by side, centred, whichever of them are at stake.
+    std::vector<RectTransform*> shown;
+    for (GameObject* entry : {collectItem, crown, life, star})
+        if (Shown(entry))
+            if (auto* rect = dynamic_cast<RectTransform*>(entry->transform())) shown.push_back(rect);
+    const float first = -EntrySpacing * (static_cast<float>(shown.size()) - 1) / 2;
+    for (size_t i = 0; i < shown.size(); ++i)
+        shown[i]->setAnchoredPosition({first + EntrySpacing * static_cast<float>(i), 0});
 }
 
 LastChanceItemWidget* LastChanceItemWidget::Build(GameObject* parent, Vector2 position) {

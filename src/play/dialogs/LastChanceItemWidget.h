@@ -23,6 +23,9 @@ public:
 
     /// `hasUltimatedLife`: unlimited lives run; `wcLevel`: the win-streak level, 0 to 3.
     void SetStatus(bool hasUltimatedLife, int wcLevel);
+    /// Puts the shown entries side by side, centred on the panel.
+    void LayOut();
+    static constexpr float EntrySpacing = 220;
 
     /// The panel's objects under `parent` (shared by the continue and quit dialogs' templates).
     static LastChanceItemWidget* Build(Engine::GameObject* parent, Engine::Vector2 position);

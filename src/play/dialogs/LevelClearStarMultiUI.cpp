@@ -21,6 +21,7 @@
 #include "ui/ScreenTemplate.h"
 #include "ui/UIHelp.h"
 #include "ui/UIName.h"
+#include "core/util/QuietRestrict.h"
 
 using namespace Engine;
 
@@ -122,7 +123,10 @@ void LevelClearStarMultiUI::updateMultipleSelect() {
         extraMultiple = 0;
     else
         extraMultiple = multipleList[zone < multipleList.size() ? zone : multipleList.size() - 1];
+    // gcc 12 takes this join for an overlapping copy (-Wrestrict); it is none.
+    QUIET_RESTRICT_BEGIN
     if (multipleText) multipleText->setText("x" + std::to_string(extraMultiple));
+    QUIET_RESTRICT_END
 }
 
 void LevelClearStarMultiUI::PauseSlider() {
@@ -224,8 +228,11 @@ void LevelClearStarMultiUI::RegisterTemplate() {
             float shade = 0.45f + 0.1f * static_cast<float>(ui->multipleList[i]);
             zone->setColor({shade, 0.45f, 0.25f, 1});
             zone->setRaycastTarget(false);
+            // gcc 12 takes this join for an overlapping copy (-Wrestrict); it is none.
+            QUIET_RESTRICT_BEGIN
             ScreenTemplate::AddText(zone->gameObject(), "Label", "x" + std::to_string(ui->multipleList[i]), {0, 0},
                                     {zoneWidth[i], 90});
+            QUIET_RESTRICT_END
         }
         // The needle only sweeps: it has no graphic to press or drag.
         GameObject* needle = ScreenTemplate::AddObject(meter, "Slider", {0, 0}, {800, 90});

@@ -142,7 +142,8 @@ void LevelFailUI::RegisterTemplate() {
         ui->slotItem = LevelSelectItem::Build(panel, "SlotItem", {150, 40});
         ui->winContinuityGO = SteakBottomWidget::Build(panel, "WinContinuity", 800)->gameObject();
         static_cast<RectTransform*>(ui->winContinuityGO->transform())->setAnchoredPosition({0, -240});
-        Image* cashBar = ScreenTemplate::AddImage(t.root, "CashBar", {260, 860}, {360, 100});
+        // Below the in-level top bar (whose texts stay readable behind the dim) and clear of the panel.
+        Image* cashBar = ScreenTemplate::AddImage(t.root, "CashBar", {-260, 670}, {360, 100});
         ScreenTemplate::SetSprite(cashBar, "ui/price_tag");
         ui->cashBar = cashBar->gameObject();
         ui->cashText = ScreenTemplate::AddText(ui->cashBar, "Count", "", {-20, 0}, {220, 90});

@@ -75,7 +75,8 @@ void LevelQuitUI::RegisterTemplate() {
         t.AddAnimator(0.25f, 0.2f);
         GameObject* panel = t.Panel("Panel", 900, 1100);
         ScreenTemplate::SetSprite(panel->GetComponent<Image>(), "ui/dialog_Normal");
-        ui->titleTextArr = ui->AddBadgeArt(panel, {900, 1100}, "ARE YOU SURE?", {0, 460}, {760, 100});
+        // The title stays clear of the close button in the corner.
+        ui->titleTextArr = ui->AddBadgeArt(panel, {900, 1100}, "ARE YOU SURE?", {0, 460}, {680, 100});
         ScreenTemplate::AddText(panel, "Desc", "If you quit now you will lose:", {0, 300}, {800, 80});
         ui->LastChanceItemWidget = LastChanceItemWidget::Build(panel, {0, 120});
         ui->crownSprites = ui->LastChanceItemWidget->crownSprites;

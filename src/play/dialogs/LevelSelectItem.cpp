@@ -236,7 +236,11 @@ LevelSelectItem* LevelSelectItem::Build(GameObject* parent, const char* name, Ve
     item->selectedCoinNode = selectedCoin->gameObject();
     item->unlimitedNode = ScreenTemplate::AddObject(item->itemNode, "Unlimited", {0, -100}, {200, 50});
     item->unlimitedTime = ScreenTemplate::AddText(item->unlimitedNode, "Time", "", {0, 0}, {200, 50});
-    item->lockNode = ScreenTemplate::AddObject(root, "Lock", {0, 0}, {240, 240});
-    item->lockText = ScreenTemplate::AddText(item->lockNode, "LockText", "", {0, -80}, {200, 60});
+    // A locked booster looks as on the booster bar: the padlock, with its unlock level over it.
+    Image* lock = ScreenTemplate::AddImage(root, "Lock", {0, 10}, {200, 200});
+    ScreenTemplate::SetSprite(lock, "ui/booster_locked");
+    lock->setRaycastTarget(false);
+    item->lockNode = lock->gameObject();
+    item->lockText = ScreenTemplate::AddText(item->lockNode, "LockText", "", {0, -66}, {190, 56});
     return item;
 }

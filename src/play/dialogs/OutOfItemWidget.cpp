@@ -3,6 +3,7 @@
 
 #include "shell/GameConfig.h"
 #include "ui/ScreenTemplate.h"
+#include "core/util/QuietRestrict.h"
 
 using namespace Engine;
 
@@ -17,8 +18,12 @@ void OutOfItemWidget::SetStatus(OutType outType, int lightningCount, bool rvAval
     Show(twoItem, lightningCount > 0);
     for (GameObject* go : timeIcons) Show(go, outType == OutType::Time);
     for (GameObject* go : clearIcons) Show(go, outType == OutType::Space);
+    // gcc 12 takes this join for an overlapping copy (-Wrestrict); it is none.
+    QUIET_RESTRICT_BEGIN
+    const std::string timeCount = "+" + std::to_string(GameConfig::TimeoutGiveTime) + "s";
+    QUIET_RESTRICT_END
     for (Text* t : timeCountText)
-        if (t) t->setText("+" + std::to_string(GameConfig::TimeoutGiveTime) + "s");
+        if (t) t->setText(timeCount);
     for (Text* t : lightningTexts)
         if (t) t->setText(std::to_string(lightningCount));
     bool doubled = outType == OutType::Time && rvAvalible;

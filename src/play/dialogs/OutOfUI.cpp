@@ -20,6 +20,7 @@
 #include "ui/UIHelp.h"
 #include "ui/UIManager.h"
 #include "ui/UIName.h"
+#include "core/util/QuietRestrict.h"
 
 using namespace Engine;
 
@@ -102,7 +103,10 @@ void OutOfUI::SetOutType(OutType type) {
     SetTexts(descTexts, space ? "CLEAR BAR" : "PLAY ON");
     SetTexts(priceTexts, std::to_string(price));
     SetTexts(lightningTexts, std::to_string(lightnings));
+    // gcc 12 takes this join for an overlapping copy (-Wrestrict); it is none.
+    QUIET_RESTRICT_BEGIN
     if (!space) SetTexts(rvTimeCountTexts, "+" + std::to_string(GameConfig::TimeoutRVGiveTime) + "s");
+    QUIET_RESTRICT_END
     bool rvOpen = space ? GameConfig::Ad::IsRVOpen::OutOfSpace() : GameConfig::Ad::IsRVOpen::OutOfTime();
     bool rv = rvOpen && GameCtrl::Instance().AlreadyReviveTimes(type) < 2;
     Show(rvBtnGroup, rv);

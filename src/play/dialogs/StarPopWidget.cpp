@@ -13,6 +13,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "play/dialogs/LevelClearHooks.h"
+#include "core/util/QuietRestrict.h"
 
 using namespace Engine;
 
@@ -31,7 +32,10 @@ void StarPopWidget::popRankAction(int index) {
 }
 
 int StarPopWidget::Burst(int count) {
+    // gcc 12 takes this join for an overlapping copy (-Wrestrict); it is none.
+    QUIET_RESTRICT_BEGIN
     if (starCount) starCount->setText("+" + std::to_string(count));
+    QUIET_RESTRICT_END
     if (!CollectItemRoot || !CollectItem) return 0;
     int n = std::min(countLimit, count);
     Transform* root = CollectItemRoot->transform();

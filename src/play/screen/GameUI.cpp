@@ -23,6 +23,7 @@
 #include "core/tween/Tweens.h"
 #include "core/tween/UITweenShortcuts.h"
 #include "core/util/AudioMng.h"
+#include "data/records/DataMng.h"
 #include "data/records/ItemType.h"
 #include "data/records/LevelStatLogic.h"
 #include "engine/Animator.h"
@@ -280,6 +281,8 @@ void GameUI::refreshView() {
         topView->updateLevel(LevelPlay().playingLevel());
         refreshTimerCountdown();
         topView->updateCombo(LevelPlay().currentCombo());
+        // The star counter starts from the player's stars, not from the cleared bar's 0.
+        if (DataMng::Instance().PlayerData) topView->updateStar(DataMng::Instance().PlayerData->StarCount);
     }
     if (bottomView) bottomView->initView();
     Show(congratulateNode, false);

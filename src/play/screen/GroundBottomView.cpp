@@ -120,10 +120,7 @@ void GroundBottomView::useItem(HintItem* item) {
     auto back = [self] {
         if (self) self->backFromShop();
     };
-    if (setShopCloseAction) {
-        setShopCloseAction(shop, back);
-        return;
-    }
+    // The bar watches the screen stack for the shop to close.
     Engine::RunOwned(*this, [&] {
         [](std::function<void()> done) -> Task<void> {
             co_await AsyncHelp::WaitUntil([] {

@@ -33,10 +33,6 @@ public:
     /// No second shuffle within this many real seconds.
     static constexpr double shuffleWindow = 2.5;
 
-    /// The shop's own close callback, installed by the shop's screen; without it the bar watches
-    /// the screen stack for the shop to close.
-    static inline std::function<void(Orvane::UI::BaseUI* shop, std::function<void()> onClose)> setShopCloseAction;
-
     void initView();
     void AddListeners();
     void initHintItems();

@@ -12,6 +12,7 @@
 #include "play/screen/StarCollectWidget.h"
 #include "play/screen/TargetItem.h"
 #include "ui/ScreenTemplate.h"
+#include "core/util/QuietRestrict.h"
 
 using namespace Engine;
 
@@ -48,7 +49,10 @@ void GroundTopView::updateLevel(int level) {
 }
 
 void GroundTopView::updateCombo(int count) {
+    // gcc 12 takes this join for an overlapping copy (-Wrestrict); it is none.
+    QUIET_RESTRICT_BEGIN
     if (comboText) comboText->setText("x" + std::to_string(count));
+    QUIET_RESTRICT_END
     updateComboCountdown(count < 2 ? 0.0f : 1.0f);
 }
 

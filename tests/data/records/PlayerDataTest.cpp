@@ -4,7 +4,10 @@
 #include <string>
 
 #include <gtest/gtest.h>
+#include <sys/inotify.h>
+#include <unistd.h>
 
+#include "engine/Application.h"
 #include "engine/EngineLoop.h"
 
 #include "data/records/DataMng.h"
@@ -66,6 +69,51 @@ TEST_F(PlayerDataTest, SeveralMissingLivesRegenerateByWholePeriods) {
     // A long absence fills up to the cap only.
     Advance(24h);
     EXPECT_EQ(p.getCurrentLife(), 8);
+}
+
+/// Counts the files renamed into the data folder: each save of a record replaces its file once.
+class FileReplacements {
+public:
+    // The temporary file's creation is watched too: two renames in a row would otherwise be
+    // reported as one event.
+    FileReplacements() : fd_(inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {
+        inotify_add_watch(fd_, Engine::Application::persistentDataPath().c_str(), IN_CREATE | IN_MOVED_TO);
+    }
+    ~FileReplacements() { ::close(fd_); }
+    /// The replacements of `file` since the last call.
+    int Of(const std::string& file) {
+        int n = 0;
+        alignas(inotify_event) char buffer[4096];
+        for (ssize_t got; (got = ::read(fd_, buffer, sizeof buffer)) > 0;)
+            for (char* p = buffer; p < buffer + got;) {
+                auto* e = reinterpret_cast<inotify_event*>(p);
+                if ((e->mask & IN_MOVED_TO) && e->len > 0 && file == e->name) ++n;
+                p += sizeof(inotify_event) + e->len;
+            }
+        return n;
+    }
+
+private:
+    int fd_;
+};
+
+TEST_F(PlayerDataTest, AChangeToLivesThatRegeneratedFirstWritesTheRecordOnce) {
+    struct Case {
+        const char* change;
+        void (*apply)(PlayerData&);
+        int lives;
+    };
+    for (const Case& c : {Case{"unlimited lives", [](PlayerData& p) { p.addUnlimitedLifeTime(30); }, 8},
+                          Case{"a life taken", [](PlayerData& p) { p.delLife(1); }, 4},
+                          Case{"a life given back", [](PlayerData& p) { p.addLife(1); }, 6}}) {
+        auto& p = PlayerAt(3);
+        p.Save();
+        Advance(std::chrono::seconds(2 * GameConfig::LifeRecoverTime));
+        FileReplacements replaced;
+        c.apply(p);
+        EXPECT_EQ(p.Life, c.lives) << c.change;
+        EXPECT_EQ(replaced.Of("PlayerData.dat"), 1) << c.change;
+    }
 }
 
 TEST_F(PlayerDataTest, ThePassRaisesTheLifeCap) {
@@ -164,10 +212,11 @@ TEST_F(CoinTest, AnOverdraftIsRefusedAndChangesNothing) {
     PlayerData::UpdateLogicCashToDisplay = [&] { ++refreshed; };
     p.addCash(30);
     EXPECT_EQ(ReadRecordFile("PlayerData")["Cash"], 30);
-    EXPECT_FALSE(p.delCash(31));
+    EXPECT_FALSE(p.Spend(31));
+    EXPECT_FALSE(p.Spend(-1));
     EXPECT_EQ(p.Cash, 30);
     EXPECT_EQ(refreshed, 0);
-    EXPECT_TRUE(p.delCash(30));
+    EXPECT_TRUE(p.Spend(30));
     EXPECT_EQ(p.Cash, 0);
     EXPECT_EQ(refreshed, 1);
     EXPECT_EQ(ReadRecordFile("PlayerData")["Cash"], 0);

@@ -172,10 +172,10 @@ TEST_F(RecordFilesTest, AStartChangesNoValidFileAndKeepsEveryBadOneWhole) {
                 auto bad = Engine::Files::ReadText(path + ".bad");
                 ASSERT_TRUE(bad) << "no rescue copy";
                 EXPECT_EQ(*bad, content) << "the rescue copy is the file as found";
-                // PlayerData gets its ids, saved on purpose; every other file is as found.
-                if (record->name != "PlayerData") {
-                    EXPECT_EQ(*Engine::Files::ReadText(path), content);
-                }
+                // Saved afresh at once, so that the next start does not meet the damage again.
+                auto now = Engine::Files::ReadText(path);
+                ASSERT_TRUE(now);
+                EXPECT_TRUE(Json::parse(Plain(*now)).is_object());
                 break;
             }
             case Expect::Refused:

@@ -13,6 +13,7 @@
 #include "engine/Random.h"
 #include "levels/LevelAdjustmentLogic.h"
 #include "levels/ToyItems.h"
+#include "play/LevelFlowFixture.h"
 #include "play/LevelSeamFakes.h"
 #include "play/ctrl/GameCtrl.h"
 #include "play/PlayScreens.h"
@@ -101,20 +102,16 @@ protected:
 
     void SetUp() override {
         UITest::SetUp();
-        Orvane::UI::UIManager::CreateRoot();
-        UIScreens::Register();
-        PlayScreens::Register();
-        ScreenTemplate::RegisterPlaceholder(UIName::MainUI);
+        LevelFlowTest::ControllerWorld::OpenScreens();
         InstallCatalogue();
-        GameConfig::LevelAdjustment::MaxLevel = 100;
-        LevelAdjustmentLogic::LevelSource = [this](int lev) -> std::optional<LevelData> {
+        LevelFlowTest::ControllerWorld::UseLevels([this](int lev) -> std::optional<LevelData> {
             switch (files.count(lev) ? files[lev] : File::Good) {
             case File::Missing: return std::nullopt;
             case File::OutOfBounds: return Level(-5);
             case File::Unreadable: throw std::runtime_error("the catalogue has no toy for \"!nogroup\"");
             default: return Level();
             }
-        };
+        });
         Orvane::Track::TrackEventMng::Instance().AddEventListener(
             TrackEventType::LevelStart, Orvane::Track::TrackEventListener(&spy, &Spy::On));
         ctrl().Init();
@@ -125,9 +122,8 @@ protected:
         player().Level = 3;
     }
     void TearDown() override {
-        LevelAdjustmentLogic::LevelSource = nullptr;
+        LevelFlowTest::ControllerWorld::Close();
         services.reset();
-        GameConfig::LevelAdjustment::MaxLevel = 0;
         UITest::TearDown();
     }
     void StartLevel(int level) {

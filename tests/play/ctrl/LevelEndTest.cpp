@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "core/event/YarvEventManager.h"
+#include "core/storage/SecurityUtil.h"
 #include "core/storage/StorageHelp.h"
 #include "core/time/DateTimeUtil.h"
 #include "core/track/LevelTrackEvents.h"
@@ -15,11 +16,14 @@
 #include "data/tables/StarChestTable.h"
 #include "engine/GameObject.h"
 #include "engine/Prefab.h"
+#include "board/HintLogic.h"
 #include "board/MatchLogic.h"
+#include "engine/Files.h"
 #include "levels/LevelAdjustmentLogic.h"
 #include "levels/LevelEventParams.h"
 #include "levels/ToyItems.h"
 #include "levels/WinContinuityLogic.h"
+#include "play/LevelFlowFixture.h"
 #include "play/LevelSeamFakes.h"
 #include "play/ctrl/GameCtrl.h"
 #include "play/ctrl/ILevelPlay.h"
@@ -34,6 +38,7 @@
 #include "play/PlayScreens.h"
 #include "shell/GameConfig.h"
 #include "shell/LogicMng.h"
+#include "support/RemoteConfigFetch.h"
 #include "support/UIHarness.h"
 #include "ui/ScreenTemplate.h"
 #include "ui/UIManager.h"
@@ -86,10 +91,7 @@ protected:
 
     void SetUp() override {
         UITest::SetUp();
-        Orvane::UI::UIManager::CreateRoot();
-        UIScreens::Register();
-        PlayScreens::Register();
-        ScreenTemplate::RegisterPlaceholder(UIName::MainUI);
+        LevelFlowTest::ControllerWorld::OpenScreens();
         BareScreen<LevelClearUI>(UIName::LevelClearUI);
         BareScreen<LevelClearStarMultiUI>(UIName::LevelClearStarMultiUI);
         BareScreen<LevelStartUI>(UIName::LevelStartUI);
@@ -99,8 +101,7 @@ protected:
         InstallCatalogue();
         // The board's rules, as the start scene publishes them.
         Engine::GameObject::Create("GameScene")->AddComponent<MatchLogic>();
-        GameConfig::LevelAdjustment::MaxLevel = 100;
-        LevelAdjustmentLogic::LevelSource = [this](int) -> std::optional<LevelData> {
+        LevelFlowTest::ControllerWorld::UseLevels([this](int) -> std::optional<LevelData> {
             LevelData data;
             data.duration = levelDuration;
             data.badge = "normal";
@@ -108,7 +109,7 @@ protected:
             data.board = {{"B", 6}};
             data.randomSeed = 17;
             return data;
-        };
+        });
         services->ShowInterstitial_ = [this](InterstitialAdFrom from) -> Engine::Task<bool> {
             interstitials.push_back(from);
             co_return false;
@@ -127,9 +128,8 @@ protected:
         player().Cash = 1000;
     }
     void TearDown() override {
-        LevelAdjustmentLogic::LevelSource = nullptr;
+        LevelFlowTest::ControllerWorld::Close();
         services.reset();
-        GameConfig::LevelAdjustment::MaxLevel = 0;
         UITest::TearDown();
     }
     /// Plays `level` up to its running clock, as the player's current level.
@@ -683,6 +683,128 @@ TEST_F(LevelEndTest, APickReachesTheTutorialOnlyWhileAToyPickingGuideRuns) {
         if (c.heard) {
             EXPECT_EQ(heard, toy);
         }
+    }
+}
+
+// ---- spends ----
+
+/// The coins and the goods of a spend as the player record's file holds them.
+struct OnDisk {
+    int cash = 0;
+    int goods = 0;
+    bool operator==(const OnDisk&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& o, const OnDisk& d) { return o << "cash " << d.cash << " goods " << d.goods; }
+
+struct SpendCase {
+    const char* name;
+    int (*price)();
+    bool (*spend)();
+    /// The goods the spend grants, read from the record's JSON.
+    int (*goods)(const nlohmann::json&);
+    int granted;
+};
+
+int ItemNum(const nlohmann::json& j, ItemType t) { return j["ItemNums"][static_cast<size_t>(t)].get<int>(); }
+int UseCount(const nlohmann::json& j, ItemType t) { return j["ItemUseCounts"][static_cast<size_t>(t)].get<int>(); }
+
+const SpendCase kSpends[] = {
+    {"booster pack", [] { return HintLogic::GetHintBuyPopPrice(static_cast<int>(ItemType::Shuffle)); },
+     [] { return HintLogic::ExchangeItem(static_cast<int>(ItemType::Shuffle)); },
+     [](const nlohmann::json& j) { return ItemNum(j, ItemType::Shuffle); }, HintLogic::MULTIPLE_COUNT},
+    {"booster paid with coins", [] { return HintLogic::GetHintPrice(static_cast<int>(ItemType::Hint), 0); },
+     [] { return HintLogic::UseItem(static_cast<int>(ItemType::Hint)); },
+     [](const nlohmann::json& j) { return UseCount(j, ItemType::Hint); }, 1},
+    // The first offer of a kind is free; the second is paid.
+    {"time continue",
+     [] {
+         for (int i = 0; i < 3 && GameCtrl::Instance().GetTimeOutCash() == 0; ++i) GameCtrl::Instance().lastChanceTime();
+         return GameCtrl::Instance().GetTimeOutCash();
+     },
+     [] { return GameCtrl::Instance().lastChanceAddTimeToGame(GameConfig::TimeoutGiveTime); },
+     [](const nlohmann::json&) { return 0; }, 0},
+    {"row continue",
+     [] {
+         for (int i = 0; i < 3 && GameCtrl::Instance().GetSpaceOutCash() == 0; ++i) GameCtrl::Instance().lastChanceSlot();
+         return GameCtrl::Instance().GetSpaceOutCash();
+     },
+     [] { return GameCtrl::Instance().lastChanceClearSlotToGame(); }, [](const nlohmann::json&) { return 0; }, 0},
+    {"full refill", [] { return GameConfig::ExchangePerLifeCash * GameConfig::EnergyMax(); },
+     [] { return GameCtrl::Instance().exchangeFullLife(); },
+     [](const nlohmann::json& j) { return j["Life"].get<int>(); }, 6},
+};
+
+TEST_F(LevelEndTest, EverySpendWritesItsCoinsAndGoodsTogetherOrNotAtAll) {
+    Play(12);
+    const auto file = Orvane::Data::StorageHelp::GetDataFilePath(player());
+    auto read = [&](const SpendCase& c) {
+        auto text = Engine::Files::ReadText(file);
+        auto j = nlohmann::json::parse(SecurityUtil::Decrypt(*text, Orvane::Data::StorageHelp::StorageKey()));
+        return OnDisk{j["Cash"].get<int>(), c.goods(j)};
+    };
+    for (const SpendCase& c : kSpends) {
+        for (int shortBy : {0, 1}) {
+            SCOPED_TRACE(std::string(c.name) + (shortBy ? ", one coin short" : ", with the coins it needs"));
+            player().Life = 2;
+            player().LostLifeTime = DateTimeUtil::Now();
+            player().ItemNums = {};
+            player().ItemUseCounts = {1, 1, 1, 1, 1, 1, 0};
+            const int price = c.price();
+            ASSERT_GT(price, 0);
+            player().Cash = price - shortBy;
+            player().Save();
+            const OnDisk before = read(c);
+            const OnDisk after{0, before.goods + c.granted};
+            std::vector<OnDisk> seen;
+            Orvane::Data::StorageHelp::BeforeWriteForTests = [&](const std::string&) { seen.push_back(read(c)); };
+            const bool paid = c.spend();
+            Orvane::Data::StorageHelp::BeforeWriteForTests = nullptr;
+            seen.push_back(read(c));
+            EXPECT_EQ(paid, shortBy == 0);
+            for (const OnDisk& d : seen) EXPECT_TRUE(d == before || d == after) << d;
+            EXPECT_EQ(seen.back(), paid ? after : before);
+            EXPECT_EQ(player().Cash, paid ? 0 : price - shortBy);
+        }
+    }
+}
+
+TEST_F(LevelEndTest, ASpendRefusesANegativePriceAndPutsBackAGrantThatThrows) {
+    player().Cash = 100;
+    player().Save();
+    bool granted = false;
+    EXPECT_FALSE(player().Spend(-500, [&] { granted = true; }));
+    EXPECT_FALSE(player().Spend(101, [&] { granted = true; }));
+    EXPECT_FALSE(granted);
+    EXPECT_EQ(player().Cash, 100);
+
+    const auto stock = player().ItemNums;
+    log.Clear();
+    EXPECT_FALSE(player().Spend(40, [&] {
+        player().addItemNum(ItemType::Hint, 3);
+        throw std::runtime_error("the goods ran out");
+    }));
+    EXPECT_EQ(player().Cash, 100) << "the coins are back";
+    EXPECT_EQ(player().ItemNums, stock) << "and so is the stock";
+    EXPECT_EQ(log.Count("DataMng batch left by an exception"), 1u);
+    auto loaded = std::make_unique<PlayerData>();
+    Orvane::Data::StorageHelp::Load(loaded);
+    EXPECT_EQ(loaded->Cash, 100) << "nothing was written";
+    EXPECT_EQ(loaded->ItemNums, stock);
+}
+
+TEST_F(LevelEndTest, AContinueWithAHostileRemotePriceNeverRaisesTheCoins) {
+    Play(3);
+    for (int hostile : {-500, -1, 0x7fffffff}) {
+        SCOPED_TRACE(hostile);
+        auto* service = TestSupport::InstallRemoteConfig();
+        service->SetValues({{"TimeoutFirstCash", hostile}, {"SpaceOutFirstCash", hostile}});
+        TestSupport::FetchRemoteConfig(service);
+        player().Cash = 100;
+        ctrl().lastChanceAddTimeToGame(GameConfig::TimeoutGiveTime);
+        ctrl().lastChanceClearSlotToGame();
+        EXPECT_LE(player().Cash, 100);
+        EXPECT_GE(player().Cash, 0);
     }
 }
 

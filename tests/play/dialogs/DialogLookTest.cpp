@@ -1,5 +1,7 @@
 // Dialog looks: every text of a dialog can be read over the picture behind it, as the window draws them
-// (an untextured image in its colour, a sprite in its atlas colours times the image's colour).
+// (an untextured image in its colour, a sprite in its atlas colours times the image's colour), and no
+// picture of a dialog lies over one of its texts or over a text of the in-level top bar under it.
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <memory>
@@ -13,7 +15,10 @@
 #include "engine/Sprite.h"
 #include "engine/Transform.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "play/screen/GroundTopView.h"
+#include "play/dialogs/LastChanceItemWidget.h"
 #include "play/PlayScreens.h"
 #include "support/EngineTest.h"
 #include "ui/UIHelp.h"
@@ -109,6 +114,86 @@ TEST_F(DialogLook, EveryTextReadsOverWhatLiesBehindIt) {
             ++checked;
         }
         EXPECT_GT(checked, 0);
+    }
+}
+
+/// Where an element lies on the screen: the box around its world corners.
+Engine::Rect Box(const Engine::Transform* t) {
+    auto* rect = dynamic_cast<const Engine::RectTransform*>(t);
+    if (!rect) return {};
+    auto c = rect->GetWorldCorners();
+    float x0 = c[0].x, x1 = c[0].x, y0 = c[0].y, y1 = c[0].y;
+    for (const auto& p : c) {
+        x0 = std::min(x0, p.x), x1 = std::max(x1, p.x), y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
+    }
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+bool Overlap(const Engine::Rect& a, const Engine::Rect& b) {
+    // A shared edge is no overlap.
+    const float e = 0.5f;
+    return a.x + e < b.x + b.width && b.x + e < a.x + a.width && a.y + e < b.y + b.height && b.y + e < a.y + a.height;
+}
+
+bool Shown(const Engine::GameObject* go) { return go->activeInHierarchy(); }
+
+bool IsUnder(const Engine::Transform* t, const Engine::Transform* ancestor) {
+    for (; t; t = t->parent())
+        if (t == ancestor) return true;
+    return false;
+}
+
+TEST_F(DialogLook, NoPictureOfADialogLiesOverAText) {
+    std::vector<const Engine::Text*> barTexts;
+    for (std::string_view name : {UIName::LevelFailUI, UIName::LevelQuitUI}) {
+        SCOPED_TRACE(name);
+        auto* ui = UIHelp::Open(name);
+        ASSERT_NE(ui, nullptr);
+        if (barTexts.empty()) {
+            // The in-level top bar the dialogs open over, on the same canvas; its texts stay readable
+            // behind the dim.
+            auto* screen = Engine::GameObject::CreateWith<Engine::RectTransform>("Screen", ui->transform()->parent());
+            static_cast<Engine::RectTransform*>(screen->transform())
+                ->SetLayout({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {1080, 1920}, {0, 0});
+            GroundTopView* bar = GroundTopView::Build(screen);
+            for (const Engine::Text* t : bar->gameObject()->GetComponentsInChildren<Engine::Text>(false)) barTexts.push_back(t);
+            ASSERT_GE(barTexts.size(), 3u);
+        }
+        // Images in drawing order: a later one is drawn over an earlier text.
+        std::vector<const Engine::Image*> images;
+        for (const Engine::Image* image : ui->gameObject()->GetComponentsInChildren<Engine::Image>(false))
+            if (Shown(image->gameObject()) && image->color().a > 0.9f) images.push_back(image);
+        auto all = ui->gameObject()->GetComponentsInChildren<Engine::Graphic>(false);
+        auto order = [&](const Engine::Graphic* g) { return std::find(all.begin(), all.end(), g) - all.begin(); };
+        for (const Engine::Text* text : ui->gameObject()->GetComponentsInChildren<Engine::Text>(false)) {
+            if (!Shown(text->gameObject()) || text->text().empty()) continue;
+            for (const Engine::Image* image : images) {
+                if (order(image) < order(text) || IsUnder(text->transform(), image->transform()) ||
+                    IsUnder(image->transform(), text->transform()))
+                    continue;
+                EXPECT_FALSE(Overlap(Box(text->transform()), Box(image->transform())))
+                    << image->gameObject()->name() << " covers the text " << text->gameObject()->name();
+            }
+        }
+        for (const Engine::Text* text : barTexts)
+            for (const Engine::Image* image : images)
+                EXPECT_FALSE(Overlap(Box(text->transform()), Box(image->transform())))
+                    << image->gameObject()->name() << " covers the top bar's " << text->gameObject()->name();
+        // What quitting loses stands centred under its line, its entries side by side.
+        if (auto* widget = ui->gameObject()->GetComponentInChildren<LastChanceItemWidget>(); widget && Shown(widget->gameObject())) {
+            const Engine::Rect panel = Box(widget->transform());
+            std::vector<Engine::Rect> entries;
+            for (Engine::GameObject* e : {widget->collectItem, widget->crown, widget->life, widget->star})
+                if (e && Shown(e)) entries.push_back(Box(e->transform()));
+            ASSERT_FALSE(entries.empty());
+            float left = entries.front().x, right = entries.front().x + entries.front().width;
+            for (size_t i = 0; i < entries.size(); ++i) {
+                left = std::min(left, entries[i].x), right = std::max(right, entries[i].x + entries[i].width);
+                for (size_t j = i + 1; j < entries.size(); ++j) EXPECT_FALSE(Overlap(entries[i], entries[j]));
+            }
+            EXPECT_NEAR((left + right) / 2, panel.x + panel.width / 2, 1.0f) << "the entries are not centred";
+        }
+        UIHelp::Close(name);
     }
 }
 

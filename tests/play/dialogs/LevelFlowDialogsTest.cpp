@@ -10,6 +10,7 @@
 #include "core/track/TrackHelper.h"
 #include "core/util/AudioMng.h"
 #include "engine/Time.h"
+#include "engine/ui/Image.h"
 #include "levels/WinContinuityWidget.h"
 #include "play/dialogs/BuyItemUI.h"
 #include "play/dialogs/LevelFailUI.h"
@@ -385,6 +386,12 @@ TEST_F(LevelStartDialogTest, EachToggleStartsFromLockUnlimitedStockAndTheRemembe
         EXPECT_EQ(ui->timeItem->lockNode->activeSelf(), c.status == SELECT_STATUS::LOCK);
         if (c.status == SELECT_STATUS::LOCK) {
             EXPECT_EQ(ui->timeItem->lockText->text(), "Lv 14");
+            // The padlock of the booster bar's locked buttons, with the level over it.
+            auto* padlock = ui->timeItem->lockNode->GetComponent<Engine::Image>();
+            ASSERT_NE(padlock, nullptr);
+            ASSERT_NE(padlock->sprite(), nullptr);
+            EXPECT_EQ(padlock->sprite()->name(), "booster_locked");
+            EXPECT_EQ(ui->timeItem->lockText->transform()->parent(), ui->timeItem->lockNode->transform());
         }
         if (c.status == SELECT_STATUS::UNLIMITED) {
             EXPECT_EQ(ui->timeItem->unlimitedTime->text(), "30:00");

@@ -26,6 +26,7 @@
 #include "engine/ui/Text.h"
 #include "levels/LevelAdjustmentLogic.h"
 #include "levels/ToyItems.h"
+#include "play/LevelFlowFixture.h"
 #include "play/LevelSeamFakes.h"
 #include "play/ctrl/GameCtrl.h"
 #include "play/PlayScreens.h"
@@ -774,6 +775,21 @@ TEST_F(GameUITest, TheTopBarsStarCounterCountsQueuedStarsIn) {
     EXPECT_EQ(stars->CountText->text(), "6");
 }
 
+TEST_F(GameUITest, TheStarCounterStartsFromTheRecordsStarsAtEachStartAndRetry) {
+    DataMng::Instance().PlayerData->StarCount = 3;
+    OpenLevel("AAAbbb");
+    Frames(60, 0.02f);
+    EXPECT_EQ(ui->topView->collectWidget->CountText->text(), "3");
+    EXPECT_EQ(ui->topView->starText->text(), "3");
+    // A retry clears the bar and starts again from the record, which a win in between has moved on.
+    DataMng::Instance().PlayerData->StarCount = 5;
+    ui->topView->clearView();
+    at.clear();
+    GameCtrl::Instance().Screen()->RestartGame();
+    StepUntil([this] { return at.count("GuideGameUI") > 0; }, 2000, 0.02f);
+    EXPECT_EQ(ui->topView->collectWidget->CountText->text(), "5");
+}
+
 TEST_F(GameUITest, TheOutlineHintIsClearedOnlyOnLevelsTwoToFive) {
     int playing = 1;
     play.playingLevel_ = [&playing] { return playing; };
@@ -834,10 +850,7 @@ protected:
     static GameCtrl& ctrl() { return GameCtrl::Instance(); }
     void SetUp() override {
         BoardWorld::SetUp();
-        Orvane::UI::UIManager::CreateRoot();
-        UIScreens::Register();
-        PlayScreens::Register();
-        ScreenTemplate::RegisterPlaceholder(UIName::MainUI);
+        LevelFlowTest::ControllerWorld::OpenScreens();
         auto toy = [](const std::string& id) {
             return nlohmann::json{{"id", id}, {"prefab", "Prefabs/Toys/" + id}, {"portrait", "toys/" + id}, {"type", "normal"}};
         };
@@ -847,8 +860,7 @@ protected:
         ASSERT_TRUE(catalogue);
         ToyItems::Install(catalogue);
         for (auto id : {"A", "B"}) loader->ResourcePrefabDic[id] = toyPrefab;
-        GameConfig::LevelAdjustment::MaxLevel = 100;
-        LevelAdjustmentLogic::LevelSource = [](int) -> std::optional<LevelData> {
+        LevelFlowTest::ControllerWorld::UseLevels([](int) -> std::optional<LevelData> {
             LevelData data;
             data.duration = 90;
             data.badge = "normal";
@@ -856,15 +868,14 @@ protected:
             data.board = {{"B", 3}};
             data.randomSeed = 5;
             return data;
-        };
+        });
         ctrl().Init();
         auto& player = *DataMng::Instance().PlayerData;
         player.Life = 5;
         player.Level = 3;
     }
     void TearDown() override {
-        LevelAdjustmentLogic::LevelSource = nullptr;
-        GameConfig::LevelAdjustment::MaxLevel = 0;
+        LevelFlowTest::ControllerWorld::Close();
         if (LogicMng::HasInstance()) LogicMng::Reset();
         BoardWorld::TearDown();
     }
