@@ -98,12 +98,8 @@ bool GActivityManagerLogic::computeGoldenPassInfo() {
     pass->boundRecord(rows);
 
     DateTime origin = SeasonTime::Origin(GameConfig::GoldenPass::FirstActivityStartTime());
-    int64_t length = GameConfig::GoldenPass::ActivityKeepSeconds();
-    if (length <= 0) {
-        Engine::Debug::LogError("GActivityManagerLogic: GoldenPassKeepTime " + std::to_string(length) +
-                                " is not a positive length; using 604800");
-        length = 604800;
-    }
+    // The getter's range keeps the length positive: a remote 0 or below reads as a week.
+    const int64_t length = GameConfig::GoldenPass::ActivityKeepSeconds();
     DateTime now = SeasonTime::Now();
     DateTime start = data.StartTime, end = data.EndTime;
     int times = data.NextTimes, number = data.ActivityNumber;

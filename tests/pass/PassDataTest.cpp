@@ -185,8 +185,7 @@ TEST_F(PassDataTest, ANonPositiveSeasonLengthUsesAWeek) {
     SetRemote({{"GoldenPassKeepTime", 0}});
     MakeLogic();
     ASSERT_TRUE(Compute());
-    // The remote value is refused where it is read (or by the pass, should it get through), and logged.
-    EXPECT_TRUE(log.Contains("GoldenPassKeepTime"));
+    EXPECT_TRUE(log.Contains(Engine::LogLevel::Warning, "GoldenPassKeepTime: the remote value 0"));
     EXPECT_EQ(Record().EndTime, Utc(2023, 5, 26, 3, 59, 59));
 }
 
