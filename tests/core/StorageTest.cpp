@@ -617,9 +617,12 @@ TEST_F(StorageTest, ALeftCommitFileIsFinishedAndADamagedOneChangesNothing) {
     EXPECT_EQ(OnDisk(), "committed/3");
     EXPECT_FALSE(std::filesystem::exists(dataDir / StorageHelp::CommitFileName));
 
-    // A commit file that does not read, or names a file outside the folder, is dropped with its temporaries.
-    for (std::string commit : std::vector<std::string>{"{\"Renames\": [tru",
-                                                       R"({"Renames":[{"From":"../x.dat.1.tmp","To":"../x.dat"}]})"}) {
+    // A commit file that does not read, or names a file outside the folder (also after an entry that
+    // would do), is dropped with its temporaries.
+    for (std::string commit : std::vector<std::string>{
+             "{\"Renames\": [tru", R"({"Renames":[{"From":"../x.dat.1.tmp","To":"../x.dat"}]})",
+             R"({"Renames":[{"From":"SampleData.dat.99999999.tmp","To":"SampleData.dat"},)"
+             R"({"From":"../x.dat.1.tmp","To":"../x.dat"}]})"}) {
         SCOPED_TRACE(commit);
         log.Clear();
         std::ofstream(temp("SampleData")) << Enciphered(R"({"Name":"stray"})");

@@ -12,6 +12,8 @@
 #include <stdexcept>
 
 #include <sys/types.h>
+#include <utility>
+#include <vector>
 
 #include "core/storage/SecurityUtil.h"
 #include "engine/Application.h"
@@ -309,11 +311,17 @@ void StorageHelp::Recover() {
             if (!text) throw std::runtime_error(error);
             if (text->size() > 65536) throw std::runtime_error("it is too large");
             auto document = nlohmann::ordered_json::parse(*text);
+            // Every entry is checked before the first rename, so a commit file that is not ours
+            // changes no record.
+            std::vector<std::pair<std::string, std::string>> renames;
             for (const auto& entry : document.at("Renames")) {
                 std::string from = entry.at("From").get<std::string>(), to = entry.at("To").get<std::string>();
                 if (!IsPlainFileName(from) || !IsPlainFileName(to) || !to.ends_with(".dat") ||
                     from.rfind(to + ".", 0) != 0 || TempOwner(from) == 0)
                     throw std::runtime_error("it names \"" + from + "\" and \"" + to + "\"");
+                renames.emplace_back(std::move(from), std::move(to));
+            }
+            for (const auto& [from, to] : renames) {
                 if (std::filesystem::symlink_status(folder / from, ec).type() != std::filesystem::file_type::regular)
                     continue; // renamed before the stop
                 if (!Rename(folder / from, folder / to, error)) throw std::runtime_error(error);
