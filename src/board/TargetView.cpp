@@ -4,7 +4,7 @@
 #include <cmath>
 #include <string>
 
-#include "board/BoardHooks.h"
+#include "board/IBoardHost.h"
 #include "board/BoardPicture.h"
 #include "board/MatchLogic.h"
 #include "board/Toy.h"
@@ -117,7 +117,7 @@ void TargetView::RefreshSlots() {
     seq->AppendCallback([self] {
         TargetView* v = self.get();
         if (!v) return;
-        if (BoardHooks::IsGaming()) v->matchTargetsToy().Forget();
+        if (BoardHost::IsGaming()) v->matchTargetsToy().Forget();
         v->isMoving = false;
     });
 }
