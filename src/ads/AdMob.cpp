@@ -22,6 +22,11 @@ void Log(const std::string& text) { Engine::Debug::Log(text); }
 AdMobBanner::AdMobBanner(std::string adUnitId, AdMobBannerMng& bannerMng, AdMob& adMob)
     : adUnitId_(std::move(adUnitId)), bannerMng_(bannerMng), adMob_(adMob) {}
 
+AdMobBanner::~AdMobBanner() {
+    subs_.Clear();
+    if (bannerView) bannerView->Destroy();
+}
+
 Engine::Task<bool> AdMobBanner::Load() {
     std::weak_ptr<int> life = life_;
     Log("Banner load " + Names());

@@ -20,6 +20,10 @@ class AdMobBanner {
 public:
     enum class Status : int32_t { None = 0, Loading = 1, Available = 2 };
     AdMobBanner(std::string adUnitId, AdMobBannerMng& bannerMng, AdMob& adMob);
+    /// Destroys its view: a back-end torn down leaves no banner behind on screen.
+    ~AdMobBanner();
+    AdMobBanner(const AdMobBanner&) = delete;
+    AdMobBanner& operator=(const AdMobBanner&) = delete;
 
     /// Loads a new view; completes with whether the unit ends Available.
     Engine::Task<bool> Load();

@@ -80,21 +80,25 @@ void AdMobInterstitial::OnLoaded(std::shared_ptr<Platform::IBannerSdkInterstitia
     });
     subs_.Add(Sdk().lifeToken, ad->onAdFullScreenContentFailed, [this](Platform::BannerSdkError e) {
         Log("Interstitial ad failed to open full screen content with error : " + e.ToString());
+        if (status == AdMobUnitStatus::Showing) showFailed_ = true;
         status = AdMobUnitStatus::None;
     });
 }
 
-Engine::Task<void> AdMobInterstitial::Show() {
+Engine::Task<bool> AdMobInterstitial::Show() {
     if (status != AdMobUnitStatus::Loaded || !interstitial) {
         Engine::Debug::LogError("Interstitial show " + LevelName() + " " + adUnitId + " is not ready yet");
-        co_return;
+        co_return false;
     }
     Log("Interstitial show " + LevelName() + " " + adUnitId);
     status = AdMobUnitStatus::Showing;
+    showFailed_ = false;
     interstitial->Show();
     std::weak_ptr<int> life = life_;
     std::function<bool()> ended = [this, life] { return life.expired() || status != AdMobUnitStatus::Showing; };
     co_await AsyncHelp::WaitUntil(std::move(ended));
+    // A show that failed showed nothing, as with the mediation back-end's interstitial.
+    co_return !life.expired() && !showFailed_;
 }
 
 // ---- rewarded unit
@@ -204,10 +208,7 @@ bool AdMobInterstitialMng::IsLoaded() const {
 
 Engine::Task<bool> AdMobInterstitialMng::InnerShow() {
     for (auto& ad : ads)
-        if (ad->status == AdMobUnitStatus::Loaded) {
-            co_await ad->Show();
-            co_return true;
-        }
+        if (ad->status == AdMobUnitStatus::Loaded) co_return co_await ad->Show();
     co_return false;
 }
 

@@ -19,8 +19,9 @@ public:
     AdMobInterstitial(AdMob& adMob, std::string adUnitId, int place);
     /// Asks for a load; completes at once with whether it is loaded (the outcome comes later).
     Engine::Task<bool> Load();
-    /// Completes when the shown ad has ended; logs an error when it was not loaded.
-    Engine::Task<void> Show();
+    /// Completes when the shown ad has ended, with false when it failed to show; logs an error and
+    /// completes with false when it was not loaded.
+    Engine::Task<bool> Show();
     std::string LevelName() const { return "Level_" + std::to_string(place_); }
 
     std::string adUnitId;
@@ -28,6 +29,7 @@ public:
     AdMobUnitStatus status = AdMobUnitStatus::None;
 
 private:
+    bool showFailed_ = false;
     void OnLoaded(std::shared_ptr<Platform::IBannerSdkInterstitialAd> ad, std::optional<Platform::BannerSdkError> error);
     AdMob& adMob_;
     int place_;

@@ -1,6 +1,8 @@
 // The screen base's open and close flows, click mask, pause and resume.
 #include "ui/BaseUI.h"
 
+#include <algorithm>
+
 #include "core/track/AdTrackEvents.h"
 #include "core/track/AppTrackEvents.h"
 #include "core/flow/AsyncHelp.h"
@@ -14,6 +16,10 @@
 #include "ui/UIOpenEventParams.h"
 
 namespace Orvane::UI {
+namespace {
+/// The most a screen shows of itself before it takes taps.
+constexpr float kOpeningAlpha = 0.6f;
+} // namespace
 
 void BaseUI::Awake() { isUIPause = false; }
 
@@ -72,6 +78,12 @@ Engine::GameObject* BaseUI::GetMuskObject() {
     return muskObject.get();
 }
 
+Engine::CanvasGroup* BaseUI::OpenFade() {
+    // A group of its own: the screen's own groups keep their alphas.
+    if (!openFade_) openFade_ = gameObject()->AddComponent<Engine::CanvasGroup>();
+    return openFade_.get();
+}
+
 void BaseUI::SetInteractable(bool interactable) { GetMuskObject()->SetActive(!interactable); }
 
 Engine::Task<void> BaseUI::Open() {
@@ -88,8 +100,22 @@ Engine::Task<void> BaseUI::OpenFlow() {
     if (Engine::Animator* animator = GetAnimator()) {
         SetInteractable(false);
         canClick = false;
+        // The open animation is seen: the screen fades in, faint, while the mask keeps taps off it, and
+        // is drawn whole from the frame the mask lifts, so a screen that looks ready takes the first tap.
+        Engine::CanvasGroup* fade = OpenFade();
+        fade->setAlpha(0);
+        Engine::Ref<Engine::Animator> anim(animator);
         co_await Engine::WaitForEndOfFrame();
-        co_await AsyncHelp::PlayAnim(animator, "Open", true);
+        Engine::Task<void> play = AsyncHelp::PlayAnim(animator, "Open", true);
+        while (!play.IsCompleted()) {
+            if (anim) {
+                Engine::AnimatorStateInfo state = anim->GetCurrentAnimatorStateInfo(0);
+                if (state.IsName("Open")) fade->setAlpha(kOpeningAlpha * std::min(state.normalizedTime, 1.0f));
+            }
+            co_await Engine::NextFrame();
+        }
+        fade->setAlpha(1);
+        co_await play;
         SetInteractable(true);
         canClick = true;
     }

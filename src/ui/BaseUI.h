@@ -9,6 +9,7 @@
 #include "engine/GameObject.h"
 #include "engine/Object.h"
 #include "engine/Task.h"
+#include "engine/ui/Canvas.h"
 
 namespace Orvane::UI {
 
@@ -49,6 +50,8 @@ public:
     Engine::Animator* GetAnimator();
     /// The click mask (a child "Musk"), made on first use and placed at the screen's order + 98.
     Engine::GameObject* GetMuskObject();
+    /// The group that fades the screen in during its open animation.
+    Engine::CanvasGroup* OpenFade();
     /// The mask is on exactly when `interactable` is false.
     void SetInteractable(bool interactable);
     /// The open flow (started by the manager after Init); nobody awaits it.
@@ -80,6 +83,7 @@ private:
     Engine::Ref<Engine::Animator> m_animator;
     bool animatorLooked_ = false;
     Engine::Ref<Engine::GameObject> muskObject;
+    Engine::Ref<Engine::CanvasGroup> openFade_;
     bool isClosing_ = false;
     /// Counts reopens, so that a close flow overtaken by a reopen never parks the screen later.
     int reopenCount_ = 0;

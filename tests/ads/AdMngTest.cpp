@@ -63,8 +63,10 @@ TEST_F(AdMngTest, TwoFetchesInARowWithTheHybridTheSecondIsEmpty) {
 
 TEST_F(AdMngTest, FocusEventsPauseAndResumeTheSdkOnceEachAlsoAfterASecondInit) {
     AdMng& mng = AdMng::Instance();
+    size_t firstViews = 0;
     for (int init = 1; init <= 2; ++init) {
         SCOPED_TRACE(init);
+        firstViews = net->views.size();
         mng.Init("p", IsConfig(), BannerConfig(3));
         Frames(3);
         const int paused = is->pauseCount, resumed = is->resumeCount;
@@ -77,6 +79,10 @@ TEST_F(AdMngTest, FocusEventsPauseAndResumeTheSdkOnceEachAlsoAfterASecondInit) {
     const size_t before = log.Count("Banner auto reload");
     Seconds(61);
     EXPECT_EQ(log.Count("Banner auto reload") - before, 1u);
+    // The first back-end's banner views went with it; the second's three are there.
+    ASSERT_GT(firstViews, 0u);
+    ASSERT_EQ(net->views.size(), firstViews + 3);
+    for (size_t i = 0; i < net->views.size(); ++i) EXPECT_EQ(net->views[i]->destroyed, i < firstViews) << i;
 }
 
 TEST_F(AdMngTest, BeforeInitEveryShowIsFalse) {

@@ -144,6 +144,15 @@ TEST_F(BannerBackEnd, AnInterstitialUnitPlaysToItsEnd) {
     EXPECT_TRUE(Run(show));
     EXPECT_FALSE(MusicPaused());
     EXPECT_TRUE(log.Contains("InterstitialClosed Level_1 unit-int-1"));
+
+    // A loaded unit whose show fails showed nothing: false, and the next pass loads it again.
+    net->unitScripts["unit-int-1"].outcome = LocalAdOutcome::ShowFailed;
+    Seconds(3);
+    ASSERT_TRUE(ad.interstitialMng.IsLoaded());
+    EXPECT_FALSE(Run(ad.ShowInterstitial()));
+    EXPECT_TRUE(log.Contains("Interstitial ad failed to open full screen content with error : "));
+    Seconds(3);
+    EXPECT_TRUE(ad.interstitialMng.IsLoaded());
 }
 
 } // namespace

@@ -501,13 +501,10 @@ TEST_F(GamePlay, TheClearScreensVideoPlaysInTheAdOverlayAndItsCloseButtonEndsIt)
     auto overlay = [](const Shot &a) {
         return Count(a, {0, 0, 1, 1}, AdShade) > a.width * a.height * 7 / 10 && Count(a, {0.5f, 0, 1, 0.2f}, CloseRed) > 1500;
     };
-    Shot ad;
+    // One click: the button is drawn whole only once the screen takes taps.
+    game_->Click(button.x, button.y);
     met = false;
-    // A click the screen was not ready for is clicked again, as a person would.
-    for (int attempt = 0; attempt < 3 && !met; ++attempt) {
-        game_->Click(button.x, button.y);
-        ad = game_->GrabUntil(overlay, 5, &met);
-    }
+    Shot ad = game_->GrabUntil(overlay, 5, &met);
     Keep(ad, "ad-overlay");
     ASSERT_TRUE(met) << "no ad overlay after the click at " << button.x << "," << button.y << ": "
                      << game_->Log().substr(game_->Log().size() > 3000 ? game_->Log().size() - 3000 : 0);
