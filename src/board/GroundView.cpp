@@ -5,9 +5,9 @@
 #include <map>
 #include <string>
 
-#include "board/IBoardHost.h"
 #include "board/BoardPicture.h"
 #include "board/DynamicBatchMgr.h"
+#include "board/IBoardHost.h"
 #include "board/Lightning.h"
 #include "board/MatchLogic.h"
 #include "board/OutlineCameraComponent.h"

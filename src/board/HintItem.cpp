@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "board/IBoardHost.h"
 #include "board/HintLogic.h"
+#include "board/IBoardHost.h"
 #include "core/event/YarvEventManager.h"
 #include "core/flow/YarvTimer.h"
 #include "data/records/DataMng.h"

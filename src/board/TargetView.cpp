@@ -4,8 +4,8 @@
 #include <cmath>
 #include <string>
 
-#include "board/IBoardHost.h"
 #include "board/BoardPicture.h"
+#include "board/IBoardHost.h"
 #include "board/MatchLogic.h"
 #include "board/Toy.h"
 #include "core/tween/TweenShortcuts.h"

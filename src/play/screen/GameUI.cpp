@@ -5,12 +5,12 @@
 #include <cmath>
 #include <limits>
 
-#include "board/IBoardHost.h"
 #include "board/GroundMgr.h"
 #include "board/GroundTouchArea.h"
 #include "board/GroundView.h"
 #include "board/HintItem.h"
 #include "board/HintLogic.h"
+#include "board/IBoardHost.h"
 #include "board/Lightning.h"
 #include "board/MatchLogic.h"
 #include "board/OutlineCameraComponent.h"

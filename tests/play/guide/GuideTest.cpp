@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "play/PlayBoardHost.h"
 #include "board/Toy.h"
 #include "core/event/YarvEventManager.h"
 #include "data/records/DataMng.h"
@@ -17,6 +16,7 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "play/ctrl/GameCtrl.h"
+#include "play/PlayBoardHost.h"
 #include "play/screen/GameUI.h"
 #include "play/guide/GuideLogic.h"
 #include "play/guide/GuideUI.h"
