@@ -158,6 +158,7 @@ TEST_F(GActivityTest, ANestedUpdateRunsWholeAndTheOuterCallKeepsItsCountdown) {
 
 TEST_F(GActivityTest, AThrowingListenerStopsThatUpdateAndLeavesOneCountdown) {
     GActivity act(GActivityType::GoldenPass, S::None);
+    act.updateStatus(S::NotReady, 100);  // a countdown already running
     bool laterRan = false, thrown = false;
     act.addListener([&] {
         if (act.status == S::Go) act.updateStatus(S::Go, 40);
@@ -176,6 +177,18 @@ TEST_F(GActivityTest, AThrowingListenerStopsThatUpdateAndLeavesOneCountdown) {
     // The next update runs normally.
     act.updateStatus(S::Over, -1);
     EXPECT_EQ(LiveTimers(), 0u);
+
+    // Without a nested call the throw skips the countdown restart: the running one goes on.
+    GActivity other(GActivityType::GoldenPass, S::NotReady);
+    int overs = 0;
+    other.timeOverAction = [&] { ++overs; };
+    other.updateStatus(S::NotReady, 100);
+    other.addListener([] { throw std::runtime_error("listener broke"); });
+    other.updateStatus(S::Go, 5);
+    EXPECT_EQ(other.status, S::Go);
+    Frames(10, 1);
+    EXPECT_EQ(overs, 0);
+    EXPECT_EQ(LiveTimers(), 1u);
 }
 
 TEST_F(GActivityTest, ADestroyedActivityLeavesNoCountdown) {

@@ -126,6 +126,22 @@ TEST_F(GoldenPassSeasonTest, AnUncollectedResultSurvivesRestartsAndCollectingJoi
     EXPECT_EQ(Record().Score, 0);
 }
 
+TEST_F(GoldenPassSeasonTest, TheWeeklyToyRowIsTheNextWindowNumberModuloTheRows) {
+    // 8 weekly-toy rows: windows 6, 7, 8 take rows 7, 0 (the row with Id 1) and 1; row 8 never.
+    struct Case {
+        DateTime now;
+        int number;
+    } cases[] = {{Utc(2023, 6, 23, 4, 0, 0), 7}, {Utc(2023, 7, 1, 0, 0, 0), 0}, {Utc(2023, 7, 7, 4, 0, 0), 1}};
+    MakeLogic();
+    for (const auto& c : cases) {
+        SetUtcNow(c.now);
+        ASSERT_TRUE(Compute());
+        EXPECT_EQ(Record().ActivityNumber, c.number) << c.now.ToIso8601();
+        Record().gotReward = true;
+        Pass().activity->status = S::Over;
+    }
+}
+
 TEST_F(GoldenPassSeasonTest, BeforeTheOriginTheStoredWindowIsKept) {
     SetUtcNow(Utc(2023, 5, 12, 3, 0, 0));
     MakeLogic();
@@ -170,7 +186,7 @@ TEST_P(StatusTable, ReEvaluatesFromTheCurrentStatus) {
     EXPECT_EQ(Status(), c.to);
     EXPECT_EQ(d.Times == 3 && c.newerWindow, c.joined);
     EXPECT_EQ(Pass().activity->hasTimer(), c.countdown);
-    if (c.to == c.from && c.to != S::Go) {
+    if (c.to == c.from) {
         EXPECT_EQ(Pass().activity->leftTime, 7) << "kept";
     }
 }
@@ -215,6 +231,23 @@ TEST_F(GoldenPassSeasonTest, SwitchingThePassOffDuringNotReadyKeepsItNotReadyIns
     EXPECT_EQ(Record().Times, -1);
 }
 
+TEST_F(GoldenPassSeasonTest, AJoinedSeasonGoesOnAfterARestartWithThePassSwitchedOff) {
+    MakeLogic();
+    ASSERT_TRUE(Compute());
+    SetRemote({{"GoldenPassIsOpen", false}});
+    Restart();
+    ASSERT_TRUE(Compute()) << "still in the season cycle";
+    EXPECT_EQ(Status(), S::Go);
+    EXPECT_EQ(Record().Times, 1);
+
+    // Not in the cycle: nothing is computed while the pass is off.
+    Record().inPass = false;
+    Record().Save();
+    Restart();
+    EXPECT_FALSE(Compute());
+    EXPECT_EQ(Status(), S::None);
+}
+
 TEST_F(GoldenPassSeasonTest, PopupsOfTheSeason) {
     MakeLogic();
     Pass().activity->status = S::Result;
@@ -249,6 +282,9 @@ TEST_F(GoldenPassSeasonTest, QueriesFollowTheLevelAndTheWindowEnd) {
     SetUtcNow(Record().EndTime);
     EXPECT_FALSE(Pass().isActive());  // the last second belongs to the window, not to isActive
     EXPECT_TRUE(SeasonTime::InWindow(SeasonTime::Now(), Record().StartTime, Record().EndTime));
+    EXPECT_TRUE(Pass().updateStatusResult(S::Go)) << "at End the result is pending";
+    Pass().updateStatus();
+    EXPECT_EQ(Status(), S::Result);
     Pass().activity->leftTime = 2.5f;
     EXPECT_EQ(Pass().getActivityLeftTime(), 2);
     Pass().activity->leftTime = 3.5f;

@@ -135,18 +135,34 @@ INSTANTIATE_TEST_SUITE_P(
     PassData, DamagedRecords,
     ::testing::Values(
         DamagedCase{"activityNumberTooLarge", R"({"ActivityNumber":99})",
-                    [](const PassData& d) { EXPECT_LE(d.ActivityNumber, 8); }},
+                    [](const PassData& d) { EXPECT_EQ(d.ActivityNumber, 1); }},
         DamagedCase{"activityNumberNegative", R"({"ActivityNumber":-3})",
-                    [](const PassData& d) { EXPECT_GE(d.ActivityNumber, 0); }},
+                    [](const PassData& d) { EXPECT_EQ(d.ActivityNumber, 1); }},
         DamagedCase{"stepBeyondTheMasks", R"({"Step":50})", [](const PassData& d) { EXPECT_EQ(d.Step, 31); }},
         DamagedCase{"stepNegative", R"({"Step":-2})", [](const PassData& d) { EXPECT_EQ(d.Step, 0); }},
         DamagedCase{"scoreNegative", R"({"Score":-5,"Times":1,"NextTimes":1,"gotReward":false})",
                     [](const PassData& d) { EXPECT_EQ(d.Score, 0); }},
         DamagedCase{"bankNegative", R"({"BonusCash":-40})", [](const PassData& d) { EXPECT_EQ(d.BonusCash, 0); }},
+        DamagedCase{"seasonCounterWithoutSuccessor", R"({"Times":2147483647,"NextTimes":2147483647})",
+                    [](const PassData& d) { EXPECT_EQ(d.NextTimes, -1); }},
         DamagedCase{"windowEndsBeforeItStarts",
                     R"({"StartTime":"2023-05-20T00:00:00Z","EndTime":"2023-05-01T00:00:00Z","NextTimes":4,"Times":4})",
                     [](const PassData& d) { EXPECT_LE(d.StartTime, d.EndTime); }}),
     [](const auto& info) { return std::string(info.param.label); });
+
+TEST_F(PassDataTest, WindowTimesWrittenWithAZoneOffsetAreTheSameUtcInstants) {
+    Engine::DeviceClock::SetFakeTimeZone("Europe/Berlin");
+    WriteRecordFile(R"({"Times":1,"NextTimes":1,"gotReward":false,"inPass":true,"CPassGroup":1,)"
+                    R"("StartTime":"2023-05-19T06:00:00+02:00","EndTime":"2023-05-26T05:59:59+02:00"})");
+    DataMng::ResetInstance();
+    MakeLogic();
+    EXPECT_EQ(Record().StartTime, Utc(2023, 5, 19, 4, 0, 0));
+    EXPECT_EQ(Record().EndTime, Utc(2023, 5, 26, 3, 59, 59));
+    ASSERT_TRUE(Compute());
+    EXPECT_EQ(Record().NextTimes, 1) << "the stored window is the running one";
+    EXPECT_EQ(Status(), GActivityStatus::Go);
+    EXPECT_EQ(Pass().getActivityLeftTime(), static_cast<int>((Utc(2023, 5, 26, 3, 59, 59) - SeasonTime::Now()).TotalSeconds()));
+}
 
 TEST_F(PassDataTest, ARestoredCloudRecordIsBoundedWhenThePassStartsAgain) {
     DataMng::Instance().SetAllData(R"({"PassData":{"Score":-4,"Step":-1,"ActivityNumber":1000}})");

@@ -2,6 +2,7 @@
 #include "data/records/PassData.h"
 
 #include <algorithm>
+#include <limits>
 #include <string>
 
 #include "data/records/DataMng.h"
@@ -61,6 +62,14 @@ bool PassData::Bound(int itemRows, int stepCount) {
     if (Step < 0 || Step > maxStep) repair(Step, std::clamp(Step, 0, maxStep), "Step");
     if (Score < 0) repair(Score, 0, "Score");
     if (BonusCash < 0) repair(BonusCash, 0, "BonusCash");
+    // The next window takes NextTimes + 1; the last int has no successor.
+    if (NextTimes == std::numeric_limits<int>::max()) repair(NextTimes, -1, "NextTimes");
+    // A window time written with a zone offset reads back as local wall-clock ticks; compare in UTC.
+    for (auto* time : {&StartTime, &EndTime})
+        if (time->Kind() == Orvane::DateTimeKind::Local) {
+            *time = time->ToUniversalTime();
+            changed = true;
+        }
     if (EndTime < StartTime) {
         Engine::Debug::LogWarning("PassData: the window ends before it starts; read as no window");
         StartTime = EndTime = Orvane::DateTime::MinValue();

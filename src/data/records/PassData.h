@@ -59,7 +59,8 @@ public:
     void setGoldenPass();
     /// Brings a record read from a file or the cloud within range: ActivityNumber outside 0..itemRows
     /// becomes 1, Step stays within 0..stepCount - 1 (within the claim masks' 32 steps while the step
-    /// count is unknown, 0), a negative Score or BonusCash becomes 0, and a window ending before it
+    /// count is unknown, 0), a negative Score or BonusCash becomes 0, a NextTimes without successor
+    /// becomes -1, window times read with a zone offset become UTC, and a window ending before it
     /// starts becomes no window. Logs each repair; true when something changed.
     bool Bound(int itemRows, int stepCount);
 };
