@@ -8,7 +8,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "board/BoardHooks.h"
+#include "board/IBoardHost.h"
 #include "board/GroundMgr.h"
 #include "board/GroundView.h"
 #include "board/MatchLogic.h"
@@ -97,7 +97,7 @@ struct World {
         board = mgr->groundView;
     }
     ~World() {
-        BoardHooks::Reset();
+        BoardHost::Detach();
         EngineLoop::Reset();
         LevelReader::Reset();
         ToyItems::Reset();

@@ -5,6 +5,7 @@
 #include "ads/AllowTrackingLogic.h"
 #include "ads/ISImpressionLevelRevenueLogic.h"
 #include "app/LevelFlowWiring.h"
+#include "app/PlayWiring.h"
 #include "board/HintLogic.h"
 #include "data/cloud/AccountLogic.h"
 #include "data/records/AvatarLogic.h"
@@ -126,6 +127,8 @@ void LogicWiring::Install() {
         GameCtrl::Instance().home = m.MainUILogic;
         // The level dialogs' provider goes with the world before and comes with this one.
         LevelFlowWiring::Install();
+        // The board host likewise.
+        PlayWiring::Install();
     };
     LogicMng::InitMembers = [](LogicMng& m) {
         auto step = [&m](const char* name, auto&& init) {

@@ -1,22 +1,23 @@
-// PlayWiring: the board's hooks.
+// PlayWiring: the board's host in a level.
 #include "app/PlayWiring.h"
 
-#include "board/BoardHooks.h"
-#include "play/ctrl/GameCtrl.h"
+#include <memory>
+
+#include "play/PlayBoardHost.h"
 
 namespace App {
 namespace {
-
-void InstallBoardHooks() {
-    BoardHooks::isGaming = [] { return GameCtrl::Instance().isGaming; };
-    BoardHooks::isGamingTouch = [] { return GameCtrl::Instance().isGamingTouch; };
-    BoardHooks::setGamingTouch = [](bool on) { GameCtrl::Instance().isGamingTouch = on; };
+std::unique_ptr<PlayBoardHost>& Host() {
+    static std::unique_ptr<PlayBoardHost> host;
+    return host;
 }
-
 } // namespace
 
 void PlayWiring::Install() {
-    InstallBoardHooks();
+    auto next = std::make_unique<PlayBoardHost>();
+    BoardHost::Attach(next.get());
+    // The one before detaches itself as it goes.
+    Host() = std::move(next);
 }
 
 } // namespace App

@@ -5,8 +5,9 @@ namespace App {
 
 class PlayWiring {
 public:
-    /// Fills the board's hooks. The level controller's league and home are attached by the logic
-    /// owner as it creates them (LogicWiring); the in-level screen and the tutorial attach themselves.
+    /// Makes a fresh board host and attaches it; called at each build of the logic owner, which also
+    /// attaches the level controller's league and home. The in-level screen and the tutorial attach
+    /// themselves.
     static void Install();
 };
 

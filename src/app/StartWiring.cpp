@@ -13,7 +13,6 @@
 #include "app/ClearScreenWiring.h"
 #include "app/DataWiring.h"
 #include "app/LogicWiring.h"
-#include "app/PlayWiring.h"
 #include "data/records/DataMng.h"
 #include "data/records/DataMngHelp.h"
 #include "data/tables/GameTable.h"
@@ -73,7 +72,6 @@ void StartWiring::Install() {
     RegisterScreens();
     LogicWiring::Install();
     DataWiring::Install();
-    PlayWiring::Install();
     ClearScreenWiring::Install();
     AdsWiring::Install();
     RemoteConfigClient::ReadSubject = ReadSubject;

@@ -5,9 +5,9 @@
 #include <map>
 #include <string>
 
-#include "board/BoardHooks.h"
 #include "board/BoardPicture.h"
 #include "board/DynamicBatchMgr.h"
+#include "board/IBoardHost.h"
 #include "board/Lightning.h"
 #include "board/MatchLogic.h"
 #include "board/OutlineCameraComponent.h"
@@ -162,8 +162,8 @@ std::vector<ToyDataPtr> GroundView::SpawnOrder(const std::vector<ToyDataPtr>& li
         ListExtension::Shuffle(copy);
         copy.insert(copy.end(), last.begin(), last.end());
     };
-    bool passGuide = BoardHooks::IsGuiding(BoardGuide::PassItem);
-    if (passGuide || (!weekly.empty() && !BoardHooks::IsGuideFinished(BoardGuide::PassItem)))
+    bool passGuide = BoardHost::IsGuiding(BoardGuide::PassItem);
+    if (passGuide || (!weekly.empty() && !BoardHost::IsGuideFinished(BoardGuide::PassItem)))
         moveLast(weekly);
     else if (special.empty())
         ListExtension::Shuffle(copy);
@@ -347,9 +347,9 @@ Toy* GroundView::checkHits(const std::vector<RaycastHit>& hits) const {
         Toy* toy = toyOf(h);
         const ToyData* r = recordOf(toy);
         if (!r) continue;
-        if ((r->id() == ToyItems::SpecialItems::Lightning && BoardHooks::IsGuiding(BoardGuide::Lightning)) ||
-            (r->id() == ToyItems::SpecialItems::Clock && BoardHooks::IsGuiding(BoardGuide::Clock)) ||
-            (r->isWeekly && BoardHooks::IsGuiding(BoardGuide::PassItem)))
+        if ((r->id() == ToyItems::SpecialItems::Lightning && BoardHost::IsGuiding(BoardGuide::Lightning)) ||
+            (r->id() == ToyItems::SpecialItems::Clock && BoardHost::IsGuiding(BoardGuide::Clock)) ||
+            (r->isWeekly && BoardHost::IsGuiding(BoardGuide::PassItem)))
             return toy;
     }
     return best;
@@ -359,7 +359,7 @@ void GroundView::OnPointerDown(const PointerEventData& e) {
     isTouchBegin = true;
     Toy* toy = PickAt(e.position);
     hovered_ = toy;
-    if (toy && BoardHooks::IsGamingTouch()) onPickToy(toy);
+    if (toy && BoardHost::IsGamingTouch()) onPickToy(toy);
 }
 
 void GroundView::OnPointerMove(const PointerEventData& e) {
@@ -383,7 +383,7 @@ void GroundView::OnPointerUp(const PointerEventData&) {
 void GroundView::onPickToy(Toy* toy) {
     MatchLogic* logic = MatchLogic::instance;
     if (!toy || !logic) return;
-    if (!BoardHooks::CanPickWithGuide(toy) || !BoardHooks::IsGamingTouch() || logic->checkOutOfSlots() ||
+    if (!BoardHost::CanPickWithGuide(toy) || !BoardHost::IsGamingTouch() || logic->checkOutOfSlots() ||
         toy->isSelect || !isTouchBegin || pickToy.get() == toy)
         return;
     if (Toy* other = pickToy.get()) {
@@ -396,11 +396,11 @@ void GroundView::onPickToy(Toy* toy) {
 }
 
 void GroundView::onDropToy(Toy* toy) {
-    if (!BoardHooks::IsGamingTouch()) return;
+    if (!BoardHost::IsGamingTouch()) return;
     if (toy == pickToy.get()) {
         toy->setPick(false);
         pickToy = {};
-        if (BoardHooks::resetOutlineHint) BoardHooks::resetOutlineHint();
+        BoardHost::ResetOutlineHint();
     }
     Outline(outlineComponent, toy, false);
 }
@@ -418,7 +418,7 @@ void GroundView::clearPickToy() {
 void GroundView::onSelectToy(Toy* toy) {
     MatchLogic* logic = MatchLogic::instance;
     if (!toy || !logic) return;
-    if (!BoardHooks::IsGamingTouch() || toy->WasChosenByLightning(logic->toyDataList) || logic->checkOutOfSlots())
+    if (!BoardHost::IsGamingTouch() || toy->WasChosenByLightning(logic->toyDataList) || logic->checkOutOfSlots())
         return;
     toy->setPick(false);
     Outline(outlineComponent, toy, false);
@@ -451,7 +451,7 @@ void GroundView::findToyMatch() {
     std::vector<Toy*> chosen;
     for (int idx : indexes)
         if (Toy* toy = FindToy(idx)) chosen.push_back(toy);
-    if (!BoardHooks::IsGamingTouch()) return;
+    if (!BoardHost::IsGamingTouch()) return;
     for (Toy* toy : chosen) {
         logic->toyDataList[static_cast<size_t>(toy->index)]->isChosenByHint = true;
         toy->setPick(false);
@@ -490,7 +490,7 @@ void GroundView::shuffleToys() {
 Task<void> GroundView::Storm(std::vector<ToyDataPtr> toyDataList, std::function<Lightning*()> popLightning) {
     Ref<GroundView> self(this);
     for (const auto& r : toyDataList) {
-        if (!self || !BoardHooks::IsGaming()) co_return;
+        if (!self || !BoardHost::IsGaming()) co_return;
         Toy* toy = FindToy(r->index);
         if (!toy) {
             Debug::LogError("Storm: no board toy of index " + std::to_string(r->index));
@@ -594,13 +594,13 @@ Task<void> GroundView::SelectToyForGuide() {
         }
     Toy* toy = record ? FindToy(record->index) : nullptr;
     if (!toy) co_return;
-    BoardHooks::SetGamingTouch(true);
+    BoardHost::SetGamingTouch(true);
     logic->selectToy(toy->index);
     toy->setSelect(MatchType::Simple);
     RemoveToy(toy);
     targetView->toys.emplace_back(toy);
     targetView->moveToTargetSlotWithOutTweenForGuide(toy);
-    BoardHooks::SetGamingTouch(false);
+    BoardHost::SetGamingTouch(false);
     co_await WaitForSeconds(targetView->GetMoveToTargetTime());
 }
 

@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "board/BoardHooks.h"
 #include "board/HintLogic.h"
+#include "board/IBoardHost.h"
 #include "core/event/YarvEventManager.h"
 #include "core/flow/YarvTimer.h"
 #include "data/records/DataMng.h"
@@ -103,7 +103,7 @@ void HintItem::onItemClick() {
     if (!canClick) return;
     if (host && host->IsRowMoving()) return;
     if (type == ItemType::Shuffle) initHintCountdown();
-    if (status == ITEM_STATUS::BUY && BoardHooks::IsGamingTouch()) {
+    if (status == ITEM_STATUS::BUY && BoardHost::IsGamingTouch()) {
         if (!host) return;
         IBoosterHost* screen = host;
         screen->PauseForBuy();

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <string>
 
-#include "board/BoardHooks.h"
 #include "board/BoardPicture.h"
+#include "board/IBoardHost.h"
 #include "board/MatchLogic.h"
 #include "board/Toy.h"
 #include "core/tween/TweenShortcuts.h"
@@ -117,7 +117,7 @@ void TargetView::RefreshSlots() {
     seq->AppendCallback([self] {
         TargetView* v = self.get();
         if (!v) return;
-        if (BoardHooks::IsGaming()) v->matchTargetsToy().Forget();
+        if (BoardHost::IsGaming()) v->matchTargetsToy().Forget();
         v->isMoving = false;
     });
 }

@@ -33,5 +33,4 @@ void PlayScreens::Register() {
     PauseUI::RegisterTemplate();
     LevelQuitUI::RegisterTemplate();
     BuyItemUI::RegisterTemplate();
-    GameUI::WireBoardHooks();
 }

@@ -88,7 +88,7 @@ TEST_F(BoardInputTest, RefusedTapsChangeNothing) {
     Frame();
 
     bool touch = false;
-    BoardHooks::isGamingTouch = [&touch] { return touch; };
+    boardHost.isGamingTouch = [&touch] { return touch; };
     TapToy(a);
     EXPECT_TRUE(logic->targetIndexList.empty()) << "taps off";
     EXPECT_EQ(a->pickOffset, Vector3{});

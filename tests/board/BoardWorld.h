@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "board/BoardFixture.h"
-#include "board/BoardHooks.h"
+#include "board/BoardHostFake.h"
 #include "board/GroundMgr.h"
 #include "board/GroundTouchArea.h"
 #include "board/GroundView.h"
@@ -33,9 +33,11 @@ namespace BoardTest {
 
 class BoardWorld : public TestSupport::UITest {
 protected:
+    /// The level and tutorial around the board; unset calls answer as no host.
+    FakeBoardHost boardHost;
     void SetUp() override {
         UITest::SetUp();
-        BoardHooks::Reset();
+        BoardHost::Attach(&boardHost);
         Toy::CurGroundRatio = 1;
         Seed(7);
         mesh = Engine::Mesh::CreateBox({1, 1, 1});
@@ -45,7 +47,7 @@ protected:
         MakeBoard();
     }
     void TearDown() override {
-        BoardHooks::Reset();
+        BoardHost::Detach();
         Toy::CurGroundRatio = 1;
         UITest::TearDown();
     }

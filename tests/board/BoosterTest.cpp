@@ -50,7 +50,7 @@ TEST_F(BoosterTest, HintMovesTheMissingToysAndTheirTripleMatches) {
     SettleRow();
 
     bool touch = false;
-    BoardHooks::isGamingTouch = [&touch] { return touch; };
+    boardHost.isGamingTouch = [&touch] { return touch; };
     board->findToyMatch();
     EXPECT_EQ(RowLetters(), "abbc") << "taps off: no hint move";
 
@@ -106,7 +106,7 @@ TEST_F(BoosterTest, ExtraAndRewardToysSpawnAboveTheBoard) {
 
 TEST_F(BoosterTest, GuidePreMovePlacesTheFirstNonGoalToyAtOnce) {
     std::vector<bool> switches;
-    BoardHooks::setGamingTouch = [&switches](bool on) { switches.push_back(on); };
+    boardHost.setGamingTouch = [&switches](bool on) { switches.push_back(on); };
     ASSERT_TRUE(Start("AAAbbb"));
     Frames(10);
     double t0 = Time::time();

@@ -92,7 +92,7 @@ TEST_F(GroundViewTest, SpawnOrderPutsSpecialOrWeeklyToysLast) {
         SCOPED_TRACE(c.name);
         auto toys = Toys(std::string(38, 'a') + std::string(static_cast<size_t>(c.special), 'L'));
         for (int i = 0; i < c.weekly; ++i) toys[static_cast<size_t>(i * 5)]->isWeekly = true;
-        BoardHooks::isGuideFinished = [&c](BoardGuide) { return c.passGuideFinished; };
+        boardHost.isGuideFinished = [&c](BoardGuide) { return c.passGuideFinished; };
         for (int round = 0; round < 5; ++round) {
             auto order = board->SpawnOrder(toys);
             ASSERT_EQ(order.size(), toys.size());

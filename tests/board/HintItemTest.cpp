@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "board/BoardHooks.h"
+#include "board/BoardHostFake.h"
 #include "board/HintCheaperWidget.h"
 #include "board/HintItem.h"
 #include "board/HintLogic.h"
@@ -45,12 +45,13 @@ struct FakeBoosterHost : IBoosterHost {
 class HintItemTest : public RecordTest::RecordFixture {
 protected:
     FakeBoosterHost host;
+    BoardTest::FakeBoardHost boardHost;
     void SetUp() override {
         RecordFixture::SetUp();
-        BoardHooks::Reset();
+        BoardHost::Attach(&boardHost);
     }
     void TearDown() override {
-        BoardHooks::Reset();
+        BoardHost::Detach();
         RecordFixture::TearDown();
     }
     PlayerData& Player() { return *DataMng::Instance().PlayerData; }
@@ -215,7 +216,7 @@ TEST_F(HintItemTest, BuyStatePausesOpensTheDialogAndABuyResumesWithStock) {
     ASSERT_EQ(freeze->status, ITEM_STATUS::BUY);
 
     bool touch = false;
-    BoardHooks::isGamingTouch = [&touch] { return touch; };
+    boardHost.isGamingTouch = [&touch] { return touch; };
     Tap(freeze);
     EXPECT_EQ(trace, "") << "taps off: the bar decides";
     EXPECT_EQ(uses, 1);

@@ -94,7 +94,7 @@ TEST_F(StormTest, StrikesComeEveryPointTwoSecondsAndAMissingToyIsSkipped) {
 
 TEST_F(StormTest, StopsWithTheLevel) {
     bool gaming = true;
-    BoardHooks::isGaming = [&gaming] { return gaming; };
+    boardHost.isGaming = [&gaming] { return gaming; };
     ASSERT_TRUE(Start("aaabbbcccDDD"));
     Frames(20);
     auto records = TakeStorm(9);

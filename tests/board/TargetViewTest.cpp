@@ -92,7 +92,7 @@ TEST_F(TargetViewTest, LightningToyMatchesAloneAndThePairStays) {
 
 TEST_F(TargetViewTest, StoppedLevelFinishesTheRelayButRunsNoPass) {
     bool gaming = true;
-    BoardHooks::isGaming = [&gaming] { return gaming; };
+    boardHost.isGaming = [&gaming] { return gaming; };
     int settles = 0;
     board->gameComplete = [&settles] { ++settles; };
     ASSERT_TRUE(Start("AAAbbb"));

@@ -1,7 +1,6 @@
 // GuideLogic: tutorial start rules, step progress and the saved counters.
 #include "play/guide/GuideLogic.h"
 
-#include "board/BoardHooks.h"
 #include "board/HintLogic.h"
 #include "board/Toy.h"
 #include "core/event/YarvEventManager.h"
@@ -74,7 +73,6 @@ void GuideLogic::Init() {
         other.Save();
     }
     registerEvents();
-    WireHooks();
 }
 
 void GuideLogic::registerEvents() {
@@ -287,18 +285,3 @@ void GuideLogic::GuideGameLevel(BaseEventParams*) {
     }
 }
 
-void GuideLogic::WireHooks() {
-    auto guide = [] { return LogicMng::HasInstance() ? LogicMng::Instance().GuideLogic.get() : nullptr; };
-    BoardHooks::isGuidingByGuideType = [guide](BoardGuide g) {
-        auto* l = guide();
-        return l && l->isGuidingByGuideType(static_cast<GuideType>(g));
-    };
-    BoardHooks::isGuideFinished = [guide](BoardGuide g) {
-        auto* l = guide();
-        return !l || l->IsGuideFinished(static_cast<GuideType>(g));
-    };
-    BoardHooks::isCanPickToyWithGuide = [guide](const Toy* toy) {
-        auto* l = guide();
-        return !l || l->IsCanPickToyWithGuide(toy);
-    };
-}

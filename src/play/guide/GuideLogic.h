@@ -89,9 +89,6 @@ public:
     /// The saved counter of a guide (0: never started; n: step n shows next).
     static int StepOf(GuideType type);
 
-    /// Installs the tutorial queries of the board and the in-level screen on the logic owner's guide.
-    static void WireHooks();
-
 private:
     static void SetStep(GuideType type, int n);
     /// The largest step of the guide's rows; 0 when it has none.

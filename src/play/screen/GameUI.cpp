@@ -5,12 +5,12 @@
 #include <cmath>
 #include <limits>
 
-#include "board/BoardHooks.h"
 #include "board/GroundMgr.h"
 #include "board/GroundTouchArea.h"
 #include "board/GroundView.h"
 #include "board/HintItem.h"
 #include "board/HintLogic.h"
+#include "board/IBoardHost.h"
 #include "board/Lightning.h"
 #include "board/MatchLogic.h"
 #include "board/OutlineCameraComponent.h"
@@ -557,7 +557,7 @@ Task<void> GameUI::stormAnim(int count) {
     if (goals && goalView) Engine::RunOwned(*goalView, [this] { goalView->UpdateCount().Forget(); });
     Ref<GroundView> board(groundView);
     co_await groundView->Storm(list, [this] { return PopLightning(); });
-    if (goals && board && !board->gameOver && BoardHooks::IsGaming() && MatchLogic::instance &&
+    if (goals && board && !board->gameOver && BoardHost::IsGaming() && MatchLogic::instance &&
         MatchLogic::instance->checkWin())
         board->onMatchOver();
 }
@@ -819,8 +819,3 @@ void GameUI::RegisterTemplate() {
     });
 }
 
-void GameUI::WireBoardHooks() {
-    BoardHooks::resetOutlineHint = [] {
-        if (GameUI* ui = Current()) ui->resetOutlineHint();
-    };
-}

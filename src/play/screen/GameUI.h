@@ -165,8 +165,6 @@ public:
     static constexpr float winContinuityFly = 0.8f;
 
     static void RegisterTemplate();
-    /// Points the board's outline-hint reset at the open in-level screen.
-    static void WireBoardHooks();
 
 protected:
     void OnEnable() override;

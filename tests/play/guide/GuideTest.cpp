@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "board/BoardHooks.h"
 #include "board/Toy.h"
 #include "core/event/YarvEventManager.h"
 #include "data/records/DataMng.h"
@@ -17,6 +16,7 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "play/ctrl/GameCtrl.h"
+#include "play/PlayBoardHost.h"
 #include "play/screen/GameUI.h"
 #include "play/guide/GuideLogic.h"
 #include "play/guide/GuideUI.h"
@@ -40,6 +40,7 @@ namespace {
 
 class GuideTest : public TestSupport::UITest {
 protected:
+    PlayBoardHost boardHost;
     void SetUp() override {
         UITest::SetUp();
         Orvane::UI::UIManager::CreateRoot();
@@ -51,6 +52,7 @@ protected:
         LogicMng::Reset();
         LogicMng::Instance().GuideLogic = std::make_shared<GuideLogic>();
         guide().Init();
+        BoardHost::Attach(&boardHost);
         ctrl().isGamingTouch = true;
         ctrl().isPause = false;
     }
@@ -59,7 +61,7 @@ protected:
         LogicMng::Reset();
         GuideLogic::pass = {};
         GuideUI::controls = {};
-        BoardHooks::Reset();
+        BoardHost::Detach();
         UITest::TearDown();
     }
 
@@ -183,7 +185,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, GuideFailTest,
 TEST_F(GuideTest, SpecialToyGuideAdvancesOnlyOnItsToy) {
     StartLevel(23);
     ASSERT_EQ(guide().curType, GuideType::Lightning);
-    EXPECT_TRUE(BoardHooks::IsGuiding(BoardGuide::Lightning));
+    EXPECT_TRUE(BoardHost::IsGuiding(BoardGuide::Lightning));
 
     auto* go = GameObject::Create("Toy");
     auto* toy = go->AddComponent<Toy>();
@@ -193,7 +195,7 @@ TEST_F(GuideTest, SpecialToyGuideAdvancesOnlyOnItsToy) {
     } picks[] = {{"lightning", true}, {"extraTime", false}, {"A", false}};
     for (const auto& p : picks) {
         toy->toyItem = ToyOf(p.id)->toyItem;
-        EXPECT_EQ(BoardHooks::CanPickWithGuide(toy), p.allowed) << p.id;
+        EXPECT_EQ(BoardHost::CanPickWithGuide(toy), p.allowed) << p.id;
     }
 
     GuideGameSelectToyEventParams other;
@@ -211,7 +213,7 @@ TEST_F(GuideTest, SpecialToyGuideAdvancesOnlyOnItsToy) {
     Frames(3);
     EXPECT_EQ(overlay(), nullptr);
     toy->toyItem = ToyOf("A")->toyItem;
-    EXPECT_TRUE(BoardHooks::CanPickWithGuide(toy)) << "no guide, no restriction";
+    EXPECT_TRUE(BoardHost::CanPickWithGuide(toy)) << "no guide, no restriction";
 }
 
 TEST_F(GuideTest, BoosterGuideLiftsOnlyItsButtonAndEndsWhenTheBoosterIsUsed) {
