@@ -43,3 +43,20 @@ void LightningCloud::OnParticleSystemStopped() {
     Lightning* owner = parent ? parent->gameObject()->GetComponent<Lightning>() : nullptr;
     if (owner && owner->pushLightning) owner->pushLightning(owner);
 }
+
+Lightning* Lightning::Create(Engine::Transform* parent) {
+    using namespace Engine;
+    auto* go = GameObject::CreateWith<RectTransform>("Lightning", parent);
+    auto* bolt = go->AddComponent<Lightning>();
+    bolt->bolt = GameObject::Create("Bolt", go->transform())->AddComponent<ParticleSystem>();
+    auto* cloud = GameObject::Create("Cloud", go->transform());
+    cloud->SetActive(false);
+    auto* ps = cloud->AddComponent<ParticleSystem>();
+    ps->main.duration = 0.2f;
+    ps->main.loop = false;
+    ps->main.startLifetime = 0.2f;
+    ps->main.stopAction = ParticleSystem::StopAction::Callback;
+    cloud->AddComponent<LightningCloud>();
+    bolt->cloud = ps;
+    return bolt;
+}

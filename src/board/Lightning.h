@@ -20,6 +20,9 @@ public:
     void PlaySound();
     /// Seconds the bolt flashes before its cloud shows.
     static constexpr double FlashTime = 0.1;
+
+    /// A new bolt under `parent`: a flash and a hidden cloud whose stop hands the bolt back.
+    static Lightning* Create(Engine::Transform* parent = nullptr);
 };
 
 class LightningCloud : public Engine::Component, public Engine::ParticleSystemStoppedReceiver {

@@ -17,19 +17,7 @@ class StormTest : public BoardWorld {
 protected:
     /// A bolt of the screen's effect layer: a flash and a cloud that stops after 0.4 s.
     Lightning* MakeBolt() {
-        auto* go = GameObject::CreateWith<RectTransform>("Lightning", canvasRoot());
-        auto* bolt = go->AddComponent<Lightning>();
-        auto* flash = GameObject::Create("Bolt", go->transform());
-        bolt->bolt = flash->AddComponent<ParticleSystem>();
-        auto* cloud = GameObject::Create("Cloud", go->transform());
-        cloud->SetActive(false);
-        auto* ps = cloud->AddComponent<ParticleSystem>();
-        ps->main.duration = 0.2f;
-        ps->main.loop = false;
-        ps->main.startLifetime = 0.2f;
-        ps->main.stopAction = ParticleSystem::StopAction::Callback;
-        cloud->AddComponent<LightningCloud>();
-        bolt->cloud = ps;
+        auto* bolt = Lightning::Create(canvasRoot());
         bolt->pushLightning = [this](Lightning* l) {
             l->gameObject()->SetActive(false);
             pool.push_back(l);

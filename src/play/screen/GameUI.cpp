@@ -718,21 +718,7 @@ void GameUI::Update() {
 
 void GameUI::RegisterTemplate() {
     // A bolt: a flash and a cloud whose stop hands the bolt back to the screen's pool.
-    Templates::Register("Prefabs/Lightning", [] {
-        auto* go = GameObject::CreateWith<RectTransform>("Lightning");
-        auto* bolt = go->AddComponent<Lightning>();
-        bolt->bolt = GameObject::Create("Bolt", go->transform())->AddComponent<ParticleSystem>();
-        auto* cloud = GameObject::Create("Cloud", go->transform());
-        cloud->SetActive(false);
-        auto* ps = cloud->AddComponent<ParticleSystem>();
-        ps->main.duration = 0.2f;
-        ps->main.loop = false;
-        ps->main.startLifetime = 0.2f;
-        ps->main.stopAction = ParticleSystem::StopAction::Callback;
-        cloud->AddComponent<LightningCloud>();
-        bolt->cloud = ps;
-        return go;
-    });
+    Templates::Register("Prefabs/Lightning", [] { return Lightning::Create()->gameObject(); });
     Templates::Register("UI/" + std::string(UIName::GameUI), [] {
         ScreenTemplate t(UIName::GameUI);
         auto* ui = t.root->AddComponent<GameUI>();
