@@ -14,6 +14,7 @@
 #include "data/records/LevelStatLogic.h"
 #include "data/records/PlayerStatLogic.h"
 #include "data/records/SettingLogic.h"
+#include "app/HomeWiring.h"
 #include "home/CheckPopupLogic.h"
 #include "home/ChestLogic.h"
 #include "home/DailyRewardLogic.h"
@@ -129,6 +130,8 @@ void LogicWiring::Install() {
         LevelFlowWiring::Install();
         // The board host likewise.
         PlayWiring::Install();
+        // The home screen's services and popup entries.
+        HomeWiring::Install(m);
     };
     LogicMng::InitMembers = [](LogicMng& m) {
         auto step = [&m](const char* name, auto&& init) {

@@ -1,10 +1,11 @@
-// MainUILogic: the home screen state: the star and level chests.
+// MainUILogic: the chest values start from the saved record.
 #include "home/MainUILogic.h"
 
 #include "data/records/DataMng.h"
+#include "home/MainUI.h"
 
 void MainUILogic::Init() {
     const auto& player = *DataMng::Instance().PlayerData;
-    starChestCurStar = starChestTargetStar = player.StarCount;
-    levelChestCurLevel = levelChestTargetLevel = player.Level - 1;
+    starChestCurStars = starChestTargetStars = player.StarCount;
+    levChestCurLevel = levChestTargetLevel = player.Level - 1;
 }
