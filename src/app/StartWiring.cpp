@@ -12,6 +12,7 @@
 #include "app/Launcher.h"
 #include "app/ClearScreenWiring.h"
 #include "app/DataWiring.h"
+#include "app/DebugWiring.h"
 #include "app/LogicWiring.h"
 #include "data/records/DataMng.h"
 #include "data/records/DataMngHelp.h"
@@ -74,6 +75,7 @@ void StartWiring::Install() {
     DataWiring::Install();
     ClearScreenWiring::Install();
     AdsWiring::Install();
+    DebugWiring::Install();
     RemoteConfigClient::ReadSubject = ReadSubject;
     PlayerData::UpdateLogicCashToDisplay = [] { UIHelp::UpdateLogicCashToDisplay(); };
     UIHelp::GetShopListType = [] { return LogicMng::Instance().ShopLogic->NowShowListType; };
