@@ -6,6 +6,7 @@
 #include "ads/ISImpressionLevelRevenueLogic.h"
 #include "app/LevelFlowWiring.h"
 #include "app/PlayWiring.h"
+#include "app/RewardsWiring.h"
 #include "board/HintLogic.h"
 #include "data/cloud/AccountLogic.h"
 #include "data/records/AvatarLogic.h"
@@ -129,6 +130,7 @@ void LogicWiring::Install() {
         LevelFlowWiring::Install();
         // The board host likewise.
         PlayWiring::Install();
+        RewardsWiring::Install(m);
     };
     LogicMng::InitMembers = [](LogicMng& m) {
         auto step = [&m](const char* name, auto&& init) {

@@ -75,7 +75,6 @@ void StartWiring::Install() {
     ClearScreenWiring::Install();
     AdsWiring::Install();
     RemoteConfigClient::ReadSubject = ReadSubject;
-    PlayerData::UpdateLogicCashToDisplay = [] { UIHelp::UpdateLogicCashToDisplay(); };
     UIHelp::GetShopListType = [] { return LogicMng::Instance().ShopLogic->NowShowListType; };
     UIHelp::SetShopListType = [](int type) { LogicMng::Instance().ShopLogic->NowShowListType = type; };
     LoadingUI::ShowUpdatePromptIfNeeded = [] { return LogicMng::Instance().UpdateAppLogic->ShowIfNeeded(); };
