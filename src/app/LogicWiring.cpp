@@ -7,6 +7,7 @@
 #include "ads/ISImpressionLevelRevenueLogic.h"
 #include "app/LevelFlowWiring.h"
 #include "app/PlayWiring.h"
+#include "app/RewardsWiring.h"
 #include "board/HintLogic.h"
 #include "data/cloud/AccountLogic.h"
 #include "data/records/AvatarLogic.h"
@@ -149,6 +150,7 @@ void MemberBuilder::Build(LogicMng& m) {
     m.constructed.push_back("OfflinePKLogic");
     LinkPass(m);
     LinkPlay(m);
+    RewardsWiring::Install(m);
 }
 
 void MemberBuilder::Init(LogicMng& m) {

@@ -138,7 +138,6 @@ void StartWiring::Install() {
     AdsWiring::Install();
     InstallConfigSubject();
     DebugWiring::Install();
-    PlayerData::UpdateLogicCashToDisplay = [] { UIHelp::UpdateLogicCashToDisplay(); };
     UIHelp::GetShopListType = [] { return LogicMng::Instance().ShopLogic->NowShowListType; };
     UIHelp::SetShopListType = [](int type) { LogicMng::Instance().ShopLogic->NowShowListType = type; };
     InstallLoadingExit();
