@@ -9,6 +9,7 @@
 #include "analytics/FirebaseSDK.h"
 #include "analytics/TrackMng.h"
 #include "app/AdsWiring.h"
+#include "app/CrossPromotionWiring.h"
 #include "app/Launcher.h"
 #include "app/ClearScreenWiring.h"
 #include "app/DataWiring.h"
@@ -74,6 +75,7 @@ void StartWiring::Install() {
     DataWiring::Install();
     ClearScreenWiring::Install();
     AdsWiring::Install();
+    CrossPromotionWiring::Install();
     RemoteConfigClient::ReadSubject = ReadSubject;
     PlayerData::UpdateLogicCashToDisplay = [] { UIHelp::UpdateLogicCashToDisplay(); };
     UIHelp::GetShopListType = [] { return LogicMng::Instance().ShopLogic->NowShowListType; };
