@@ -113,21 +113,14 @@ void DailyRewardLogic::Claim(bool isRVDouble) {
         setLastClaimTime();
         plain.YmdDate = DateTimeUtil::Now().DayKey();
     }
-    auto& player = *DataMng::Instance().PlayerData;
     std::vector<RewardData> granted;
     for (const auto& reward : todayRewards) {
-        const int type = static_cast<int>(reward.type);
-        if (reward.type == RewardType::Cash) {
-            player.addCash(reward.count);
-        } else if (type >= 1 && type <= static_cast<int>(RewardType::UnlimitedLife)) {
-            player.addItemNum(static_cast<ItemType>(type - 1), reward.count);
-        } else if (IsKnownType(type)) {
-            // The timed items past the booster slots count minutes.
-            player.AddUnlimitedItemTime(static_cast<ItemType>(type - 1), reward.count);
-        } else {
-            Engine::Debug::LogWarning("DailyRewardLogic: the prize type " + std::to_string(type) + " cannot be granted");
+        if (!IsKnownType(static_cast<int>(reward.type))) {
+            Engine::Debug::LogWarning("DailyRewardLogic: the prize type " + std::to_string(static_cast<int>(reward.type)) +
+                                      " cannot be granted");
             continue;
         }
+        reward.Add2Player(false);
         granted.push_back(reward);
     }
     TrackEventWithHintBase& record = isRVDouble ? static_cast<TrackEventWithHintBase&>(video) : plain;

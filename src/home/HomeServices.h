@@ -1,4 +1,5 @@
-// What the home screen asks of the later subsystems (ads, shop, battle pass, league): one seam,
+// What the home screen asks of the later subsystems (ads, shop, battle pass, league): one seam
+// (the promotion slot has its own, IHomePromotion),
 // provided by those subsystems or wired by the executable. A service nobody provides reads as
 // "none": the pages show placeholders, the after-open chain skips the step, the buttons stay hidden.
 #pragma once
@@ -58,10 +59,6 @@ public:
     virtual Engine::Task<void> PassCollectAnim(std::function<Engine::Task<void>(int)> flight);
     /// The season's pass toy.
     virtual std::string PassItemId() { return {}; }
-
-    // Cross-promotion slot.
-    /// Fills the slot; false when there is nothing to show yet.
-    virtual bool LoadMainUIAd(Engine::GameObject* /*slot*/) { return false; }
 
     // Tracking consent.
     virtual bool CheckPopAllowTracking() { return false; }

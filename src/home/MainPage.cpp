@@ -18,6 +18,7 @@
 #include "engine/Debug.h"
 #include "home/ChestWidgets.h"
 #include "home/HomeServices.h"
+#include "home/IHomePromotion.h"
 #include "home/MainUI.h"
 #include "home/MainUILogic.h"
 #include "levels/ToyAssetsLoader.h"
@@ -128,7 +129,8 @@ void MainPage::ShowBlockAd() {
     if (DataMng::Instance().PlayerData->Level < GameConfig::CrossPromotion::MainBlockStartLevel()) return;
     Engine::Debug::Log("CrossPromotion ShowBlockAd 1");
     isRegisterCrossPromotionUpdateServerInfoFinished = false;
-    if (HomeServices::Get().LoadMainUIAd(BlockAdWidget)) return;
+    auto provider = HomePromotion::Get();
+    if (!BlockAdWidget || !provider || provider->LoadMainUIAd(BlockAdWidget)) return;
     Engine::Debug::Log("CrossPromotion ShowBlockAd 2");
     Orvane::Track::TrackEventMng::Instance().AddEventListener(
         "CrossPromotionUpdateServerInfoFinished",

@@ -1,14 +1,20 @@
-// The home screen state: the chest values the home page animates from and to, and the live screen.
+// The home screen state: the chest values the home page animates from and to, the live screen, and
+// the coin count the coin bars display.
 #pragma once
 #include "engine/Object.h"
 #include "play/ctrl/LevelServices.h"
+#include "ui/ICashDisplay.h"
 
 class MainUI;
 
-/// The level controller's home page (ILevelHome) once the logic owner attaches it. A bar animates
-/// only while its current value is below its target.
-class MainUILogic : public ILevelHome {
+/// The level controller's home page (ILevelHome) and the screen facade's coin display
+/// (ICashDisplay) once the logic owner attaches it. A bar animates only while its current value is
+/// below its target.
+class MainUILogic : public ILevelHome, public ICashDisplay {
 public:
+    ~MainUILogic() override { CashDisplay::Detach(this); }
+    /// FlyCashUI::CurDisplayCash becomes the player's coins.
+    void ShowPlayerCash() override;
     void SetChestCurrent(int stars, int level) override {
         starChestCurStars = stars;
         levChestCurLevel = level;

@@ -15,6 +15,7 @@
 #include "home/ChestWidgets.h"
 #include "home/HomeScreens.h"
 #include "home/HomeServices.h"
+#include "home/IHomePromotion.h"
 #include "home/MainPage.h"
 #include "home/MainUI.h"
 #include "home/MainUILogic.h"
@@ -36,8 +37,6 @@ public:
     int rank = 0;
     bool popResult = false;
     int resultsOpened = 0;
-    int adLoads = 0;
-    bool adReady = false;
     std::vector<bool> focus;
     int LeagueStatus() override { return status; }
     double LeagueLeftSeconds() override { return left; }
@@ -46,6 +45,12 @@ public:
     void SetPopResult() override { popResult = true; }
     void OpenRankResult() override { ++resultsOpened; }
     void SetRankPageFocus(bool f) override { focus.push_back(f); }
+};
+
+class FakePromotion : public IHomePromotion {
+public:
+    int adLoads = 0;
+    bool adReady = false;
     bool LoadMainUIAd(Engine::GameObject*) override {
         ++adLoads;
         return adReady;
@@ -272,20 +277,23 @@ TEST_F(MainUITest, WithoutAShopRowTheNoAdsButtonIsHiddenAndItsTapWarnsAndDoesNot
 }
 
 TEST_F(MainUITest, ThePromotionSlotWaitsForTheLevelAndForTheServerInfo) {
+    auto promotion = std::make_shared<FakePromotion>();
+    HomePromotion::Attach(promotion);
     player().Level = 11;
     MainUI* ui = OpenHome();
-    EXPECT_EQ(services->adLoads, 0);
+    EXPECT_EQ(promotion->adLoads, 0);
     UIHelp::Close(UIName::MainUI);
     StepUntil([&] { return !IsOpen(UIName::MainUI); }, 100);
 
     player().Level = 12;
     ui = OpenHome();
-    EXPECT_EQ(services->adLoads, 1);
+    EXPECT_EQ(promotion->adLoads, 1);
     EXPECT_TRUE(ui->mainPage->isRegisterCrossPromotionUpdateServerInfoFinished);
-    services->adReady = true;
+    promotion->adReady = true;
     CrossPromotionUpdateServerInfoFinishedTrackEvent().Trigger();
-    EXPECT_EQ(services->adLoads, 2);
+    EXPECT_EQ(promotion->adLoads, 2);
     EXPECT_FALSE(ui->mainPage->isRegisterCrossPromotionUpdateServerInfoFinished);
+    HomePromotion::Detach();
 }
 
 TEST_F(MainUITest, WithoutALifeThePlayButtonOpensTheLivesDialogAndHomeStays) {
