@@ -12,6 +12,7 @@
 #include "app/Launcher.h"
 #include "app/ClearScreenWiring.h"
 #include "app/DataWiring.h"
+#include "app/DebugWiring.h"
 #include "app/LogicWiring.h"
 #include "data/records/DataMng.h"
 #include "data/records/DataMngHelp.h"
@@ -136,6 +137,7 @@ void StartWiring::Install() {
     ClearScreenWiring::Install();
     AdsWiring::Install();
     InstallConfigSubject();
+    DebugWiring::Install();
     PlayerData::UpdateLogicCashToDisplay = [] { UIHelp::UpdateLogicCashToDisplay(); };
     UIHelp::GetShopListType = [] { return LogicMng::Instance().ShopLogic->NowShowListType; };
     UIHelp::SetShopListType = [](int type) { LogicMng::Instance().ShopLogic->NowShowListType = type; };
