@@ -76,8 +76,6 @@ void StartWiring::Install() {
     AdsWiring::Install();
     RemoteConfigClient::ReadSubject = ReadSubject;
     PlayerData::UpdateLogicCashToDisplay = [] { UIHelp::UpdateLogicCashToDisplay(); };
-    UIHelp::GetShopListType = [] { return LogicMng::Instance().ShopLogic->NowShowListType; };
-    UIHelp::SetShopListType = [](int type) { LogicMng::Instance().ShopLogic->NowShowListType = type; };
     LoadingUI::ShowUpdatePromptIfNeeded = [] { return LogicMng::Instance().UpdateAppLogic->ShowIfNeeded(); };
     LoadingUI::EnterFirstLevel = [] {
         DataMng::Instance().PlayerData->addUnlimitedLifeTime(GameConfig::InitUnlimitedLifeTime);

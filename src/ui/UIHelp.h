@@ -48,9 +48,9 @@ public:
     static inline std::function<void()> DisplayCashHook;
     /// The purchase-result dialog's presentation (set with that dialog's template).
     static inline std::function<Engine::Task<void>(BaseUI*, const IapShopElement&, bool)> RewardInfoHook;
-    /// The shop logic's list choice; without them the facade keeps the choice itself.
-    static inline std::function<int()> GetShopListType;
-    static inline std::function<void(int)> SetShopListType;
+    /// The shop logic's list choice (ShopListChoice); without it the facade keeps the choice itself.
+    static int GetShopListType();
+    static void SetShopListType(int type);
 
 private:
     static inline int shopListType_ = 0;

@@ -21,8 +21,7 @@ public:
     /// Filled by an opener; run once when the screen closes.
     std::function<void()> closeAction;
 
-    // Later folders plug in here: the store's restore-purchases flow and the notification opt-in.
-    static inline std::function<void()> RestoreHook;
+    // A later folder plugs in here: the notification opt-in.
     static inline std::function<void()> OpenSettingNotificationHook;
 
     void Init(BaseEventParams* data) override;
