@@ -29,6 +29,7 @@ protected:
             Engine::Settings::Text("Keys/Network"), TestServer::TlsFiles{certs.certFile.string(), certs.keyFile.string()});
         server->Start();
         DataMng::Instance().PlayerData->Level = 12;
+        DataMng::Instance().PlayerData->FirstAccessTime = Orvane::DateTime(2026, 1, 1);
         DataMng::Instance().PlayerData->Save();
     }
     void TearDown() override {
@@ -65,8 +66,9 @@ TEST_F(CrossPromotionAppTest, TheHomePageShowsThePromotionOnceTheFetchIsDone) {
     Platform::LocalStorePages* store = StartGame(server->BaseUrl(), server->PromotionResourceUrl());
     MainPage* home = Home();
     ASSERT_TRUE(home && home->BlockAdWidget);
-    StepUntil([] { return CrossPromotion::Instance().isUpdateServerInfoFinished; }, 1500);
-    StepUntil([&] { return home->BlockAdWidget->activeSelf(); }, 300);
+    // The fetch runs on the loopback server's real time: pump frames until the art is up.
+    EXPECT_TRUE(TestSupport::PumpUntil([&] { return home->BlockAdWidget->activeSelf(); }, 20.0))
+        << (log.Contains("CrossPromotion UpdateServerInfo Fail: ") ? "the fetch failed" : "the fetch never ended");
     auto* widget = home->BlockAdWidget->GetComponent<BlockAdWidget>();
     ASSERT_TRUE(widget && widget->isShowActive);
     ASSERT_TRUE(widget->appInfo);
@@ -82,7 +84,7 @@ TEST_F(CrossPromotionAppTest, WithTheServerDownTheHomePageShowsNoSlot) {
     StartGame(down, down + "/crosspromotion/blockad");
     MainPage* home = Home();
     ASSERT_TRUE(home && home->BlockAdWidget);
-    StepUntil([&] { return log.Contains("CrossPromotion UpdateServerInfo Fail: "); }, 1500);
+    EXPECT_TRUE(TestSupport::PumpUntil([&] { return log.Contains("CrossPromotion UpdateServerInfo Fail: "); }, 20.0));
     Frames(30);
     EXPECT_FALSE(home->BlockAdWidget->activeSelf());
     EXPECT_EQ(Home(), home) << "the home screen stays open";
