@@ -5,7 +5,8 @@ normal levels, the versus levels (PKLevel/) and the opponents' recordings of the
 Run from anywhere: python3 tools/levelgen/generate_levels.py
 The output is committed; rerun after changing a rule here, never edit the output by hand. The
 tutorial levels are tuned below in TUTORIAL_LEVELS. The content compiler (tools/levelc) checks and
-encodes the output at build time.
+encodes the output at build time. After a change, scripts/check-levels [FROM-TO] plays the new
+levels by themselves in a debug build and names each level lost or stuck.
 """
 import json
 import os
