@@ -1,11 +1,13 @@
 #include "app/Launcher.h"
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
 #include <stdexcept>
 
 #include "ads/AdScreens.h"
+#include "app/DebugWiring.h"
 #include "app/StartChecks.h"
 #include "app/StartWiring.h"
 #include "app/StopSignals.h"
@@ -32,6 +34,9 @@
 #include "ui/UIManager.h"
 #include "ui/UIScreens.h"
 #include "versus/VersusScreens.h"
+#ifndef NDEBUG
+#include "debug/LevelAutoPlay.h"
+#endif
 
 namespace App {
 
@@ -62,6 +67,15 @@ Options ParseOptions(const std::vector<std::string>& args) {
         }
         else if (a == "--resources") o.resourcesDir = value("--resources");
         else if (a == "--capture") o.captureFile = value("--capture");
+        else if (a == "--autoplay") {
+            std::string v = value("--autoplay");
+#ifdef NDEBUG
+            throw std::invalid_argument("--autoplay exists only in debug builds");
+#else
+            o.autoplay = LevelAutoPlay::ParseRange(v);
+            if (!o.autoplay) throw std::invalid_argument("--autoplay needs FROM-TO levels (1 <= FROM <= TO), not \"" + v + "\"");
+#endif
+        }
         else if (a == "--help" || a == "-h") o.help = true;
         else throw std::invalid_argument("unknown option: " + a);
     }
@@ -81,6 +95,9 @@ std::string Usage() {
            "                   game at a time (tessaly.lock)\n"
            "  --resources DIR  the compiled content and settings (default: resources beside tessaly)\n"
            "  --capture FILE   with --frames N: write the window's frame N to a PNG file and stop\n"
+           "  --autoplay FROM-TO  debug builds: play levels FROM to TO by themselves with hints and add\n"
+           "                   won, lost (with the reason) and stuck levels to the summary line; exit code\n"
+           "                   0 only when every level was won\n"
            "Environment:\n"
            "  TESSALY_DATA_DIR  the data folder when --data-dir is not given; else $XDG_DATA_HOME/tessaly,\n"
            "                    else $HOME/.local/share/tessaly (XDG_DATA_HOME and HOME are read for it)\n"
@@ -190,6 +207,8 @@ int Run(const Options& options, const std::filesystem::path& executableDir, cons
         local->ServeFile(Application::resourcesPath() / "RemoteConfig.json");
     // The start scene's GameStart runs the start sequence from the first frame on.
     Scene::Instance().LoadSceneNow(0);
+    const auto realStart = std::chrono::steady_clock::now();
+    if (options.autoplay) DebugWiring::StartCheck(options.autoplay->first, options.autoplay->second);
     StopSignals::Install();
     long frames = options.unpaced ? EngineLoop::RunUnpaced(options.frames, 1.0f / Time::targetFrameRate())
                                   : EngineLoop::RunRealtime(options.frames);
@@ -203,6 +222,10 @@ int Run(const Options& options, const std::filesystem::path& executableDir, cons
     }
     nlohmann::json summary = HeadlessSummary(frames);
     if (frontend) frontend->Summarize(summary);
+    if (options.autoplay) {
+        const std::chrono::duration<double> real = std::chrono::steady_clock::now() - realStart;
+        if (DebugWiring::SummarizeCheck(summary, real.count()) != 0 && code == 0) code = 1;
+    }
     std::cout << summary.dump() << std::endl;
     frontend.reset();
     std::optional<std::string> failure = GameStart::failure;

@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -20,6 +21,8 @@ struct Options {
     std::optional<std::filesystem::path> resourcesDir;
     /// Writes the last frame (of `frames`) to this PNG file; needs the window.
     std::optional<std::filesystem::path> captureFile;
+    /// Debug builds: plays these levels by itself and reports them in the summary line.
+    std::optional<std::pair<int, int>> autoplay;
     bool help = false;
 };
 

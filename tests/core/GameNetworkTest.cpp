@@ -23,15 +23,18 @@ protected:
     void SetUp() override {
         GameServerFixture::SetUp();
         Engine::Settings::Overlay({{"ServerUrl", {{"Test", server->BaseUrl()}, {"Product", server->BaseUrl()}}}});
-        GameNetwork::PlayerIdProvider = [] { return std::string("player-1"); };
+        PlayerIdSource::Attach(&playerId);
         Engine::SystemInfo::Current().platform = Engine::RuntimePlatform::Android;
         Engine::SystemInfo::Current().androidStore = "GP";
     }
     void TearDown() override {
-        GameNetwork::PlayerIdProvider = nullptr;
+        PlayerIdSource::Detach(&playerId);
         GameServerFixture::TearDown();
     }
     GameNetwork& Client() { return GameNetwork::Instance(); }
+    struct FixedPlayerId : IPlayerIdSource {
+        std::string PlayerId() override { return "player-1"; }
+    } playerId;
     /// The deciphered text of the last request to `route`.
     std::string LastPlain(const std::string& route) {
         auto all = server->Requests();
@@ -160,12 +163,12 @@ TEST_F(GameNetworkTest, SaveAnswersEmptyOnAnyError) {
     EXPECT_EQ(Result(Client().Save("k", json::object(), false)), "");
     EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "PostJson Error: "));
 
-    GameNetwork::PlayerIdProvider = nullptr;
+    PlayerIdSource::Detach(&playerId);
     EXPECT_EQ(Result(Client().Save("k", json::object(), false)), "");
     EXPECT_EQ(server->RequestCount("Save"), 1) << "nothing is sent without a player id";
 
     GameNetwork offline(key, UnreachableUrl(), false);
-    GameNetwork::PlayerIdProvider = [] { return std::string("player-1"); };
+    PlayerIdSource::Attach(&playerId);
     EXPECT_EQ(Result(offline.Save("k", json::object(), false)), "");
 }
 

@@ -48,8 +48,9 @@ GameNetwork::GameNetwork()
                   Engine::Settings::Text(kDebugBuild ? "ServerUrl/Test" : "ServerUrl/Product"), kDebugBuild) {}
 
 std::string GameNetwork::GetPlayerId() const {
-    if (!PlayerIdProvider) throw std::logic_error("GameNetwork: the player id provider is not set");
-    return PlayerIdProvider();
+    auto* source = PlayerIdSource::Get();
+    if (!source) throw std::logic_error("GameNetwork: the player id source (IPlayerIdSource) is not attached");
+    return source->PlayerId();
 }
 
 nlohmann::ordered_json GameNetwork::GetJExtraInfo() const {

@@ -1,5 +1,6 @@
 // SettingUI: each switch applies and saves at once; the feedback mail carries the player's facts.
 #include "data/screens/SettingUI.h"
+#include "data/screens/ISettingNotifications.h"
 
 #include <cstdio>
 
@@ -67,7 +68,7 @@ void SettingUI::setNotificationOff(bool on) {
     SettingData& s = *DataMng::Instance().SettingData;
     s.Notification(on);
     s.Save();
-    if (on && OpenSettingNotificationHook) OpenSettingNotificationHook();
+    if (auto* optIn = SettingNotifications::Get(); on && optIn) optIn->OpenSettingNotification();
 }
 
 void SettingUI::onCloseBtnClick() {

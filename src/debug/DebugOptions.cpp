@@ -1,0 +1,222 @@
+#ifndef NDEBUG
+#include "debug/DebugOptions.h"
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+
+#include <nlohmann/json.hpp>
+
+#include "data/records/DataMng.h"
+#include "debug/DebugOptionRegistry.h"
+#include "debug/LevelAutoPlay.h"
+#include "engine/Debug.h"
+#include "levels/LevelAdjustmentLogic.h"
+#include "play/ctrl/GameCtrl.h"
+#include "shell/GameConfig.h"
+#include "shell/GameStart.h"
+#include "shell/LogicMng.h"
+#include "ui/UIHelp.h"
+
+namespace {
+std::unique_ptr<DebugOptions>& Held() {
+    static std::unique_ptr<DebugOptions> page;
+    return page;
+}
+
+PlayerData& Player() { return *DataMng::Instance().PlayerData; }
+
+/// A panel number as an int, clamped to the int range (the panel's fields may hold more).
+int ToInt(double v) {
+    if (std::isnan(v)) return 0;
+    return static_cast<int>(std::clamp(std::round(v), static_cast<double>(INT_MIN), static_cast<double>(INT_MAX)));
+}
+
+DebugOption Integer(std::string category, std::string name, std::string member, std::optional<int> sort,
+                    std::function<int()> get, std::function<void(int)> set, std::optional<double> step = 1.0) {
+    DebugOption o;
+    o.kind = DebugOption::Kind::Integer;
+    o.category = std::move(category);
+    o.displayName = std::move(name);
+    o.member = std::move(member);
+    o.sort = sort;
+    o.step = step;
+    o.getNumber = [get = std::move(get)] { return static_cast<double>(get()); };
+    o.setNumber = [set = std::move(set)](double v) { set(ToInt(v)); };
+    return o;
+}
+
+DebugOption Button(std::string category, std::string name, std::string member, std::optional<int> sort,
+                   std::function<void()> press) {
+    DebugOption o;
+    o.kind = DebugOption::Kind::Button;
+    o.category = std::move(category);
+    o.displayName = std::move(name);
+    o.member = std::move(member);
+    o.sort = sort;
+    o.press = std::move(press);
+    return o;
+}
+} // namespace
+
+DebugOptions* DebugOptions::Current() { return Held().get(); }
+
+void DebugOptions::OnStartup() {
+    Held() = std::make_unique<DebugOptions>();
+    DebugOptions& page = *Held();
+    page.itemScaleMultiplier = GameConfig::ItemScaleMultiplier();
+    DebugOptionRegistry& registry = DebugOptionRegistry::Instance();
+    // The pages of the panel; a new page adds its options through the registry here.
+    page.AddBasicPage(registry);
+    page.AddPlatformPages(registry);
+    page.AddPlayerPage(registry);
+    page.AddToyPage(registry);
+    page.AddRobotPage(registry);
+}
+
+void DebugOptions::Reset() {
+    Held().reset();
+    DebugOptionRegistry::Reset();
+}
+
+void DebugOptions::LogMsg(const std::string& text) { Engine::Debug::Log("<color=yellow>[GM] " + text + "</color>"); }
+
+void DebugOptions::LogError(const std::string& text) { Engine::Debug::LogError("[GM] " + text); }
+
+void DebugOptions::OnPropertyChanged(const std::string& name) {
+    // Copies: a listener may subscribe or leave while it is called.
+    auto own = PropertyChanged;
+    for (auto& l : own)
+        if (l) l(*this, name);
+    auto viaInterface = InterfacePropertyChangedEventHandler;
+    PropertyChangedEventArgs args{name};
+    for (auto& l : viaInterface)
+        if (l) l(*this, args);
+}
+
+void DebugOptions::PlayerLevel(int value) {
+    Player().Level = std::max(1, value);
+    Player().Save();
+}
+
+void DebugOptions::PlayerLife(int value) {
+    Player().Life = std::clamp(value, 0, Player().getCurrentEnergyMax());
+    Player().Save();
+}
+
+void DebugOptions::PlayerGold(int value) {
+    Player().Cash = std::max(0, value);
+    Player().Save();
+    UIHelp::UpdateLogicCashToDisplay();
+}
+
+void DebugOptions::PlayerHintItemNum(int value) {
+    Player().HintNum(std::max(0, value));
+    Player().Save();
+}
+
+int DebugOptions::LevelAdjustmentTimeConsume() {
+    // Read at the first look, once the start sequence has set the storage key and loaded the records.
+    if (!levelAdjustmentTimeConsume) levelAdjustmentTimeConsume = DataMng::Instance().LevelAdjustData->ConsumingTime;
+    return *levelAdjustmentTimeConsume;
+}
+
+void DebugOptions::LevelAdjustmentTimeConsume(int value) {
+    if (Player().Level > 3) levelAdjustmentTimeConsume = value;
+}
+
+void DebugOptions::InitAbility() {
+    LevelAdjustData& data = *DataMng::Instance().LevelAdjustData;
+    data.ConsumingTime = LevelAdjustmentTimeConsume();
+    data.SelfTimeSchameCostRecord.reset();
+    data.SelfTimeSchameCostTimes.reset();
+    // It saves the record, with the two steps above.
+    if (auto logic = LogicMng::Live(&LogicMng::LevelAdjustmentLogic)) logic->UserAbilityInit();
+    else data.Save();
+}
+
+void DebugOptions::LogLevelMsg() {
+    const auto& level = DataMng::Instance().LevelAdjustData->CurLevelData;
+    nlohmann::ordered_json j = nullptr;
+    if (level) j = *level;
+    LogMsg("关卡信息 : " + j.dump());
+}
+
+void DebugOptions::ToyScale(float value) {
+    itemScaleMultiplier = std::clamp(value, 0.5f, 2.5f);
+    GameCtrl::Instance().GM_RefreshAllToysScale(itemScaleMultiplier);
+}
+
+void DebugOptions::RobotEndLevel(int value) { robotEndLevel = RobotStartLevel < value ? value : RobotStartLevel + 1; }
+
+void DebugOptions::StartAutoPlay() { LevelAutoPlay::Start(RobotStartLevel, robotEndLevel, LevelAutoPlay::Mode::Panel); }
+
+void DebugOptions::AddBasicPage(DebugOptionRegistry& registry) {
+    DebugOption fps;
+    fps.kind = DebugOption::Kind::Toggle;
+    fps.category = "基础";
+    fps.displayName = "FPS";
+    fps.member = "ShowFPS";
+    fps.getNumber = [] { return GameStart::ShowFPS() ? 1.0 : 0.0; };
+    fps.setNumber = [](double v) { GameStart::SetShowFPS(v != 0); };
+    registry.Add(std::move(fps));
+    registry.Add(Button("基础", "打印关卡信息", "LogLevelMsg", std::nullopt, [this] { LogLevelMsg(); }));
+}
+
+void DebugOptions::AddPlatformPages(DebugOptionRegistry& registry) {
+    DebugOption icon;
+    icon.kind = DebugOption::Kind::Text;
+    icon.category = "IOSIcon";
+    icon.displayName = "iconName";
+    icon.member = "IconName";
+    icon.sort = 0;
+    icon.getText = [this] { return iconName; };
+    icon.setText = [this](const std::string& v) { iconName = v; };
+    registry.Add(std::move(icon));
+    // Neither service has a desktop form.
+    registry.Add(Button("IOSIcon", "设置Icon", "setIconName", 1, [this] {
+        LogMsg("setIconName " + iconName + ": alternate icons exist only on Apple devices");
+    }));
+    registry.Add(Button("IronSource", "LaunchTestSuite", "LaunchTestSuite", 0,
+                        [] { LogMsg("LaunchTestSuite: the mediation test suite has no desktop form"); }));
+}
+
+void DebugOptions::AddPlayerPage(DebugOptionRegistry& registry) {
+    const std::string c = "Player 信息";
+    registry.Add(Integer(c, "Level", "PlayerLevel", 0, [] { return Player().Level; }, [this](int v) { PlayerLevel(v); }));
+    registry.Add(Integer(c, "Life", "PlayerLife", 0, [] { return Player().getCurrentLife(); },
+                         [this](int v) { PlayerLife(v); }));
+    registry.Add(Integer(c, "金币", "PlayerGold", 1, [] { return Player().Cash; }, [this](int v) { PlayerGold(v); }));
+    registry.Add(Integer(c, "Hint道具", "PlayerHintItemNum", 2, [] { return Player().HintNum(); },
+                         [this](int v) { PlayerHintItemNum(v); }));
+    registry.Add(Integer(c, "2~13关耗时(>3关生效)", "LevelAdjustmentTimeConsume", 4,
+                         [this] { return LevelAdjustmentTimeConsume(); },
+                         [this](int v) { LevelAdjustmentTimeConsume(v); }));
+    registry.Add(Button(c, "根据2~13关耗时初始化能力", "InitAbility", 5, [this] { InitAbility(); }));
+    registry.Add(Button(c, "输出耗时信息", "LogTimeRecord", 6, [] {
+        if (auto logic = LogicMng::Live(&LogicMng::LevelAdjustmentLogic)) logic->LogTimeRecord();
+    }));
+}
+
+void DebugOptions::AddToyPage(DebugOptionRegistry& registry) {
+    DebugOption scale;
+    scale.kind = DebugOption::Kind::Decimal;
+    scale.category = "Toy 工具";
+    scale.displayName = "模型缩放系数";
+    scale.member = "ToyScale";
+    scale.step = 0.1;
+    scale.range = std::make_pair(0.5, 2.5);
+    scale.getNumber = [this] { return static_cast<double>(itemScaleMultiplier); };
+    scale.setNumber = [this](double v) { ToyScale(static_cast<float>(v)); };
+    registry.Add(std::move(scale));
+}
+
+void DebugOptions::AddRobotPage(DebugOptionRegistry& registry) {
+    const std::string c = "Robot";
+    registry.Add(Integer(c, "开始关卡", "RobotStartLevel", 0, [this] { return RobotStartLevel; },
+                         [this](int v) { RobotStartLevel = v; }, std::nullopt));
+    registry.Add(Integer(c, "结束关卡", "RobotEndLevel", 1, [this] { return robotEndLevel; },
+                         [this](int v) { RobotEndLevel(v); }, std::nullopt));
+    registry.Add(Button(c, "开始", "StartAutoPlay", 2, [this] { StartAutoPlay(); }));
+}
+#endif
