@@ -9,6 +9,7 @@
 #include "analytics/FirebaseSDK.h"
 #include "analytics/TrackMng.h"
 #include "app/AdsWiring.h"
+#include "app/CrossPromotionWiring.h"
 #include "app/Launcher.h"
 #include "app/ClearScreenWiring.h"
 #include "app/DataWiring.h"
@@ -138,6 +139,7 @@ void StartWiring::Install() {
     AdsWiring::Install();
     InstallConfigSubject();
     DebugWiring::Install();
+    CrossPromotionWiring::Install();
     UIHelp::GetShopListType = [] { return LogicMng::Instance().ShopLogic->NowShowListType; };
     UIHelp::SetShopListType = [](int type) { LogicMng::Instance().ShopLogic->NowShowListType = type; };
     InstallLoadingExit();
