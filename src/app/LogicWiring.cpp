@@ -7,6 +7,7 @@
 #include "ads/ISImpressionLevelRevenueLogic.h"
 #include "app/LevelFlowWiring.h"
 #include "app/PlayWiring.h"
+#include "app/RewardsWiring.h"
 #include "board/HintLogic.h"
 #include "data/cloud/AccountLogic.h"
 #include "data/records/AvatarLogic.h"
@@ -47,14 +48,20 @@
 namespace App {
 namespace {
 
-/// The pass subsystem's scheduler asks the versus event for its windows through its seam.
-void LinkPassSchedule(LogicMng& m) { m.GActivityManagerLogic->versusActivityInfo = m.PKActivityLogic; }
+// What each subsystem links up once the members stand (constructors set only their own fields).
 
-/// The level controller's league, pass and home page: held weakly, so they go with this owner.
-void LinkLevelController(LogicMng& m) {
+/// The pass: its scheduler asks the versus event for its windows through its seam.
+void LinkPass(LogicMng& m) { m.GActivityManagerLogic->versusActivityInfo = m.PKActivityLogic; }
+
+/// The level: the controller's league, pass and home page (held weakly, so they go with this
+/// owner); the level dialogs' provider and the board host go with the world before and come with
+/// this one.
+void LinkPlay(LogicMng& m) {
     GameCtrl::Instance().league = m.RankLogic;
     GameCtrl::Instance().pass = m.GoldenPassLogic;
     GameCtrl::Instance().home = m.MainUILogic;
+    LevelFlowWiring::Install();
+    PlayWiring::Install();
 }
 
 class MemberBuilder final : public ILogicBuilder {
@@ -67,7 +74,8 @@ public:
 };
 
 void MemberBuilder::Build(LogicMng& m) {
-    // Constructors set only their own fields, so this order is the only dependency.
+    // Constructors set only their own fields, so this order (which the start relies on) is the only
+    // dependency between the subsystems' members.
     m.RemoteConfigLogic = std::make_shared<::RemoteConfigLogic>();
     m.constructed.push_back("RemoteConfigLogic");
     m.CheckPopupLogic = std::make_shared<::CheckPopupLogic>();
@@ -138,14 +146,11 @@ void MemberBuilder::Build(LogicMng& m) {
     m.constructed.push_back("AvatarLogic");
     m.PKActivityLogic = std::make_shared<::PKActivityLogic>();
     m.constructed.push_back("PKActivityLogic");
-    LinkPassSchedule(m);
     m.OfflinePKLogic = std::make_shared<::OfflinePKLogic>();
     m.constructed.push_back("OfflinePKLogic");
-    LinkLevelController(m);
-    // The level dialogs' provider goes with the world before and comes with this one.
-    LevelFlowWiring::Install();
-    // The board host likewise.
-    PlayWiring::Install();
+    LinkPass(m);
+    LinkPlay(m);
+    RewardsWiring::Install(m);
 }
 
 void MemberBuilder::Init(LogicMng& m) {

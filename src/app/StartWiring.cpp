@@ -137,10 +137,9 @@ void StartWiring::Install() {
     DataWiring::Install();
     ClearScreenWiring::Install();
     AdsWiring::Install();
-    CrossPromotionWiring::Install();
     InstallConfigSubject();
     DebugWiring::Install();
-    PlayerData::UpdateLogicCashToDisplay = [] { UIHelp::UpdateLogicCashToDisplay(); };
+    CrossPromotionWiring::Install();
     UIHelp::GetShopListType = [] { return LogicMng::Instance().ShopLogic->NowShowListType; };
     UIHelp::SetShopListType = [](int type) { LogicMng::Instance().ShopLogic->NowShowListType = type; };
     InstallLoadingExit();

@@ -5,6 +5,9 @@
 #include "engine/Debug.h"
 #include "engine/ui/Selectable.h"
 #include "shell/YarvEventName.h"
+#include "ui/ICashDisplay.h"
+#include "ui/ICashFlight.h"
+#include "ui/IRewardInfo.h"
 #include "ui/NoticeUI.h"
 #include "ui/UIManager.h"
 #include "ui/UIName.h"
@@ -65,8 +68,9 @@ Engine::Task<void> UIHelp::FlyCash(int cashNum, bool isForceUpdate, CashBarType 
     if (!m) co_return;
     BaseUI* ui = m->GetUIByName(UIName::FlyCashUI);
     if (!ui) ui = m->OpenUI(&request);
-    if (!ui || !FlyHook) co_return;
-    Engine::Task<void> flight = FlyHook(ui, request);
+    ICashFlight* screen = ui ? CashFlight::Get() : nullptr;
+    if (!screen) co_return;
+    Engine::Task<void> flight = screen->StartFlight(request);
     if (flight.valid()) co_await flight;
 }
 
@@ -75,14 +79,15 @@ void UIHelp::OpenWaiting() { Open(UIName::WaitingUI); }
 void UIHelp::CloseWaiting() { Close(UIName::WaitingUI); }
 
 void UIHelp::UpdateLogicCashToDisplay() {
-    if (DisplayCashHook) DisplayCashHook();
+    if (ICashDisplay* display = CashDisplay::Get()) display->ShowPlayerCash();
     Orvane::EventManager::YarvEventManager::Instance().SendEventMessage(YarvEventName::UpdateCashBar);
 }
 
 Engine::Task<void> UIHelp::DisplayRewardInfo(const IapShopElement& data, bool isShowRemoveAd) {
     BaseUI* ui = Open(UIName::RewardInfoUI);
-    if (!ui || !RewardInfoHook) co_return;
-    Engine::Task<void> shown = RewardInfoHook(ui, data, isShowRemoveAd);
+    IRewardInfo* dialog = ui ? RewardInfo::Get() : nullptr;
+    if (!dialog) co_return;
+    Engine::Task<void> shown = dialog->Present(data, isShowRemoveAd);
     if (shown.valid()) co_await shown;
 }
 

@@ -16,6 +16,7 @@
 #include "data/tables/PaidUserCoinMultiplierTable.h"
 #include "engine/Debug.h"
 #include "shell/GameConfig.h"
+#include "ui/UIHelp.h"
 
 using Orvane::DateTime;
 using Orvane::TimeSpan;
@@ -230,7 +231,7 @@ bool PlayerData::Spend(int price, const std::function<void()>& grant) {
         Engine::Debug::LogError(std::string("PlayerData Spend failed, nothing paid: ") + e.what());
         return false;
     }
-    if (UpdateLogicCashToDisplay) UpdateLogicCashToDisplay();
+    UIHelp::UpdateLogicCashToDisplay();
     return true;
 }
 

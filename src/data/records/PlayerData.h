@@ -120,6 +120,7 @@ public:
     /// The one way to pay coins: takes `price` and applies `grant` (the goods: stock, lives, a
     /// continue) in one batch, so the files hold both or neither. False, changing nothing, for a
     /// price below 0 or above the coins held, and when the grant throws (its changes are put back).
+    /// A payment refreshes the coin display (UIHelp::UpdateLogicCashToDisplay).
     bool Spend(int price, const std::function<void()>& grant = {});
     /// `originalCoins` scaled by the payer and remote multipliers, rounded up to a multiple of 5.
     int GetMultiplierCoins(int originalCoins) const;
@@ -164,9 +165,6 @@ public:
     /// The shop rows of the current price group (IAPLogic::getAllIapShopElementByGroup); the shop
     /// logic sets it, as the shop comes after the records.
     static inline std::function<std::vector<std::shared_ptr<const IapShopElement>>()> ShopElementsOfGroup;
-    /// Refreshes the coin display after a payment (UIHelp::UpdateLogicCashToDisplay); set by the
-    /// screen facade, as the screens come after the records.
-    static inline std::function<void()> UpdateLogicCashToDisplay;
 
     std::string GetName() const override { return "PlayerData"; }
     ORVANE_STORAGE(PlayerData, Version, Life, LoseLifeTimeStamp, Level, ChapterGotLevel, StarRewardGotLevel, Cash,
