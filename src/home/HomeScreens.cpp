@@ -8,8 +8,12 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Selectable.h"
 #include "home/FlyCashUI.h"
+#include "home/HomeChestBars.h"
+#include "home/LevelChestUI.h"
 #include "home/MainPage.h"
+#include "home/OpenBoxUI.h"
 #include "home/RewardInfoUI.h"
+#include "home/StarChestUI.h"
 #include "ui/BaseUI.h"
 #include "ui/ScreenTemplate.h"
 #include "ui/UIName.h"
@@ -33,6 +37,7 @@ void RegisterMainUI() {
         page->BlockAdWidget = ScreenTemplate::AddButton(panel, "BlockAdWidget", {0, -420}, {600, 220})->gameObject();
         page->BlockAdWidget->GetComponent<Engine::Image>()->setColor({0, 0, 0, 0});
         page->BlockAdWidget->SetActive(false);
+        HomeChestBars::AddTo(panel);
         Engine::Ref<Orvane::UI::BaseUI> self(ui);
         page->startGame = [self] {
             if (self) self->Close().Forget();
@@ -50,9 +55,6 @@ void RegisterMainUI() {
 void HomeScreens::Register() {
     for (auto name : {
         UIName::DailyRewardUI,
-        UIName::LevelChestUI,
-        UIName::StarChestUI,
-        UIName::OpenBoxUI,
         UIName::RewardCollectUI,
         UIName::RewardGridCollectUI,
         UIName::LifeBuyUI,
@@ -69,4 +71,7 @@ void HomeScreens::Register() {
     RegisterMainUI();
     FlyCashUI::RegisterTemplate();
     RewardInfoUI::RegisterTemplate();
+    OpenBoxUI::RegisterTemplate();
+    LevelChestUI::RegisterTemplate();
+    StarChestUI::RegisterTemplate();
 }
