@@ -17,11 +17,11 @@ void HomeChestBars::updateInfo() {
     if (starChest) starChest->updateInfo();
 }
 
-void HomeChestBars::onLevelChestClick() {
+void HomeChestBars::LevelChestTap(ChapterChestWidget* chapterChest) {
     auto logic = LogicMng::Instance().RewardBoxLogic;
     if (logic && GameCtrl::Instance().checkRewardForLevel()) {
         logic->giveRewardBox(ChestType::Chapter);
-        Engine::Ref<ChapterChestWidget> bar = chapterChest;
+        Engine::Ref<ChapterChestWidget> bar(chapterChest);
         logic->CheckAndOpenUINewBoxReward([bar] {
             if (bar) bar->updateInfo();
         });
@@ -31,12 +31,12 @@ void HomeChestBars::onLevelChestClick() {
     UIHelp::Open(params);
 }
 
-void HomeChestBars::onStarChestClick() {
+void HomeChestBars::StarChestTap(StarChestWidget* starChest) {
     auto logic = LogicMng::Instance().RewardBoxLogic;
     if (!logic) return;
     if (GameCtrl::Instance().checkRewardForStar()) {
         logic->giveRewardBox(ChestType::Star);
-        Engine::Ref<StarChestWidget> bar = starChest;
+        Engine::Ref<StarChestWidget> bar(starChest);
         logic->CheckAndOpenUINewBoxReward([bar] {
             if (bar) bar->updateInfo();
         });

@@ -3,8 +3,7 @@
 #include "engine/Component.h"
 #include "engine/Object.h"
 #include "engine/ui/Selectable.h"
-#include "home/ChapterChestWidget.h"
-#include "home/StarChestWidget.h"
+#include "home/ChestWidgets.h"
 
 class HomeChestBars : public Engine::Cloneable<HomeChestBars, Engine::Component> {
 public:
@@ -13,11 +12,15 @@ public:
     Engine::Ref<Engine::Button> levelChestBtn;
     Engine::Ref<Engine::Button> starChestBtn;
 
-    /// Level chest due: opened (granted at once) and shown, its bar refreshed when the screen
-    /// closes; otherwise "LevelChestUI" names the level to complete.
-    void onLevelChestClick();
-    /// Star chest due: opened and shown likewise; otherwise "StarChestUI" shows the stars gathered.
-    void onStarChestClick();
+    void onLevelChestClick() { LevelChestTap(chapterChest.get()); }
+    void onStarChestClick() { StarChestTap(starChest.get()); }
+
+    /// A tap on the level chest: when due it is opened (granted at once) and shown, and `bar` (may
+    /// be null) is refreshed when the screen closes; otherwise "LevelChestUI" names the level to complete.
+    static void LevelChestTap(ChapterChestWidget* bar);
+    /// A tap on the star chest: opened and shown likewise when due; otherwise "StarChestUI" shows
+    /// the stars gathered.
+    static void StarChestTap(StarChestWidget* bar);
     /// Refreshes both bars from the records.
     void updateInfo();
 

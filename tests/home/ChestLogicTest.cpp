@@ -16,10 +16,9 @@
 #include "engine/Animator.h"
 #include "engine/EngineLoop.h"
 #include "engine/GameObject.h"
-#include "home/ChapterChestWidget.h"
+#include "home/ChestWidgets.h"
 #include "home/ChestLogic.h"
 #include "home/RewardBoxLogic.h"
-#include "home/StarChestWidget.h"
 #include "shell/LogicMng.h"
 #include "play/ctrl/GameCtrl.h"
 

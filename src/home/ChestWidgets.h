@@ -1,10 +1,12 @@
-// What the two chest bars of the home page share: the fill and the frame-by-frame fill animation.
+// The home page's chest bars: the level chest (levels cleared of 10) and the star chest (stars of
+// the current star chest's price), each with its fill, its fill animation and its chest picture.
 #pragma once
 #include "engine/Animator.h"
 #include "engine/Component.h"
 #include "engine/Object.h"
 #include "engine/Task.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 
 class ChestBarWidget : public Engine::Component {
 public:
@@ -33,6 +35,29 @@ public:
 
 protected:
     void OnEnable() override { fillDone = false; }
-    /// Played when a fill animation starts.
-    virtual void OnFillStart() {}
+};
+
+/// The level-chest bar.
+class ChapterChestWidget : public Engine::Cloneable<ChapterChestWidget, ChestBarWidget> {
+public:
+    /// (v - ChapterGotLevel) / 10, or 1 from ChapterGotLevel + 10 on.
+    float RatioOf(int levelsCleared) const override;
+    /// (Level - 1 - ChapterGotLevel) / 10; 1 or more when the chest is due.
+    float CurrentProgress() const override;
+};
+
+/// The star-chest bar, with the "+n" pop.
+class StarChestWidget : public Engine::Cloneable<StarChestWidget, ChestBarWidget> {
+public:
+    /// The "+n" pop, with the state "collect".
+    Engine::Ref<Engine::Animator> collectAnim;
+    Engine::Ref<Engine::Text> collectCount;
+
+    /// Shows "+{to - from}" and plays "collect"; completes when it has played out.
+    Engine::Task<void> PlayCollect(int from, int to);
+
+    /// stars / the current row's ProgressLimit, or 1 from that limit on.
+    float RatioOf(int stars) const override;
+    /// StarCount / the current row's ProgressLimit.
+    float CurrentProgress() const override;
 };
