@@ -1,69 +1,76 @@
-// The chest bars: progress from the player record, fills on the engine clock.
+// The chest bars' fill, fill animation and values.
 #include "home/ChestWidgets.h"
 
-#include <algorithm>
-#include <cmath>
+#include <string>
 
+#include "core/flow/AsyncHelp.h"
 #include "data/records/DataMng.h"
-#include "data/tables/GameTable.h"
-#include "data/tables/StarChestTable.h"
-#include "engine/Time.h"
+#include "home/RewardBoxLogic.h"
 #include "shell/GameConfig.h"
+#include "shell/LogicMng.h"
 
-void ChestBarWidget::Show(float value) {
-    if (fill) fill->setFillAmount(std::min(1.0f, ProgressOf(value)));
-    if (progressText) progressText->setText(TextOf(static_cast<int>(std::lround(value))));
+void ChestBarWidget::updateInfo() {
+    progress = CurrentProgress();
+    SetFillAmount();
+    if (anim) anim->Play(progress >= 1 ? "mainbox" : "boxidle", -1, 0);
 }
 
-Engine::Task<void> ChestBarWidget::PlayCollect(int, int) { co_await Engine::WaitForSeconds(0.2); }
-
-void ChestBarWidget::PlayAnim(int cur, int target) {
-    fillDone = false;
-    Fill(cur, target).Forget();
+void ChestBarWidget::SetFillAmount() {
+    fillValue = 0.07f + 0.86f * progress;
+    if (progressBar) progressBar->setFillAmount(fillValue);
 }
 
-Engine::Task<void> ChestBarWidget::Fill(int cur, int target) {
-    Engine::Ref<ChestBarWidget> self(this);
-    float t = 0;
-    while (self && t < fillTime) {
-        self->Show(static_cast<float>(cur) + static_cast<float>(target - cur) * (t / fillTime));
+Engine::Task<void> ChestBarWidget::PlayAnim(int from, int to) {
+    const float start = RatioOf(from);
+    const float target = RatioOf(to);
+    progress = start;
+    const float step = (target - start) / static_cast<float>(fillFrame);
+    SetFillAmount();
+    // At most fillFrame + 1 steps: the bar ends one step past the target unless it fills first.
+    for (int counter = 0; counter <= fillFrame && progress < 1; ++counter) {
         co_await Engine::NextFrame();
-        t += Engine::Time::deltaTime();
+        progress += step;
+        SetFillAmount();
     }
-    if (!self) co_return;
-    self->Show(static_cast<float>(target));
-    self->fillDone = true;
+    fillDone = true;
 }
 
-int ChapterChestWidget::CurrentValue() const { return DataMng::Instance().PlayerData->Level - 1; }
-
-float ChapterChestWidget::ProgressOf(float value) const {
-    const int got = std::max(0, DataMng::Instance().PlayerData->ChapterGotLevel);
-    return (value - static_cast<float>(got)) / static_cast<float>(GameConfig::rewardForEveryLevels);
+float ChapterChestWidget::RatioOf(int levelsCleared) const {
+    const int got = DataMng::Instance().PlayerData->ChapterGotLevel;
+    if (levelsCleared >= got + GameConfig::rewardForEveryLevels) return 1;
+    return static_cast<float>(levelsCleared - got) / static_cast<float>(GameConfig::rewardForEveryLevels);
 }
 
-std::string ChapterChestWidget::TextOf(int value) const {
-    const int got = std::max(0, DataMng::Instance().PlayerData->ChapterGotLevel);
-    return std::to_string(std::clamp(value - got, 0, GameConfig::rewardForEveryLevels)) + "/" +
-           std::to_string(GameConfig::rewardForEveryLevels);
+float ChapterChestWidget::CurrentProgress() const {
+    const auto& player = *DataMng::Instance().PlayerData;
+    return static_cast<float>(player.Level - 1 - player.ChapterGotLevel) /
+           static_cast<float>(GameConfig::rewardForEveryLevels);
 }
 
-int StarChestWidget::Limit() const {
-    auto table = GameTable::GetTable<StarChestTable>();
-    if (!table || table->GetAllElement().empty()) return 0;
-    const auto& rows = table->GetAllElement();
-    const int at = std::clamp(DataMng::Instance().PlayerData->StarRewardGotLevel, 0, static_cast<int>(rows.size()) - 1);
-    return rows[static_cast<size_t>(at)]->ProgressLimit;
+namespace {
+
+int Limit() {
+    auto logic = LogicMng::Instance().RewardBoxLogic;
+    return logic ? logic->StarChestLimit() : 0;
 }
 
-int StarChestWidget::CurrentValue() const { return DataMng::Instance().PlayerData->StarCount; }
+} // namespace
 
-float StarChestWidget::ProgressOf(float value) const {
+float StarChestWidget::RatioOf(int stars) const {
     const int limit = Limit();
-    return limit > 0 ? value / static_cast<float>(limit) : 0;
+    if (stars >= limit) return 1;
+    return static_cast<float>(stars) / static_cast<float>(limit);
 }
 
-std::string StarChestWidget::TextOf(int value) const {
+float StarChestWidget::CurrentProgress() const {
     const int limit = Limit();
-    return std::to_string(limit > 0 ? std::min(value, limit) : value) + "/" + std::to_string(limit);
+    const int stars = DataMng::Instance().PlayerData->StarCount;
+    // Without a price the chest counts as due.
+    if (limit <= 0) return 1;
+    return static_cast<float>(stars) / static_cast<float>(limit);
+}
+
+Engine::Task<void> StarChestWidget::PlayCollect(int from, int to) {
+    if (collectCount) collectCount->setText("+" + std::to_string(to - from));
+    if (collectAnim) co_await AsyncHelp::PlayAnim(collectAnim.get(), "collect", true);
 }

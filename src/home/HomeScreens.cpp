@@ -9,21 +9,20 @@
 #include "engine/ui/Selectable.h"
 #include "home/DailyRewardUI.h"
 #include "home/FlyCashUI.h"
+#include "home/LevelChestUI.h"
+#include "home/LifeBuyUI.h"
 #include "home/MainUI.h"
+#include "home/OpenBoxUI.h"
 #include "home/RewardInfoUI.h"
+#include "home/StarChestUI.h"
 #include "ui/BaseUI.h"
 #include "ui/ScreenTemplate.h"
 #include "ui/UIName.h"
 
 void HomeScreens::Register() {
     for (auto name : {
-        UIName::LevelChestUI,
-        UIName::StarChestUI,
-        UIName::OpenBoxUI,
         UIName::RewardCollectUI,
         UIName::RewardGridCollectUI,
-        UIName::LifeBuyUI,
-        UIName::LifeBuyWithRVUI,
         UIName::RateUI,
         UIName::RateCashUI,
         UIName::RateRewardUI,
@@ -37,4 +36,8 @@ void HomeScreens::Register() {
     DailyRewardUI::RegisterTemplate();
     FlyCashUI::RegisterTemplate();
     RewardInfoUI::RegisterTemplate();
+    LifeBuyUI::RegisterTemplates();
+    OpenBoxUI::RegisterTemplate();
+    LevelChestUI::RegisterTemplate();
+    StarChestUI::RegisterTemplate();
 }

@@ -1,5 +1,6 @@
 // MainPage: the page's refresh, its gain animation after a level, and its buttons.
 #include "home/MainPage.h"
+#include "home/LifeWidget.h"
 
 #include <algorithm>
 #include <memory>
@@ -17,8 +18,10 @@
 #include "data/tables/StarChestTable.h"
 #include "engine/Debug.h"
 #include "home/ChestWidgets.h"
+#include "home/HomeChestBars.h"
 #include "home/HomeServices.h"
 #include "home/IHomePromotion.h"
+#include "home/LifeWidget.h"
 #include "home/MainUI.h"
 #include "home/MainUILogic.h"
 #include "levels/ToyAssetsLoader.h"
@@ -163,12 +166,12 @@ Engine::Task<void> MainPage::PlayAnim() {
     if (logic && starChest && logic->starChestCurStars < logic->starChestTargetStars) {
         co_await starChest->PlayCollect(logic->starChestCurStars, logic->starChestTargetStars);
         if (!self) co_return;
-        starChest->PlayAnim(logic->starChestCurStars, logic->starChestTargetStars);
+        starChest->PlayAnim(logic->starChestCurStars, logic->starChestTargetStars).Forget();
         logic->starChestCurStars = player.StarCount;
         filling = true;
     }
     if (logic && chapterChest && logic->levChestCurLevel < logic->levChestTargetLevel) {
-        chapterChest->PlayAnim(logic->levChestCurLevel, logic->levChestTargetLevel);
+        chapterChest->PlayAnim(logic->levChestCurLevel, logic->levChestTargetLevel).Forget();
         logic->levChestCurLevel = player.Level - 1;
         filling = true;
     }
@@ -182,7 +185,7 @@ Engine::Task<void> MainPage::PlayAnim() {
         if (!self) co_return;
     }
     for (ChestBarWidget* chest : {static_cast<ChestBarWidget*>(chapterChest), static_cast<ChestBarWidget*>(starChest)})
-        if (chest) PlayFromStart(chest->animator, chest->progress() >= 1 ? "mainbox" : "boxidle");
+        if (chest) PlayFromStart(chest->anim.get(), chest->progress >= 1 ? "mainbox" : "boxidle");
     SetCanClick(true);
     if (auto* home = LiveHome()) home->SetCanClick(true);
 }
@@ -233,7 +236,7 @@ void MainPage::onPlayBtnClick() {
     if (!canClick) return;
     PlayFromStart(levelAnim, "playButton");
     if (!DataMng::Instance().PlayerData->checkLife(1)) {
-        UIHelp::Open(UIName::LifeBuyUI);
+        LifeWidget::BuyLife(nullptr);
         return;
     }
     checkLevelStartUI();
@@ -269,15 +272,13 @@ void MainPage::onStartGameAction() {
 void MainPage::onChapterChestBtnClick() {
     if (!canClick) return;
     Engine::Debug::Log("<color=green>MainPage-->onChapterChestBtnClick</color>");
-    UIHelp::Open(UIName::LevelChestUI);
-    if (chapterChest) chapterChest->updateInfo();
+    HomeChestBars::LevelChestTap(chapterChest);
 }
 
 void MainPage::onStarChestBtnClick() {
     if (!canClick) return;
     Engine::Debug::Log("<color=green>MainPage-->onStarChestBtnClick</color>");
-    UIHelp::Open(UIName::StarChestUI);
-    if (starChest) starChest->updateInfo();
+    HomeChestBars::StarChestTap(starChest);
 }
 
 void MainPage::onPiggyBtnClick() {

@@ -73,9 +73,6 @@ void MainUI::Init(BaseEventParams* data) {
         if (self) self->CloseUI();
     };
     if (shopPage) HomeServices::Get().RefreshShopPage();
-    UIHelp::SetOnClick(cashBarAddBtn, [self] {
-        if (self) self->selectPage(0);
-    });
     auto& player = *DataMng::Instance().PlayerData;
     if (lifeText) lifeText->setText(std::to_string(player.getCurrentLife()));
     if (cashText) cashText->setText(std::to_string(player.Cash));

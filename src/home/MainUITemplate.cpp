@@ -10,8 +10,11 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Selectable.h"
+#include "home/CashBarWidget.h"
 #include "home/ChestWidgets.h"
+#include "home/HomeChestBars.h"
 #include "home/HomeServices.h"
+#include "home/LifeWidget.h"
 #include "home/MainPage.h"
 #include "home/MainUI.h"
 #include "ui/PageView.h"
@@ -36,25 +39,6 @@ Engine::Button* Button(GameObject* parent, std::string_view name, Engine::Vector
     return b;
 }
 
-template <class Bar>
-Bar* ChestBar(GameObject* page, std::string_view name, Engine::Vector2 at, std::string_view icon, Engine::Button*& btn) {
-    btn = Button(page, name, at, {380, 150}, "ui/slot", "");
-    GameObject* node = btn->gameObject();
-    auto* bar = node->AddComponent<Bar>();
-    ScreenTemplate::SetSprite(ScreenTemplate::AddImage(node, "Icon", {-130, 0}, {100, 100}), icon);
-    Engine::Image* back = ScreenTemplate::AddImage(node, "Back", {50, -30}, {240, 36});
-    back->setColor({0.1f, 0.1f, 0.15f, 1});
-    bar->fill = ScreenTemplate::AddImage(node, "Fill", {50, -30}, {240, 36});
-    bar->fill->setColor({0.95f, 0.75f, 0.2f, 1});
-    bar->fill->setType(Engine::Image::Type::Filled);
-    bar->fill->setFillMethod(Engine::Image::FillMethod::Horizontal);
-    bar->progressText = ScreenTemplate::AddText(node, "Progress", "", {50, 25}, {240, 60});
-    bar->animator = node->AddComponent<Engine::Animator>();
-    bar->animator->AddState("boxidle", 1, true);
-    bar->animator->AddState("mainbox", 1, true);
-    return bar;
-}
-
 void BuildHomePage(GameObject* page, MainPage* p) {
     ScreenTemplate::AddText(page, "Title", "Level", {0, 330}, {700, 90});
     p->levelText = ScreenTemplate::AddText(page, "LevelText", "", {0, 220}, {600, 140});
@@ -68,8 +52,12 @@ void BuildHomePage(GameObject* page, MainPage* p) {
     for (int i = 0; i < 4; ++i)
         p->winCrowns[static_cast<size_t>(i)] = ScreenTemplate::FindSprite("common3d/icon_crown" + std::to_string(i));
     p->hintParticle = ScreenTemplate::AddObject(playNode, "HintParticle", {0, 0}, {10, 10});
-    p->chapterChest = ChestBar<ChapterChestWidget>(page, "LevelChest", {-220, -360}, "ui/cup", p->chapterChestBtn);
-    p->starChest = ChestBar<StarChestWidget>(page, "StarChest", {220, -360}, "ui/star", p->starChestBtn);
+    HomeChestBars* bars = HomeChestBars::AddTo(page);
+    bars->transform()->setLocalPosition({0, -360, 0});
+    p->chapterChest = bars->chapterChest.get();
+    p->starChest = bars->starChest.get();
+    p->chapterChestBtn = bars->levelChestBtn.get();
+    p->starChestBtn = bars->starChestBtn.get();
     p->piggyBtn = Button(page, "PiggyBtn", {-360, 60}, {130, 130}, "ui/button_blue", "");
     ScreenTemplate::SetSprite(ScreenTemplate::AddImage(p->piggyBtn->gameObject(), "Icon", {0, 10}, {80, 80}), "ui/coin");
     p->piggyCashText = ScreenTemplate::AddText(p->piggyBtn->gameObject(), "Cash", "", {0, -50}, {130, 40});
@@ -152,15 +140,19 @@ void MainUI::RegisterTemplate() {
         GameObject* top = ScreenTemplate::AddObject(t.root, "TopBar", {0, 0}, {0, 160});
         Rect(top)->SetLayout({0, 1}, {1, 1}, {0.5f, 1}, {0, 160}, {0, 0});
         ScreenTemplate::SetSprite(top->AddComponent<Engine::Image>(), "ui/top_bar");
-        ui->life = ScreenTemplate::AddObject(top, "LifeWidget", {-320, -80}, {260, 100});
-        ui->lifeIcon = ScreenTemplate::AddImage(ui->life, "Icon", {-90, 0}, {90, 90})->gameObject();
-        ScreenTemplate::SetSprite(ui->lifeIcon->GetComponent<Engine::Image>(), "ui/life");
-        ui->lifeText = ScreenTemplate::AddText(ui->life, "Count", "", {10, 0}, {120, 90});
-        ui->lifeAddBtn = Button(ui->life, "AddBtn", {100, 0}, {70, 70}, "ui/button_plus", "");
-        ui->cashBar = ScreenTemplate::AddObject(top, "CashBar", {40, -80}, {300, 100});
-        ScreenTemplate::SetSprite(ScreenTemplate::AddImage(ui->cashBar, "Icon", {-110, 0}, {90, 90}), "ui/coin");
-        ui->cashText = ScreenTemplate::AddText(ui->cashBar, "Count", "", {10, 0}, {150, 90});
-        ui->cashBarAddBtn = Button(ui->cashBar, "AddBtn", {120, 0}, {70, 70}, "ui/button_plus", "");
+        LifeWidget* lives = LifeWidget::Create(top, "LifeWidget");
+        lives->transform()->setLocalPosition({-320, -80, 0});
+        ui->life = lives->gameObject();
+        ui->lifeIcon = lives->icon ? lives->icon->gameObject() : nullptr;
+        ui->lifeAddBtn = lives->addBtn.get();
+        CashBarWidget* cash = CashBarWidget::Create(top, "CashBar", true);
+        cash->transform()->setLocalPosition({60, -80, 0});
+        ui->cashBar = cash->gameObject();
+        ui->cashBarAddBtn = cash->ShopBtn.get();
+        Engine::Ref<MainUI> home(ui);
+        cash->addAction = [home] {
+            if (home && home->CanClick()) home->selectPage(0);
+        };
         ui->settingBtn = Button(top, "SettingBtn", {370, -80}, {100, 100}, "ui/button_blue", "Set");
 
         // The tab bar; the league tab carries the rank badge and the countdown box.

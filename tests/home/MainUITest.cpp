@@ -297,13 +297,12 @@ TEST_F(MainUITest, ThePromotionSlotWaitsForTheLevelAndForTheServerInfo) {
 }
 
 TEST_F(MainUITest, WithoutALifeThePlayButtonOpensTheLivesDialogAndHomeStays) {
-    ScreenTemplate::RegisterPlaceholder(UIName::LifeBuyUI);
     player().Life = 0;
     player().LostLifeTime = DateTimeUtil::Now();
     MainUI* ui = OpenHome();
     StepUntil([&] { return Settled(ui); }, 100);
     ui->mainPage->onPlayBtnClick();
-    EXPECT_TRUE(IsOpen(UIName::LifeBuyUI));
+    EXPECT_TRUE(IsOpen(UIName::LifeBuyUI) || IsOpen(UIName::LifeBuyWithRVUI));
     EXPECT_TRUE(IsOpen(UIName::MainUI));
 }
 
