@@ -10,9 +10,10 @@ void AdLogic::Init() {
 }
 
 Engine::Task<bool> AdLogic::WatchRV(RewardedAdFrom from) {
-    if (!ShowRewarded) {
+    IRewardedShow* show = RewardedShow::Get();
+    if (!show) {
         Engine::Debug::Log("AdLogic WatchRV: no rewarded video ready");
         co_return false;
     }
-    co_return co_await ShowRewarded(from);
+    co_return co_await show->ShowRewarded(from);
 }

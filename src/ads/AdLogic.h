@@ -6,6 +6,7 @@
 #include "core/track/RewardTrackEvents.h"
 #include "core/track/TrackEventMng.h"
 #include "core/track/TrackEventType.h"
+#include "core/util/SeamLink.h"
 #include "engine/Task.h"
 
 class AdLogic {
@@ -19,6 +20,14 @@ public:
     /// Shows a rewarded video for `from`; true only when it was watched to the end. Without a
     /// back-end no video is ever ready.
     Engine::Task<bool> WatchRV(RewardedAdFrom from);
-    /// The ad back-end's rewarded show (installed with the back-end; tests install their own).
-    static inline std::function<Engine::Task<bool>(RewardedAdFrom)> ShowRewarded;
 };
+
+/// The ad back-end's rewarded show (attached with the back-end; tests attach their own).
+class IRewardedShow {
+public:
+    virtual ~IRewardedShow() = default;
+    /// True only when the video was watched to the end.
+    virtual Engine::Task<bool> ShowRewarded(RewardedAdFrom from) = 0;
+};
+/// Without a back-end no video is ever ready.
+using RewardedShow = SeamLink<IRewardedShow>;

@@ -13,8 +13,19 @@
 
 namespace App {
 
+namespace {
+
+/// The ad policy's rewarded show through the facade.
+class FacadeRewardedShow final : public IRewardedShow {
+public:
+    Engine::Task<bool> ShowRewarded(RewardedAdFrom) override { return AdMng::Instance().ShowRewarded(); }
+};
+
+} // namespace
+
 void AdsWiring::Install() {
-    AdLogic::ShowRewarded = [](RewardedAdFrom) -> Engine::Task<bool> { co_return co_await AdMng::Instance().ShowRewarded(); };
+    static FacadeRewardedShow show;
+    RewardedShow::Attach(&show);
 }
 
 void AdsWiring::InstallSdks() {

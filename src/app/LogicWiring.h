@@ -5,7 +5,7 @@ namespace App {
 
 class LogicWiring {
 public:
-    /// Installs the member building, the Init order and the frame pump into LogicMng.
+    /// Attaches the logic owner's builder: the members, the Init order and the frame pump.
     static void Install();
 };
 

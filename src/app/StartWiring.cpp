@@ -9,6 +9,7 @@
 #include "analytics/FirebaseSDK.h"
 #include "analytics/TrackMng.h"
 #include "app/AdsWiring.h"
+#include "app/CrossPromotionWiring.h"
 #include "app/Launcher.h"
 #include "app/ClearScreenWiring.h"
 #include "app/DataWiring.h"
@@ -33,10 +34,11 @@
 #include "shell/AppConfig.h"
 #include "shell/GameConfig.h"
 #include "shell/GameStart.h"
+#include "shell/IStartSteps.h"
 #include "shell/LogicMng.h"
 #include "shell/RemoteConfigClient.h"
 #include "shop/ShopLogic.h"
-#include "ui/LoadingUI.h"
+#include "ui/ILoadingExit.h"
 #include "ui/UIHelp.h"
 #include "ui/UIManager.h"
 #include "ui/UIName.h"
@@ -44,27 +46,87 @@
 namespace App {
 namespace {
 
-Engine::Task<void> LoadTables() {
-    co_await GameTable::ForceInit("Table");
-    if (!GameTable::IsInit()) throw std::runtime_error("the design tables did not load");
+/// The start steps of the later subsystems.
+class StartStepsProvider final : public IStartSteps {
+public:
+    // No debug panel yet.
+    void InitDebugPanel() override {}
+    void OpenLoadingScreen() override { UIHelp::Open(UIName::LoadingUI); }
+    Engine::Task<bool> InitAnalytics() override { return FirebaseSDK::Instance().Init(); }
+    void CreateLogic() override { LogicMng::Instance().ISImpressionRevenueLogic->RegisterCB(); }
+    void InitAds() override {
+        Orvane::Ad::ISConfig is = GameStart::GetISConfig();
+        is.IsDebug = AppConfig::IsDebug();
+        AdsWiring::InstallSdks();
+        AdMng::Instance().Init(DataMng::Instance().PlayerData->Id(), is, GameStart::GetAdMobConfig());
+    }
+    void InitCrossPromotion() override {
+        CrossPromotion::Instance().Init(
+            Orvane::CrossPromotionConfig(DataMng::Instance().PlayerData->UserId(), "Pondrel", AppConfig::IsDebug()));
+        CrossPromotion::Instance().UpdateServerInfo().Forget();
+    }
+    void InitTrackers() override { TrackMng::Instance().Init(); }
+    Engine::Task<void> LoadTables() override {
+        co_await GameTable::ForceInit("Table");
+        if (!GameTable::IsInit()) throw std::runtime_error("the design tables did not load");
+    }
+    Engine::Task<void> LoadToyCatalogue() override { co_await ToyItems::Load(); }
+    void InitLevelData() override {
+        if (BundleManager::Instance) BundleManager::Instance->Init(BundleDownloadConfig(AppConfig::IsDebug()));
+    }
+    bool SetFirstOpenDefaults() override { return DataMngHelp::SetDefault(); }
+    void InitLogic() override { LogicMng::Instance().Init(); }
+    void StartAudioBySetting() override { LogicMng::Instance().SettingLogic->StartAudioBySetting(); }
+    void UpdateCashToDisplay() override { UIHelp::UpdateLogicCashToDisplay(); }
+    void UnregisterNotifications() override { NotificationManager::UnregisterAllNotifications(); }
+    void RegisterNotifications() override { NotificationManager::RegisterNotifications(); }
+    Engine::Task<void> PreloadToyAssets() override {
+        if (ToyAssetsLoader* loader = ToyAssetsLoader::Instance()) co_await loader->PreLoadAssetsIfNeeded();
+    }
+    // The toy-asset loader hears the low-memory notice itself; a second unload would race it.
+    void UnloadLastLevelAssets() override {}
+    void UpdateLogic() override { LogicMng::Instance().Update(); }
+};
+
+/// The loading screen's hand-over: the update prompt of the home subsystem, the first level.
+class LoadingExitProvider final : public ILoadingExit {
+public:
+    bool ShowUpdatePromptIfNeeded() override { return LogicMng::Instance().UpdateAppLogic->ShowIfNeeded(); }
+    void EnterFirstLevel() override {
+        DataMng::Instance().PlayerData->addUnlimitedLifeTime(GameConfig::InitUnlimitedLifeTime);
+        GameCtrl::Instance().startPuzzle();
+    }
+};
+
+/// The remote configuration's subject, from the saved records.
+class RecordsConfigSubject final : public IRemoteConfigSubject {
+public:
+    RemoteConfigClient::Subject Read() override {
+        DataMng& data = DataMng::Instance();
+        RemoteConfigClient::Subject s;
+        s.playerId = data.PlayerData->Id();
+        s.level = data.PlayerData->Level;
+        s.dollar = data.StatData->Dollar;
+        s.isOrganic = data.OtherData->IsOrganic;
+        s.campaign = data.OtherData->Campaign;
+        s.costCentsUSD = data.OtherData->CostCentsUSD;
+        return s;
+    }
+};
+
+void InstallStartSteps() {
+    static StartStepsProvider steps;
+    StartSteps::Attach(&steps);
 }
 
-Engine::Task<void> LoadToyCatalogue() { co_await ToyItems::Load(); }
-
-Engine::Task<void> PreloadToyAssets() {
-    if (ToyAssetsLoader* loader = ToyAssetsLoader::Instance()) co_await loader->PreLoadAssetsIfNeeded();
+void InstallLoadingExit() {
+    static LoadingExitProvider exitProvider;
+    LoadingExit::Attach(&exitProvider);
 }
 
-RemoteConfigClient::Subject ReadSubject() {
-    DataMng& data = DataMng::Instance();
-    RemoteConfigClient::Subject s;
-    s.playerId = data.PlayerData->Id();
-    s.level = data.PlayerData->Level;
-    s.dollar = data.StatData->Dollar;
-    s.isOrganic = data.OtherData->IsOrganic;
-    s.campaign = data.OtherData->Campaign;
-    s.costCentsUSD = data.OtherData->CostCentsUSD;
-    return s;
+void InstallConfigSubject() {
+    static RecordsConfigSubject subject;
+    RemoteConfigSubject::Attach(&subject);
 }
 
 } // namespace
@@ -75,48 +137,11 @@ void StartWiring::Install() {
     DataWiring::Install();
     ClearScreenWiring::Install();
     AdsWiring::Install();
+    InstallConfigSubject();
     DebugWiring::Install();
-    RemoteConfigClient::ReadSubject = ReadSubject;
-    PlayerData::UpdateLogicCashToDisplay = [] { UIHelp::UpdateLogicCashToDisplay(); };
-    UIHelp::GetShopListType = [] { return LogicMng::Instance().ShopLogic->NowShowListType; };
-    UIHelp::SetShopListType = [](int type) { LogicMng::Instance().ShopLogic->NowShowListType = type; };
-    LoadingUI::ShowUpdatePromptIfNeeded = [] { return LogicMng::Instance().UpdateAppLogic->ShowIfNeeded(); };
-    LoadingUI::EnterFirstLevel = [] {
-        DataMng::Instance().PlayerData->addUnlimitedLifeTime(GameConfig::InitUnlimitedLifeTime);
-        GameCtrl::Instance().startPuzzle();
-    };
-
-    GameStart::Services& s = GameStart::services;
-    s.OpenLoadingScreen = [] { UIHelp::Open(UIName::LoadingUI); };
-    s.InitAnalytics = [] { return FirebaseSDK::Instance().Init(); };
-    s.CreateLogic = [] { LogicMng::Instance().ISImpressionRevenueLogic->RegisterCB(); };
-    s.InitAds = [] {
-        Orvane::Ad::ISConfig is = GameStart::GetISConfig();
-        is.IsDebug = AppConfig::IsDebug();
-        AdsWiring::InstallSdks();
-        AdMng::Instance().Init(DataMng::Instance().PlayerData->Id(), is, GameStart::GetAdMobConfig());
-    };
-    s.InitCrossPromotion = [] {
-        CrossPromotion::Instance().Init(
-            Orvane::CrossPromotionConfig(DataMng::Instance().PlayerData->UserId(), "Pondrel", AppConfig::IsDebug()));
-        CrossPromotion::Instance().UpdateServerInfo().Forget();
-    };
-    s.InitTrackers = [] { TrackMng::Instance().Init(); };
-    s.LoadTables = LoadTables;
-    s.LoadToyCatalogue = LoadToyCatalogue;
-    s.InitLevelData = [] {
-        if (BundleManager::Instance) BundleManager::Instance->Init(BundleDownloadConfig(AppConfig::IsDebug()));
-    };
-    s.SetFirstOpenDefaults = [] { return DataMngHelp::SetDefault(); };
-    s.InitLogic = [] { LogicMng::Instance().Init(); };
-    s.StartAudioBySetting = [] { LogicMng::Instance().SettingLogic->StartAudioBySetting(); };
-    s.UpdateCashToDisplay = [] { UIHelp::UpdateLogicCashToDisplay(); };
-    s.UnregisterNotifications = [] { NotificationManager::UnregisterAllNotifications(); };
-    s.RegisterNotifications = [] { NotificationManager::RegisterNotifications(); };
-    s.PreloadToyAssets = PreloadToyAssets;
-    // The toy-asset loader hears the low-memory notice itself; a second unload would race it.
-    s.UnloadLastLevelAssets = nullptr;
-    s.UpdateLogic = [] { LogicMng::Instance().Update(); };
+    CrossPromotionWiring::Install();
+    InstallLoadingExit();
+    InstallStartSteps();
 
     Engine::Scene::Instance().SetSceneBuilder(0, BuildStartScene);
 }

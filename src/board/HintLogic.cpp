@@ -1,5 +1,6 @@
 // Booster unlock levels, prices, spending and passes over the player record; labels from the "Item" table.
 #include "board/HintLogic.h"
+#include "board/IHintDuel.h"
 
 #include <algorithm>
 #include <charconv>
@@ -181,10 +182,10 @@ bool HintLogic::PKUseItem(int type) {
         record.IsUseCash = spent->paid;
         record.CostCash = spent->cost;
         record.itemType = static_cast<ItemType>(type);
-        record.PlayingLev = PKPlayingLevel ? PKPlayingLevel() : 0;
+        record.PlayingLev = HintDuel::Get() ? HintDuel::Get()->PlayingLevel() : 0;
         record.Trigger();
     }
-    if (PKOnUseItem) PKOnUseItem(static_cast<ItemType>(type));
+    if (auto* duel = HintDuel::Get()) duel->OnUseItem(static_cast<ItemType>(type));
     return true;
 }
 

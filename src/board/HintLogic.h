@@ -33,11 +33,6 @@ public:
     /// 0 running and unused, 1 used. Absent until the first attempt starts.
     std::optional<std::array<int, 6>> unlimitedItemsCanUse;
 
-    /// The versus controller's hooks (it lives in a later folder): the duel's level for the
-    /// booster record, and the effect of a booster used in a duel.
-    static inline std::function<int()> PKPlayingLevel;
-    static inline std::function<void(ItemType)> PKOnUseItem;
-
     /// The level at which booster `type` (0 to 5) unlocks; throws std::out_of_range for other types.
     static int getUnlockLevel(int type);
     /// The player's level has reached the booster's unlock level.
@@ -59,7 +54,7 @@ public:
     /// Spends one booster: from stock (or free on its unlock level) or paid with coins. False,
     /// with nothing taken or counted, when the coins do not cover it: the caller must not apply it.
     static bool UseItem(int type);
-    /// UseItem for a duel: its own booster record, then the duel's effect hook.
+    /// UseItem for a duel: its own booster record, then the duel's effect (IHintDuel).
     static bool PKUseItem(int type);
 
     /// Starts an attempt: every pass running now may be used once in it.

@@ -19,6 +19,8 @@ struct SystemInfo {
     std::string deviceUniqueIdentifier;
     std::string operatingSystem = "Linux";
     std::string systemLanguage = "English";
+    /// The device's region as a country code.
+    std::string regionName = "US";
     std::string version = "0.2.0";
     int screenWidth = 1080;
     int screenHeight = 1920;

@@ -1,7 +1,9 @@
 // Textures: pictures by size, and render targets that cameras draw into (pooled temporaries).
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace Engine {
 
@@ -23,6 +25,17 @@ protected:
 class Texture2D : public Texture {
 public:
     using Texture::Texture;
+};
+
+/// A picture made at run time from RGBA8 pixels, bottom row first (headless keeps only its size).
+class PixelTexture : public Texture2D {
+public:
+    PixelTexture(std::string name, int width, int height, std::vector<uint8_t> rgba)
+        : Texture2D(std::move(name), width, height), pixels_(std::move(rgba)) {}
+    const std::vector<uint8_t>& pixels() const { return pixels_; }
+
+private:
+    std::vector<uint8_t> pixels_;
 };
 
 class RenderTexture : public Texture {

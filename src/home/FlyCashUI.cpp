@@ -93,10 +93,18 @@ void FlyCashUI::RegisterTemplate() {
         ui->CoinRoot = ScreenTemplate::AddObject(t.root, "Coins", {0, 0}, {0, 0});
         return t.root;
     });
-    UIHelp::FlyHook = [](Orvane::UI::BaseUI* ui, FlyCashOpenEventParams request) -> Engine::Task<void> {
-        if (auto* fly = dynamic_cast<FlyCashUI*>(ui))
-            return Engine::RunOwned(*fly, [&] { return fly->Fly(std::move(request)); });
-        return Engine::Task<void>();
-    };
-    UIHelp::DisplayCashHook = [] { CurDisplayCash = PlayerCash(); };
+}
+
+Engine::Task<void> FlyCashUI::StartFlight(FlyCashOpenEventParams request) {
+    return Engine::RunOwned(*this, [&] { return Fly(std::move(request)); });
+}
+
+void FlyCashUI::OnEnable() {
+    BaseUI::OnEnable();
+    CashFlight::Attach(this);
+}
+
+void FlyCashUI::OnDisable() {
+    BaseUI::OnDisable();
+    CashFlight::Detach(this);
 }

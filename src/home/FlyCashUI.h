@@ -5,8 +5,9 @@
 #include "engine/ui/Text.h"
 #include "ui/BaseUI.h"
 #include "ui/FlyCashOpenEventParams.h"
+#include "ui/ICashFlight.h"
 
-class FlyCashUI : public Orvane::UI::BaseUI {
+class FlyCashUI : public Orvane::UI::BaseUI, public ICashFlight {
 public:
     /// The coin count the coin bars display; it may differ from the player's coins while a flight is pending.
     static inline int CurDisplayCash = 0;
@@ -22,8 +23,15 @@ public:
     Engine::Task<void> Fly(FlyCashOpenEventParams openParam);
     int RunningFlights() const { return flyingCount_; }
 
-    /// Registers "UI/FlyCashUI" and plugs the flight and the display refresh into the screen facade.
+    /// Fly as a flow of this screen.
+    Engine::Task<void> StartFlight(FlyCashOpenEventParams request) override;
+
     static void RegisterTemplate();
+
+protected:
+    /// The facade's flights reach the screen while it is enabled.
+    void OnEnable() override;
+    void OnDisable() override;
 
 private:
     void RefreshBars();

@@ -29,6 +29,10 @@ void RegisterMainUI() {
         page->playBtn = ScreenTemplate::AddButton(panel, "PlayBtn", {0, -120}, {440, 170});
         ScreenTemplate::SetSprite(page->playBtn->gameObject()->GetComponent<Engine::Image>(), "ui/button_green");
         ScreenTemplate::AddText(page->playBtn->gameObject(), "Label", "Play", {0, 0}, {440, 170});
+        // The promotion slot: hidden until the promotion service fills it.
+        page->BlockAdWidget = ScreenTemplate::AddButton(panel, "BlockAdWidget", {0, -420}, {600, 220})->gameObject();
+        page->BlockAdWidget->GetComponent<Engine::Image>()->setColor({0, 0, 0, 0});
+        page->BlockAdWidget->SetActive(false);
         Engine::Ref<Orvane::UI::BaseUI> self(ui);
         page->startGame = [self] {
             if (self) self->Close().Forget();

@@ -5,7 +5,12 @@
 #include "data/records/DataMng.h"
 #include "data/records/ItemType.h"
 #include "play/ctrl/GameCtrl.h"
+#include "core/track/TrackEventMng.h"
+#include "core/track/TrackEventType.h"
+#include "engine/Debug.h"
 #include "engine/ui/Text.h"
+#include "home/IHomePromotion.h"
+#include "shell/GameConfig.h"
 #include "play/dialogs/LevelStartUI.h"
 #include "ui/UIHelp.h"
 #include "ui/UIName.h"
@@ -13,7 +18,32 @@
 void MainPage::OnEnable() {
     canClick = true;
     if (levelText) levelText->setText(std::to_string(DataMng::Instance().PlayerData->Level));
+    ShowBlockAd();
 }
+
+void MainPage::OnDisable() {
+    if (!isRegisterCrossPromotionUpdateServerInfoFinished) return;
+    isRegisterCrossPromotionUpdateServerInfoFinished = false;
+    Orvane::Track::TrackEventMng::Instance().RemoveEventListener(
+        Orvane::Track::TrackEventType::CrossPromotionUpdateServerInfoFinished,
+        {this, &MainPage::OnCrossPromotionUpdateServerInfoFinished});
+}
+
+void MainPage::ShowBlockAd() {
+    if (!BlockAdWidget || DataMng::Instance().PlayerData->Level < GameConfig::CrossPromotion::MainBlockStartLevel())
+        return;
+    Engine::Debug::Log("CrossPromotion ShowBlockAd 1");
+    isRegisterCrossPromotionUpdateServerInfoFinished = false;
+    auto provider = HomePromotion::Get();
+    if (!provider || provider->LoadMainUIAd(BlockAdWidget)) return;
+    Engine::Debug::Log("CrossPromotion ShowBlockAd 2");
+    Orvane::Track::TrackEventMng::Instance().AddEventListener(
+        Orvane::Track::TrackEventType::CrossPromotionUpdateServerInfoFinished,
+        {this, &MainPage::OnCrossPromotionUpdateServerInfoFinished}, Orvane::Track::TrackEventMng::Priority::Low);
+    isRegisterCrossPromotionUpdateServerInfoFinished = true;
+}
+
+void MainPage::OnCrossPromotionUpdateServerInfoFinished(const Orvane::Track::TrackEvent&) { ShowBlockAd(); }
 
 void MainPage::onPlayBtnClick() {
     if (!canClick) return;

@@ -4,8 +4,11 @@
 
 #include "engine/Component.h"
 
+#include "core/track/TrackEvent.h"
+
 namespace Engine {
 class Button;
+class GameObject;
 class Text;
 } // namespace Engine
 
@@ -16,9 +19,17 @@ public:
     Engine::Text* levelText = nullptr;
     Engine::Button* playBtn = nullptr;
     bool canClick = true;
+    /// The cross-promotion slot, hidden until a promotion fills it.
+    Engine::GameObject* BlockAdWidget = nullptr;
+    bool isRegisterCrossPromotionUpdateServerInfoFinished = false;
 
-    /// Shows the player's level and takes taps again each time the page shows.
+    /// Shows the player's level, takes taps again and asks for a promotion each time the page shows.
     void OnEnable() override;
+    /// Stops waiting for the promotion service.
+    void OnDisable() override;
+    /// From the promotion start level on, fills the slot, or waits for the service to be ready.
+    void ShowBlockAd();
+    void OnCrossPromotionUpdateServerInfoFinished(const Orvane::Track::TrackEvent& e);
     /// With a life (or unlimited lives) the play decision; without one the lives dialog.
     void onPlayBtnClick();
 

@@ -66,10 +66,18 @@ void RewardInfoUI::RegisterTemplate() {
         ui->CoinNode = ScreenTemplate::AddImage(panel, "Coin", {-300, 40}, {80, 80})->gameObject();
         return t.root;
     });
-    UIHelp::RewardInfoHook = [](Orvane::UI::BaseUI* ui, const IapShopElement& data,
-                                bool isShowRemoveAd) -> Engine::Task<void> {
-        if (auto* dialog = dynamic_cast<RewardInfoUI*>(ui))
-            return Engine::RunOwned(*dialog, [&] { return dialog->ShowGetReword(data, isShowRemoveAd); });
-        return Engine::Task<void>();
-    };
+}
+
+Engine::Task<void> RewardInfoUI::Present(const IapShopElement& data, bool isShowRemoveAd) {
+    return Engine::RunOwned(*this, [&] { return ShowGetReword(data, isShowRemoveAd); });
+}
+
+void RewardInfoUI::OnEnable() {
+    BaseUI::OnEnable();
+    RewardInfo::Attach(this);
+}
+
+void RewardInfoUI::OnDisable() {
+    BaseUI::OnDisable();
+    RewardInfo::Detach(this);
 }

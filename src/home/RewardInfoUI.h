@@ -4,10 +4,11 @@
 #include "engine/Task.h"
 #include "engine/ui/Text.h"
 #include "ui/BaseUI.h"
+#include "ui/IRewardInfo.h"
 
 class IapShopElement;
 
-class RewardInfoUI : public Orvane::UI::BaseUI {
+class RewardInfoUI : public Orvane::UI::BaseUI, public IRewardInfo {
 public:
     Engine::Ref<Engine::Text> TitleText;
     Engine::Ref<Engine::Text> ContentText;
@@ -18,6 +19,13 @@ public:
     /// Fills the dialog, flies the coins, plays "Appear" and closes; completes when closed.
     Engine::Task<void> ShowGetReword(const IapShopElement& data, bool isShowRemoveAd);
 
-    /// Registers "UI/RewardInfoUI" and plugs the presentation into the screen facade.
+    /// ShowGetReword as a flow of this dialog.
+    Engine::Task<void> Present(const IapShopElement& data, bool isShowRemoveAd) override;
+
     static void RegisterTemplate();
+
+protected:
+    /// The facade reaches the dialog while it is enabled.
+    void OnEnable() override;
+    void OnDisable() override;
 };

@@ -20,7 +20,7 @@ namespace {
 const char* const FileListName = "fileList.json";
 
 void Step(const std::string& name) {
-    if (BundleManager::onApplyStep) BundleManager::onApplyStep(name);
+    if (auto* steps = BundleApplySteps::Get()) steps->OnApplyStep(name);
 }
 
 bool IsDigest(const std::string& text) {

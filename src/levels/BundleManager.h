@@ -8,9 +8,19 @@
 #include <utility>
 #include <vector>
 
+#include "core/util/SeamLink.h"
 #include "engine/Component.h"
 #include "engine/Task.h"
 #include "levels/BundleDownloadConfig.h"
+
+/// Told between the steps of an apply with the step's name (tests stop a process there).
+class IBundleApplySteps {
+public:
+    virtual ~IBundleApplySteps() = default;
+    virtual void OnApplyStep(const std::string& name) = 0;
+};
+/// With none attached the steps run unobserved.
+using BundleApplySteps = SeamLink<IBundleApplySteps>;
 
 class BundleManager : public Engine::Component {
 public:
@@ -57,9 +67,6 @@ public:
                                                                                           std::string* why);
     /// Whether `path` is a file of the level layout: "<group>/LevelNNNN.txt" or "<group>/loopLevel.txt".
     static bool IsLevelDataPath(const std::string& path);
-
-    /// Called between the steps of an apply with the step's name (tests stop a process there).
-    static inline std::function<void(const std::string&)> onApplyStep;
 
     /// The background check: "md5value", then "fileList.json", then each changed file into staging.
     static Engine::Task<void> initFixedLevels(BundleDownloadConfig config);

@@ -1,5 +1,6 @@
 // Level events to the active scheme by grading phase, the level cache's entry point and the toy-count scaling.
 #include "levels/LevelAdjustmentLogic.h"
+#include "levels/ILevelSource.h"
 
 #include <algorithm>
 #include <cmath>
@@ -80,7 +81,7 @@ void LevelAdjustmentLogic::ApplyTestPlaySpeed(LevelData& level) {
 }
 
 std::optional<LevelData> LevelAdjustmentLogic::ReadLevel(int lev) {
-    if (LevelSource) return LevelSource(lev);
+    if (auto* source = LevelSource::Get()) return source->Read(lev);
     auto data = LevelData::Load("normal", lev);
     LevelData::InitRandomIds(lev, data);
     return data;

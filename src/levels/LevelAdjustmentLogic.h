@@ -25,9 +25,6 @@ public:
     /// The active scheme, chosen once by InitData.
     std::unique_ptr<ILASchame> currentSchame;
 
-    /// Reads a level file with its random ids resolved; tests put their own levels here.
-    static inline std::function<std::optional<LevelData>(int lev)> LevelSource;
-
     /// Registers the level events (before the win streak does), picks the scheme, logs the switches.
     void Init();
     void RegisterEvents();
@@ -52,7 +49,7 @@ public:
     static std::vector<LevelItem> ItemArrMultiple(std::vector<LevelItem>& arr, float multiplier, int atLast, int type);
     void LogTimeRecord();
 
-    /// Reads a level file (LevelData.Load, then its random ids) unless LevelSource is set.
+    /// Reads a level file (LevelData.Load, then its random ids) unless a LevelSource is attached.
     static std::optional<LevelData> ReadLevel(int lev);
     /// The test-speed switch: scales the level's time, goals and board by the tuning multipliers.
     static void ApplyTestPlaySpeed(LevelData& level);

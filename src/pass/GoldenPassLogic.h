@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/time/DateTime.h"
+#include "data/records/RewardTypeConvert.h"
 #include "data/tables/InventoryItemType.h"
 #include "data/records/PassData.h"
 #include "home/RewardData.h"
@@ -83,8 +84,16 @@ public:
     bool IsInWeeklyDoubleTime() override { return false; }
     void UpdateGameScoreAdd() override {}
 
-    /// The inventory kind whose icon shows a reward kind; None for an unknown kind.
-    static InventoryItemType RewardTypeToInventoryItemType(RewardType type);
+    // The kind conversions (RewardTypeConvert), under the names the pass's callers use.
+    static RewardType InventoryItemTypeToRewardType(InventoryItemType type) {
+        return RewardTypeConvert::InventoryItemTypeToRewardType(type);
+    }
+    static InventoryItemType RewardTypeToInventoryItemType(RewardType type) {
+        return RewardTypeConvert::RewardTypeToInventoryItemType(type);
+    }
+    static ItemType InventoryItemTypeToItemType(InventoryItemType type) {
+        return RewardTypeConvert::InventoryItemTypeToItemType(type);
+    }
 
 private:
     bool pending(Orvane::DateTime now) const;

@@ -133,11 +133,15 @@ bool AnalyticsEventLog::Append(const std::string& line, std::string& error) {
     }
     const char* data = line.data();
     size_t left = line.size();
+    const uintmax_t whole = size_;
     while (left > 0) {
         ssize_t n = ::write(fd_, data, left);
         if (n < 0) {
             if (errno == EINTR) continue;
             error = std::strerror(errno);
+            // A line written in part would run into the next one: cut the file back to whole lines.
+            if (size_ != whole && ::ftruncate(fd_, static_cast<off_t>(whole)) != 0)
+                error += std::string("; a part line is left (") + std::strerror(errno) + ")";
             CloseFile();
             return false;
         }

@@ -1,6 +1,7 @@
 // CrossPromotionConfig: addresses and key from the settings.
 #include "platform/CrossPromotionConfig.h"
 
+#include "engine/Application.h"
 #include "engine/Settings.h"
 
 namespace Orvane {
@@ -13,5 +14,9 @@ CrossPromotionConfig::CrossPromotionConfig(std::string userId, std::string app, 
       UserId(std::move(userId)),
       App(std::move(app)),
       IsDebug(isDebug) {}
+
+std::string CrossPromotionConfig::LocalPathName() const {
+    return (Engine::Application::persistentDataPath() / "CrossPromotion" / "BlockAd").string();
+}
 
 } // namespace Orvane

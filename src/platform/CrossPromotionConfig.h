@@ -19,6 +19,8 @@ struct CrossPromotionConfig {
 
     /// The server this configuration talks to.
     const std::string& ServerUrl() const { return IsDebug ? TestServerUrl : ReleaseServerUrl; }
+    /// Where the artwork bundles are kept: the data folder + "/CrossPromotion/BlockAd".
+    std::string LocalPathName() const;
 };
 
 } // namespace Orvane

@@ -23,6 +23,7 @@
 #include "platform/IOS14ATT.h"
 #include "shell/AppConfig.h"
 #include "shell/DeviceUtil.h"
+#include "shell/IStartSteps.h"
 #include "shell/LoadingAnimToEventParams.h"
 #include "shell/RemoteConfigClient.h"
 #include "shell/Util2.h"
@@ -40,9 +41,34 @@ std::vector<std::string> Split(const std::string& text, char sep) {
     return parts;
 }
 
-template <class F>
-void Call(const F& fn) {
-    if (fn) fn();
+/// The steps without a provider: each is skipped.
+class NoStartSteps final : public IStartSteps {
+public:
+    void InitDebugPanel() override {}
+    void OpenLoadingScreen() override {}
+    Engine::Task<bool> InitAnalytics() override { co_return false; }
+    void CreateLogic() override {}
+    void InitAds() override {}
+    void InitCrossPromotion() override {}
+    void InitTrackers() override {}
+    Engine::Task<void> LoadTables() override { co_return; }
+    Engine::Task<void> LoadToyCatalogue() override { co_return; }
+    void InitLevelData() override {}
+    bool SetFirstOpenDefaults() override { return false; }
+    void InitLogic() override {}
+    void StartAudioBySetting() override {}
+    void UpdateCashToDisplay() override {}
+    void UnregisterNotifications() override {}
+    void RegisterNotifications() override {}
+    Engine::Task<void> PreloadToyAssets() override { co_return; }
+    void UnloadLastLevelAssets() override {}
+    void UpdateLogic() override {}
+};
+
+IStartSteps& Steps() {
+    static NoStartSteps none;
+    IStartSteps* steps = StartSteps::Get();
+    return steps ? *steps : none;
 }
 
 } // namespace
@@ -84,25 +110,25 @@ Engine::Task<void> GameStart::StartSequence() {
     InitCore();
     Engine::Time::setTargetFrameRate(30);
     m_LastUpdateShowTime = static_cast<float>(Engine::Time::realtimeSinceStartup());
-    if (AppConfig::IsDebug()) Call(services.InitDebugPanel);
+    if (AppConfig::IsDebug()) Steps().InitDebugPanel();
     Util2::CloseLogStackTrace();
     IOS14ATT::RequestTrackingAuthorization();
     DeviceUtil::LogDevice();
-    Call(services.OpenLoadingScreen);
-    if (services.InitAnalytics) co_await services.InitAnalytics();
+    Steps().OpenLoadingScreen();
+    co_await Steps().InitAnalytics();
     RemoteConfigClient::Init();
     co_await RemoteConfigClient::Fetch();
     SendProgress(Progress1);
-    Call(services.CreateLogic);
-    Call(services.InitAds);
-    Call(services.InitCrossPromotion);
-    Call(services.InitTrackers);
+    Steps().CreateLogic();
+    Steps().InitAds();
+    Steps().InitCrossPromotion();
+    Steps().InitTrackers();
     SendProgress(Progress2);
-    if (services.LoadTables) {
+    {
         // Without its tables the game has nothing to show: stop with one clear message.
         std::string problem;
         try {
-            co_await services.LoadTables();
+            co_await Steps().LoadTables();
         } catch (const Engine::TaskCanceled&) {
             throw;
         } catch (const std::exception& e) {
@@ -113,20 +139,20 @@ Engine::Task<void> GameStart::StartSequence() {
             co_return;
         }
     }
-    if (services.LoadToyCatalogue) co_await services.LoadToyCatalogue();
+    co_await Steps().LoadToyCatalogue();
     SendProgress(Progress3);
-    Call(services.InitLevelData);
+    Steps().InitLevelData();
     {
         // The first start's records reach the disk together: until they do, the next start is a
         // first start again.
         Orvane::Data::StorageHelp::SaveBatch firstRecords;
-        isFirstOpen = services.SetFirstOpenDefaults ? services.SetFirstOpenDefaults() : false;
-        Call(services.InitLogic);
+        isFirstOpen = Steps().SetFirstOpenDefaults();
+        Steps().InitLogic();
     }
-    Call(services.StartAudioBySetting);
-    Call(services.UpdateCashToDisplay);
-    Call(services.UnregisterNotifications);
-    if (services.PreloadToyAssets) co_await services.PreloadToyAssets();
+    Steps().StartAudioBySetting();
+    Steps().UpdateCashToDisplay();
+    Steps().UnregisterNotifications();
+    co_await Steps().PreloadToyAssets();
     GameStartTime = DateTimeUtil::Now();
     SendProgress(Progress4);
     InitLightShadow();
@@ -186,7 +212,7 @@ const Orvane::Ad::AdMobConfig& GameStart::GetAdMobConfig() {
 }
 
 void GameStart::Update() {
-    if (IsStarted) Call(services.UpdateLogic);
+    if (IsStarted) Steps().UpdateLogic();
     if (!AppConfig::IsDebug()) return;
     ++m_FrameUpdate;
     float now = static_cast<float>(Engine::Time::realtimeSinceStartup());
@@ -210,11 +236,11 @@ void GameStart::OnApplicationFocus(bool focused) {
     Debug::Log(std::string("GameStart OnApplicationFocus ") + (focused ? "true" : "false"));
     if (focused) {
         Orvane::Track::EnterForegroundTrackEvent().Trigger();
-        Call(services.UnregisterNotifications);
+        Steps().UnregisterNotifications();
     } else {
         Orvane::Track::EnterBackgroundTrackEvent().Trigger();
-        Call(services.UnregisterNotifications);
-        Call(services.RegisterNotifications);
+        Steps().UnregisterNotifications();
+        Steps().RegisterNotifications();
     }
 }
 
@@ -224,14 +250,14 @@ void GameStart::OnApplicationPause(bool paused) {
 
 void GameStart::OnApplicationQuit() {
     Debug::Log("GameStart OnApplicationQuit");
-    Call(services.UnregisterNotifications);
-    Call(services.RegisterNotifications);
+    Steps().UnregisterNotifications();
+    Steps().RegisterNotifications();
     Orvane::Track::ApplicationQuitTrackEvent().Trigger();
 }
 
 void GameStart::OnLowMemory() {
     Debug::Log("<color=orange>[ToyAssetsLoader] 触发OnLowMemory</color>");
-    Call(services.UnloadLastLevelAssets);
+    Steps().UnloadLastLevelAssets();
 }
 
 Engine::Task<void> GameStart::CheckInternet() {

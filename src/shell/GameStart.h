@@ -1,7 +1,7 @@
 // The start-up component: the ordered start sequence, then focus, pause, quit, low memory,
-// reachability, the frame-rate meter and the in-process restart.
+// reachability, the frame-rate meter and the in-process restart. The steps of later subsystems
+// come through IStartSteps.
 #pragma once
-#include <functional>
 #include <optional>
 #include <string>
 
@@ -15,35 +15,6 @@
 
 class GameStart : public Engine::Component {
 public:
-    /// The steps of the sequence that belong to later subsystems; the executable installs them
-    /// (app/StartWiring). A step left empty is skipped.
-    struct Services {
-        std::function<void()> InitDebugPanel;
-        std::function<void()> OpenLoadingScreen;
-        std::function<Engine::Task<bool>()> InitAnalytics;
-        /// Builds the logic owner and subscribes the impression-revenue logic.
-        std::function<void()> CreateLogic;
-        std::function<void()> InitAds;
-        std::function<void()> InitCrossPromotion;
-        std::function<void()> InitTrackers;
-        /// Loads every design table; throws when one cannot be loaded.
-        std::function<Engine::Task<void>()> LoadTables;
-        std::function<Engine::Task<void>()> LoadToyCatalogue;
-        std::function<void()> InitLevelData;
-        /// Writes the first-open defaults; true on the first start of an install.
-        std::function<bool()> SetFirstOpenDefaults;
-        std::function<void()> InitLogic;
-        std::function<void()> StartAudioBySetting;
-        std::function<void()> UpdateCashToDisplay;
-        std::function<void()> UnregisterNotifications;
-        std::function<void()> RegisterNotifications;
-        std::function<Engine::Task<void>()> PreloadToyAssets;
-        /// Null when there is no toy-asset loader.
-        std::function<void()> UnloadLastLevelAssets;
-        std::function<void()> UpdateLogic;
-    };
-    static inline Services services;
-
     /// The directional light of the scene (its shadows may be switched off).
     Engine::Ref<Engine::Light> directionalLight;
     /// The trusted clock's local time when the sequence reached its last loading step.

@@ -1,5 +1,7 @@
-// LogicMng: creation on first use, Init and the frame forwarding through the installed wiring.
+// LogicMng: creation on first use, Init and the frame forwarding through the attached builder.
 #include "shell/LogicMng.h"
+
+#include "shell/ILogicBuilder.h"
 
 namespace {
 std::unique_ptr<LogicMng>& Holder() {
@@ -9,7 +11,7 @@ std::unique_ptr<LogicMng>& Holder() {
 } // namespace
 
 LogicMng::LogicMng() {
-    if (BuildMembers) BuildMembers(*this);
+    if (auto* builder = LogicBuilder::Get()) builder->Build(*this);
 }
 
 LogicMng& LogicMng::Instance() {
@@ -24,9 +26,9 @@ void LogicMng::Reset() { Holder().reset(); }
 
 void LogicMng::Init() {
     initialised.clear();
-    if (InitMembers) InitMembers(*this);
+    if (auto* builder = LogicBuilder::Get()) builder->Init(*this);
 }
 
 void LogicMng::Update() {
-    if (UpdateMembers) UpdateMembers(*this);
+    if (auto* builder = LogicBuilder::Get()) builder->Update(*this);
 }

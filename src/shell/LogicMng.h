@@ -1,10 +1,9 @@
 // The logic owner: one object of each feature logic for the life of the process.
 //
 // The members' classes belong to the later subsystems, so they are only named here; the
-// executable installs how they are built and initialised (app/LogicWiring), in the fixed orders
+// executable provides how they are built and initialised (ILogicBuilder, app/LogicWiring), in the fixed orders
 // the rest of the game relies on. A folder reaches a member whose class it may include.
 #pragma once
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -103,11 +102,6 @@ public:
     /// (the level controller, which is no member, as "GameCtrl").
     std::vector<std::string> constructed;
     std::vector<std::string> initialised;
-
-    /// Installed by the executable: builds the members, initialises them, pumps the frame.
-    static inline std::function<void(LogicMng&)> BuildMembers;
-    static inline std::function<void(LogicMng&)> InitMembers;
-    static inline std::function<void(LogicMng&)> UpdateMembers;
 
 private:
     LogicMng();

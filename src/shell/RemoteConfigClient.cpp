@@ -70,10 +70,15 @@ nlohmann::ordered_json RemoteConfigClient::GetAppAttributes(const Subject& s) {
     return app;
 }
 
+RemoteConfigClient::Subject RemoteConfigClient::ReadSubject() {
+    auto* source = RemoteConfigSubject::Get();
+    return source ? source->Read() : Subject{};
+}
+
 Engine::Task<void> RemoteConfigClient::Fetch() {
     Engine::Debug::Log("RemoteConfigClient Fetch");
     auto& service = Platform::RemoteConfigService::Instance();
-    Subject subject = ReadSubject ? ReadSubject() : Subject{};
+    Subject subject = ReadSubject();
     if (!IsFetchValueOK()) {
         service.AddFetchCompleted([](const Platform::ConfigResponse& r) { ApplyRemoteSettings(r); });
         service.SetCustomUserId(subject.playerId);

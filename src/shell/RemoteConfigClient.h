@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/util/SeamLink.h"
 #include "engine/Task.h"
 #include "platform/RemoteConfigService.h"
 #include "shell/RemoteConfigLocalData.h"
@@ -22,8 +23,8 @@ public:
         std::optional<std::string> campaign;
         float costCentsUSD = 0;
     };
-    /// Reads the subject of a fetch; installed by the executable (the records come after this folder).
-    static inline std::function<Subject()> ReadSubject;
+    /// The subject of a fetch from the attached IRemoteConfigSubject; a default subject without one.
+    static Subject ReadSubject();
 
     /// The service has answered the current fetch (either way).
     static bool IsFetchDone();
@@ -48,3 +49,11 @@ public:
     /// How long a fetch waits for the service, in seconds of game time.
     static constexpr float FetchTimeout = 5;
 };
+
+/// Reads the subject of a fetch from the saved records (which come after this folder).
+class IRemoteConfigSubject {
+public:
+    virtual ~IRemoteConfigSubject() = default;
+    virtual RemoteConfigClient::Subject Read() = 0;
+};
+using RemoteConfigSubject = SeamLink<IRemoteConfigSubject>;

@@ -6,8 +6,7 @@
 #include "shell/RemoteConfigClient.h"
 
 void RemoteConfigLogic::Init() {
-    RemoteConfigClient::Subject s = RemoteConfigClient::ReadSubject ? RemoteConfigClient::ReadSubject()
-                                                                     : RemoteConfigClient::Subject{};
+    RemoteConfigClient::Subject s = RemoteConfigClient::ReadSubject();
     isOrganic = s.isOrganic;
     campaign = s.campaign;
     costCentsUSD = s.costCentsUSD;
@@ -22,8 +21,7 @@ void RemoteConfigLogic::RegisterEvents() {
 
 void RemoteConfigLogic::OnConversionData(const Orvane::Track::TrackEvent&) {
     // The player statistics (High priority) have stored the new attribution data by now.
-    RemoteConfigClient::Subject s = RemoteConfigClient::ReadSubject ? RemoteConfigClient::ReadSubject()
-                                                                     : RemoteConfigClient::Subject{};
+    RemoteConfigClient::Subject s = RemoteConfigClient::ReadSubject();
     if (s.isOrganic == isOrganic && s.campaign == campaign && s.costCentsUSD == costCentsUSD) return;
     isOrganic = s.isOrganic;
     campaign = s.campaign;

@@ -1,5 +1,6 @@
 // The loading bar, its label and mask, and the hand-over to the home screen or the first level.
 #include "ui/LoadingUI.h"
+#include "ui/ILoadingExit.h"
 
 #include <algorithm>
 #include <cmath>
@@ -97,7 +98,8 @@ void LoadingUI::OnAppOpen(const Orvane::Track::TrackEvent&) {
 }
 
 Engine::Task<void> LoadingUI::AppOpenFlow() {
-    if (ShowUpdatePromptIfNeeded && ShowUpdatePromptIfNeeded()) {
+    auto* handoff = LoadingExit::Get();
+    if (handoff && handoff->ShowUpdatePromptIfNeeded()) {
         co_await AsyncHelp::WaitUntil([] {
             auto* m = Orvane::UI::UIManager::Instance.get();
             return m && m->GetTopUIName() == UIName::LoadingUI;
@@ -114,7 +116,7 @@ void LoadingUI::EnterGame() {
         UIHelp::Open(UIName::MainUI);
         return;
     }
-    if (EnterFirstLevel) EnterFirstLevel();
+    if (auto* handoff = LoadingExit::Get()) handoff->EnterFirstLevel();
 }
 
 void LoadingUI::RegisterTemplate() {

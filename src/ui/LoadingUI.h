@@ -25,19 +25,14 @@ public:
     std::string progressTextFormat = "{0}%";
     std::shared_ptr<Tweening::Tweener> tween;
 
-    // Later subsystems plug these in (the executable does).
-    /// Opens the update prompt when one is due; true when it did.
-    static inline std::function<bool()> ShowUpdatePromptIfNeeded;
-    /// The first start of an install: the gift of unlimited lives and the first level.
-    static inline std::function<void()> EnterFirstLevel;
-
     void RegisterEvents();
     void onLoadingAnimToEvent(BaseEventParams* data);
     /// Moves the bar to `target` at one full length per `aniTime`, from where it stands.
     void DoLoadingProgressTo(float target);
     void updateRectMask2D();
     void OnAppOpen(const Orvane::Track::TrackEvent& record);
-    /// Closes the screen and opens the home screen, or the first level on a first start; once per showing.
+    /// Closes the screen and opens the home screen, or the first level on a first start (through
+    /// ILoadingExit); once per showing.
     void EnterGame();
 
     /// Registers "UI/LoadingUI".

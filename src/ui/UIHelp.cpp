@@ -1,10 +1,15 @@
 // The screen facade's operations over the screen manager.
 #include "ui/UIHelp.h"
 
+#include "ui/IShopListChoice.h"
+
 #include "core/event/YarvEventManager.h"
 #include "engine/Debug.h"
 #include "engine/ui/Selectable.h"
 #include "shell/YarvEventName.h"
+#include "ui/ICashDisplay.h"
+#include "ui/ICashFlight.h"
+#include "ui/IRewardInfo.h"
 #include "ui/NoticeUI.h"
 #include "ui/UIManager.h"
 #include "ui/UIName.h"
@@ -65,8 +70,9 @@ Engine::Task<void> UIHelp::FlyCash(int cashNum, bool isForceUpdate, CashBarType 
     if (!m) co_return;
     BaseUI* ui = m->GetUIByName(UIName::FlyCashUI);
     if (!ui) ui = m->OpenUI(&request);
-    if (!ui || !FlyHook) co_return;
-    Engine::Task<void> flight = FlyHook(ui, request);
+    ICashFlight* screen = ui ? CashFlight::Get() : nullptr;
+    if (!screen) co_return;
+    Engine::Task<void> flight = screen->StartFlight(request);
     if (flight.valid()) co_await flight;
 }
 
@@ -75,23 +81,33 @@ void UIHelp::OpenWaiting() { Open(UIName::WaitingUI); }
 void UIHelp::CloseWaiting() { Close(UIName::WaitingUI); }
 
 void UIHelp::UpdateLogicCashToDisplay() {
-    if (DisplayCashHook) DisplayCashHook();
+    if (ICashDisplay* display = CashDisplay::Get()) display->ShowPlayerCash();
     Orvane::EventManager::YarvEventManager::Instance().SendEventMessage(YarvEventName::UpdateCashBar);
 }
 
 Engine::Task<void> UIHelp::DisplayRewardInfo(const IapShopElement& data, bool isShowRemoveAd) {
     BaseUI* ui = Open(UIName::RewardInfoUI);
-    if (!ui || !RewardInfoHook) co_return;
-    Engine::Task<void> shown = RewardInfoHook(ui, data, isShowRemoveAd);
+    IRewardInfo* dialog = ui ? RewardInfo::Get() : nullptr;
+    if (!dialog) co_return;
+    Engine::Task<void> shown = dialog->Present(data, isShowRemoveAd);
     if (shown.valid()) co_await shown;
+}
+
+int UIHelp::GetShopListType() {
+    auto* shop = ShopListChoice::Get();
+    return shop ? shop->GetShopListType() : shopListType_;
+}
+
+void UIHelp::SetShopListType(int type) {
+    if (auto* shop = ShopListChoice::Get()) shop->SetShopListType(type);
+    else shopListType_ = type;
 }
 
 UIHelp::BaseUI* UIHelp::OpenShopUIFromWithListType(OpenShopUIFrom from, int type) {
     if (type >= 0) {
-        if (SetShopListType) SetShopListType(type);
-        else shopListType_ = type;
+        SetShopListType(type);
     }
-    int choice = GetShopListType ? GetShopListType() : shopListType_;
+    int choice = GetShopListType();
     if (choice != 0) {
         OpenShopUITrackEvent record;
         record.From = from;

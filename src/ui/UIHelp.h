@@ -29,28 +29,23 @@ public:
     static void Close(std::string_view uiName);
     static void ShowTip(std::string msg);
     static void Prompt(std::string content, std::string title, std::function<void()> onOK, std::string okBtnText);
-    /// Flies coins to the coin bar; a flying-coins screen already stacked is used without a new Init.
+    /// Flies coins to the coin bar (through CashFlight); a flying-coins screen already stacked is
+    /// used without a new Init.
     static Engine::Task<void> FlyCash(int cashNum, bool isForceUpdate, CashBarType type, Engine::Transform* startPoint,
                                       int flyCount);
     static void OpenWaiting();
     static void CloseWaiting();
-    /// The coin bars show the player's coins again ("UpdateCashBar" is sent).
+    /// The coin bars show the player's coins again (through CashDisplay; "UpdateCashBar" is sent).
     static void UpdateLogicCashToDisplay();
-    /// Opens the purchase-result dialog and awaits its presentation of the product.
+    /// Opens the purchase-result dialog and awaits its presentation of the product (through RewardInfo).
     static Engine::Task<void> DisplayRewardInfo(const IapShopElement& data, bool isShowRemoveAd);
     /// Opens the shop with list choice `type` (a negative one keeps the current choice).
     static BaseUI* OpenShopUIFromWithListType(OpenShopUIFrom from, int type);
 
     // Later subsystems own the screens and state below; they plug them in here.
-    /// The flying-coins screen's flight (set with that screen's template).
-    static inline std::function<Engine::Task<void>(BaseUI*, FlyCashOpenEventParams)> FlyHook;
-    /// Sets the displayed coin count to the player's coins (set with the flying-coins screen).
-    static inline std::function<void()> DisplayCashHook;
-    /// The purchase-result dialog's presentation (set with that dialog's template).
-    static inline std::function<Engine::Task<void>(BaseUI*, const IapShopElement&, bool)> RewardInfoHook;
-    /// The shop logic's list choice; without them the facade keeps the choice itself.
-    static inline std::function<int()> GetShopListType;
-    static inline std::function<void(int)> SetShopListType;
+    /// The shop logic's list choice (ShopListChoice); without it the facade keeps the choice itself.
+    static int GetShopListType();
+    static void SetShopListType(int type);
 
 private:
     static inline int shopListType_ = 0;

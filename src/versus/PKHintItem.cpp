@@ -2,12 +2,14 @@
 #include "versus/PKHintItem.h"
 
 #include "board/HintLogic.h"
+#include "versus/IDuelBoosterHost.h"
 
 void PKHintItem::onItemClick() {
     if (!canClick) return;
-    if (isPressBlocked && isPressBlocked()) return;
+    auto* duel = DuelBoosterHost::Get();
+    if (duel && duel->IsPressBlocked()) return;
     if (type == ItemType::Shuffle) initHintCountdown();
-    if ((status == ITEM_STATUS::COST || status == ITEM_STATUS::BUY) && (!isGamingTouch || isGamingTouch()) &&
+    if ((status == ITEM_STATUS::COST || status == ITEM_STATUS::BUY) && (!duel || duel->IsGamingTouch()) &&
         !HintLogic::CanUseItem(static_cast<int>(type))) {
         if (onCoinNotEnough) onCoinNotEnough(this);
         return;

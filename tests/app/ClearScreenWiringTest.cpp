@@ -5,7 +5,7 @@
 #include "app/LevelFlowWiring.h"
 #include "data/records/DataMng.h"
 #include "league/RankLogic.h"
-#include "play/dialogs/LevelClearHooks.h"
+#include "play/dialogs/IClearLeague.h"
 #include "play/dialogs/ILevelFlow.h"
 #include "play/dialogs/LevelClearStarMultiUI.h"
 #include "play/dialogs/StarPopWidget.h"
@@ -27,7 +27,7 @@ protected:
         ASSERT_TRUE(flow) << "the wiring attaches the dialogs' provider";
     }
     void TearDown() override {
-        LevelClearHooks::Reset();
+        ClearLeague::Detach();
         flow.reset();
         App::LevelFlowWiring::Remove();
         // The bare logic owner made here must not stand in for the app's in later tests.

@@ -22,7 +22,7 @@ protected:
     void TearDown() override {
         flow.reset();
         App::LevelFlowWiring::Remove();
-        AdLogic::ShowRewarded = nullptr;
+        RewardedShow::Detach();
         FlyCashUI::CurDisplayCash = 0;
         LogicMng::Reset();
         UITest::TearDown();
@@ -49,11 +49,15 @@ TEST_F(LevelFlowWiring, TheLeagueAndTheVideoAnswerThroughTheirLogic) {
         LogicMng::Instance().RankLogic->CurrentStatus = status;
         EXPECT_EQ(flow->RankIsGo(), status == RankActivityStatus::Go);
     }
-    std::vector<RewardedAdFrom> shown;
-    AdLogic::ShowRewarded = [&shown](RewardedAdFrom from) -> Engine::Task<bool> {
-        shown.push_back(from);
-        co_return true;
-    };
+    struct Show : IRewardedShow {
+        std::vector<RewardedAdFrom> shown;
+        Engine::Task<bool> ShowRewarded(RewardedAdFrom from) override {
+            shown.push_back(from);
+            co_return true;
+        }
+    } show;
+    std::vector<RewardedAdFrom>& shown = show.shown;
+    RewardedShow::Attach(&show);
     Engine::Task<bool> watched = flow->WatchRV(RewardedAdFrom::OutOfTime);
     ASSERT_TRUE(watched.IsCompleted());
     EXPECT_TRUE(watched.Result());

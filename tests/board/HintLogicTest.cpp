@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "board/HintLogic.h"
+#include "board/IHintDuel.h"
 #include "core/track/TrackEventType.h"
 #include "data/records/DataMng.h"
 #include "data/RecordTestSupport.h"
@@ -109,15 +110,18 @@ TEST_F(HintLogicTest, DuelUseReportsItsLevelAndAppliesThroughTheHook) {
     p.Level = 20;
     p.Cash = 70;
     p.ItemUseCounts[0] = 5;
-    std::vector<ItemType> applied;
-    HintLogic::PKPlayingLevel = [] { return 42; };
-    HintLogic::PKOnUseItem = [&](ItemType t) { applied.push_back(t); };
+    struct Duel : IHintDuel {
+        std::vector<ItemType> applied;
+        int PlayingLevel() override { return 42; }
+        void OnUseItem(ItemType t) override { applied.push_back(t); }
+    } duel;
+    std::vector<ItemType>& applied = duel.applied;
+    HintDuel::Attach(&duel);
     RecordTest::TrackRecorder rec;
     rec.Listen(TrackEventType::PKUseItem);
     EXPECT_TRUE(HintLogic::PKUseItem(static_cast<int>(ItemType::Shuffle)));
     EXPECT_FALSE(HintLogic::PKUseItem(static_cast<int>(ItemType::Shuffle))); // no coins left
-    HintLogic::PKPlayingLevel = nullptr;
-    HintLogic::PKOnUseItem = nullptr;
+    HintDuel::Detach(&duel);
     EXPECT_EQ(applied, std::vector<ItemType>{ItemType::Shuffle});
     ASSERT_EQ(rec.seen.size(), 1u);
     EXPECT_EQ(rec.seen[0]["PlayingLev"], 42);

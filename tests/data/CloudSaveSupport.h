@@ -8,6 +8,7 @@
 #include "core/track/TrackEventMng.h"
 #include "data/cloud/AccountLogic.h"
 #include "data/cloud/CloudSaveLogic.h"
+#include "data/cloud/ICloudSaveHost.h"
 #include "data/records/DataMng.h"
 #include "data/screens/DataScreens.h"
 #include "data/RecordTestSupport.h"
@@ -36,12 +37,13 @@ protected:
         m.CloudSaveLogic = std::make_shared<CloudSaveLogic>();
         m.AccountLogic->Init();
         restarts = 0;
-        CloudSaveLogic::RestartHook = [this] { ++restarts; };
+        host.restarts = &restarts;
+        CloudSaveHost::Attach(&host);
         track.Listen("SyncSave");
         track.Listen("SyncLoad");
     }
     void TearDown() override {
-        CloudSaveLogic::RestartHook = nullptr;
+        CloudSaveHost::Detach(&host);
         server.reset();
         LogicMng::Reset();
         ScreenTest::TearDown();
@@ -93,6 +95,12 @@ protected:
     std::unique_ptr<TestServer::TestGameServer> server;
     RecordTest::TrackRecorder track;
     int restarts = 0;
+    /// Counts the restarts instead of restarting.
+    struct Host : ICloudSaveHost {
+        int* restarts = nullptr;
+        void UpdateApp() override {}
+        void Restart() override { ++*restarts; }
+    } host;
 };
 
 } // namespace CloudTests

@@ -8,6 +8,8 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <sys/inotify.h>
+#include <unistd.h>
 #include <nlohmann/json.hpp>
 
 #include "core/time/DateTime.h"
@@ -16,6 +18,7 @@
 #include "core/storage/StorageHelp.h"
 #include "core/track/TrackEventMng.h"
 #include "data/tables/GameTable.h"
+#include "engine/Application.h"
 #include "engine/Files.h"
 #include "engine/Time.h"
 #include "platform/RemoteConfigService.h"
@@ -41,6 +44,32 @@ public:
         return found;
     }
     std::vector<Json> seen;
+};
+
+/// Counts the files renamed into the data folder: each save of a record replaces its file once.
+class FileReplacements {
+public:
+    // The temporary file's creation is watched too: two renames in a row would otherwise be
+    // reported as one event.
+    FileReplacements() : fd_(inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {
+        inotify_add_watch(fd_, Engine::Application::persistentDataPath().c_str(), IN_CREATE | IN_MOVED_TO);
+    }
+    ~FileReplacements() { ::close(fd_); }
+    /// The replacements of `file` since the last call.
+    int Of(const std::string& file) {
+        int n = 0;
+        alignas(inotify_event) char buffer[4096];
+        for (ssize_t got; (got = ::read(fd_, buffer, sizeof buffer)) > 0;)
+            for (char* p = buffer; p < buffer + got;) {
+                auto* e = reinterpret_cast<inotify_event*>(p);
+                if ((e->mask & IN_MOVED_TO) && e->len > 0 && file == e->name) ++n;
+                p += sizeof(inotify_event) + e->len;
+            }
+        return n;
+    }
+
+private:
+    int fd_;
 };
 
 /// A clean engine whose game clock is the device clock, faked and set by the test.

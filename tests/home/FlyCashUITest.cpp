@@ -6,8 +6,10 @@
 #include "data/tables/IapShopTable.h"
 #include "home/FlyCashUI.h"
 #include "home/HomeScreens.h"
+#include "home/MainUILogic.h"
 #include "home/RewardInfoUI.h"
 #include "support/UIHarness.h"
+#include "ui/ICashDisplay.h"
 #include "ui/UIHelp.h"
 #include "ui/UIManager.h"
 #include "ui/UIName.h"
@@ -57,6 +59,10 @@ TEST_F(HomeScreenTest, AForcedFlightCountsUpToThePlayersCoinsAndTheRefreshShowsT
     UIHelp::FlyCash(0, true, CashBarType::WithPlusButton, canvasRoot(), 1).Forget();
     EXPECT_EQ(FlyCashUI::CurDisplayCash, 340);
     FlyCashUI::CurDisplayCash = 7;
+    UIHelp::UpdateLogicCashToDisplay();
+    EXPECT_EQ(FlyCashUI::CurDisplayCash, 7) << "without a coin display only the bars redraw";
+    MainUILogic display;
+    CashDisplay::Attach(&display);
     int bars = 0;
     Orvane::EventManager::YarvEventManager::Instance().RegisterEventMessage(
         "UpdateCashBar", Orvane::EventManager::YarvEventHandle(this, [&bars](BaseEventParams*) { ++bars; }));

@@ -18,6 +18,7 @@
 #include "levels/WinContinuityLogic.h"
 #include "shell/GameConfig.h"
 #include "shell/YarvEventName.h"
+#include "levels/LevelSourceFake.h"
 
 namespace AdjustTest {
 
@@ -28,17 +29,17 @@ protected:
         LoadTables();
         savedMaxLevel = GameConfig::LevelAdjustment::MaxLevel;
         GameConfig::LevelAdjustment::MaxLevel = 120;
-        LevelAdjustmentLogic::LevelSource = [this](int lev) -> std::optional<LevelData> {
+        TestSupport::LevelSourceFake::Use([this](int lev) -> std::optional<LevelData> {
             ++reads[lev];
             auto it = levels.find(lev);
             if (it != levels.end()) return it->second;
             return DefaultLevel(lev);
-        };
+        });
     }
     void TearDown() override {
         streak.reset();
         manager.reset();
-        LevelAdjustmentLogic::LevelSource = nullptr;
+        TestSupport::LevelSourceFake::Use(nullptr);
         GameConfig::LevelAdjustment::MaxLevel = savedMaxLevel;
         RecordFixture::TearDown();
     }

@@ -36,14 +36,14 @@ protected:
         Engine::Settings::Overlay({{"Tls", {{"CaFile", certs.caFile.string()}}},
                                    {"ServerUrl", {{"FixedLevelTest", server->BaseUrl() + "/Quenmarch/levelData"},
                                                   {"FixedLevelProduct", server->BaseUrl() + "/Quenmarch/levelData"}}}});
-        BundleManager::onApplyStep = nullptr;
+        BundleApplySteps::Detach();
     }
     void TearDown() override {
         Engine::Http::AbortAll();
         server.reset();
         std::error_code ec;
         fs::remove_all(serverDir, ec);
-        BundleManager::onApplyStep = nullptr;
+        BundleApplySteps::Detach();
         LevelFixture::TearDown();
     }
 
@@ -290,10 +290,14 @@ TEST_F(ApplyKillTest, KillAtAnyPointOfAnApplyLeavesOneWholeSet) {
         pid_t child = fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
-            int step = 0;
-            BundleManager::onApplyStep = [&](const std::string&) {
-                if (step++ == killAt) raise(SIGKILL);
-            };
+            struct KillAt : IBundleApplySteps {
+                int at = 0, step = 0;
+                void OnApplyStep(const std::string&) override {
+                    if (step++ == at) raise(SIGKILL);
+                }
+            } kill;
+            kill.at = killAt;
+            BundleApplySteps::Attach(&kill);
             BundleManager::checkApplyCacheData(BundleDownloadConfig(false));
             _exit(0);
         }

@@ -6,6 +6,7 @@
 
 #include "AdjustFixture.h"
 #include "engine/Random.h"
+#include "levels/LevelSourceFake.h"
 
 namespace {
 
@@ -111,7 +112,7 @@ TEST_F(LevelAdjustmentLogicTest, TheSameLevelComesFromTheCacheAlsoAfterARestart)
     // Another level is read and replaces the cache; an unreadable one gives nothing.
     EXPECT_TRUE(Manager().LoadLevel(21));
     EXPECT_EQ(reads[21], 1);
-    LevelAdjustmentLogic::LevelSource = [](int) -> std::optional<LevelData> { return std::nullopt; };
+    TestSupport::LevelSourceFake::Use([](int) -> std::optional<LevelData> { return std::nullopt; });
     EXPECT_FALSE(Manager().LoadLevel(22));
     EXPECT_EQ(Record().CurLevel, 21);
 }

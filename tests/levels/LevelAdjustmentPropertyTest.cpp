@@ -8,6 +8,7 @@
 #include "AdjustFixture.h"
 #include "engine/Application.h"
 #include "engine/Random.h"
+#include "levels/LevelSourceFake.h"
 
 namespace {
 
@@ -44,7 +45,7 @@ TEST_P(LevelAdjustmentPropertyTest, RandomResultsKeepTheLevelsPlayable) {
     Engine::Random::InitState(5);
     auto draw = [&](int lo, int hi) { return std::uniform_int_distribution(lo, hi)(rng); };
     // Levels of whole triples, some with a special toy among the board.
-    LevelAdjustmentLogic::LevelSource = [&](int lev) -> std::optional<LevelData> {
+    TestSupport::LevelSourceFake::Use([&](int lev) -> std::optional<LevelData> {
         LevelData data = DefaultLevel(lev);
         data.duration = draw(30, 300);
         data.goals.clear();
@@ -56,7 +57,7 @@ TEST_P(LevelAdjustmentPropertyTest, RandomResultsKeepTheLevelsPlayable) {
         data.failNumSecond = draw(0, 6);
         data.expStar = draw(0, 3);
         return data;
-    };
+    });
     int maxGrade = timeScheme ? LevelAdjustData::SelfTimeSchameGradeMax : LevelAdjustData::SelfSchameGradeMax;
     Player().Level = 1;
     // Ten thousand results in all, half under each scheme.

@@ -2,11 +2,13 @@
 // the number text the ports send.
 #include <algorithm>
 #include <clocale>
+#include <csignal>
 #include <fstream>
 #include <locale>
 #include <string>
 #include <vector>
 
+#include <sys/resource.h>
 #include <sys/stat.h>
 
 #include <gtest/gtest.h>
@@ -109,6 +111,29 @@ TEST_F(AnalyticsEventLogTest, AWriteFailureIsReportedOnceAndTheGameGoesOn) {
     std::filesystem::remove(File());
     AnalyticsEventLog::Instance().Write("Facebook", "ActivateApp", "");
     EXPECT_EQ(ReadLines(File()).size(), 2u) << "writing resumes once the file can be made";
+}
+
+TEST_F(AnalyticsEventLogTest, AWriteCutShortLeavesNoPartOfItsLineBehind) {
+    auto& events = AnalyticsEventLog::Instance();
+    events.Write("AppsFlyer", "sendEvent", "af_login");
+    const auto whole = std::filesystem::file_size(File());
+    // The file may grow by a few bytes only: the next line is written in part, then refused.
+    struct rlimit saved {};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+    struct rlimit small = saved;
+    small.rlim_cur = whole + 10;
+    auto* previous = std::signal(SIGXFSZ, SIG_IGN);
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    events.Write("AppsFlyer", "sendEvent", "af_purchase", {{"af_content_id", std::string(200, 'p')}});
+    ::setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, previous);
+    EXPECT_EQ(log.Count("The analytics events could not be written"), 1u);
+    EXPECT_EQ(std::filesystem::file_size(File()), whole);
+
+    events.Write("Facebook", "ActivateApp", "");
+    auto lines = ReadLines(File());
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[2]["call"], "ActivateApp");
 }
 
 TEST(AnalyticsNumberText, NumbersUseAPointAndAtMostSevenSignificantDigitsInEveryLocale) {

@@ -27,6 +27,7 @@
 #include "ui/UIManager.h"
 #include "ui/UIName.h"
 #include "ui/UIScreens.h"
+#include "levels/LevelSourceFake.h"
 
 namespace LevelFlowTest {
 
@@ -41,10 +42,10 @@ struct ControllerWorld {
     }
     static void UseLevels(std::function<std::optional<LevelData>(int)> source) {
         GameConfig::LevelAdjustment::MaxLevel = 100;
-        LevelAdjustmentLogic::LevelSource = std::move(source);
+        TestSupport::LevelSourceFake::Use(std::move(source));
     }
     static void Close() {
-        LevelAdjustmentLogic::LevelSource = nullptr;
+        TestSupport::LevelSourceFake::Use(nullptr);
         GameConfig::LevelAdjustment::MaxLevel = 0;
     }
 };

@@ -5,6 +5,7 @@
 #include "shell/GameStart.h"
 #include "shell/LoadingAnimToEventParams.h"
 #include "ui/LoadingUI.h"
+#include "ui/ILoadingExit.h"
 #include "ui/UIName.h"
 #include "ui/UIScreens.h"
 #include "UITestSupport.h"
@@ -54,8 +55,13 @@ TEST_F(LoadingTest, ANewTargetWhileTheBarMovesContinuesFromWhereItStands) {
 
 TEST_F(LoadingTest, AFullBarEntersTheFirstLevelOnceThoughItIsFilledAgain) {
     GameStart::isFirstOpen = true;
-    int entered = 0;
-    LoadingUI::EnterFirstLevel = [&] { ++entered; };
+    struct Exit : ILoadingExit {
+        int entered = 0;
+        bool ShowUpdatePromptIfNeeded() override { return false; }
+        void EnterFirstLevel() override { ++entered; }
+    } handoff;
+    int& entered = handoff.entered;
+    LoadingExit::Attach(&handoff);
     SendProgress(1);
     StepUntil([&] { return entered > 0; }, 60);
     // The start's last progress report may reach the full bar after it has entered the game.
@@ -63,7 +69,7 @@ TEST_F(LoadingTest, AFullBarEntersTheFirstLevelOnceThoughItIsFilledAgain) {
     loading->DoLoadingProgressTo(1);
     Frames(5);
     EXPECT_EQ(entered, 1);
-    LoadingUI::EnterFirstLevel = nullptr;
+    LoadingExit::Detach(&handoff);
     GameStart::isFirstOpen = false;
 }
 

@@ -12,6 +12,7 @@
 
 #include <httplib.h>
 
+#include "blockad/BlockAdWriter.h"
 #include "core/storage/SecurityUtil.h"
 
 namespace TestServer {
@@ -64,6 +65,11 @@ TestGameServer::TestGameServer(std::string key, std::optional<TlsFiles> tls)
     if (!server_->is_valid()) throw std::runtime_error("TestGameServer: the certificate or key cannot be used");
 
     const int64_t day = 24ll * 3600 * 1000, now = NowMs();
+    for (const auto& entry : SamplePromotionAdInfos()) {
+        std::string name = entry["adName"];
+        uint32_t colour = name.starts_with("lumora") ? 0x3a7bd5ffu : name.starts_with("brindle") ? 0xd5653aff : 0x4caf50ff;
+        promotionArt_[name] = BlockAdWriter::Write(BlockAdWriter::Plain(120, 60, colour));
+    }
     starCurrent_ = Season(1, now - day, now + 6 * day);
     starNext_ = Season(2, now + 6 * day, now + 13 * day);
     versusCurrent_ = Season(1, now - day, now + 2 * day);
@@ -71,6 +77,8 @@ TestGameServer::TestGameServer(std::string key, std::optional<TlsFiles> tls)
 
     server_->Post(R"(/(.*))", [this](const httplib::Request& req, httplib::Response& res) { OnPost(req, res); });
     server_->Get(R"(/files/(.*))", [this](const httplib::Request& req, httplib::Response& res) { OnGetFile(req, res); });
+    server_->Get(R"(/crosspromotion/blockad/android/(.*))",
+                 [this](const httplib::Request& req, httplib::Response& res) { OnGetPromotionArt(req, res); });
     server_->Get(R"(/Quenmarch/levelData/(.*))",
                  [this](const httplib::Request& req, httplib::Response& res) { OnGetLevelData(req, res); });
 }
@@ -326,6 +334,62 @@ void TestGameServer::OnGetFile(const httplib::Request& req, httplib::Response& r
     res.set_content(*content, "application/octet-stream");
 }
 
+void TestGameServer::PutPromotionArt(const std::string& name, std::string content) {
+    std::lock_guard lock(mutex_);
+    promotionArt_[name] = std::move(content);
+}
+
+void TestGameServer::RemovePromotionArt(const std::string& name) {
+    std::lock_guard lock(mutex_);
+    promotionArt_.erase(name);
+}
+
+std::string TestGameServer::PromotionResourceUrl() const { return BaseUrl() + "/crosspromotion/blockad"; }
+
+json TestGameServer::SamplePromotionBasicInfo() {
+    return {{"appInfos",
+             {{{"app", "Lumora"}, {"apple", "1450001"}, {"googlePlay", "com.tessaly.lumora"}, {"amazon", "com.tessaly.lumora"}},
+              {{"app", "Brindle"}, {"apple", "1450002"}, {"googlePlay", "com.tessaly.brindle"}, {"amazon", ""}},
+              {{"app", "Quillet"}, {"apple", ""}, {"googlePlay", "com.tessaly.quillet"}, {"amazon", ""}}}},
+            {"clearUIBlockNum", 8},
+            {"mainUIMaxSameAppNum", 3},
+            {"clearUIMaxCPDisplayNum", -1},
+            {"clearUIMaxAppDisplayNum", -1}};
+}
+
+json TestGameServer::SamplePromotionAdInfos() {
+    return json::array({{{"toApp", "Lumora"}, {"placement", "MainBlock"}, {"adName", "lumora_main.tsba"}, {"eCPM", 2.0}},
+                        {{"toApp", "Brindle"}, {"placement", "MainBlock"}, {"adName", "brindle_main.tsba"}, {"eCPM", 1.0}},
+                        {{"toApp", "Quillet"}, {"placement", "ClearBlocks"}, {"adName", "quillet_clear.tsba"}, {"eCPM", 0.5}}});
+}
+
+void TestGameServer::OnGetPromotionArt(const httplib::Request& req, httplib::Response& res) {
+    SeenRequest seen;
+    seen.method = req.method;
+    seen.path = req.path;
+    std::string name = req.matches[1];
+    seen.route = "crosspromotion/blockad/android/" + name;
+    std::optional<Fault> fault = Admit(std::move(seen));
+    struct Leaving {
+        TestGameServer* self;
+        ~Leaving() { self->Leave(); }
+    } leaving{this};
+
+    if (fault && fault->kind == FaultKind::Delay) ApplyFault(*fault, {}, res);
+    std::optional<std::string> content;
+    {
+        std::lock_guard lock(mutex_);
+        if (auto it = promotionArt_.find(name); it != promotionArt_.end()) content = it->second;
+    }
+    if (fault && fault->kind != FaultKind::Delay && ApplyFault(*fault, content.value_or(""), res)) return;
+    if (!content) {
+        res.status = 404;
+        res.set_content("no such file", "text/plain");
+        return;
+    }
+    res.set_content(*content, "application/octet-stream");
+}
+
 void TestGameServer::ServeLevelData(std::string folder) {
     std::lock_guard lock(mutex_);
     levelDataFolder_ = std::move(folder);
@@ -371,6 +435,8 @@ TestGameServer::Reply TestGameServer::Answer(const std::string& route, const jso
         saved_[{Text(request, "playerId"), Text(request, "key")}] = Member(request, "value");
         return {200, {{"result", true}}};
     }
+    if (route == "CrossPromotion/getBasicInfo") return {200, {{"result", SamplePromotionBasicInfo()}}};
+    if (route == "CrossPromotion/getAdInfos") return {200, {{"result", SamplePromotionAdInfos()}}};
     if (route == "Activity/getCurActivityInfo") return {200, {{"result", starCurrent_}}};
     if (route == "Activity/getBothActivitiesInfo")
         return {200, {{"result", {{"currentActivity", starCurrent_}, {"nextActivity", starNext_}}}}};

@@ -81,6 +81,15 @@ public:
     void ClearReplies();
 
     void PutFile(const std::string& name, std::string content);
+    /// The promotion artwork: GET /crosspromotion/blockad/android/<name> (faults by route
+    /// "crosspromotion/blockad/android/<name>"); three sample bundles are there from the start.
+    void PutPromotionArt(const std::string& name, std::string content);
+    void RemovePromotionArt(const std::string& name);
+    /// The base address of the promotion artwork ("<BaseUrl>/crosspromotion/blockad").
+    std::string PromotionResourceUrl() const;
+    /// The sample promotion answers: three apps, MainBlock and ClearBlocks entries.
+    static nlohmann::json SamplePromotionBasicInfo();
+    static nlohmann::json SamplePromotionAdInfos();
     /// GET /Quenmarch/levelData/<path> serves `folder`/<path> from now on (faults by route
     /// "levelData/<path>"); a path that is not plainly inside the folder gets 404.
     void ServeLevelData(std::string folder);
@@ -123,6 +132,7 @@ private:
     void OnPost(const httplib::Request& req, httplib::Response& res);
     void OnGetFile(const httplib::Request& req, httplib::Response& res);
     void OnGetLevelData(const httplib::Request& req, httplib::Response& res);
+    void OnGetPromotionArt(const httplib::Request& req, httplib::Response& res);
     /// Counts the request and takes the fault that applies to it, if any.
     std::optional<Fault> Admit(SeenRequest seen);
     void Leave();
@@ -152,6 +162,7 @@ private:
     std::map<std::string, std::deque<PendingFault>> faults_;
     std::map<std::string, nlohmann::json> replies_;
     std::map<std::string, std::string> files_;
+    std::map<std::string, std::string> promotionArt_;
     std::string levelDataFolder_;
     nlohmann::json starCurrent_, starNext_, versusCurrent_, versusNext_;
     size_t groupSize_ = 50;

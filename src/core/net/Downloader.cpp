@@ -13,10 +13,11 @@
 
 namespace Orvane::Download {
 
-Engine::Task<std::vector<uint8_t>> Downloader::Get(std::string uri, int timeout) {
+Engine::Task<std::vector<uint8_t>> Downloader::Get(std::string uri, int timeout, uint64_t maxBytes) {
     Engine::HttpRequest request;
     request.url = uri;
     request.timeoutSeconds = timeout;
+    request.maxBodyBytes = maxBytes;
     request.certificateHandler = std::make_shared<YarvDownloadCertHandler>();
     Engine::HttpResponse response = co_await Engine::Http::Send(std::move(request));
     if (!response.ok()) {
@@ -26,11 +27,11 @@ Engine::Task<std::vector<uint8_t>> Downloader::Get(std::string uri, int timeout)
     co_return std::vector<uint8_t>(response.body.begin(), response.body.end());
 }
 
-Engine::Task<void> Downloader::Download(std::string uri, int timeout, std::string filePathName) {
+Engine::Task<void> Downloader::Download(std::string uri, int timeout, std::string filePathName, uint64_t maxBytes) {
     auto slash = filePathName.rfind('/');
     if (slash == std::string::npos)
         throw std::invalid_argument("Downloader.Download: " + filePathName + " names no folder");
-    std::vector<uint8_t> bytes = co_await Get(std::move(uri), timeout);
+    std::vector<uint8_t> bytes = co_await Get(std::move(uri), timeout, maxBytes);
     if (slash > 0) std::filesystem::create_directories(filePathName.substr(0, slash));
     std::string error;
     if (!Engine::Files::WriteAtomic(filePathName, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()),

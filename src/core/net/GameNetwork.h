@@ -8,19 +8,26 @@
 #include <nlohmann/json.hpp>
 
 #include "core/net/GameServerRecords.h"
+#include "core/net/PKOperateQueue.h"
 #include "core/net/Network.h"
+#include "core/util/SeamLink.h"
 #include "engine/Singleton.h"
 #include "engine/Task.h"
 
 /// Every method completes on the main thread. Record routes give no record when the reply's
 /// "result" is missing or null; a transport, decipher or shape error fails the call unchanged.
+/// The player's id (`PlayerData.Id`) for the game server; the record owner provides it.
+class IPlayerIdSource {
+public:
+    virtual ~IPlayerIdSource() = default;
+    virtual std::string PlayerId() = 0;
+};
+using PlayerIdSource = SeamLink<IPlayerIdSource>;
+
 class GameNetwork : public Engine::Singleton<GameNetwork> {
 public:
     /// The store and version sent with `Save` when asked for.
     static constexpr int ExtraVersion = 5;
-
-    /// The player's id (`PlayerData.Id`); set by the record owner.
-    static inline std::function<std::string()> PlayerIdProvider;
 
     /// A client of `serverUrl` with the network key; `isDebug` attaches the certificate handler.
     GameNetwork(std::string key, std::string serverUrl, bool isDebug);
@@ -41,13 +48,13 @@ public:
     Engine::Task<std::optional<std::vector<GroupPlayerRankInfo>>> GetPKGroupRankInfo(std::string playerId, int times);
     /// The recorded game as a JSON object of its fields; the reply's "result" as JSON text.
     /// Two attempts; then fails with NetworkError("UploadGameRecord Failed").
-    Engine::Task<std::string> UploadGameRecord(nlohmann::ordered_json recordInfo);
+    Engine::Task<std::string> UploadGameRecord(PKOperateQueue recordInfo);
     /// Sends nothing and completes at once with no record.
-    Engine::Task<std::optional<nlohmann::json>> GetGameRecord(nlohmann::json request);
+    Engine::Task<std::optional<PKOperateQueue>> GetGameRecord(GameRecordRequest request);
 
     Engine::Task<std::optional<UpdateScoreResult>> InnerUpdateScore(std::string playerId, int type, int times, int score);
     Engine::Task<std::optional<UpdateLeagueScoreResult>> InnerUpdatePKScore(std::string playerId, int times, int score);
-    Engine::Task<std::string> InnerUploadGameRecord(nlohmann::ordered_json recordInfo);
+    Engine::Task<std::string> InnerUploadGameRecord(PKOperateQueue recordInfo);
 
     /// A reply's text as a JSON object; throws on text that is not one.
     static nlohmann::json ParseReply(const std::string& route, const std::string& text);
@@ -65,7 +72,7 @@ public:
     /// The "result" of the GameRecord/uploadGameRecord reply as JSON text ("null" without one).
     static std::string ReadResultText(const std::string& route, const std::string& text);
 
-    /// From PlayerIdProvider; throws when it is not set.
+    /// From the attached IPlayerIdSource; throws when none is attached.
     std::string GetPlayerId() const;
     /// {"iapPlatform": the store's name, "version": 5}.
     nlohmann::ordered_json GetJExtraInfo() const;

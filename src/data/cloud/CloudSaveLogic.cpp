@@ -1,5 +1,6 @@
 // CloudSaveLogic: a document is only restored whole, and only for the account that is signed in.
 #include "data/cloud/CloudSaveLogic.h"
+#include "data/cloud/ICloudSaveHost.h"
 
 #include "core/track/AppTrackEvents.h"
 #include "core/time/DateTime.h"
@@ -201,7 +202,9 @@ void CloudSaveLogic::loadFromCloud() {
     if (versionReadable && !checkLoadClientVersion()) {
         UIHelp::Prompt("The archive is not compatible with the current version, please update now for better "
                        "experience.",
-                       kTitle, [] { if (UpdateAppHook) UpdateAppHook(); }, "UPDATE");
+                       kTitle, [] {
+                           if (auto* host = CloudSaveHost::Get()) host->UpdateApp();
+                       }, "UPDATE");
         return;
     }
     SyncLoadTrackEvent record;
@@ -223,8 +226,8 @@ void CloudSaveLogic::loadFromCloud() {
     record.IsSucc = true;
     record.Trigger();
     clearTempData();
-    if (RestartHook)
-        RestartHook();
+    if (auto* host = CloudSaveHost::Get())
+        host->Restart();
     else if (GameStart::instance)
         GameStart::instance->restartApp();
 }

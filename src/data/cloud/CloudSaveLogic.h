@@ -21,11 +21,6 @@ public:
     /// The account's document as last fetched; none when the server holds none.
     std::optional<SyncSocialAllData> cloudData;
 
-    // Later folders plug in here: the store page of the update prompt, and the restart (default:
-    // the running start-up's in-process restart).
-    static inline std::function<void()> UpdateAppHook;
-    static inline std::function<void()> RestartHook;
-
     void Init();
     /// The save/load screen when signed in, else the sign-in screen.
     void openSaveLoadUI();

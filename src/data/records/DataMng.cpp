@@ -8,12 +8,23 @@
 
 using Orvane::Data::Storage;
 
+namespace {
+
+/// The player record's id, read through its owner at each request.
+class RecordPlayerId final : public IPlayerIdSource {
+public:
+    std::string PlayerId() override { return DataMng::Instance().PlayerData->Id(); }
+};
+
+} // namespace
+
 DataMng::DataMng() {
     LoadAll();
     // Made here rather than on first read, so that loading stays free of saves.
     PlayerData->MakeMissingIds();
     // The game server names the player by the player record's id, read at each request.
-    GameNetwork::PlayerIdProvider = [] { return DataMng::Instance().PlayerData->Id(); };
+    static RecordPlayerId playerId;
+    PlayerIdSource::Attach(&playerId);
     // The tracking helper reads the player record through its owner, whose record a restore replaces.
     TrackHelper::SetPlayerSource({
         .Level = [] { return Instance().PlayerData->Level; },

@@ -120,6 +120,7 @@ public:
     /// The one way to pay coins: takes `price` and applies `grant` (the goods: stock, lives, a
     /// continue) in one batch, so the files hold both or neither. False, changing nothing, for a
     /// price below 0 or above the coins held, and when the grant throws (its changes are put back).
+    /// A payment refreshes the coin display (UIHelp::UpdateLogicCashToDisplay).
     bool Spend(int price, const std::function<void()>& grant = {});
     /// `originalCoins` scaled by the payer and remote multipliers, rounded up to a multiple of 5.
     int GetMultiplierCoins(int originalCoins) const;
@@ -160,13 +161,17 @@ public:
     /// The one purchase ever made was the ad removal.
     bool IsOnlyBuyRemoveAd() const;
     bool IsBoughtExceptOnlyRemoveAd() const;
+    /// Store transactions already granted, newest last, at most MaxGrantedTransactions: saved with
+    /// each grant, so that a purchase delivered again is never granted twice.
+    std::vector<std::string> GrantedTransactions;
+    static constexpr size_t MaxGrantedTransactions = 500;
+    /// Non-consumable products granted once: delivered again (a restore) they only set their
+    /// entitlement.
+    std::vector<std::string> GrantedNonConsumables;
+    bool HasGrantedTransaction(const std::string& transactionId) const;
+    /// Adds to the ledger, dropping the oldest past the bound; does not save.
+    void AddGrantedTransaction(const std::string& transactionId);
 
-    /// The shop rows of the current price group (IAPLogic::getAllIapShopElementByGroup); the shop
-    /// logic sets it, as the shop comes after the records.
-    static inline std::function<std::vector<std::shared_ptr<const IapShopElement>>()> ShopElementsOfGroup;
-    /// Refreshes the coin display after a payment (UIHelp::UpdateLogicCashToDisplay); set by the
-    /// screen facade, as the screens come after the records.
-    static inline std::function<void()> UpdateLogicCashToDisplay;
 
     std::string GetName() const override { return "PlayerData"; }
     ORVANE_STORAGE(PlayerData, Version, Life, LoseLifeTimeStamp, Level, ChapterGotLevel, StarRewardGotLevel, Cash,
@@ -174,7 +179,7 @@ public:
                    FirstAccessTime, Score, hasGotPiggyBank, PopAllowTrackingTime, HasPopTracking, HasSetTracking,
                    HasGotTrackingReward, UnlimitedLifeTime, LostLifeTime, DoubleScoreTime, UnlimitedPropsTimes,
                    RateUIPopLevel, WinContinuityLevel, WinContinuityPopUp, UserId, Id, IsRated, IsBought,
-                   IsRemoveAd)
+                   IsRemoveAd, GrantedTransactions, GrantedNonConsumables)
 
 private:
     /// Takes `cash` coins; only Spend calls it.

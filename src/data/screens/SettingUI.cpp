@@ -1,5 +1,6 @@
 // SettingUI: each switch applies and saves at once; the feedback mail carries the player's facts.
 #include "data/screens/SettingUI.h"
+#include "data/screens/ISettingNotifications.h"
 
 #include <cstdio>
 
@@ -16,6 +17,7 @@
 #include "ui/ScreenTemplate.h"
 #include "ui/UIHelp.h"
 #include "ui/UIName.h"
+#include "ui/UIUtil2.h"
 
 void SettingUI::Awake() {
     BaseUI::Awake();
@@ -67,7 +69,7 @@ void SettingUI::setNotificationOff(bool on) {
     SettingData& s = *DataMng::Instance().SettingData;
     s.Notification(on);
     s.Save();
-    if (on && OpenSettingNotificationHook) OpenSettingNotificationHook();
+    if (auto* optIn = SettingNotifications::Get(); on && optIn) optIn->OpenSettingNotification();
 }
 
 void SettingUI::onCloseBtnClick() {
@@ -88,7 +90,7 @@ void SettingUI::closeUI() {
 
 void SettingUI::onRestoreClick() {
     if (!canClick) return;
-    if (RestoreHook) RestoreHook();
+    UIUtil2::OnRestore();
 }
 
 void SettingUI::onContactUsClick() {

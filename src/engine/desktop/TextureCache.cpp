@@ -17,6 +17,7 @@ TextureCache::~TextureCache() {
         }
     }
     for (auto& [name, t] : files_) glDeleteTextures(1, &t);
+    for (auto& [key, e] : made_pictures_) glDeleteTextures(1, &e.second);
 }
 
 unsigned TextureCache::LoadPng(const std::string& file, int* width, int* height) {
@@ -45,6 +46,24 @@ unsigned TextureCache::Get(const std::shared_ptr<Texture>& texture) {
     if (auto target = std::dynamic_pointer_cast<RenderTexture>(texture)) {
         Framebuffer(target);
         return entries_[texture.get()].texture;
+    }
+    if (auto picture = std::dynamic_pointer_cast<PixelTexture>(texture)) {
+        auto& e = made_pictures_[texture.get()];
+        if (e.second && !e.first.expired()) return e.second;
+        if (e.second) glDeleteTextures(1, &e.second);
+        e.first = texture;
+        size_t need = size_t(picture->width()) * size_t(picture->height()) * 4;
+        if (picture->pixels().size() != need) return e.second = 0;
+        glGenTextures(1, &e.second);
+        glBindTexture(GL_TEXTURE_2D, e.second);
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, picture->width(), picture->height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     picture->pixels().data());
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        return e.second;
     }
     // Pictures are shared by name: every atlas object of one name shows the same file.
     auto it = files_.find(texture->name());
@@ -103,6 +122,14 @@ void TextureCache::Collect() {
             glDeleteTextures(1, &it->second.texture);
             if (it->second.depth) glDeleteRenderbuffers(1, &it->second.depth);
             it = entries_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    for (auto it = made_pictures_.begin(); it != made_pictures_.end();) {
+        if (it->second.first.expired()) {
+            if (it->second.second) glDeleteTextures(1, &it->second.second);
+            it = made_pictures_.erase(it);
         } else {
             ++it;
         }

@@ -40,6 +40,8 @@ private:
     uint64_t made_ = 0;
     std::map<const Texture*, Entry> entries_;
     std::map<std::string, unsigned> files_;
+    /// Pictures made at run time, by texture (dropped with it).
+    std::map<const Texture*, std::pair<std::weak_ptr<Texture>, unsigned>> made_pictures_;
 };
 
 } // namespace Engine::Desktop

@@ -12,7 +12,7 @@
 #include "engine/Random.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
-#include "play/dialogs/LevelClearHooks.h"
+#include "play/dialogs/IClearLeague.h"
 #include "core/util/QuietRestrict.h"
 
 using namespace Engine;
@@ -23,7 +23,7 @@ void StarPopWidget::OnEnable() {
 
 int StarPopWidget::startPopAnim(int count) {
     if (starCount) starCount->gameObject()->SetActive(false);
-    if (count > 0 && LevelClearHooks::checkPlayedRank && LevelClearHooks::checkPlayedRank()) return Burst(count);
+    if (count > 0 && ClearLeague::Get() && ClearLeague::Get()->CheckPlayedRank()) return Burst(count);
     return 0;
 }
 

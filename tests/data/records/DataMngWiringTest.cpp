@@ -7,10 +7,10 @@ namespace {
 class DataMngWiringTest : public TestSupport::EngineTest {};
 
 TEST_F(DataMngWiringTest, TheGameServerNamesThePlayerByThePlayerRecordsId) {
-    GameNetwork::PlayerIdProvider = nullptr;
+    PlayerIdSource::Detach();
     DataMng::Instance().PlayerData->Id("player-42");
-    ASSERT_TRUE(GameNetwork::PlayerIdProvider);
-    EXPECT_EQ(GameNetwork::PlayerIdProvider(), "player-42");
+    ASSERT_TRUE(PlayerIdSource::Get());
+    EXPECT_EQ(PlayerIdSource::Get()->PlayerId(), "player-42");
 }
 
 } // namespace

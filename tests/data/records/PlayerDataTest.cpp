@@ -4,12 +4,11 @@
 #include <string>
 
 #include <gtest/gtest.h>
-#include <sys/inotify.h>
-#include <unistd.h>
 
 #include "engine/Application.h"
 #include "engine/EngineLoop.h"
 
+#include "core/event/YarvEventManager.h"
 #include "data/records/DataMng.h"
 #include "data/tables/PaidUserCoinMultiplierTable.h"
 #include "shell/GameConfig.h"
@@ -17,6 +16,7 @@
 
 using namespace std::chrono_literals;
 using Orvane::DateTime;
+using RecordTest::FileReplacements;
 using RecordTest::Json;
 
 namespace {
@@ -70,32 +70,6 @@ TEST_F(PlayerDataTest, SeveralMissingLivesRegenerateByWholePeriods) {
     Advance(24h);
     EXPECT_EQ(p.getCurrentLife(), 8);
 }
-
-/// Counts the files renamed into the data folder: each save of a record replaces its file once.
-class FileReplacements {
-public:
-    // The temporary file's creation is watched too: two renames in a row would otherwise be
-    // reported as one event.
-    FileReplacements() : fd_(inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {
-        inotify_add_watch(fd_, Engine::Application::persistentDataPath().c_str(), IN_CREATE | IN_MOVED_TO);
-    }
-    ~FileReplacements() { ::close(fd_); }
-    /// The replacements of `file` since the last call.
-    int Of(const std::string& file) {
-        int n = 0;
-        alignas(inotify_event) char buffer[4096];
-        for (ssize_t got; (got = ::read(fd_, buffer, sizeof buffer)) > 0;)
-            for (char* p = buffer; p < buffer + got;) {
-                auto* e = reinterpret_cast<inotify_event*>(p);
-                if ((e->mask & IN_MOVED_TO) && e->len > 0 && file == e->name) ++n;
-                p += sizeof(inotify_event) + e->len;
-            }
-        return n;
-    }
-
-private:
-    int fd_;
-};
 
 TEST_F(PlayerDataTest, AChangeToLivesThatRegeneratedFirstWritesTheRecordOnce) {
     struct Case {
@@ -209,7 +183,8 @@ TEST_F(CoinTest, ASpendAboveEveryBracketKeepsTheTopMultiplier) {
 TEST_F(CoinTest, AnOverdraftIsRefusedAndChangesNothing) {
     auto& p = Player();
     int refreshed = 0;
-    PlayerData::UpdateLogicCashToDisplay = [&] { ++refreshed; };
+    Orvane::EventManager::YarvEventManager::Instance().RegisterEventMessage(
+        "UpdateCashBar", Orvane::EventManager::YarvEventHandle(this, [&refreshed](BaseEventParams*) { ++refreshed; }));
     p.addCash(30);
     EXPECT_EQ(ReadRecordFile("PlayerData")["Cash"], 30);
     EXPECT_FALSE(p.Spend(31));
@@ -220,7 +195,6 @@ TEST_F(CoinTest, AnOverdraftIsRefusedAndChangesNothing) {
     EXPECT_EQ(p.Cash, 0);
     EXPECT_EQ(refreshed, 1);
     EXPECT_EQ(ReadRecordFile("PlayerData")["Cash"], 0);
-    PlayerData::UpdateLogicCashToDisplay = nullptr;
 }
 
 // ---- boosters ----
@@ -396,7 +370,8 @@ TEST_F(PlayerDataTest, TheRecordListsItsMembersInDeclarationOrder) {
                                         "HasPopTracking", "HasSetTracking", "HasGotTrackingReward", "UnlimitedLifeTime",
                                         "LostLifeTime", "DoubleScoreTime", "UnlimitedPropsTimes", "RateUIPopLevel",
                                         "WinContinuityLevel", "WinContinuityPopUp", "UserId", "Id", "IsRated",
-                                        "IsBought", "IsRemoveAd"}));
+                                        "IsBought", "IsRemoveAd", "GrantedTransactions",
+                                        "GrantedNonConsumables"}));
     EXPECT_EQ(j["FirstAccessTime"], "0001-01-01T00:00:00");
     EXPECT_EQ(j["UnlimitedPropsTimes"].size(), 3u);
 }

@@ -4,6 +4,7 @@
 #include "core/util/AudioMng.h"
 #include "data/records/SettingLogic.h"
 #include "data/screens/SettingUI.h"
+#include "data/screens/ISettingNotifications.h"
 #include "core/util/Util.h"
 #include "engine/Application.h"
 #include "shell/AppConfig.h"
@@ -54,8 +55,12 @@ TEST_F(SettingUITest, AfterReopeningEachFlipAppliesOnceAndSetValNotifiesNobody) 
     ui = OpenSettings();
     ASSERT_NE(ui, nullptr);
     EXPECT_FALSE(ui->notificationOff->toggle->isOn());
-    int optIns = 0;
-    SettingUI::OpenSettingNotificationHook = [&] { ++optIns; };
+    struct OptIn : ISettingNotifications {
+        int count = 0;
+        void OpenSettingNotification() override { ++count; }
+    } optIn;
+    int& optIns = optIn.count;
+    SettingNotifications::Attach(&optIn);
     ui->notificationOff->SetVal(true);
     ui->notificationOff->SetVal(false);
     EXPECT_TRUE(notification.seen.empty()) << "SetVal runs no handler";
@@ -66,7 +71,7 @@ TEST_F(SettingUITest, AfterReopeningEachFlipAppliesOnceAndSetValNotifiesNobody) 
     Flip(ui->soundOff.get());
     EXPECT_TRUE(AudioMng::Instance().isMuteSound);
     EXPECT_FALSE(DataMng::Instance().SettingData->Sound);
-    SettingUI::OpenSettingNotificationHook = nullptr;
+    SettingNotifications::Detach(&optIn);
 }
 
 TEST_F(SettingUITest, TappingCloseTwiceRunsTheCloseActionOnce) {

@@ -25,7 +25,7 @@
 #include "play/ctrl/GameCtrl.h"
 #include "play/ctrl/GameTimeMgr.h"
 #include "play/dialogs/LevelClearBaseUI.h"
-#include "play/dialogs/LevelClearHooks.h"
+#include "play/dialogs/IClearLeague.h"
 #include "play/LevelFlowFake.h"
 #include "play/dialogs/LevelClearStarMultiUI.h"
 #include "play/dialogs/LevelClearUI.h"
@@ -48,7 +48,7 @@ class ClearScreensTest : public TestSupport::UITest {
 protected:
     void SetUp() override {
         UITest::SetUp();
-        LevelClearHooks::Reset();
+        ClearLeague::Detach();
         flow = PlayTest::FakeLevelFlow::Attached();
         LevelClearUI::RegisterTemplate();
         LevelClearStarMultiUI::RegisterTemplate();
@@ -66,7 +66,7 @@ protected:
     }
     void TearDown() override {
         GameCtrl::Instance().timeMgr = savedClock;
-        LevelClearHooks::Reset();
+        ClearLeague::Detach();
         LevelFlow::Detach();
         flow.reset();
         AudioMng::Instance().isMuteSound = true;
@@ -255,11 +255,16 @@ class StarFlightTest : public ClearScreensTest {
 protected:
     void SetUp() override {
         ClearScreensTest::SetUp();
-        LevelClearHooks::checkPlayedRank = [this] { return playedRank; };
+        league.played = &playedRank;
+        ClearLeague::Attach(&league);
         flow->rankIsGo = [this] { return playedRank; };
         flow->updateRankText = [this](GameObject*) { ++rankRefreshes; };
         DataMng::Instance().PlayerData->Level = 20;
     }
+    struct League : IClearLeague {
+        bool* played = nullptr;
+        bool CheckPlayedRank() override { return *played; }
+    } league;
     bool playedRank = true;
     int rankRefreshes = 0;
 };

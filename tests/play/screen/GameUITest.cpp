@@ -46,6 +46,7 @@
 #include "play/screen/TargetItem.h"
 #include "play/ctrl/TimerLogic.h"
 #include "shell/YarvEventName.h"
+#include "levels/LevelSourceFake.h"
 
 using namespace Engine;
 using namespace BoardTest;
@@ -933,14 +934,14 @@ TEST_F(WholeLevelTest, ThePlayersLevelStartsOnThisScreenAndIsWonByTaps) {
 
 TEST_F(WholeLevelTest, ALevelTheBoardCannotStartSendsThePlayerHomeWithTheLifeBack) {
     // The goal toy "C" has no model: the board refuses the level after the screen opened.
-    LevelAdjustmentLogic::LevelSource = [](int) -> std::optional<LevelData> {
+    TestSupport::LevelSourceFake::Use([](int) -> std::optional<LevelData> {
         LevelData data;
         data.duration = 90;
         data.badge = "normal";
         data.goals = {{"C", 3}};
         data.board = {{"B", 3}};
         return data;
-    };
+    });
     auto& player = *DataMng::Instance().PlayerData;
     const int lives = player.getCurrentLife();
     ctrl().startPuzzle();
