@@ -7,16 +7,23 @@
 #include "engine/Prefab.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Selectable.h"
+#include "home/CashBarWidget.h"
 #include "home/FlyCashUI.h"
+#include "home/LifeBuyUI.h"
+#include "home/LifeWidget.h"
+#include "home/HomeChestBars.h"
+#include "home/LevelChestUI.h"
 #include "home/MainPage.h"
+#include "home/OpenBoxUI.h"
 #include "home/RewardInfoUI.h"
+#include "home/StarChestUI.h"
 #include "ui/BaseUI.h"
 #include "ui/ScreenTemplate.h"
 #include "ui/UIName.h"
 
 namespace {
 
-// The home screen in its least form: the page with the player's level and the play button.
+// The home screen in its least form: the coin bar, the lives widget and the page with the player's level and the play button.
 void RegisterMainUI() {
     Engine::Templates::Register("UI/" + std::string(UIName::MainUI), [] {
         ScreenTemplate t(UIName::MainUI);
@@ -24,6 +31,13 @@ void RegisterMainUI() {
         Engine::GameObject* panel = t.Panel("Panel", 900, 1200);
         panel->GetComponent<Engine::Image>()->setColor({0.22f, 0.29f, 0.42f, 1});
         ScreenTemplate::AddText(panel, "Title", "Level", {0, 260}, {860, 100});
+        CashBarWidget* cash = CashBarWidget::Create(t.root, "CashBar", true);
+        cash->transform()->setLocalPosition({300, 880, 0});
+        Engine::Ref<CashBarWidget> cashRef(cash);
+        cash->addAction = [cashRef] {
+            if (cashRef) cashRef->OnOpenShop();
+        };
+        LifeWidget::Create(t.root, "LifeWidget")->transform()->setLocalPosition({-300, 880, 0});
         auto* page = panel->AddComponent<MainPage>();
         page->levelText = ScreenTemplate::AddText(panel, "LevelText", "", {0, 140}, {600, 140});
         page->playBtn = ScreenTemplate::AddButton(panel, "PlayBtn", {0, -120}, {440, 170});
@@ -33,6 +47,7 @@ void RegisterMainUI() {
         page->BlockAdWidget = ScreenTemplate::AddButton(panel, "BlockAdWidget", {0, -420}, {600, 220})->gameObject();
         page->BlockAdWidget->GetComponent<Engine::Image>()->setColor({0, 0, 0, 0});
         page->BlockAdWidget->SetActive(false);
+        HomeChestBars::AddTo(panel);
         Engine::Ref<Orvane::UI::BaseUI> self(ui);
         page->startGame = [self] {
             if (self) self->Close().Forget();
@@ -50,13 +65,8 @@ void RegisterMainUI() {
 void HomeScreens::Register() {
     for (auto name : {
         UIName::DailyRewardUI,
-        UIName::LevelChestUI,
-        UIName::StarChestUI,
-        UIName::OpenBoxUI,
         UIName::RewardCollectUI,
         UIName::RewardGridCollectUI,
-        UIName::LifeBuyUI,
-        UIName::LifeBuyWithRVUI,
         UIName::RateUI,
         UIName::RateCashUI,
         UIName::RateRewardUI,
@@ -69,4 +79,8 @@ void HomeScreens::Register() {
     RegisterMainUI();
     FlyCashUI::RegisterTemplate();
     RewardInfoUI::RegisterTemplate();
+    LifeBuyUI::RegisterTemplates();
+    OpenBoxUI::RegisterTemplate();
+    LevelChestUI::RegisterTemplate();
+    StarChestUI::RegisterTemplate();
 }
