@@ -170,6 +170,13 @@ Engine::Task<void> PressPlay(double limit) {
         PassGuide();
         co_await Pause();
     }
+    // The home screen takes taps once its opening has settled.
+    for (int frames = 0; frames < 600; ++frames) {
+        BaseUI* home = TopScreen(UIName::MainUI);
+        MainPage* page = home ? home->gameObject()->GetComponentInChildren<MainPage>() : nullptr;
+        if (!page || page->canClick) break;
+        co_await NextFrame();
+    }
     if (!PressHomePlay()) throw std::runtime_error("the home screen's play button did not take the press");
 }
 
