@@ -11,8 +11,12 @@
 #include "home/FlyCashUI.h"
 #include "home/LifeBuyUI.h"
 #include "home/LifeWidget.h"
+#include "home/HomeChestBars.h"
+#include "home/LevelChestUI.h"
 #include "home/MainPage.h"
+#include "home/OpenBoxUI.h"
 #include "home/RewardInfoUI.h"
+#include "home/StarChestUI.h"
 #include "ui/BaseUI.h"
 #include "ui/ScreenTemplate.h"
 #include "ui/UIName.h"
@@ -43,6 +47,7 @@ void RegisterMainUI() {
         page->BlockAdWidget = ScreenTemplate::AddButton(panel, "BlockAdWidget", {0, -420}, {600, 220})->gameObject();
         page->BlockAdWidget->GetComponent<Engine::Image>()->setColor({0, 0, 0, 0});
         page->BlockAdWidget->SetActive(false);
+        HomeChestBars::AddTo(panel);
         Engine::Ref<Orvane::UI::BaseUI> self(ui);
         page->startGame = [self] {
             if (self) self->Close().Forget();
@@ -60,9 +65,6 @@ void RegisterMainUI() {
 void HomeScreens::Register() {
     for (auto name : {
         UIName::DailyRewardUI,
-        UIName::LevelChestUI,
-        UIName::StarChestUI,
-        UIName::OpenBoxUI,
         UIName::RewardCollectUI,
         UIName::RewardGridCollectUI,
         UIName::RateUI,
@@ -78,4 +80,7 @@ void HomeScreens::Register() {
     FlyCashUI::RegisterTemplate();
     RewardInfoUI::RegisterTemplate();
     LifeBuyUI::RegisterTemplates();
+    OpenBoxUI::RegisterTemplate();
+    LevelChestUI::RegisterTemplate();
+    StarChestUI::RegisterTemplate();
 }

@@ -1,0 +1,212 @@
+// The chest-opening screen.
+#include "home/OpenBoxUI.h"
+
+#include <string>
+
+#include "board/HintLogic.h"
+#include "core/flow/AsyncHelp.h"
+#include "core/track/RewardTrackEvents.h"
+#include "core/track/TrackHelper.h"
+#include "engine/GameObject.h"
+#include "engine/Prefab.h"
+#include "home/RewardBoxLogic.h"
+#include "play/dialogs/ILevelFlow.h"
+#include "shell/GameConfig.h"
+#include "shell/LogicMng.h"
+#include "ui/ScreenTemplate.h"
+#include "ui/SkeletalAnimHelper.h"
+#include "ui/UIHelp.h"
+#include "ui/UIName.h"
+
+namespace {
+
+/// The plain booster whose icon an unlimited reward shows.
+RewardType IconType(RewardType type) {
+    switch (type) {
+    case RewardType::UnlimitedHint: return RewardType::Hint;
+    case RewardType::UnlimitedUndo: return RewardType::Undo;
+    case RewardType::UnlimitedShuffle: return RewardType::Shuffle;
+    case RewardType::UnlimitedFreeze: return RewardType::Freeze;
+    case RewardType::UnlimitedStorm: return RewardType::Storm;
+    case RewardType::UnlimitedAddtime: return RewardType::AddTime;
+    default: return type;
+    }
+}
+
+bool IsTimed(RewardType type) {
+    return static_cast<int>(type) >= static_cast<int>(RewardType::UnlimitedLife) &&
+           static_cast<int>(type) <= static_cast<int>(RewardType::UnlimitedAddtime);
+}
+
+OpenBoxItem MakeItem(Engine::GameObject* root, size_t index) {
+    OpenBoxItem item;
+    auto* icon = ScreenTemplate::AddImage(root, "Item" + std::to_string(index), {0, 0}, {150, 150});
+    item.node = icon->gameObject();
+    item.icon = icon;
+    item.countText = ScreenTemplate::AddText(icon->gameObject(), "Count", "", {0, -95}, {200, 50});
+    item.infinity = ScreenTemplate::AddImage(icon->gameObject(), "Infinity", {55, 55}, {50, 50})->gameObject();
+    return item;
+}
+
+} // namespace
+
+void OpenBoxItem::Show(RewardType rewardType, int rewardCount) {
+    if (icon) icon->setSprite(RewardBoxLogic::getIconSprite(IconType(rewardType)));
+    type = rewardType;
+    SetCount(rewardCount);
+}
+
+void OpenBoxItem::SetCount(int rewardCount) {
+    count = rewardCount;
+    if (countText) {
+        if (type == RewardType::Cash) countText->setText(std::to_string(count));
+        else countText->setText(HintLogic::GetElementIconCountStr(count, static_cast<int>(type) - 1));
+    }
+    if (infinity) infinity->SetActive(IsTimed(type));
+}
+
+void OpenBoxUI::Init(BaseEventParams* data) {
+    BaseUI::Init(data);
+    auto logic = LogicMng::Instance().RewardBoxLogic;
+    auto box = logic ? logic->PopNewRewardBoxData() : std::nullopt;
+    rewardBoxData = box ? std::move(*box) : RewardBoxData{};
+
+    if (boxSkeleton && boxSkeleton->skeleton()) {
+        if (rewardBoxData.type == ChestType::Chapter) boxSkeleton->skeleton()->SetSkin("green");
+        else if (rewardBoxData.type == ChestType::Star) boxSkeleton->skeleton()->SetSkin("red");
+    }
+    for (auto* node : {itemParticalNode.get(), openParticalNode.get(), itemRoot.get()})
+        if (node) node->SetActive(false);
+
+    // Exactly one item per reward: made ones reused, extra ones hidden, missing ones made.
+    itemList.clear();
+    for (size_t i = 0; i < rewardBoxData.rewardList.size() && itemRoot; ++i) {
+        if (i >= pool_.size()) pool_.push_back(MakeItem(itemRoot.get(), i));
+        pool_[i].node->SetActive(true);
+        const RewardData& reward = rewardBoxData.rewardList[i];
+        pool_[i].Show(reward.type, reward.count);
+        itemList.push_back(pool_[i]);
+    }
+    for (size_t i = itemList.size(); i < pool_.size(); ++i)
+        if (pool_[i].node) pool_[i].node->SetActive(false);
+
+    bool video = false;
+    if (rewardBoxData.type == ChestType::Chapter) video = GameConfig::Ad::IsRVOpen::LevelChest();
+    else if (rewardBoxData.type == ChestType::Star) video = GameConfig::Ad::IsRVOpen::StarChest();
+    if (CollectRVBtn) CollectRVBtn->gameObject()->SetActive(video);
+    if (CollectBtn) CollectBtn->gameObject()->SetActive(video);
+    if (CollectNoRVBtn) CollectNoRVBtn->gameObject()->SetActive(!video);
+
+    if (boxSkeleton) {
+        SkeletalAnimHelper::PlayAnim(boxSkeleton.get(), 0, "start", false);
+        if (auto* state = boxSkeleton->AnimationState()) {
+            state->onEvent.RemoveListener(skeletonListener_);
+            Engine::Ref<OpenBoxUI> self(this);
+            skeletonListener_ = state->onEvent.AddListener(
+                [self](const Engine::TrackEntry& entry, const std::string& name) {
+                    if (self) self->OnSkeletonEvent(entry, name);
+                },
+                this);
+        }
+    }
+    RevealItems().Forget();
+}
+
+Engine::Task<void> OpenBoxUI::RevealItems() {
+    co_await AsyncHelp::Delay(1.5f);
+    if (itemRoot) itemRoot->SetActive(true);
+    co_await AsyncHelp::Delay(0.3f);
+    if (openParticalNode) openParticalNode->SetActive(true);
+}
+
+void OpenBoxUI::OnSkeletonEvent(const Engine::TrackEntry&, const std::string& name) {
+    if (name != "spineBoxOpen") return;
+    if (itemParticalNode) itemParticalNode->SetActive(true);
+}
+
+Engine::Task<void> OpenBoxUI::FlyOrQueue() {
+    for (const OpenBoxItem& item : itemList) {
+        if (item.type == RewardType::Cash) {
+            Engine::Transform* from = item.icon ? item.icon->transform() : transform();
+            co_await UIHelp::FlyCash(item.count, false, CashBarType::WithPlusButton, from, 8);
+        } else {
+            HintLogic::Instance().addToGetItemList(item.type, item.count);
+        }
+    }
+}
+
+Engine::Task<void> OpenBoxUI::Collect() {
+    if (!canClick) co_return;
+    canClick = false;
+    co_await FlyOrQueue();
+    CloseScreen();
+}
+
+Engine::Task<void> OpenBoxUI::CollectRV() {
+    if (!canClick) co_return;
+    canClick = false;
+    const RewardedAdFrom from =
+        rewardBoxData.type == ChestType::Star ? RewardedAdFrom::StarChestDouble : RewardedAdFrom::LevelChestDouble;
+    bool earned = false;
+    if (auto flow = LevelFlow::Get()) earned = co_await flow->WatchRV(from);
+    if (!earned) {
+        canClick = true;
+        co_return;
+    }
+    RewardBoxLogic::setRewardDataToPlayer(rewardBoxData);
+    RewardedAdRewardTrackEvent record;
+    record.From = from;
+    std::vector<RewardData> shown;
+    for (const OpenBoxItem& item : itemList) shown.push_back({item.type, item.count});
+    TrackHelper::RewardDataList2TrackEvent(record, shown);
+    record.Trigger();
+    for (size_t i = 0; i < itemList.size(); ++i) {
+        itemList[i].SetCount(itemList[i].count * 2);
+        pool_[i].count = itemList[i].count;
+    }
+    co_await AsyncHelp::Delay(0.5f);
+    co_await FlyOrQueue();
+    CloseScreen();
+}
+
+void OpenBoxUI::CloseScreen() {
+    canClick = false;
+    Close().Forget();
+    if (auto action = closeAction) action();
+}
+
+void OpenBoxUI::RegisterTemplate() {
+    Engine::Templates::Register("UI/" + std::string(UIName::OpenBoxUI), [] {
+        ScreenTemplate t(UIName::OpenBoxUI);
+        auto* ui = t.root->AddComponent<OpenBoxUI>();
+        ui->hasBlock = true;
+        ui->isDarkBlock = true;
+        Engine::GameObject* panel = t.Panel("Panel", 900, 1300);
+        Engine::GameObject* box = ScreenTemplate::AddObject(panel, "Box", {0, 250}, {500, 500});
+        auto data = std::make_shared<Engine::SkeletonData>();
+        data->skins = {"default", "green", "red"};
+        data->animations.push_back({"start", 2.0f, {{0.8f, "spineBoxOpen"}}});
+        ui->boxSkeleton = box->AddComponent<Engine::SkeletalAnimation>();
+        ui->boxSkeleton->SetData(data);
+        ui->itemParticalNode = ScreenTemplate::AddObject(panel, "ItemPartical", {0, 250}, {500, 500});
+        ui->openParticalNode = ScreenTemplate::AddObject(panel, "OpenPartical", {0, -50}, {800, 300});
+        ui->itemRoot = ScreenTemplate::AddObject(panel, "ItemRoot", {0, -50}, {800, 200});
+        ui->BtnNode = ScreenTemplate::AddObject(panel, "BtnNode", {0, -450}, {800, 200});
+        ui->CollectNoRVBtn = ScreenTemplate::AddButton(ui->BtnNode.get(), "CollectNoRVBtn", {0, 0}, {360, 150});
+        ScreenTemplate::AddText(ui->CollectNoRVBtn->gameObject(), "Label", "Collect", {0, 0}, {360, 150});
+        ui->CollectBtn = ScreenTemplate::AddButton(ui->BtnNode.get(), "CollectBtn", {-200, 0}, {360, 150});
+        ScreenTemplate::AddText(ui->CollectBtn->gameObject(), "Label", "Collect", {0, 0}, {360, 150});
+        ui->CollectRVBtn = ScreenTemplate::AddButton(ui->BtnNode.get(), "CollectRVBtn", {200, 0}, {360, 150});
+        ScreenTemplate::AddText(ui->CollectRVBtn->gameObject(), "Label", "x2", {0, 0}, {360, 150});
+        Engine::Ref<OpenBoxUI> self(ui);
+        auto collect = [self] {
+            if (self) self->Collect().Forget();
+        };
+        UIHelp::SetOnClick(ui->CollectNoRVBtn.get(), collect);
+        UIHelp::SetOnClick(ui->CollectBtn.get(), collect);
+        UIHelp::SetOnClick(ui->CollectRVBtn.get(), [self] {
+            if (self) self->CollectRV().Forget();
+        });
+        return t.root;
+    });
+}
