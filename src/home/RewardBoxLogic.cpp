@@ -1,4 +1,4 @@
-// RewardBoxLogic: the level and star chests.
+// RewardBoxLogic: the level and star chests, and the icons of reward kinds.
 #include "home/RewardBoxLogic.h"
 
 #include <algorithm>
@@ -212,11 +212,12 @@ void RewardBoxLogic::CheckAndOpenUINewBoxReward(std::function<void()> afterClose
 }
 
 std::shared_ptr<Engine::Sprite> RewardBoxLogic::getIconSprite(RewardType type) {
-    const int kind = static_cast<int>(type);
+    int t = static_cast<int>(type);
     if (type == RewardType::Cash) return YarvResManager::Instance().LoadSprite("common3d/icon_coin320");
-    if (kind < 1 || kind > static_cast<int>(RewardType::UnlimitedAddtime)) return nullptr;
-    auto sprite = HintLogic::GetElementIconSprite(kind - 1);
-    if (!sprite) Engine::Debug::LogError(std::string("getIconSprite failed! ") + ItemTypeName(static_cast<ItemType>(kind - 1)));
+    if (t < 1 || t > static_cast<int>(RewardType::UnlimitedAddtime)) return nullptr;
+    auto item = static_cast<ItemType>(t - 1);
+    auto sprite = HintLogic::GetElementIconSprite(static_cast<int>(item));
+    if (!sprite) Engine::Debug::LogError(std::string("getIconSprite failed! ") + ItemTypeName(item));
     return sprite;
 }
 

@@ -53,8 +53,7 @@ public:
 
     /// The icon of a reward kind: the coin, or the booster's icon; none (after an error line) without one.
     static std::shared_ptr<Engine::Sprite> getIconSprite(RewardType type);
-    /// The icon of a design-table code: the pass's own sprites for UnlimitedLife and Cash, else the
-    /// icon of the mapped reward kind.
+    /// The pass's own sprites for UnlimitedLife and Cash, else the icon of the mapped reward kind.
     static std::shared_ptr<Engine::Sprite> getIconSprite(InventoryItemType type);
 
     /// The stars of the star chest in use: the "StarChest" row at clamp(StarRewardGotLevel); 0 without rows.
