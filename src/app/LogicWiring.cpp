@@ -5,6 +5,7 @@
 #include "ads/AdLogic.h"
 #include "ads/AllowTrackingLogic.h"
 #include "ads/ISImpressionLevelRevenueLogic.h"
+#include "app/HomeWiring.h"
 #include "app/LevelFlowWiring.h"
 #include "app/PlayWiring.h"
 #include "app/RewardsWiring.h"
@@ -152,6 +153,7 @@ void MemberBuilder::Build(LogicMng& m) {
     LinkPass(m);
     LinkPlay(m);
     RewardsWiring::Install(m);
+    HomeWiring::Install(m);
 }
 
 void MemberBuilder::Init(LogicMng& m) {

@@ -226,6 +226,13 @@ Engine::Task<void> LevelAutoPlay::Run(int from, int to, Mode mode, std::shared_p
         if (!entered) {
             Player().Level = from;
             Player().Save();
+            // The home screen takes taps once its opening has settled.
+            for (int frames = 0; frames < 600; ++frames) {
+                BaseUI* home = TopScreen(UIName::MainUI);
+                MainPage* page = home ? home->gameObject()->GetComponentInChildren<MainPage>() : nullptr;
+                if (!page || page->canClick) break;
+                co_await NextFrame();
+            }
             pressPlay();
         }
         while (Player().Level <= to) {
