@@ -1,13 +1,11 @@
-// DataWiring: the cloud save's update prompt, the settings' restore and the restore flow's ad check.
+// DataWiring: the cloud save's update prompt and restart.
 #include "app/DataWiring.h"
 
 #include "data/cloud/ICloudSaveHost.h"
 #include "data/records/DataMng.h"
-#include "data/screens/SettingUI.h"
 #include "home/UpdateAppLogic.h"
 #include "shell/GameStart.h"
 #include "shell/LogicMng.h"
-#include "ui/UIUtil2.h"
 
 namespace App {
 namespace {
@@ -29,9 +27,6 @@ public:
 void DataWiring::Install() {
     static CloudSaveOnApp cloudSave;
     CloudSaveHost::Attach(&cloudSave);
-    // The restore flow asks the player record whether the ad removal is owned now.
-    UIUtil2::IsRemoveAdHook = [] { return DataMng::Instance().PlayerData->IsRemoveAd(); };
-    SettingUI::RestoreHook = [] { UIUtil2::OnRestore(); };
 }
 
 } // namespace App

@@ -140,8 +140,6 @@ void StartWiring::Install() {
     InstallConfigSubject();
     DebugWiring::Install();
     CrossPromotionWiring::Install();
-    UIHelp::GetShopListType = [] { return LogicMng::Instance().ShopLogic->NowShowListType; };
-    UIHelp::SetShopListType = [](int type) { LogicMng::Instance().ShopLogic->NowShowListType = type; };
     InstallLoadingExit();
     InstallStartSteps();
 

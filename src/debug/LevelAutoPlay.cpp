@@ -9,6 +9,7 @@
 #include "board/GroundMgr.h"
 #include "board/GroundView.h"
 #include "board/HintItem.h"
+#include "board/MatchLogic.h"
 #include "board/Toy.h"
 #include "core/flow/AsyncHelp.h"
 #include "core/time/DateTime.h"
@@ -97,6 +98,24 @@ bool PassGuide() {
         if (Press(go->GetComponent<Engine::Button>())) return true;
     }
     return Press(guide->WithButtonOKBtn) || Press(guide->MaskBtn);
+}
+
+/// Taps three toys of one goal kind still wanted, one a frame, as a player would.
+Engine::Task<void> PickGoalTriple(int level) {
+    MatchLogic* rules = MatchLogic::instance;
+    GroundView* board = GroundMgr::Instance ? GroundMgr::Instance->GetGroundView() : nullptr;
+    if (!rules || !board) co_return;
+    std::string id;
+    for (const auto& [goal, left] : rules->goalsDic)
+        if (left > 0) id = goal;
+    if (id.empty()) co_return;
+    GameCtrl& ctrl = GameCtrl::Instance();
+    for (int index : rules->FindFromGround(id, 3)) {
+        if (!ctrl.isGaming || ctrl.PlayingLevel != level || !ctrl.isGamingTouch) co_return;
+        if (Toy* toy = board->FindToy(index)) board->onSelectToy(toy);
+        co_await NextFrame();
+        co_await NextFrame();
+    }
 }
 
 /// Screens between a level's end and the next step that the run closes.
@@ -272,8 +291,11 @@ Engine::Task<void> LevelAutoPlay::Run(int from, int to, Mode mode, std::shared_p
                     tick();
                     co_await Pause();
                     GameUI* game = GameUI::Current();
+                    const int hints = Player().HintNum();
                     if (game && game->bottomView && game->bottomView->hintItem && ctrl.isGamingTouch)
                         Press(game->bottomView->hintItem->itemBtn);
+                    // A hint still locked on this level takes nothing: the player picks a goal triple.
+                    if (Player().HintNum() == hints && ctrl.isGaming) co_await PickGoalTriple(current);
                 }
                 if (LevelLost()) throw Lost(LossReason(ctrl.failType));
                 text += "完成";

@@ -76,6 +76,7 @@ std::string AppConfig::ServerUrl::FixedLevelTest() { return Text("ServerUrl/Fixe
 std::string AppConfig::Keys::Storage() { return Key("Keys/Storage", 16); }
 std::string AppConfig::Keys::Network() { return Key("Keys/Network", 32); }
 std::string AppConfig::Keys::Level() { return Key("Keys/Level", 32); }
+std::string AppConfig::Keys::Store() { return Key("Keys/Store", 32); }
 
 std::string AppConfig::ContactInfo::Email() { return Text("ContactInfo/Email"); }
 

@@ -43,6 +43,8 @@ public:
         static std::string Storage();
         static std::string Network();
         static std::string Level();
+        /// Signs and checks the local store's receipts.
+        static std::string Store();
     };
 
     struct ContactInfo {

@@ -308,6 +308,8 @@ public:
             static constexpr int RequestSpaceOutRate = 30;
             static constexpr float RequestStrongPassTimeMin = 0.8f;
             static constexpr float RequestWeakPassTimeMax = 1.2f;
+            static constexpr int RequestNoPaidUseCashRate = 20;
+            static constexpr int RequestPaidUseCashRate = 50;
         };
     };
 

@@ -1,6 +1,8 @@
 // The screen facade's operations over the screen manager.
 #include "ui/UIHelp.h"
 
+#include "ui/IShopListChoice.h"
+
 #include "core/event/YarvEventManager.h"
 #include "engine/Debug.h"
 #include "engine/ui/Selectable.h"
@@ -91,12 +93,21 @@ Engine::Task<void> UIHelp::DisplayRewardInfo(const IapShopElement& data, bool is
     if (shown.valid()) co_await shown;
 }
 
+int UIHelp::GetShopListType() {
+    auto* shop = ShopListChoice::Get();
+    return shop ? shop->GetShopListType() : shopListType_;
+}
+
+void UIHelp::SetShopListType(int type) {
+    if (auto* shop = ShopListChoice::Get()) shop->SetShopListType(type);
+    else shopListType_ = type;
+}
+
 UIHelp::BaseUI* UIHelp::OpenShopUIFromWithListType(OpenShopUIFrom from, int type) {
     if (type >= 0) {
-        if (SetShopListType) SetShopListType(type);
-        else shopListType_ = type;
+        SetShopListType(type);
     }
-    int choice = GetShopListType ? GetShopListType() : shopListType_;
+    int choice = GetShopListType();
     if (choice != 0) {
         OpenShopUITrackEvent record;
         record.From = from;

@@ -43,9 +43,9 @@ public:
     static BaseUI* OpenShopUIFromWithListType(OpenShopUIFrom from, int type);
 
     // Later subsystems own the screens and state below; they plug them in here.
-    /// The shop logic's list choice; without them the facade keeps the choice itself.
-    static inline std::function<int()> GetShopListType;
-    static inline std::function<void(int)> SetShopListType;
+    /// The shop logic's list choice (ShopListChoice); without it the facade keeps the choice itself.
+    static int GetShopListType();
+    static void SetShopListType(int type);
 
 private:
     static inline int shopListType_ = 0;

@@ -9,6 +9,7 @@
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "shell/AppConfig.h"
+#include "ui/IRestorePurchases.h"
 #include "ui/UIHelp.h"
 
 namespace {
@@ -27,9 +28,10 @@ Engine::Task<void> UIUtil2::RestoreFlow() {
     if (!checkInternetReachable()) co_return;
     UIHelp::OpenWaiting();
     bool restored = false;
-    if (RestoreHook) {
+    // Without the purchase logic a restore fails.
+    if (auto* purchases = RestorePurchases::Get()) {
         try {
-            restored = co_await RestoreHook();
+            restored = co_await purchases->Restore();
         } catch (const std::exception& e) {
             Engine::Debug::LogError(std::string("restore purchases: ") + e.what());
             restored = false;
@@ -40,7 +42,8 @@ Engine::Task<void> UIUtil2::RestoreFlow() {
         RestorePrompt("Restore failed, please try again! If this persists, please contact us!");
         co_return;
     }
-    if (IsRemoveAdHook && IsRemoveAdHook())
+    auto* purchases = RestorePurchases::Get();
+    if (purchases && purchases->IsRemoveAd())
         RestorePrompt("Restore successful!");
     else
         RestorePrompt("No purchase needed to be restored. Please make sure to use the correct account that you "

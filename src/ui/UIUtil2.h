@@ -33,10 +33,4 @@ public:
     static void Resize1Content(Engine::Transform* obj);
     /// Outside debug builds logging is switched off.
     static void CloseLogStackTrace();
-
-    // The shop and the player record plug these in.
-    /// Asks the store to restore earlier purchases; true on success. Without one a restore fails.
-    static inline std::function<Engine::Task<bool>()> RestoreHook;
-    /// The player owns the ad removal.
-    static inline std::function<bool()> IsRemoveAdHook;
 };

@@ -143,9 +143,15 @@ TEST_F(GameNetworkTest, CloudDocumentsAndSavesRoundTrip) {
     EXPECT_EQ(LastPlain("Save"), R"({"playerId":"player-1","key":"A_ABTestGroup","value":{"abTestGroup":"B"}})");
     EXPECT_EQ(server->SavedValue("player-1", "A_ABTestGroup"), json({{"abTestGroup", "B"}}));
 
-    ordered_json record = {{"levelId", "0007"}, {"result", 1}, {"timeCost", 53}, {"operateQueues", json::array()}};
+    PKOperateQueue record;
+    record.levelId = "0007";
+    record.gameResult = GameRecordResult::Win;
+    record.timeCost = 53;
+    record.Enqueue({1, 250, EPKOprate::Simple, "duck"});
     EXPECT_EQ(Result(Client().UploadGameRecord(record)), R"({"recordId":1})");
-    EXPECT_EQ(LastPlain("GameRecord/uploadGameRecord"), record.dump());
+    EXPECT_EQ(LastPlain("GameRecord/uploadGameRecord"),
+              R"({"levelId":"0007","gameResult":1,"timeCost":53,"cashCost":0,)"
+              R"("operateQueues":[{"id":1,"timeTicks":250,"operate":0,"toyId":"duck"}],"updateTimestamp":0})");
 }
 
 TEST_F(GameNetworkTest, SaveMergesTheExtrasOnlyWhenAsked) {
@@ -204,7 +210,7 @@ TEST_F(GameNetworkTest, MissingOrNullResultGivesNoRecord) {
     ASSERT_TRUE(empty);
     EXPECT_TRUE(empty->empty());
     server->SetReply("GameRecord/uploadGameRecord", {{"result", nullptr}});
-    EXPECT_EQ(Result(net.UploadGameRecord(ordered_json::object())), "null");
+    EXPECT_EQ(Result(net.UploadGameRecord(PKOperateQueue{})), "null");
 }
 
 TEST_F(GameNetworkTest, RepliesThatDoNotFitFailTheCall) {
@@ -261,7 +267,8 @@ Engine::Task<bool> CallUpdatePKScore(GameNetwork& net) {
     co_return answer.has_value();
 }
 Engine::Task<bool> CallUploadGameRecord(GameNetwork& net) {
-    ordered_json record = {{"levelId", "1"}};
+    PKOperateQueue record;
+    record.levelId = "0001";
     std::string answer = co_await net.UploadGameRecord(record);
     co_return answer != "null";
 }
@@ -304,7 +311,9 @@ TEST_F(GameNetworkTest, OtherRoutesFailOnceWithTheTransportError) {
 }
 
 TEST_F(GameNetworkTest, GetGameRecordAnswersAtOnceWithoutSending) {
-    auto task = Client().GetGameRecord({{"levelId", "0001"}});
+    GameRecordRequest request;
+    request.levelId = 1;
+    auto task = Client().GetGameRecord(request);
     ASSERT_TRUE(task.IsCompleted());
     EXPECT_FALSE(task.Result());
     EXPECT_TRUE(server->Requests().empty());

@@ -5,6 +5,7 @@
 #include "engine/Debug.h"
 #include "engine/Sprite.h"
 #include "shell/AppConfig.h"
+#include "ui/IRestorePurchases.h"
 #include "ui/NoticeUI.h"
 #include "ui/UIHelp.h"
 #include "ui/UIName.h"
@@ -26,6 +27,14 @@ struct RestoreCase {
     bool refreshed;
 };
 
+/// A purchase logic that answers as told.
+struct FakePurchases : IRestorePurchases {
+    std::function<Engine::Task<bool>()> restore;
+    bool removeAd = false;
+    Engine::Task<bool> Restore() override { return restore(); }
+    bool IsRemoveAd() override { return removeAd; }
+};
+
 class Restores : public ScreenTest, public ::testing::WithParamInterface<RestoreCase> {
 protected:
     void SetUp() override {
@@ -33,8 +42,7 @@ protected:
         UIScreens::Register();
     }
     void TearDown() override {
-        UIUtil2::RestoreHook = nullptr;
-        UIUtil2::IsRemoveAdHook = nullptr;
+        RestorePurchases::Detach();
         Engine::SystemInfo::Current().internetReachability = Engine::NetworkReachability::ReachableViaLocalAreaNetwork;
         ScreenTest::TearDown();
     }
@@ -45,12 +53,14 @@ TEST_P(Restores, ShowTheirPromptAndRefreshTheShopOnlyOnSuccess) {
     Engine::SystemInfo::Current().internetReachability =
         c.online ? Engine::NetworkReachability::ReachableViaLocalAreaNetwork : Engine::NetworkReachability::NotReachable;
     bool asked = false, waitingWhileAsked = false;
-    UIUtil2::RestoreHook = [&]() -> Engine::Task<bool> {
+    FakePurchases purchases;
+    purchases.restore = [&]() -> Engine::Task<bool> {
         asked = true;
         waitingWhileAsked = manager->GetUIByName(UIName::WaitingUI) != nullptr;
         co_return c.restored;
     };
-    UIUtil2::IsRemoveAdHook = [&] { return c.removeAd; };
+    purchases.removeAd = c.removeAd;
+    RestorePurchases::Attach(&purchases);
     int refreshes = 0;
     Orvane::EventManager::YarvEventManager::Instance().RegisterEventMessage(
         "RefreshShopList", Orvane::EventManager::YarvEventHandle(this, [&](BaseEventParams*) { ++refreshes; }));

@@ -13,6 +13,8 @@
 #include "levels/LevelCodec.h"
 #include "levels/LevelReader.h"
 #include "levels/ToyItems.h"
+#include "versus/OfflinePKRecordReader.h"
+#include "versus/PKLevelReader.h"
 
 namespace fs = std::filesystem;
 
@@ -69,7 +71,177 @@ bool WriteEncoded(Diagnostics& d, const fs::path& source, const fs::path& target
     return true;
 }
 
+/// Why a versus level source cannot ship, or "": a board of concrete, ordinary catalogue toys in
+/// whole triples, within the level bounds.
+std::string CheckVersusLevel(const nlohmann::ordered_json& json, const ToyItems& catalogue) {
+    if (!json.is_object()) return "a level is a JSON object";
+    LevelData level = json.get<LevelData>();
+    if (level.duration <= 0) return "duration " + std::to_string(level.duration) + " is not above 0";
+    if (level.board.empty()) return "no board";
+    if (!level.goals.empty()) return "a versus level has no goals";
+    for (const auto& entry : level.board) {
+        if (entry.IsRandom()) return "board entry \"" + entry.id + "\" is drawn at random: a duel needs concrete toys";
+        auto it = catalogue.itemsDic.find(entry.id);
+        if (it == catalogue.itemsDic.end()) return "board entry \"" + entry.id + "\" is not in the catalogue";
+        if (ToyItems::IsSpecialItem(entry.id) || it->second->type != "normal")
+            return "board entry \"" + entry.id + "\" is not an ordinary toy";
+    }
+    if (auto why = CheckTriples(level.board, "board"); !why.empty()) return why;
+    return level.CheckBounds();
+}
+
+/// Why a recording cannot ship against the versus levels `levels`, or "".
+std::string CheckRecording(const nlohmann::ordered_json& json, const std::map<int, LevelData>& levels,
+                           std::optional<int> keyResult) {
+    if (!json.is_object()) return "a recording is a JSON object";
+    if (auto ops = json.find("operateQueues"); ops != json.end() && ops->is_array()) {
+        int expected = 1;
+        for (const auto& op : *ops) {
+            if (op.is_object() && op.contains("timeTicks") && op["timeTicks"].is_number() && op["timeTicks"].get<double>() < 0)
+                return "operation " + std::to_string(expected) + " has a negative tick";
+            if (!op.is_object() || !op.contains("id") || op["id"] != expected)
+                return "operation " + std::to_string(expected) + " is out of order (ids run 1, 2, 3, ...)";
+            ++expected;
+        }
+    }
+    PKOperateQueue queue;
+    try {
+        nlohmann::json plain = nlohmann::json::parse(json.dump());
+        queue = OfflinePKRecordReader::ParseRecord(plain, 0);
+        size_t given = json.contains("operateQueues") && json["operateQueues"].is_array() ? json["operateQueues"].size() : 0;
+        if (queue.operateQueues.size() != given) return "an operation does not pass the reader's checks";
+    } catch (const std::exception& e) {
+        return e.what();
+    }
+    if (!queue.levelId) return "no levelId";
+    auto level = levels.find(std::stoi(*queue.levelId));
+    if (level == levels.end()) return "levelId " + *queue.levelId + " names no versus level";
+    int result = static_cast<int>(queue.gameResult);
+    if (result < 1 || result > 4) return "gameResult " + std::to_string(result) + " is not 1 to 4";
+    if (keyResult && *keyResult != result) return "gameResult " + std::to_string(result) + " does not match its key";
+    if (queue.gameResult == GameRecordResult::WinWithItem && queue.cashCost < 1) return "a win with boosters costs nothing";
+    std::map<std::string, int> left;
+    for (const auto& entry : level->second.board) left[entry.id] += entry.count;
+    auto take = [&](const std::string& kind, int n) -> std::string {
+        auto it = left.find(kind);
+        if (it == left.end()) return "toy \"" + kind + "\" is not on level " + *queue.levelId;
+        if ((it->second -= n) < 0) return "more \"" + kind + "\" toys are moved than level " + *queue.levelId + " holds";
+        return "";
+    };
+    for (const auto& op : queue.operateQueues) {
+        std::string why;
+        if (op.operate == EPKOprate::Simple) {
+            why = take(op.toyId, 1);
+        } else if (op.operate == EPKOprate::Hint || op.operate == EPKOprate::Revive) {
+            std::string rest = op.toyId;
+            while (why.empty() && !rest.empty()) {
+                auto bar = rest.find('|');
+                std::string pair = rest.substr(0, bar);
+                rest = bar == std::string::npos ? "" : rest.substr(bar + 1);
+                auto comma = pair.find(',');
+                why = take(pair.substr(0, comma), std::stoi(pair.substr(comma + 1)));
+            }
+        }
+        if (!why.empty()) return "operation " + std::to_string(op.id) + ": " + why;
+    }
+    return "";
+}
+
 } // namespace
+
+bool LevelCompiler::CompileVersus(const fs::path& sourceDir, const ToyItems& catalogue, const fs::path& bundle,
+                                  const std::string& levelKey, std::ostream& diagnostics) {
+    Diagnostics d{diagnostics};
+    std::error_code ec;
+    const fs::path levelDir = sourceDir / PKLevelReader::LevelPathKey;
+    const fs::path recordDir = sourceDir / OfflinePKRecordReader::RecordsKey;
+    if (!fs::is_directory(levelDir, ec) && !fs::is_directory(recordDir, ec)) return true;
+    auto sorted = [&](const fs::path& dir) {
+        std::vector<fs::path> files;
+        if (fs::is_directory(dir, ec))
+            for (const auto& entry : fs::directory_iterator(dir)) files.push_back(entry.path());
+        std::sort(files.begin(), files.end());
+        return files;
+    };
+    static const std::regex levelName(R"(Level(\d{4})\.json)");
+    std::map<int, LevelData> levels;
+    for (const auto& file : sorted(levelDir)) {
+        std::smatch m;
+        const std::string name = file.filename().string();
+        if (!std::regex_match(name, m, levelName) || std::stoi(m[1].str()) < 1) {
+            d.fail(file, "expected only LevelNNNN.json files (1 to 9999)");
+            continue;
+        }
+        try {
+            auto json = nlohmann::ordered_json::parse(Engine::Files::ReadText(file).value_or(""));
+            if (auto why = CheckVersusLevel(json, catalogue); !why.empty()) {
+                d.fail(file, why);
+                continue;
+            }
+            if (WriteEncoded(d, file, bundle / PKLevelReader::LevelPathKey / (name.substr(0, name.size() - 5) + ".txt"),
+                             json.dump(), levelKey))
+                levels.emplace(std::stoi(m[1].str()), json.get<LevelData>());
+        } catch (const std::exception& e) {
+            d.fail(file, e.what());
+        }
+    }
+    // The name map: which file each key reads, and so which result each file must hold.
+    const fs::path mapFile = recordDir / OfflinePKRecordReader::LevelMapKey;
+    std::map<std::string, int> resultOfFile;
+    if (fs::is_directory(recordDir, ec)) {
+        static const std::regex keyForm(R"(PKRecord_(\d{4})_([1-4]))");
+        try {
+            auto map = nlohmann::ordered_json::parse(Engine::Files::ReadText(mapFile).value_or(""));
+            if (!map.is_object()) throw std::runtime_error("the name map is a JSON object of file names");
+            for (auto it = map.begin(); it != map.end(); ++it) {
+                std::smatch m;
+                const std::string key = it.key();
+                if (!std::regex_match(key, m, keyForm) || !levels.count(std::stoi(m[1].str()))) {
+                    d.fail(mapFile, "key \"" + key + "\" is not PKRecord_NNNN_R of a versus level and a result 1 to 4");
+                    continue;
+                }
+                if (!it.value().is_string() || !PKLevelReader::IsSafeName(it.value().get<std::string>())) {
+                    d.fail(mapFile, "the file name of " + key + " is not 1 to 64 of A-Z a-z 0-9 _ -");
+                    continue;
+                }
+                const std::string target = it.value().get<std::string>();
+                if (!fs::is_regular_file(recordDir / (target + ".json"), ec)) {
+                    d.fail(mapFile, key + " names " + target + ".json, which is missing");
+                    continue;
+                }
+                int result = std::stoi(m[2].str());
+                auto [at, added] = resultOfFile.emplace(target, result);
+                if (!added && at->second != result) d.fail(mapFile, target + " is named for two results");
+            }
+            WriteEncoded(d, mapFile, bundle / OfflinePKRecordReader::RecordsKey / "levelConfig.txt", map.dump(), levelKey);
+        } catch (const std::exception& e) {
+            d.fail(mapFile, e.what());
+        }
+    }
+    for (const auto& file : sorted(recordDir)) {
+        const std::string name = file.filename().string();
+        if (file == mapFile) continue;
+        const std::string stem = name.size() > 5 ? name.substr(0, name.size() - 5) : "";
+        if (name.size() <= 5 || name.substr(name.size() - 5) != ".json" || !PKLevelReader::IsSafeName(stem)) {
+            d.fail(file, "expected only NAME.json files with a plain name");
+            continue;
+        }
+        try {
+            auto json = nlohmann::ordered_json::parse(Engine::Files::ReadText(file).value_or(""));
+            auto known = resultOfFile.find(stem);
+            if (auto why = CheckRecording(json, levels, known == resultOfFile.end() ? std::nullopt
+                                                                                     : std::optional<int>(known->second));
+                !why.empty()) {
+                d.fail(file, why);
+                continue;
+            }
+            WriteEncoded(d, file, bundle / OfflinePKRecordReader::RecordsKey / (stem + ".txt"), json.dump(), levelKey);
+        } catch (const std::exception& e) {
+            d.fail(file, e.what());
+        }
+    }
+    return d.ok;
+}
 
 fs::path LevelCompiler::BundleFolder(const fs::path& outDir) {
     return outDir / LevelReader::basePath / "levels" / LevelReader::BundleRoot;
@@ -211,6 +383,7 @@ bool LevelCompiler::Compile(const fs::path& sourceDir, const fs::path& itemsFile
         WriteEncoded(d, loopFile, bundle / group / "loopLevel.txt", nlohmann::ordered_json::parse(*text).dump(), levelKey);
     }
     if (!config.MaxLevelDic.count(LevelReader::NewLevelKey)) d.fail(configFile, "no count for NewLevel");
+    if (!CompileVersus(sourceDir, *catalogue, bundle, levelKey, diagnostics)) d.ok = false;
     WriteEncoded(d, configFile, bundle / "levelConfig.txt", nlohmann::json(config).dump(), levelKey);
 
     if (d.ok) {

@@ -1,10 +1,12 @@
 #!/usr/bin/env python3
-"""Writes the toy catalogue (assets/Json/Items.json) and the level sources (assets/Levels/).
+"""Writes the toy catalogue (assets/Json/Items.json) and the level sources (assets/Levels/): the
+normal levels, the versus levels (PKLevel/) and the opponents' recordings of them (PKRecords/).
 
 Run from anywhere: python3 tools/levelgen/generate_levels.py
 The output is committed; rerun after changing a rule here, never edit the output by hand. The
 tutorial levels are tuned below in TUTORIAL_LEVELS. The content compiler (tools/levelc) checks and
-encodes the output at build time.
+encodes the output at build time. After a change, scripts/check-levels [FROM-TO] plays the new
+levels by themselves in a debug build and names each level lost or stuck.
 """
 import json
 import os
@@ -177,6 +179,99 @@ TUTORIAL_LEVELS = {
 }
 
 
+# ---- versus levels and recordings ----
+
+PK_LEVELS = 154
+PK_DURATION = 120
+MODELS = os.path.join(ROOT, "Models", "Toys")
+# Recording file names by result number; several keys could share a file, here each has its own.
+PK_RESULTS = {1: "Win", 2: "WinWithItem", 3: "Timeout", 4: "OutOfSpace"}
+PK_HINT_CASH = 100
+
+
+def pk_toys():
+    """Concrete normal toys that have a model: no weekly or special toys in a duel."""
+    models = {name[:-5] for name in os.listdir(MODELS) if name.endswith(".gltf")}
+    return [toy for toy in NORMAL_TOYS if toy in models]
+
+
+def pk_level(level, toys):
+    rng = random.Random(level * 104723 + 17)
+    span = (level - 1) / float(PK_LEVELS - 1)
+    total = min(60, max(30, triples(30 + 30 * span + rng.randrange(-3, 4))))
+    kinds = rng.sample(toys, min(len(toys), max(7, min(12, total // 4))))
+    counts = split(total, len(kinds), rng)
+    return {
+        "levelId": "P%04d" % level, "duration": PK_DURATION, "badge": "normal", "assist": 0, "ease": 0,
+        "goals": [], "board": [{"id": k, "count": c} for k, c in zip(kinds, counts)],
+        "randomSeed": rng.randrange(1, 1000000), "failNumFirst": 0, "failNumSecond": 0, "expStar": 0,
+        "loopIgnore": True,
+    }
+
+
+def pk_taps(level_data, rng):
+    """Every toy of the board in an order that matches each kind in threes."""
+    triples_left = []
+    for entry in level_data["board"]:
+        triples_left += [entry["id"]] * (entry["count"] // 3)
+    rng.shuffle(triples_left)
+    return [kind for kind in triples_left for _ in range(3)]
+
+
+def pk_queue(level, result, ops, time_cost, cash=0):
+    return {"levelId": "%04d" % level, "gameResult": result, "timeCost": time_cost, "cashCost": cash,
+            "operateQueues": ops, "updateTimestamp": 0}
+
+
+def pk_ops(kinds_and_payloads, total_ms, rng):
+    """Operations spread over `total_ms`: (kind, payload) pairs with gaps summing to it."""
+    n = len(kinds_and_payloads)
+    weights = [rng.uniform(0.5, 1.5) for _ in range(n)]
+    scale = total_ms / sum(weights)
+    gaps = [int(w * scale) for w in weights]
+    gaps[-1] += total_ms - sum(gaps)
+    return [{"id": i + 1, "timeTicks": gaps[i], "operate": op, "toyId": payload}
+            for i, (op, payload) in enumerate(kinds_and_payloads)]
+
+
+def pk_recordings(level, level_data):
+    rng = random.Random(level * 7907 + 3)
+    duration_ms = PK_DURATION * 1000
+    taps = pk_taps(level_data, rng)
+    win_ms = duration_ms - rng.randrange(4000, 20000)
+    win = pk_queue(level, 1, pk_ops([(0, t) for t in taps], win_ms, rng), win_ms)
+    # The hint sends the first triple to the row; the player taps the rest.
+    item_ms = duration_ms - rng.randrange(3000, 15000)
+    item_ops = [(1, "%s,3" % taps[0])] + [(0, t) for t in taps[3:]]
+    with_item = pk_queue(level, 2, pk_ops(item_ops, item_ms, rng), item_ms, PK_HINT_CASH)
+    timeout_ms = duration_ms - rng.randrange(200, 1500)
+    few = [(0, t) for t in taps[:rng.randrange(3, 10)]]
+    timeout = pk_queue(level, 3, pk_ops(few, timeout_ms, rng), timeout_ms)
+    kinds = [entry["id"] for entry in level_data["board"]][:7]
+    space_ms = rng.randrange(8000, 25000)
+    space = pk_queue(level, 4, pk_ops([(0, k) for k in kinds], space_ms, rng), space_ms)
+    return {1: win, 2: with_item, 3: timeout, 4: space}
+
+
+def write_versus():
+    toys = pk_toys()
+    for folder in ("PKLevel", "PKRecords"):
+        path = os.path.join(LEVELS, folder)
+        if os.path.isdir(path):
+            for name in os.listdir(path):
+                if name.endswith(".json"):
+                    os.remove(os.path.join(path, name))
+    names = {}
+    for level in range(1, PK_LEVELS + 1):
+        data = pk_level(level, toys)
+        write_json(os.path.join(LEVELS, "PKLevel", "Level%04d.json" % level), data)
+        for result, queue in pk_recordings(level, data).items():
+            name = "PK%04d_%s" % (level, PK_RESULTS[result])
+            names["PKRecord_%04d_%d" % (level, result)] = name
+            write_json(os.path.join(LEVELS, "PKRecords", name + ".json"), queue)
+    write_json(os.path.join(LEVELS, "PKRecords", "levelConfig.json"), names)
+
+
 def write_json(path, data):
     os.makedirs(os.path.dirname(path), exist_ok=True)
     with open(path, "w", encoding="utf-8", newline="\n") as f:
@@ -211,6 +306,7 @@ def main():
         write_json(os.path.join(folder, "loopLevel.json"), loop_pools(count))
     write_json(os.path.join(LEVELS, "levelConfig.json"),
                {"MaxLevelDic": {"OldLevel": OLD_LEVELS, "NewLevel": NEW_LEVELS}})
+    write_versus()
 
 
 if __name__ == "__main__":

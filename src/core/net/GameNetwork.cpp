@@ -162,12 +162,12 @@ Engine::Task<std::optional<std::vector<GroupPlayerRankInfo>>> GameNetwork::GetPK
                                                   {{"playerId", std::move(playerId)}, {"times", times}}, kLongTimeout);
 }
 
-Engine::Task<std::string> GameNetwork::InnerUploadGameRecord(nlohmann::ordered_json recordInfo) {
-    std::string text = co_await network.Send("GameRecord/uploadGameRecord", recordInfo, kLongTimeout);
+Engine::Task<std::string> GameNetwork::InnerUploadGameRecord(PKOperateQueue recordInfo) {
+    std::string text = co_await network.Send("GameRecord/uploadGameRecord", nlohmann::ordered_json(recordInfo), kLongTimeout);
     co_return ReadResultText("GameRecord/uploadGameRecord", text);
 }
 
-Engine::Task<std::string> GameNetwork::UploadGameRecord(nlohmann::ordered_json recordInfo) {
+Engine::Task<std::string> GameNetwork::UploadGameRecord(PKOperateQueue recordInfo) {
     for (int attempts = 2; attempts > 0;) {
         --attempts;
         try {
@@ -181,6 +181,6 @@ Engine::Task<std::string> GameNetwork::UploadGameRecord(nlohmann::ordered_json r
     throw Orvane::NetworkError("UploadGameRecord Failed");
 }
 
-Engine::Task<std::optional<nlohmann::json>> GameNetwork::GetGameRecord(nlohmann::json) {
+Engine::Task<std::optional<PKOperateQueue>> GameNetwork::GetGameRecord(GameRecordRequest) {
     co_return std::nullopt;
 }

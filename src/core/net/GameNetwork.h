@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/net/GameServerRecords.h"
+#include "core/net/PKOperateQueue.h"
 #include "core/net/Network.h"
 #include "core/util/SeamLink.h"
 #include "engine/Singleton.h"
@@ -47,13 +48,13 @@ public:
     Engine::Task<std::optional<std::vector<GroupPlayerRankInfo>>> GetPKGroupRankInfo(std::string playerId, int times);
     /// The recorded game as a JSON object of its fields; the reply's "result" as JSON text.
     /// Two attempts; then fails with NetworkError("UploadGameRecord Failed").
-    Engine::Task<std::string> UploadGameRecord(nlohmann::ordered_json recordInfo);
+    Engine::Task<std::string> UploadGameRecord(PKOperateQueue recordInfo);
     /// Sends nothing and completes at once with no record.
-    Engine::Task<std::optional<nlohmann::json>> GetGameRecord(nlohmann::json request);
+    Engine::Task<std::optional<PKOperateQueue>> GetGameRecord(GameRecordRequest request);
 
     Engine::Task<std::optional<UpdateScoreResult>> InnerUpdateScore(std::string playerId, int type, int times, int score);
     Engine::Task<std::optional<UpdateLeagueScoreResult>> InnerUpdatePKScore(std::string playerId, int times, int score);
-    Engine::Task<std::string> InnerUploadGameRecord(nlohmann::ordered_json recordInfo);
+    Engine::Task<std::string> InnerUploadGameRecord(PKOperateQueue recordInfo);
 
     /// A reply's text as a JSON object; throws on text that is not one.
     static nlohmann::json ParseReply(const std::string& route, const std::string& text);

@@ -439,6 +439,14 @@ void StorageHelp::SaveFailed(const std::string& name, const std::string& message
     }
 }
 
+bool StorageHelp::IsSaveFailing(const Storage& data) {
+    try {
+        return FailingSaves().count(data.GetName()) > 0;
+    } catch (...) {
+        return true;
+    }
+}
+
 std::set<std::string>& StorageHelp::FailingSaves() {
     static std::set<std::string> failing;
     static bool registered = (Engine::Singletons::Register([] { failing.clear(); }), true);

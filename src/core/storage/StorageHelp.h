@@ -76,6 +76,9 @@ public:
     /// loaded or written.
     static void Touch(Storage& data);
 
+    /// The last save of `data`'s record failed and none has worked since.
+    static bool IsSaveFailing(const Storage& data);
+
     /// A record file above this size is no record: it is moved aside unread.
     static constexpr std::uintmax_t MaxRecordFileBytes = 4 * 1024 * 1024;
     /// The commit file of a batch in the data folder.

@@ -1,17 +1,15 @@
-// The recorded-opponent selection's saved record.
+// The recorded-opponent selection's saved record: the player's latest duel win times.
 #pragma once
-#include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
+#include "core/net/PKOperateQueue.h"
 #include "core/storage/Storage.h"
 
 class OfflinePKData : public Orvane::Data::Storage {
 public:
     int Version = 1;
-    /// Kept as stored until the versus match gives its entries a class, so nothing is lost.
-    std::vector<nlohmann::ordered_json> records;
+    /// Win-time samples, oldest first: `levelId`, `timeCost` in seconds, `updateTimestamp`.
+    std::vector<PKOperateQueue> records;
 
     std::string GetName() const override { return "OfflinePKData"; }
     ORVANE_STORAGE(OfflinePKData, Version, records)

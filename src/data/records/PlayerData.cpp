@@ -7,6 +7,7 @@
 #include <limits>
 #include <stdexcept>
 
+#include "data/records/IShopCatalogue.h"
 #include "core/track/AppTrackEvents.h"
 #include "core/time/DateTimeUtil.h"
 #include "core/track/LevelTrackEvents.h"
@@ -362,11 +363,12 @@ void PlayerData::addLevel() {
 bool PlayerData::IsOnlyBuyRemoveAd() const {
     const auto& stat = *DataMng::Instance().StatData;
     if (stat.PayNum != 1 || !IsRemoveAd()) return false;
-    if (!ShopElementsOfGroup) {
+    auto* catalogue = ShopCatalogue::Get();
+    if (!catalogue) {
         Engine::Debug::LogError("PlayerData IsOnlyBuyRemoveAd: the shop rows are not available");
         return false;
     }
-    for (const auto& row : ShopElementsOfGroup()) {
+    for (const auto& row : catalogue->ShopElementsOfGroup()) {
         if (row && row->Kind == "nonconsumable" &&
             std::fabs(row->Price - stat.Dollar) <= std::numeric_limits<float>::denorm_min())
             return true;
@@ -375,3 +377,15 @@ bool PlayerData::IsOnlyBuyRemoveAd() const {
 }
 
 bool PlayerData::IsBoughtExceptOnlyRemoveAd() const { return IsBought() && !IsOnlyBuyRemoveAd(); }
+
+bool PlayerData::HasGrantedTransaction(const std::string& transactionId) const {
+    return std::find(GrantedTransactions.begin(), GrantedTransactions.end(), transactionId) != GrantedTransactions.end();
+}
+
+void PlayerData::AddGrantedTransaction(const std::string& transactionId) {
+    if (HasGrantedTransaction(transactionId)) return;
+    GrantedTransactions.push_back(transactionId);
+    if (GrantedTransactions.size() > MaxGrantedTransactions)
+        GrantedTransactions.erase(GrantedTransactions.begin(),
+                                  GrantedTransactions.end() - static_cast<std::ptrdiff_t>(MaxGrantedTransactions));
+}

@@ -161,10 +161,17 @@ public:
     /// The one purchase ever made was the ad removal.
     bool IsOnlyBuyRemoveAd() const;
     bool IsBoughtExceptOnlyRemoveAd() const;
+    /// Store transactions already granted, newest last, at most MaxGrantedTransactions: saved with
+    /// each grant, so that a purchase delivered again is never granted twice.
+    std::vector<std::string> GrantedTransactions;
+    static constexpr size_t MaxGrantedTransactions = 500;
+    /// Non-consumable products granted once: delivered again (a restore) they only set their
+    /// entitlement.
+    std::vector<std::string> GrantedNonConsumables;
+    bool HasGrantedTransaction(const std::string& transactionId) const;
+    /// Adds to the ledger, dropping the oldest past the bound; does not save.
+    void AddGrantedTransaction(const std::string& transactionId);
 
-    /// The shop rows of the current price group (IAPLogic::getAllIapShopElementByGroup); the shop
-    /// logic sets it, as the shop comes after the records.
-    static inline std::function<std::vector<std::shared_ptr<const IapShopElement>>()> ShopElementsOfGroup;
 
     std::string GetName() const override { return "PlayerData"; }
     ORVANE_STORAGE(PlayerData, Version, Life, LoseLifeTimeStamp, Level, ChapterGotLevel, StarRewardGotLevel, Cash,
@@ -172,7 +179,7 @@ public:
                    FirstAccessTime, Score, hasGotPiggyBank, PopAllowTrackingTime, HasPopTracking, HasSetTracking,
                    HasGotTrackingReward, UnlimitedLifeTime, LostLifeTime, DoubleScoreTime, UnlimitedPropsTimes,
                    RateUIPopLevel, WinContinuityLevel, WinContinuityPopUp, UserId, Id, IsRated, IsBought,
-                   IsRemoveAd)
+                   IsRemoveAd, GrantedTransactions, GrantedNonConsumables)
 
 private:
     /// Takes `cash` coins; only Spend calls it.

@@ -10,6 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "data/records/IShopCatalogue.h"
 #include "core/track/AdTrackEvents.h"
 #include "core/track/AppTrackEvents.h"
 #include "core/time/DateTimeUtil.h"
@@ -131,7 +132,8 @@ void PlayerStatLogic::OnIAPBuySucc(const TrackEvent& record) {
         stat.PayNum += 1;
     }
     const Orvane::DateTime now = DateTimeUtil::Now();
-    auto row = ShopElementByProductId ? ShopElementByProductId(purchase->Name) : nullptr;
+    auto* catalogue = ShopCatalogue::Get();
+    auto row = catalogue ? catalogue->ShopElementByProductId(purchase->Name) : nullptr;
     if (!row) {
         Engine::Debug::LogWarning("onIAPBuySucc no shop row for product: " + purchase->Name);
     } else if (row->Kind == "consumable") {

@@ -11,10 +11,6 @@
 /// the attribution in OtherData) and saves it. Main thread only.
 class PlayerStatLogic {
 public:
-    /// The shop row of a product (IAPLogic::getIapShopElementByProductId); the purchase logic sets
-    /// it, as the shop comes after the records. Unset or null: the product has no row.
-    static inline std::function<std::shared_ptr<const IapShopElement>(const std::string&)> ShopElementByProductId;
-
     void Init();
     /// Subscribes every handler with High priority, so that the statistics are up to date when the
     /// other listeners of the same record run.

@@ -17,6 +17,7 @@
 #include "ui/ScreenTemplate.h"
 #include "ui/UIHelp.h"
 #include "ui/UIName.h"
+#include "ui/UIUtil2.h"
 
 void SettingUI::Awake() {
     BaseUI::Awake();
@@ -89,7 +90,7 @@ void SettingUI::closeUI() {
 
 void SettingUI::onRestoreClick() {
     if (!canClick) return;
-    if (RestoreHook) RestoreHook();
+    UIUtil2::OnRestore();
 }
 
 void SettingUI::onContactUsClick() {

@@ -21,10 +21,6 @@ public:
     /// Filled by an opener; run once when the screen closes.
     std::function<void()> closeAction;
 
-    // Later folders plug in here: the store's restore-purchases flow (the notification opt-in comes
-    // through ISettingNotifications).
-    static inline std::function<void()> RestoreHook;
-
     void Init(BaseEventParams* data) override;
     void RegisterEventMessage() override;
     void UnRegisterEventMessage() override;

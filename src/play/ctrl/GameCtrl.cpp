@@ -281,7 +281,7 @@ void GameCtrl::Quit() {
     isGaming = false;
     isGamingTouch = false;
     UIHelp::Close(UIName::GameUI);
-    if (UIHelp::SetShopListType) UIHelp::SetShopListType(0);
+    UIHelp::SetShopListType(0);
     Engine::Input::setMultiTouchEnabled(true);
 }
 

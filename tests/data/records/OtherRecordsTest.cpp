@@ -143,10 +143,16 @@ TEST_F(OtherRecordsTest, LevelStatisticsKeepOnlyThePlayCount) {
     EXPECT_EQ(Mng().LevelStatData->Level2StatInfo[7].HintNum, 0);
 }
 
-TEST_F(OtherRecordsTest, TheOpponentRecordsKeepWhatTheyHold) {
-    WriteRecordFile("OfflinePKData", R"({"Version":1,"records":[{"levelId":5,"ops":[1,2]},7]})");
-    Json j = Mng().OfflinePKData->GetJObject();
-    EXPECT_EQ(j["records"].dump(), R"([{"levelId":5,"ops":[1,2]},7])");
+TEST_F(OtherRecordsTest, TheOpponentSamplesReadTypedAndABadOneKeepsTheFile) {
+    WriteRecordFile("OfflinePKData", R"({"Version":1,"records":[{"levelId":"0005","timeCost":40,"ops":[1,2]}]})");
+    ASSERT_EQ(Mng().OfflinePKData->records.size(), 1u);
+    EXPECT_EQ(Mng().OfflinePKData->records[0].levelId, "0005");
+    EXPECT_EQ(Mng().OfflinePKData->records[0].timeCost, 40);
+
+    DataMng::ResetInstance();
+    WriteRecordFile("OfflinePKData", R"({"Version":1,"records":[{"levelId":5},7]})");
+    EXPECT_TRUE(Mng().OfflinePKData->records.empty());
+    EXPECT_TRUE(log.Contains("kept the unreadable file")) << "the damaged samples are not lost";
 }
 
 } // namespace

@@ -370,7 +370,8 @@ TEST_F(PlayerDataTest, TheRecordListsItsMembersInDeclarationOrder) {
                                         "HasPopTracking", "HasSetTracking", "HasGotTrackingReward", "UnlimitedLifeTime",
                                         "LostLifeTime", "DoubleScoreTime", "UnlimitedPropsTimes", "RateUIPopLevel",
                                         "WinContinuityLevel", "WinContinuityPopUp", "UserId", "Id", "IsRated",
-                                        "IsBought", "IsRemoveAd"}));
+                                        "IsBought", "IsRemoveAd", "GrantedTransactions",
+                                        "GrantedNonConsumables"}));
     EXPECT_EQ(j["FirstAccessTime"], "0001-01-01T00:00:00");
     EXPECT_EQ(j["UnlimitedPropsTimes"].size(), 3u);
 }

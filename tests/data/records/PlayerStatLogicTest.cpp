@@ -13,6 +13,7 @@
 #include "core/track/RewardTrackEvents.h"
 #include "core/track/ShopTrackEvents.h"
 #include "data/records/DataMng.h"
+#include "data/records/IShopCatalogue.h"
 #include "data/records/PlayerStatLogic.h"
 #include "data/RecordTestSupport.h"
 
@@ -30,21 +31,31 @@ std::shared_ptr<const IapShopElement> Row(const std::string& name, const std::st
     return std::make_shared<IapShopElement>(cells);
 }
 
+/// The catalogue's rows by name, or one row for every id.
+struct FakeCatalogue : IShopCatalogue {
+    const std::vector<ElementPtr>* rows = nullptr;
+    ElementPtr everyIdIs;
+    const std::vector<ElementPtr>& ShopElementsOfGroup() override { return *rows; }
+    ElementPtr ShopElementByProductId(const std::string& id) override {
+        if (everyIdIs) return everyIdIs;
+        for (const auto& row : *rows)
+            if (row->Name == id) return row;
+        return nullptr;
+    }
+};
+
 class PlayerStatLogicTest : public RecordTest::RecordFixture {
 protected:
     void SetUp() override {
         RecordFixture::SetUp();
         rows = {Row("coins2", "consumable", "4.99"), Row("coins1", "consumable", "1.99"),
                 Row("noAd", "nonconsumable", "2.99")};
-        PlayerStatLogic::ShopElementByProductId = [this](const std::string& id) -> std::shared_ptr<const IapShopElement> {
-            for (const auto& row : rows)
-                if (row->Name == id) return row;
-            return nullptr;
-        };
+        catalogue.rows = &rows;
+        ShopCatalogue::Attach(&catalogue);
         logic.Init();
     }
     void TearDown() override {
-        PlayerStatLogic::ShopElementByProductId = nullptr;
+        ShopCatalogue::Detach();
         RecordFixture::TearDown();
     }
 
@@ -67,6 +78,7 @@ protected:
 
     std::vector<std::shared_ptr<const IapShopElement>> rows;
     PlayerStatLogic logic;
+    FakeCatalogue catalogue;
 };
 
 TEST_F(PlayerStatLogicTest, TwoPurchasesAddUpAndKeepTheHighestShopPrice) {
@@ -103,12 +115,13 @@ TEST_F(PlayerStatLogicTest, PurchaseEdges) {
     EXPECT_TRUE(log.Contains(Engine::LogLevel::Warning, "missing"));
 
     // So does any product while no shop logic lends its rows.
-    PlayerStatLogic::ShopElementByProductId = nullptr;
+    ShopCatalogue::Detach();
     Buy("coins2", 4.99f);
     EXPECT_EQ(Stat().PayNum, 2);
 
     // A non-consumable counts but leaves the consumable fields; a broken price counts nothing.
-    PlayerStatLogic::ShopElementByProductId = [this](const std::string&) { return rows[2]; };
+    catalogue.everyIdIs = rows[2];
+    ShopCatalogue::Attach(&catalogue);
     Buy("noAd", 2.99f);
     Buy("noAd", std::numeric_limits<float>::infinity());
     Buy("noAd", -1);

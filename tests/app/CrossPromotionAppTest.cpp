@@ -1,0 +1,94 @@
+// A returning player's home page with the promotion service pointed at the loopback server.
+#include <gtest/gtest.h>
+
+#include "FreshProcess.h"
+
+#include "ads/BlockAdWidget.h"
+#include "ads/CrossPromotion.h"
+#include "data/records/DataMng.h"
+#include "engine/Application.h"
+#include "engine/Scene.h"
+#include "engine/Settings.h"
+#include "engine/ui/Selectable.h"
+#include "home/MainPage.h"
+#include "platform/StorePages.h"
+#include "shell/LogicMng.h"
+#include "support/TestTls.h"
+#include "testserver/TestGameServer.h"
+#include "ui/UIManager.h"
+#include "ui/UIName.h"
+
+namespace {
+
+class CrossPromotionAppTest : public TestSupport::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        const auto& certs = TestSupport::TestCertificates::Get();
+        server = std::make_unique<TestServer::TestGameServer>(
+            Engine::Settings::Text("Keys/Network"), TestServer::TlsFiles{certs.certFile.string(), certs.keyFile.string()});
+        server->Start();
+        DataMng::Instance().PlayerData->Level = 12;
+        DataMng::Instance().PlayerData->FirstAccessTime = Orvane::DateTime(2026, 1, 1);
+        DataMng::Instance().PlayerData->Save();
+    }
+    void TearDown() override {
+        LogicMng::Reset();
+        server.reset();
+        EngineTest::TearDown();
+    }
+    /// A new process of the game on Google Play, its promotion addresses at `url`.
+    Platform::LocalStorePages* StartGame(const std::string& url, const std::string& resources) {
+        TestSupport::FreshGameProcess(dataDir);
+        Engine::Settings::Overlay({{"Tls", {{"CaFile", TestSupport::TestCertificates::Get().caFile.string()}}},
+                                   {"ServerUrl", {{"CrossPromotion", url}, {"CrossPromotionTest", url},
+                                                  {"CrossPromotionResource", resources}}}});
+        auto& info = Engine::SystemInfo::Current();
+        info.platform = Engine::RuntimePlatform::Android;
+        info.androidStore = "GP";
+        auto pages = std::make_unique<Platform::LocalStorePages>();
+        auto* store = pages.get();
+        Platform::StorePages::Install(std::move(pages));
+        Engine::Scene::Instance().LoadSceneNow(0);
+        StepUntil([] { return Home() != nullptr; }, 1500);
+        return store;
+    }
+    static MainPage* Home() {
+        auto* screens = Orvane::UI::UIManager::Instance.get();
+        auto* ui = screens ? screens->GetUIByName(UIName::MainUI) : nullptr;
+        return ui ? ui->gameObject()->GetComponentInChildren<MainPage>() : nullptr;
+    }
+
+    std::unique_ptr<TestServer::TestGameServer> server;
+};
+
+TEST_F(CrossPromotionAppTest, TheHomePageShowsThePromotionOnceTheFetchIsDone) {
+    Platform::LocalStorePages* store = StartGame(server->BaseUrl(), server->PromotionResourceUrl());
+    MainPage* home = Home();
+    ASSERT_TRUE(home && home->BlockAdWidget);
+    // The fetch runs on the loopback server's real time: pump frames until the art is up.
+    EXPECT_TRUE(TestSupport::PumpUntil([&] { return home->BlockAdWidget->activeSelf(); }, 20.0))
+        << (log.Contains("CrossPromotion UpdateServerInfo Fail: ") ? "the fetch failed" : "the fetch never ended");
+    auto* widget = home->BlockAdWidget->GetComponent<BlockAdWidget>();
+    ASSERT_TRUE(widget && widget->isShowActive);
+    ASSERT_TRUE(widget->appInfo);
+    widget->SelfButton->onClick.Invoke();
+    ASSERT_EQ(store->Requests().size(), 1u);
+    EXPECT_EQ(store->Requests()[0], "openGPStore:" + widget->appInfo->googlePlay);
+    EXPECT_FALSE(widget->appInfo->googlePlay.empty());
+}
+
+TEST_F(CrossPromotionAppTest, WithTheServerDownTheHomePageShowsNoSlot) {
+    std::string down = server->BaseUrl();
+    server.reset();
+    StartGame(down, down + "/crosspromotion/blockad");
+    MainPage* home = Home();
+    ASSERT_TRUE(home && home->BlockAdWidget);
+    EXPECT_TRUE(TestSupport::PumpUntil([&] { return log.Contains("CrossPromotion UpdateServerInfo Fail: "); }, 20.0));
+    Frames(30);
+    EXPECT_FALSE(home->BlockAdWidget->activeSelf());
+    EXPECT_EQ(Home(), home) << "the home screen stays open";
+    EXPECT_EQ(DataMng::Instance().PlayerData->Level, 12);
+}
+
+} // namespace
