@@ -193,6 +193,8 @@ void BM_LoadTables(benchmark::State& state) {
                 ok = GameTable::IsInit();
             },
             [&] { ok = floor.Run() && ok; });
+        // A start loads the tables into an empty registry: the last load's tables go untimed.
+        GameTable::Reset();
         if (!ok) {
             state.SkipWithError("the tables did not load");
             break;

@@ -1,5 +1,6 @@
 #include "app/DesktopFrontend.h"
 
+#include "app/DebugPanelWindow.h"
 #include "engine/desktop/DesktopHost.h"
 
 namespace App {
@@ -8,6 +9,8 @@ class DesktopFrontend : public Frontend {
 public:
     explicit DesktopFrontend(std::unique_ptr<Engine::Desktop::DesktopHost> host, bool capturing)
         : host_(std::move(host)), capturing_(capturing) {}
+    ~DesktopFrontend() override { DebugPanelWindow::Remove(); }
+    void GameInstalled() override { DebugPanelWindow::Install(); }
     bool Finish(std::string& error) override {
         if (capturing_ && !host_->captured()) {
             error = "no capture: " + host_->captureError();

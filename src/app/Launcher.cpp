@@ -201,6 +201,7 @@ int Run(const Options& options, const std::filesystem::path& executableDir, cons
     Time::setTargetFrameRate(30);
     ToyTemplates::Install();
     StartWiring::Install();
+    if (frontend) frontend->GameInstalled();
     // The local remote-configuration service serves the values of a file beside the content, when
     // there is one; without it every tunable keeps its default.
     if (auto* local = dynamic_cast<Platform::LocalRemoteConfigService*>(&Platform::RemoteConfigService::Instance()))

@@ -32,6 +32,8 @@ public:
     virtual ~Frontend() = default;
     /// After the loop: false with `error` set when the run did not do what was asked (a capture).
     virtual bool Finish(std::string& error) = 0;
+    /// The game's wiring is installed (the debug page's options are registered); nothing drawn yet.
+    virtual void GameInstalled() {}
     /// Adds what the window did to the run's summary line.
     virtual void Summarize(nlohmann::json& summary) const = 0;
 };

@@ -3,6 +3,7 @@
 
 #include "ads/AdLogic.h"
 #include "home/FlyCashUI.h"
+#include "home/LifeWidget.h"
 #include "league/RankLogic.h"
 #include "shell/LogicMng.h"
 #include "ui/UIHelp.h"
@@ -29,7 +30,7 @@ int LevelFlowProvider::DisplayCash() { return FlyCashUI::CurDisplayCash; }
 
 void LevelFlowProvider::SetDisplayCash(int cash) { FlyCashUI::CurDisplayCash = cash; }
 
-bool LevelFlowProvider::BuyLife(std::function<void()>) { return false; }
+bool LevelFlowProvider::BuyLife(std::function<void()> onClose) { return LifeWidget::BuyLife(std::move(onClose)); }
 
 bool LevelFlowProvider::SetShopCloseAction(Orvane::UI::BaseUI*, std::function<void()>) { return false; }
 

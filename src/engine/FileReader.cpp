@@ -21,8 +21,20 @@ public:
         wake_.notify_one();
         if (thread_.joinable()) thread_.join();
     }
+    /// A waiter that finds the worker not yet at the queued reads does them itself, in order, instead
+    /// of sleeping until the worker wakes up.
     void WaitIdle() {
         std::unique_lock lock(mutex_);
+        while (!jobs_.empty() && !busy_) {
+            std::deque<Job> batch;
+            batch.swap(jobs_);
+            busy_ = true;
+            lock.unlock();
+            for (Job& job : batch) Serve(job);
+            lock.lock();
+            busy_ = false;
+        }
+        wake_.notify_one();
         idle_.wait(lock, [this] { return jobs_.empty() && !busy_; });
     }
     void Add(std::filesystem::path file, FileReader::Done done) {
@@ -35,24 +47,28 @@ public:
     }
 
 private:
+    using Job = std::pair<std::filesystem::path, FileReader::Done>;
+    static void Serve(Job& job) {
+        std::optional<std::string> text;
+        try {
+            text = Files::ReadText(job.first);
+        } catch (...) {
+            text.reset();
+        }
+        job.second(std::move(text), job.first);
+    }
     void Run() {
         for (;;) {
-            std::pair<std::filesystem::path, FileReader::Done> job;
+            Job job;
             {
                 std::unique_lock lock(mutex_);
-                wake_.wait(lock, [this] { return stop_ || !jobs_.empty(); });
+                wake_.wait(lock, [this] { return stop_ || (!jobs_.empty() && !busy_); });
                 if (jobs_.empty()) return;
                 job = std::move(jobs_.front());
                 jobs_.pop_front();
                 busy_ = true;
             }
-            std::optional<std::string> text;
-            try {
-                text = Files::ReadText(job.first);
-            } catch (...) {
-                text.reset();
-            }
-            job.second(std::move(text), job.first);
+            Serve(job);
             {
                 std::lock_guard lock(mutex_);
                 busy_ = false;
@@ -65,7 +81,7 @@ private:
     std::condition_variable wake_;
     std::condition_variable idle_;
     bool busy_ = false;
-    std::deque<std::pair<std::filesystem::path, FileReader::Done>> jobs_;
+    std::deque<Job> jobs_;
     bool stop_ = false;
     std::thread thread_;
 };

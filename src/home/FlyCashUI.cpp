@@ -1,97 +1,104 @@
-// The coin flight: display update, coin sprites, count-up, self-close after the last flight.
+// The coin flight: display update, coin bursts on real-time timers, count-up, self-close after the last flight.
 #include "home/FlyCashUI.h"
 
 #include <string>
 
 #include "core/flow/AsyncHelp.h"
-#include "core/util/AudioMng.h"
+#include "core/flow/YarvTimer.h"
 #include "core/tween/TweenShortcuts.h"
-#include "core/tween/Tweens.h"
 #include "core/event/YarvEventManager.h"
+#include "core/util/AudioMng.h"
 #include "data/records/DataMng.h"
 #include "engine/GameObject.h"
 #include "engine/Prefab.h"
+#include "engine/Random.h"
+#include "home/CashBarWidget.h"
 #include "shell/YarvEventName.h"
 #include "ui/ScreenTemplate.h"
-#include "ui/UIHelp.h"
+#include "ui/UIManager.h"
 #include "ui/UIName.h"
 
 namespace {
+
 int PlayerCash() { return DataMng::Instance().PlayerData->Cash; }
+
+/// The home screen's coin bar, when the home screen is open and has one.
+CashBarWidget* HomeCashBar() {
+    auto* manager = Orvane::UI::UIManager::Instance.get();
+    Orvane::UI::BaseUI* home = manager ? manager->GetUIByName(UIName::MainUI) : nullptr;
+    return home ? home->gameObject()->GetComponentInChildren<CashBarWidget>(true) : nullptr;
+}
+
 } // namespace
+
+float FlyCashUI::Random(float min, float max) {
+    return randomRange ? randomRange(min, max) : Engine::Random::Range(min, max);
+}
 
 void FlyCashUI::Init(BaseEventParams* data) {
     BaseUI::Init(data);
-    RefreshBars();
-}
-
-Engine::Text* FlyCashUI::CountOf(const Engine::Ref<Engine::GameObject>& bar) const {
-    if (!bar) return nullptr;
-    Engine::Transform* t = bar->transform()->Find("Count");
-    return t ? t->gameObject()->GetComponent<Engine::Text>() : nullptr;
-}
-
-void FlyCashUI::RefreshBars() {
-    for (auto* bar : {&CashBar, &CashBarNoPlus})
-        if (Engine::Text* count = CountOf(*bar)) count->setText(std::to_string(CurDisplayCash));
+    for (CashBarWidget* bar : {WithPlusCashBar.get(), NoPlusCashBar.get()}) {
+        if (!bar) continue;
+        bar->IsInFlyCashUI = true;
+        bar->UpdateInfo();
+    }
 }
 
 Engine::Task<void> FlyCashUI::Fly(FlyCashOpenEventParams openParam) {
-    ++flyingCount_;
-    int from = CurDisplayCash;
-    CurDisplayCash = openParam.IsForceUpdate ? PlayerCash() : CurDisplayCash + openParam.CashNum;
-    int to = CurDisplayCash;
+    ++sameTimeCount;
+    int cash = PlayerCash();
+    Engine::Ref<CashBarWidget> home(HomeCashBar());
+    if (home) home->HideAddIcon();
+    fromCash = CurDisplayCash;
+    toCash = openParam.IsForceUpdate ? cash : CurDisplayCash + openParam.CashNum;
+    int from = fromCash;
+    int to = toCash;
+    CurDisplayCash = toCash;
     Orvane::EventManager::YarvEventManager::Instance().SendEventMessage(YarvEventName::UpdateCashBar);
     bool plus = openParam.Type == CashBarType::WithPlusButton;
-    if (CashBar) CashBar->SetActive(plus);
-    if (CashBarNoPlus) CashBarNoPlus->SetActive(!plus);
-    Engine::Ref<Engine::GameObject> bar = plus ? CashBar : CashBarNoPlus;
+    if (WithPlusCashBar) WithPlusCashBar->gameObject()->SetActive(plus);
+    if (NoPlusCashBar) NoPlusCashBar->gameObject()->SetActive(!plus);
+    Engine::Ref<CashBarWidget> bar = plus ? WithPlusCashBar : NoPlusCashBar;
     AudioMng::Instance().PlaySound("coin_fly", 0.02f);
-    if (CoinRoot && bar && openParam.StartPoint) {
-        Engine::Transform* icon = bar->transform()->Find("Icon");
-        for (int i = 0; i < openParam.FlyCount; ++i) {
-            Engine::Image* coin = ScreenTemplate::AddImage(CoinRoot.get(), "Coin", {0, 0}, {64, 64});
-            Engine::Transform* t = coin->transform();
-            t->setPosition(openParam.StartPoint->position());
-            Engine::Ref<Engine::GameObject> go(coin->gameObject());
-            Tweening::DOMove(t, icon ? icon->position() : t->position(), 0.6f)
-                ->SetDelay(0.03f * static_cast<float>(i))
-                ->OnComplete([go] {
-                    if (go) Engine::Destroy(go.get());
-                });
-        }
-    }
+    if (bar && bar->CoinObj && openParam.StartPoint)
+        FlyManyCashes(openParam.StartPoint.get(), bar->CoinObj->transform(), openParam.FlyCount, 0.3f);
     co_await AsyncHelp::Delay(0.7f);
-    if (Engine::Text* count = CountOf(bar)) {
-        Engine::Ref<Engine::Text> text(count);
-        auto shown = std::make_shared<int>(from);
-        auto tween = Tweening::Tweens::To([shown] { return *shown; },
-                                          [shown, text](int v) {
-                                              *shown = v;
-                                              if (text) text->setText(std::to_string(v));
-                                          },
-                                          to, 0.5f);
-        co_await tween->AsyncWaitForCompletion();
-    }
+    if (bar) co_await bar->AddCash(from, to);
     co_await AsyncHelp::Delay(0.8f);
-    if (--flyingCount_ == 0) Close().Forget();
-    co_await AsyncHelp::WaitUntil([this] { return flyingCount_ == 0; });
+    if (--sameTimeCount <= 0) Close().Forget();
+    auto allDone = [this] { return sameTimeCount < 1; };
+    co_await AsyncHelp::WaitUntil(allDone);
+    if (home) home->ShowAddIcon();
 }
 
-void FlyCashUI::RegisterTemplate() {
-    Engine::Templates::Register("UI/" + std::string(UIName::FlyCashUI), [] {
-        ScreenTemplate t(UIName::FlyCashUI);
-        auto* ui = t.root->AddComponent<FlyCashUI>();
-        for (auto [name, field] : {std::pair{"CashBar", &ui->CashBar}, std::pair{"CashBarNoPlus", &ui->CashBarNoPlus}}) {
-            Engine::GameObject* bar = ScreenTemplate::AddObject(t.root, name, {300, 880}, {360, 100});
-            ScreenTemplate::AddImage(bar, "Icon", {-140, 0}, {80, 80});
-            ScreenTemplate::AddText(bar, "Count", "0", {40, 0}, {260, 90});
-            *field = bar;
-        }
-        ui->CashBarNoPlus->SetActive(false);
-        ScreenTemplate::AddButton(ui->CashBar.get(), "Plus", {150, 0}, {70, 70});
-        ui->CoinRoot = ScreenTemplate::AddObject(t.root, "Coins", {0, 0}, {0, 0});
-        return t.root;
+void FlyCashUI::FlyManyCashes(Engine::Transform* start, Engine::Transform* finish, int count, float totalTime) {
+    Engine::Ref<FlyCashUI> self(this);
+    for (int i = 0; i < count; ++i) {
+        Engine::Vector3 from = start->position();
+        Engine::Vector3 to = finish->position();
+        YarvTimer::RegisterOnceTime(Random(0, totalTime), [self, from, to] {
+            if (self) self->FlyOneCash(from, to);
+        });
+    }
+}
+
+void FlyCashUI::FlyOneCash(Engine::Vector3 start, Engine::Vector3 finish) {
+    if (!CashObj) return;
+    Engine::GameObject* coin = Engine::Instantiate(CashObj.get(), transform(), false);
+    coin->SetActive(true);
+    Engine::Transform* t = coin->transform();
+    t->setLocalScale({200, 200, 200});
+    t->setPosition(start);
+    Engine::Vector3 local = t->localPosition();
+    Engine::Vector3 burst{local.x + Random(-150, 150), local.y + Random(-150, 150), local.z};
+    Tweening::DOLocalMove(t, burst, 0.3f);
+    Engine::Ref<Engine::GameObject> go(coin);
+    Tweening::DOScale(t, 250.0f, 0.3f)->SetDelay(Random(0.1f, 0.3f))->OnComplete([go, finish] {
+        if (!go) return;
+        Tweening::DOMove(go->transform(), finish, 0.4f)->OnComplete([go] {
+            AudioMng::Instance().PlaySound("coin", 0.02f);
+            if (go) Engine::Destroy(go.get());
+        });
     });
 }
 
@@ -107,4 +114,22 @@ void FlyCashUI::OnEnable() {
 void FlyCashUI::OnDisable() {
     BaseUI::OnDisable();
     CashFlight::Detach(this);
+}
+
+void FlyCashUI::RegisterTemplate() {
+    Engine::Templates::Register("UI/" + std::string(UIName::FlyCashUI), [] {
+        ScreenTemplate t(UIName::FlyCashUI);
+        auto* ui = t.root->AddComponent<FlyCashUI>();
+        ui->WithPlusCashBar = CashBarWidget::Create(t.root, "WithPlusCashBar", true);
+        ui->NoPlusCashBar = CashBarWidget::Create(t.root, "NoPlusCashBar", false);
+        for (CashBarWidget* bar : {ui->WithPlusCashBar.get(), ui->NoPlusCashBar.get()})
+            bar->transform()->setLocalPosition({300, 880, 0});
+        ui->NoPlusCashBar->gameObject()->SetActive(false);
+        // Scaled to 200 and more in flight.
+        Engine::Image* coin = ScreenTemplate::AddImage(t.root, "CashObj", {0, 0}, {0.4f, 0.4f});
+        ScreenTemplate::SetSprite(coin, "common3d/icon_coin320");
+        coin->gameObject()->SetActive(false);
+        ui->CashObj = coin->gameObject();
+        return t.root;
+    });
 }

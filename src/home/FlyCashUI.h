@@ -1,27 +1,40 @@
 // The flying-coins screen: coins fly to a coin bar and the displayed coin count counts up.
 #pragma once
+#include <functional>
+
+#include "engine/Math.h"
 #include "engine/Object.h"
 #include "engine/Task.h"
-#include "engine/ui/Text.h"
 #include "ui/BaseUI.h"
 #include "ui/FlyCashOpenEventParams.h"
 #include "ui/ICashFlight.h"
+
+class CashBarWidget;
 
 class FlyCashUI : public Orvane::UI::BaseUI, public ICashFlight {
 public:
     /// The coin count the coin bars display; it may differ from the player's coins while a flight is pending.
     static inline int CurDisplayCash = 0;
 
-    /// The bar with the plus button and the one without, each with its "Icon" and "Count".
-    Engine::Ref<Engine::GameObject> CashBar;
-    Engine::Ref<Engine::GameObject> CashBarNoPlus;
-    Engine::Ref<Engine::GameObject> CoinRoot;
+    Engine::Ref<CashBarWidget> WithPlusCashBar;
+    Engine::Ref<CashBarWidget> NoPlusCashBar;
+    /// Template of one coin sprite (inactive).
+    Engine::Ref<Engine::GameObject> CashObj;
+    int fromCash = 0;
+    int toCash = 0;
+    /// Flights running on the screen.
+    int sameTimeCount = 0;
+    /// Uniform in [min, max]; replaceable so that a test can fix the coins' delays and bursts.
+    std::function<float(float, float)> randomRange;
 
+    /// Both bars belong to the screen and show the displayed coins.
     void Init(BaseEventParams* data) override;
-    /// One flight; the screen closes itself when the last running flight ends, and each flight's
-    /// task completes only once no flight runs.
+    /// One flight; the screen closes when the last running flight ends, and each flight's task
+    /// completes only once no flight runs.
     Engine::Task<void> Fly(FlyCashOpenEventParams openParam);
-    int RunningFlights() const { return flyingCount_; }
+    /// `count` coins from `start` to `finish`, each after a real-time delay in [0, totalTime].
+    void FlyManyCashes(Engine::Transform* start, Engine::Transform* finish, int count, float totalTime);
+    void FlyOneCash(Engine::Vector3 start, Engine::Vector3 finish);
 
     /// Fly as a flow of this screen.
     Engine::Task<void> StartFlight(FlyCashOpenEventParams request) override;
@@ -34,7 +47,5 @@ protected:
     void OnDisable() override;
 
 private:
-    void RefreshBars();
-    Engine::Text* CountOf(const Engine::Ref<Engine::GameObject>& bar) const;
-    int flyingCount_ = 0;
+    float Random(float min, float max);
 };

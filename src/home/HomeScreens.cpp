@@ -7,7 +7,10 @@
 #include "engine/Prefab.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Selectable.h"
+#include "home/CashBarWidget.h"
 #include "home/FlyCashUI.h"
+#include "home/LifeBuyUI.h"
+#include "home/LifeWidget.h"
 #include "home/HomeChestBars.h"
 #include "home/LevelChestUI.h"
 #include "home/MainPage.h"
@@ -20,7 +23,7 @@
 
 namespace {
 
-// The home screen in its least form: the page with the player's level and the play button.
+// The home screen in its least form: the coin bar, the lives widget and the page with the player's level and the play button.
 void RegisterMainUI() {
     Engine::Templates::Register("UI/" + std::string(UIName::MainUI), [] {
         ScreenTemplate t(UIName::MainUI);
@@ -28,6 +31,13 @@ void RegisterMainUI() {
         Engine::GameObject* panel = t.Panel("Panel", 900, 1200);
         panel->GetComponent<Engine::Image>()->setColor({0.22f, 0.29f, 0.42f, 1});
         ScreenTemplate::AddText(panel, "Title", "Level", {0, 260}, {860, 100});
+        CashBarWidget* cash = CashBarWidget::Create(t.root, "CashBar", true);
+        cash->transform()->setLocalPosition({300, 880, 0});
+        Engine::Ref<CashBarWidget> cashRef(cash);
+        cash->addAction = [cashRef] {
+            if (cashRef) cashRef->OnOpenShop();
+        };
+        LifeWidget::Create(t.root, "LifeWidget")->transform()->setLocalPosition({-300, 880, 0});
         auto* page = panel->AddComponent<MainPage>();
         page->levelText = ScreenTemplate::AddText(panel, "LevelText", "", {0, 140}, {600, 140});
         page->playBtn = ScreenTemplate::AddButton(panel, "PlayBtn", {0, -120}, {440, 170});
@@ -57,8 +67,6 @@ void HomeScreens::Register() {
         UIName::DailyRewardUI,
         UIName::RewardCollectUI,
         UIName::RewardGridCollectUI,
-        UIName::LifeBuyUI,
-        UIName::LifeBuyWithRVUI,
         UIName::RateUI,
         UIName::RateCashUI,
         UIName::RateRewardUI,
@@ -71,6 +79,7 @@ void HomeScreens::Register() {
     RegisterMainUI();
     FlyCashUI::RegisterTemplate();
     RewardInfoUI::RegisterTemplate();
+    LifeBuyUI::RegisterTemplates();
     OpenBoxUI::RegisterTemplate();
     LevelChestUI::RegisterTemplate();
     StarChestUI::RegisterTemplate();

@@ -1,5 +1,6 @@
 // MainPage: from the play button to the level, through the level-start dialog when it is due.
 #include "home/MainPage.h"
+#include "home/LifeWidget.h"
 
 #include "board/HintLogic.h"
 #include "data/records/DataMng.h"
@@ -48,7 +49,7 @@ void MainPage::OnCrossPromotionUpdateServerInfoFinished(const Orvane::Track::Tra
 void MainPage::onPlayBtnClick() {
     if (!canClick) return;
     if (!DataMng::Instance().PlayerData->checkLife(1)) {
-        UIHelp::Open(UIName::LifeBuyUI);
+        LifeWidget::BuyLife(nullptr);
         return;
     }
     checkLevelStartUI();

@@ -1,5 +1,6 @@
 // What the screen facade's coin flight asks of the flying-coins screen, which lives in a later folder.
 #pragma once
+#include "core/util/SeamLink.h"
 #include "engine/Task.h"
 #include "ui/FlyCashOpenEventParams.h"
 
@@ -10,17 +11,6 @@ public:
     virtual Engine::Task<void> StartFlight(FlyCashOpenEventParams request) = 0;
 };
 
-/// The facade's link to the flying-coins screen: non-owning, set while that screen is enabled.
-/// With none, a flight shows nothing and completes at once.
-class CashFlight {
-public:
-    static void Attach(ICashFlight* screen) { screen_ = screen; }
-    /// Clears the link when it is `screen` (any screen when null).
-    static void Detach(const ICashFlight* screen = nullptr) {
-        if (!screen || screen_ == screen) screen_ = nullptr;
-    }
-    static ICashFlight* Get() { return screen_; }
-
-private:
-    static inline ICashFlight* screen_ = nullptr;
-};
+/// The facade's link to the flying-coins screen, attached while that screen is enabled. With none,
+/// a flight shows nothing and completes at once.
+using CashFlight = SeamLink<ICashFlight>;

@@ -95,6 +95,8 @@ std::string OfflinePKRecordReader::RecordFileName(const std::string& key) {
 }
 
 std::string OfflinePKRecordReader::ReadRecordString(const std::string& levelId, GameRecordResult type) {
+    if (levelId.size() != 4 || levelId.find_first_not_of("0123456789") != std::string::npos || levelId == "0000")
+        throw std::invalid_argument("level \"" + levelId + "\" is not a versus level from 0001 to 9999");
     std::string name = RecordFileName(RecordKey(levelId, type));
     Engine::Debug::Log("ReadRecord " + levelId + " " + std::to_string(static_cast<int>(type)) + " " + RecordsKey + "/" +
                        name);

@@ -30,7 +30,8 @@ public:
     /// The recording of level text `levelId` ("0012") and `type`; on any error, after one error
     /// line, an empty queue with that `levelId`. `durationSeconds` bounds its times.
     static PKOperateQueue ReadRecord(const std::string& levelId, GameRecordResult type, float durationSeconds = 0);
-    /// The decoded text of the recording ("" when its file is missing); throws on other errors.
+    /// The decoded text of the recording ("" when its file is missing); throws on other errors and
+    /// for a level text other than 0001 to 9999.
     static std::string ReadRecordString(const std::string& levelId, GameRecordResult type);
     static nlohmann::json ReadRecordJObject(const std::string& levelId, GameRecordResult type);
 

@@ -3,6 +3,8 @@
 
 #include "app/Launcher.h"
 #include "core/event/YarvEventManager.h"
+#include "core/time/DateTimeUtil.h"
+#include "data/records/DataMng.h"
 #include "shell/LogicMng.h"
 #include "support/UIHarness.h"
 #include "ui/UIManager.h"
@@ -31,6 +33,11 @@ TEST_F(ScreenTemplates, EveryNamedScreenOpensWithItsNamedRootAndClosesThroughIts
     for (std::string_view name : UIName::All) {
         if (name == UIName::DCUnlockUI) continue;
         SCOPED_TRACE(std::string(name));
+        if (name == UIName::LifeBuyUI || name == UIName::LifeBuyWithRVUI) {
+            // A lives dialog opened at the cap closes itself at once.
+            DataMng::Instance().PlayerData->Life = 0;
+            DataMng::Instance().PlayerData->LostLifeTime = DateTimeUtil::Now();
+        }
         UIOpenEventParams request(name);
         Orvane::UI::BaseUI* ui = manager->OpenUI(&request);
         ASSERT_NE(ui, nullptr);

@@ -72,6 +72,38 @@ TEST(SecurityUtil, RefusesBadKeysAndBadCipherText) {
     });
 }
 
+TEST(SecurityUtil, Base64TakesTheStandardAlphabetWithPaddingOnlyAtTheEnd) {
+    struct Case {
+        const char* text;
+        const char* bytes; // null: refused
+    };
+    const Case cases[] = {
+        {"", ""},
+        {"QUJD", "ABC"},
+        {"QUI=", "AB"},
+        {"QQ==", "A"},
+        {"+/+/", "\xfb\xff\xbf"},
+        {"QQ=A", nullptr},         // padding before a digit
+        {"Q===", nullptr},         // three pads
+        {"=QUJ", nullptr},         // padding first
+        {"QUJDQ", nullptr},        // not a multiple of four
+        {"QUJ D", nullptr},        // blank inside
+        {"QUJ\n", nullptr},        // line break
+        {"QUJ-", nullptr},         // URL alphabet
+        {"QU\x80J", nullptr},      // byte above ASCII
+        {"QUJDQUJDQUJDQUJDQUJDQUJDQUJDQUJDQUJDQUJDQUJDQUJDQU.D", nullptr}, // far into a long text
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        if (!c.bytes) {
+            EXPECT_THROW(SecurityUtil::Base64Decode(c.text), CipherError);
+            continue;
+        }
+        auto bytes = SecurityUtil::Base64Decode(c.text);
+        EXPECT_EQ(std::string(bytes.begin(), bytes.end()), c.bytes);
+    }
+}
+
 TEST(SecurityUtil, DropsALeadingByteOrderMark) {
     std::string enc = SecurityUtil::Encrypt("\xEF\xBB\xBFtext", k16);
     EXPECT_EQ(SecurityUtil::Decrypt(enc, k16), "text");

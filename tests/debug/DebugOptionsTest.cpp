@@ -44,6 +44,19 @@ protected:
     DebugOptions* page = nullptr;
 };
 
+TEST_F(DebugOptionsTest, TheStartSceneAndThePageReadNoRecordBeforeTheStorageKeyIsSet) {
+    // A fresh world: nothing has touched the records yet.
+    DataMng::ResetInstance();
+    Orvane::Data::StorageHelp::SetStorageKey("0000000000000000");
+    TestSupport::FreshGameProcess(dataDir);
+    Engine::Scene::Instance().LoadSceneNow(0);
+    ASSERT_NE(DebugOptions::Current(), nullptr);
+    EXPECT_FALSE(DataMng::HasInstance()) << "a record was read while the storage key was the built-in one";
+    StepUntil([] { return GameStart::IsStarted; }, 1500);
+    EXPECT_NE(Orvane::Data::StorageHelp::StorageKey(), "0000000000000000") << "the start sequence set the key";
+    EXPECT_EQ(registry().Get("LevelAdjustmentTimeConsume"), DataMng::Instance().LevelAdjustData->ConsumingTime);
+}
+
 TEST_F(DebugOptionsTest, TheRegistryListsEachOptionWithItsCategoryLabelSortStepAndRange) {
     struct Row {
         std::string member, category, name;

@@ -1,10 +1,16 @@
-// The flying-coins screen and the purchase-result dialog through the screen facade.
+// The coin bar, the flying-coins screen and the purchase-result dialog through the screen facade.
+#include <string>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "core/event/YarvEventManager.h"
 #include "data/records/DataMng.h"
 #include "data/tables/IapShopTable.h"
+#include "home/CashBarWidget.h"
 #include "home/FlyCashUI.h"
+#include "home/RewardData.h"
+#include "play/dialogs/UpdateCashInViewEventParams.h"
 #include "home/HomeScreens.h"
 #include "home/MainUILogic.h"
 #include "home/RewardInfoUI.h"
@@ -31,27 +37,87 @@ protected:
     }
     Orvane::UI::UIManager* manager = nullptr;
     std::vector<std::string> closed;
+    UIOpenEventParams homeRequest{UIName::MainUI};
 };
 
-TEST_F(HomeScreenTest, TwoFlightsShareOneScreenWhichClosesOnceAfterTheLast) {
+std::string Shown(CashBarWidget* bar) { return bar->CashTxt->text(); }
+
+TEST_F(HomeScreenTest, TwoFlightsShareOneScreenWhichClosesOnceAfterTheLastAndHidesTheHomePlusMeanwhile) {
+    auto* home = manager->OpenUI(&homeRequest);
+    auto* homeBar = home->gameObject()->GetComponentInChildren<CashBarWidget>();
+    ASSERT_NE(homeBar, nullptr);
     FlyCashUI::CurDisplayCash = 100;
-    Engine::Task<void> first = UIHelp::FlyCash(20, false, CashBarType::WithPlusButton, canvasRoot(), 3);
+    Engine::Task<void> first = UIHelp::FlyCash(20, false, CashBarType::WithPlusButton, canvasRoot(), 8);
     auto* screen = dynamic_cast<FlyCashUI*>(manager->GetUIByName(UIName::FlyCashUI));
     ASSERT_NE(screen, nullptr);
+    EXPECT_FALSE(homeBar->addIcon->activeSelf());
+    EXPECT_EQ(Shown(homeBar), "120") << "the bars outside the screen show the new value at once";
     Frames(15);  // half a second into the first flight
-    Engine::Task<void> second = UIHelp::FlyCash(5, false, CashBarType::NoPlusButton, canvasRoot(), 3);
+    Engine::Task<void> second = UIHelp::FlyCash(5, false, CashBarType::NoPlusButton, canvasRoot(), 8);
     EXPECT_EQ(manager->GetUIByName(UIName::FlyCashUI), screen);
-    EXPECT_EQ(screen->RunningFlights(), 2);
+    EXPECT_EQ(screen->sameTimeCount, 2);
     EXPECT_EQ(FlyCashUI::CurDisplayCash, 125);
-    // The first flight ends first but its task waits for the second one.
+    EXPECT_FALSE(screen->WithPlusCashBar->gameObject()->activeSelf());
+    EXPECT_TRUE(screen->NoPlusCashBar->gameObject()->activeSelf()) << "a flight without + lands on the bar without it";
+    EXPECT_EQ(screen->NoPlusCashBar->addIcon, nullptr);
+    // The first flight ends first but its task waits for the second one, the + with it.
     int runningWhenFirstDone = -1;
-    first.OnCompleted([&] { runningWhenFirstDone = screen->RunningFlights(); });
+    bool plusWhenFirstCountDone = true;
+    Frames(50);
+    plusWhenFirstCountDone = homeBar->addIcon->activeSelf();
+    first.OnCompleted([&] { runningWhenFirstDone = screen->sameTimeCount; });
     StepUntil([&] { return first.IsCompleted() && second.IsCompleted(); }, 200);
     Frames(30);
+    EXPECT_FALSE(plusWhenFirstCountDone);
     EXPECT_EQ(runningWhenFirstDone, 0);
+    EXPECT_TRUE(homeBar->addIcon->activeSelf());
     EXPECT_EQ(closed, std::vector<std::string>{"FlyCashUI"});
-    EXPECT_EQ(screen->CashBarNoPlus->transform()->Find("Count")->gameObject()->GetComponent<Engine::Text>()->text(),
-              "125");
+    EXPECT_EQ(Shown(screen->NoPlusCashBar.get()), "125");
+    EXPECT_EQ(Shown(homeBar), "125");
+}
+
+TEST_F(HomeScreenTest, ACoinBarCountsUpOverHalfASecondJumpsDownAndOneInTheFlightScreenIgnoresBoth) {
+    auto* home = manager->OpenUI(&homeRequest);
+    auto* bar = home->gameObject()->GetComponentInChildren<CashBarWidget>();
+    UIHelp::FlyCash(0, false, CashBarType::WithPlusButton, canvasRoot(), 0).Forget();
+    auto* screen = dynamic_cast<FlyCashUI*>(manager->GetUIByName(UIName::FlyCashUI));
+    CashBarWidget* inFlight = screen->WithPlusCashBar.get();
+    auto& bus = Orvane::EventManager::YarvEventManager::Instance();
+    inFlight->CashTxt->setText("inside");
+
+    UpdateCashInViewEventParams up(100, 160);
+    bus.SendEventMessage("UpdateCashInView", &up);
+    Frames(6);  // 0.2 s
+    int midway = std::stoi(Shown(bar));
+    EXPECT_GT(midway, 100);
+    EXPECT_LT(midway, 160);
+    Frames(10);  // past 0.5 s
+    EXPECT_EQ(Shown(bar), "160");
+
+    UpdateCashInViewEventParams down(160, 100);
+    bus.SendEventMessage("UpdateCashInView", &down);
+    EXPECT_EQ(Shown(bar), "100");
+    FlyCashUI::CurDisplayCash = 42;
+    bus.SendEventMessage("UpdateCashBar");
+    EXPECT_EQ(Shown(bar), "42");
+    EXPECT_EQ(Shown(inFlight), "inside");
+}
+
+TEST_F(HomeScreenTest, AGrantWithoutAFlightLeavesTheBarsUntilAForcedFlightShowsTheRealCoins) {
+    auto* home = manager->OpenUI(&homeRequest);
+    auto* bar = home->gameObject()->GetComponentInChildren<CashBarWidget>();
+    FlyCashUI::CurDisplayCash = 100;
+    DataMng::Instance().PlayerData->Cash = 100;
+    Orvane::EventManager::YarvEventManager::Instance().SendEventMessage("UpdateCashBar");
+    RewardData{RewardType::Cash, 250}.Add2Player(true);
+    RewardData{RewardType::Cash, 50}.Add2Player(true);
+    Frames(30);
+    EXPECT_EQ(Shown(bar), "100");
+    EXPECT_EQ(FlyCashUI::CurDisplayCash, 100);
+    Engine::Task<void> flight = UIHelp::FlyCash(0, true, CashBarType::WithPlusButton, canvasRoot(), 8);
+    StepUntil([&] { return flight.IsCompleted(); }, 200);
+    EXPECT_EQ(FlyCashUI::CurDisplayCash, 400);
+    EXPECT_EQ(Shown(bar), "400");
 }
 
 TEST_F(HomeScreenTest, AForcedFlightCountsUpToThePlayersCoinsAndTheRefreshShowsThem) {

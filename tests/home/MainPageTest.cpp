@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "core/time/DateTimeUtil.h"
+#include "home/HomeScreens.h"
+#include "home/LifeBuyUI.h"
 #include "home/MainPage.h"
 #include "ui/ScreenTemplate.h"
 #include "play/LevelFlowFixture.h"
@@ -62,7 +64,7 @@ TEST_F(MainPageTest, PlayOpensTheLevelStartDialogOnlyOnceAddTimeIsOpenOrOnHardLe
 }
 
 TEST_F(MainPageTest, PlayStartsOncePerShowingAndWithoutALifeOpensTheLivesDialog) {
-    ScreenTemplate::RegisterPlaceholder(UIName::LifeBuyUI);
+    HomeScreens::Register();
     player().Level = 13;
     auto* page = Engine::GameObject::Create("MainPage")->AddComponent<MainPage>();
     int started = 0;
@@ -72,7 +74,11 @@ TEST_F(MainPageTest, PlayStartsOncePerShowingAndWithoutALifeOpensTheLivesDialog)
     player().LostLifeTime = DateTimeUtil::Now();
     page->onPlayBtnClick();
     EXPECT_EQ(started, 0);
-    EXPECT_TRUE(IsOpen(UIName::LifeBuyUI));
+    auto* lives = dynamic_cast<LifeBuyUI*>(screens().GetUIByName(UIName::LifeBuyWithRVUI));
+    ASSERT_NE(lives, nullptr) << "no life: the dialog with the video";
+    EXPECT_EQ(lives->titleText->text(), "No More Lives");
+    lives->closeUI();
+    StepUntil([&] { return !IsOpen(UIName::LifeBuyWithRVUI); }, 60);
 
     player().Life = 5;
     page->onPlayBtnClick();

@@ -113,6 +113,18 @@ TEST_F(RecordReaderTest, DamagedRecordingGivesAnEmptyQueueAndOneError) {
     }
 }
 
+TEST_F(RecordReaderTest, LevelsOutsideOneTo9999AreRefused) {
+    WriteMap(json::object());
+    for (const char* level : {"0000", "12345", "12", "../1"}) {
+        SCOPED_TRACE(level);
+        log.Clear();
+        auto queue = OfflinePKRecordReader::ReadRecord(level, GameRecordResult::Win);
+        EXPECT_EQ(queue.levelId, level);
+        EXPECT_TRUE(queue.operateQueues.empty());
+        EXPECT_EQ(ErrorLines(), 1u);
+    }
+}
+
 TEST_F(RecordReaderTest, WithoutANameMapEveryReadFailsAlone) {
     WriteRecord("PKRecord_0012_1", Recording("0012"));
     OfflinePKRecordReader::init();

@@ -20,7 +20,10 @@ const EVP_CIPHER* CipherFor(std::string_view key) {
 
 using CtxPtr = std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)>;
 
-std::vector<uint8_t> Run(bool encrypt, std::string_view key, const uint8_t* data, size_t size) {
+/// Runs the cipher over `size` bytes at `data` into `out` (resized to the result); `Out` is a byte vector
+/// or a string.
+template <class Out>
+void Run(bool encrypt, std::string_view key, const uint8_t* data, size_t size, Out& out) {
     const EVP_CIPHER* cipher = CipherFor(key);
     for (char c : key)
         if (static_cast<unsigned char>(c) > 0x7f) throw CipherError("The key must be ASCII text");
@@ -30,14 +33,47 @@ std::vector<uint8_t> Run(bool encrypt, std::string_view key, const uint8_t* data
     const auto* iv = reinterpret_cast<const unsigned char*>(SecurityUtil::ivString);
     if (EVP_CipherInit_ex(ctx.get(), cipher, nullptr, k, iv, encrypt ? 1 : 0) != 1)
         throw CipherError("Cipher initialisation failed");
-    std::vector<uint8_t> out(size + 32);
+    out.resize(size + 32);
+    auto* o = reinterpret_cast<unsigned char*>(out.data());
     int len1 = 0, len2 = 0;
-    if (EVP_CipherUpdate(ctx.get(), out.data(), &len1, data, static_cast<int>(size)) != 1)
+    if (EVP_CipherUpdate(ctx.get(), o, &len1, data, static_cast<int>(size)) != 1)
         throw CipherError("Cipher update failed");
-    if (EVP_CipherFinal_ex(ctx.get(), out.data() + len1, &len2) != 1)
+    if (EVP_CipherFinal_ex(ctx.get(), o + len1, &len2) != 1)
         throw CipherError(encrypt ? "Cipher finalisation failed" : "Padding is invalid and cannot be removed");
     out.resize(static_cast<size_t>(len1 + len2));
-    return out;
+}
+
+/// Whether `c` is one of the 64 Base64 digits (branch-free, so that a loop over a text vectorises).
+inline bool IsDigit64(unsigned char c) {
+    return (static_cast<unsigned char>(c - 'A') < 26) | (static_cast<unsigned char>(c - 'a') < 26) |
+           (static_cast<unsigned char>(c - '0') < 10) | (c == '+') | (c == '/');
+}
+
+/// Standard Base64: digits, then at most two '=' at the very end.
+bool IsBase64(std::string_view text) {
+    if (text.size() % 4 != 0) return false;
+    size_t body = text.size();
+    if (body > 0 && text[body - 1] == '=') --body;
+    if (body > 0 && body + 1 == text.size() && text[body - 1] == '=') --body;
+    const auto* p = reinterpret_cast<const unsigned char*>(text.data());
+    unsigned char ok = 1;
+    for (size_t i = 0; i < body; ++i) ok &= static_cast<unsigned char>(IsDigit64(p[i]));
+    return ok != 0;
+}
+
+/// Decodes checked Base64 into `out` (resized to the bytes).
+template <class Out>
+void DecodeInto(std::string_view text, Out& out) {
+    if (!IsBase64(text)) throw CipherError("The input is not a valid Base-64 string");
+    out.resize(text.size() / 4 * 3);
+    if (text.empty()) return;
+    int n = EVP_DecodeBlock(reinterpret_cast<unsigned char*>(out.data()),
+                            reinterpret_cast<const unsigned char*>(text.data()), static_cast<int>(text.size()));
+    if (n < 0) throw CipherError("The input is not a valid Base-64 string");
+    size_t pad = 0;
+    if (text.back() == '=') ++pad;
+    if (text.size() > 1 && text[text.size() - 2] == '=') ++pad;
+    out.resize(static_cast<size_t>(n) - pad);
 }
 
 } // namespace
@@ -55,36 +91,25 @@ std::string SecurityUtil::Base64Encode(std::string_view bytes) {
 }
 
 std::vector<uint8_t> SecurityUtil::Base64Decode(std::string_view text) {
-    if (text.size() % 4 != 0) throw CipherError("The input is not a valid Base-64 string");
-    for (size_t i = 0; i < text.size(); ++i) {
-        char c = text[i];
-        bool ok = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '+' || c == '/';
-        if (c == '=') ok = i + 2 >= text.size() && (i + 1 == text.size() || text[i + 1] == '=');
-        if (!ok) throw CipherError("The input is not a valid Base-64 string");
-    }
-    if (text.empty()) return {};
-    std::vector<uint8_t> out(text.size() / 4 * 3);
-    int n = EVP_DecodeBlock(out.data(), reinterpret_cast<const unsigned char*>(text.data()), static_cast<int>(text.size()));
-    if (n < 0) throw CipherError("The input is not a valid Base-64 string");
-    size_t pad = 0;
-    if (text.back() == '=') ++pad;
-    if (text.size() > 1 && text[text.size() - 2] == '=') ++pad;
-    out.resize(static_cast<size_t>(n) - pad);
+    std::vector<uint8_t> out;
+    DecodeInto(text, out);
     return out;
 }
 
 std::string SecurityUtil::Encrypt(std::string_view text, std::string_view key) {
-    auto bytes = Run(true, key, reinterpret_cast<const uint8_t*>(text.data()), text.size());
+    std::vector<uint8_t> bytes;
+    Run(true, key, reinterpret_cast<const uint8_t*>(text.data()), text.size(), bytes);
     return Base64Encode(bytes);
 }
 
 std::string SecurityUtil::Decrypt(std::string_view text, std::string_view key) {
     CipherFor(key);
-    auto cipherBytes = Base64Decode(text);
+    std::string cipherBytes;
+    DecodeInto(text, cipherBytes);
     if (cipherBytes.empty() || cipherBytes.size() % 16 != 0)
         throw CipherError("The input data is not a complete block");
-    auto plain = Run(false, key, cipherBytes.data(), cipherBytes.size());
-    std::string out(plain.begin(), plain.end());
+    std::string out;
+    Run(false, key, reinterpret_cast<const uint8_t*>(cipherBytes.data()), cipherBytes.size(), out);
     if (out.size() >= 3 && static_cast<unsigned char>(out[0]) == 0xEF && static_cast<unsigned char>(out[1]) == 0xBB &&
         static_cast<unsigned char>(out[2]) == 0xBF)
         out.erase(0, 3);

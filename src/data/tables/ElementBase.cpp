@@ -71,18 +71,25 @@ int ElementBase::ParseInt(std::string_view cell) {
 float ElementBase::ParseFloat(std::string_view cell) {
     if (cell.empty()) return 0.0f;
     std::string_view s = Trim(cell);
-    // sign, integer digits (group separators after the first digit), fraction, exponent
-    std::string number;
+    // sign, integer digits (group separators after the first digit), fraction, exponent; the number
+    // is rebuilt without separators and "+" signs, in place when it fits the buffer
+    char small[64];
+    std::string large;
+    char* number = small;
+    if (s.size() + 2 > sizeof small) {
+        large.resize(s.size() + 2);
+        number = large.data();
+    }
+    size_t n = 0;
     size_t i = 0;
     if (i < s.size() && (s[i] == '+' || s[i] == '-')) {
-        if (s[i] == '-') number += '-';
+        if (s[i] == '-') number[n++] = '-';
         ++i;
     }
     bool digits = false;
-    std::string whole;
     for (; i < s.size(); ++i) {
         if (IsDigit(s[i])) {
-            whole += s[i];
+            number[n++] = s[i];
             digits = true;
         } else if (s[i] == ',' && digits) {
             continue;
@@ -90,32 +97,34 @@ float ElementBase::ParseFloat(std::string_view cell) {
             break;
         }
     }
-    std::string fraction;
+    if (!digits) number[n++] = '0';
     if (i < s.size() && s[i] == '.') {
-        for (++i; i < s.size() && IsDigit(s[i]); ++i) fraction += s[i];
-        digits = digits || !fraction.empty();
+        const size_t point = n;
+        number[n++] = '.';
+        size_t first = ++i;
+        for (; i < s.size() && IsDigit(s[i]); ++i) number[n++] = s[i];
+        if (i == first) n = point; // "5." reads 5
+        digits = digits || i > first;
     }
     if (!digits) Malformed("a number", cell);
-    std::string exponent;
     if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
         size_t j = i + 1;
-        std::string e;
-        if (j < s.size() && (s[j] == '+' || s[j] == '-')) e += s[j++];
-        size_t first = j;
-        for (; j < s.size() && IsDigit(s[j]); ++j) e += s[j];
-        if (j > first) {
-            exponent = e;
-            i = j;
+        const size_t mark = n;
+        number[n++] = 'e';
+        if (j < s.size() && (s[j] == '+' || s[j] == '-')) {
+            if (s[j] == '-') number[n++] = '-';
+            ++j;
         }
+        size_t first = j;
+        for (; j < s.size() && IsDigit(s[j]); ++j) number[n++] = s[j];
+        if (j > first) i = j;
+        else n = mark;
     }
     if (i != s.size()) Malformed("a number", cell);
-    number += whole.empty() ? "0" : whole;
-    if (!fraction.empty()) number += "." + fraction;
-    if (!exponent.empty()) number += "e" + exponent;
     float value = 0.0f;
-    auto [end, ec] = std::from_chars(number.data(), number.data() + number.size(), value);
+    auto [end, ec] = std::from_chars(number, number + n, value);
     if (ec == std::errc::result_out_of_range) throw CellFormatError("number out of range: '" + std::string(cell) + "'");
-    if (ec != std::errc() || end != number.data() + number.size()) Malformed("a number", cell);
+    if (ec != std::errc() || end != number + n) Malformed("a number", cell);
     return value;
 }
 

@@ -10,32 +10,27 @@
 
 namespace {
 
-// Cells view `text`, which must outlive them.
+// Cells view `text`, which must outlive them. One pass over the text finds both separators.
 std::vector<std::vector<std::string_view>> SplitLines(std::string_view text) {
     std::vector<std::vector<std::string_view>> lines;
     lines.reserve(static_cast<size_t>(std::count(text.begin(), text.end(), '\n')) + 1);
+    std::vector<std::string_view> cells;
     size_t columns = 1;
-    size_t lineStart = 0;
-    while (true) {
-        size_t lineEnd = text.find('\n', lineStart);
-        if (lineEnd == std::string_view::npos) lineEnd = text.size();
-        std::string_view line = text.substr(lineStart, lineEnd - lineStart);
-        std::vector<std::string_view> cells;
-        cells.reserve(columns);
-        size_t cellStart = 0;
-        while (true) {
-            size_t tab = line.find('\t', cellStart);
-            if (tab == std::string_view::npos) {
-                cells.push_back(line.substr(cellStart));
-                break;
-            }
-            cells.push_back(line.substr(cellStart, tab - cellStart));
-            cellStart = tab + 1;
-        }
+    size_t cellStart = 0;
+    const char* data = text.data();
+    const size_t size = text.size();
+    cells.reserve(columns);
+    for (size_t i = 0;; ++i) {
+        const char c = i < size ? data[i] : '\n';
+        if (c != '\t' && c != '\n') continue;
+        cells.emplace_back(data + cellStart, i - cellStart);
+        cellStart = i + 1;
+        if (c == '\t') continue;
         columns = cells.size();
         lines.push_back(std::move(cells));
-        if (lineEnd == text.size()) return lines;
-        lineStart = lineEnd + 1;
+        if (i >= size) return lines;
+        cells = {};
+        cells.reserve(columns);
     }
 }
 
