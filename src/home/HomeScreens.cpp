@@ -16,6 +16,7 @@
 #include "home/MainPage.h"
 #include "home/OpenBoxUI.h"
 #include "home/RewardInfoUI.h"
+#include "home/RewardGridCollectUI.h"
 #include "home/StarChestUI.h"
 #include "ui/BaseUI.h"
 #include "ui/ScreenTemplate.h"
@@ -83,4 +84,5 @@ void HomeScreens::Register() {
     OpenBoxUI::RegisterTemplate();
     LevelChestUI::RegisterTemplate();
     StarChestUI::RegisterTemplate();
+    RewardGridCollectUI::RegisterTemplate();
 }
