@@ -2,6 +2,8 @@
 #include "app/LevelFlowWiring.h"
 
 #include "ads/AdLogic.h"
+#include "data/records/DataMng.h"
+#include "engine/ui/Text.h"
 #include "home/FlyCashUI.h"
 #include "home/LifeWidget.h"
 #include "league/RankLogic.h"
@@ -37,6 +39,17 @@ bool LevelFlowProvider::SetShopCloseAction(Orvane::UI::BaseUI*, std::function<vo
 bool LevelFlowProvider::RankIsGo() {
     auto rank = LogicMng::Live(&LogicMng::RankLogic);
     return rank && rank->CurrentStatus == RankActivityStatus::Go;
+}
+
+void LevelFlowProvider::UpdateRankText(Engine::GameObject* rankWidget) {
+    if (!rankWidget) return;
+    Engine::Transform* node = rankWidget->transform()->Find("RankText");
+    Engine::Text* text = node ? node->gameObject()->GetComponent<Engine::Text>() : nullptr;
+    if (!text) return;
+    auto rank = LogicMng::Live(&LogicMng::RankLogic);
+    const int saved = DataMng::Instance().RankData->Rank;
+    const bool shown = rank && rank->CurrentStatus != RankActivityStatus::None && saved > 0;
+    text->setText(shown ? std::to_string(saved) : std::string());
 }
 
 // The league page's own close callback arrives with that page; until then it only opens.

@@ -24,7 +24,8 @@ public:
     void SetPassStripInteractable(Engine::GameObject*, bool) override {}
     bool RankIsGo() override;
     void OpenRankGameUI(std::function<void()> onClose) override;
-    void UpdateRankText(Engine::GameObject*) override {}
+    /// The badge's "RankText": the saved rank while a season runs or shows its result, else empty.
+    void UpdateRankText(Engine::GameObject* rankWidget) override;
 };
 
 class LevelFlowWiring {

@@ -3,6 +3,9 @@
 
 #include "ads/AdLogic.h"
 #include "app/LevelFlowWiring.h"
+#include "data/records/DataMng.h"
+#include "engine/ui/Text.h"
+#include "ui/ScreenTemplate.h"
 #include "home/FlyCashUI.h"
 #include "league/RankLogic.h"
 #include "play/dialogs/ILevelFlow.h"
@@ -62,6 +65,27 @@ TEST_F(LevelFlowWiring, TheLeagueAndTheVideoAnswerThroughTheirLogic) {
     ASSERT_TRUE(watched.IsCompleted());
     EXPECT_TRUE(watched.Result());
     EXPECT_EQ(shown, std::vector<RewardedAdFrom>{RewardedAdFrom::OutOfTime});
+}
+
+TEST_F(LevelFlowWiring, TheBadgeShowsTheRankOnlyWhileTheLeagueShowsOne) {
+    auto* badge = Engine::GameObject::Create("RankWidget");
+    Engine::Text* text = ScreenTemplate::AddText(badge, "RankText", "old", {0, 0}, {150, 50});
+    flow->UpdateRankText(badge);
+    EXPECT_EQ(text->text(), "") << "no league logic";
+    LogicMng::Instance().RankLogic = std::make_shared<RankLogic>();
+    struct Case {
+        RankActivityStatus status;
+        int rank;
+        const char* shown;
+    };
+    for (const Case& c : {Case{RankActivityStatus::Go, 4, "4"}, Case{RankActivityStatus::Result, 2, "2"},
+                          Case{RankActivityStatus::Go, 0, ""}, Case{RankActivityStatus::None, 3, ""}}) {
+        LogicMng::Instance().RankLogic->CurrentStatus = c.status;
+        DataMng::Instance().RankData->Rank = c.rank;
+        flow->UpdateRankText(badge);
+        EXPECT_EQ(text->text(), c.shown) << static_cast<int>(c.status) << " " << c.rank;
+    }
+    Engine::Destroy(badge);
 }
 
 } // namespace
