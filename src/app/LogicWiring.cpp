@@ -37,6 +37,7 @@
 #include "play/ctrl/GameCtrl.h"
 #include "play/guide/GuideLogic.h"
 #include "play/ctrl/TimerLogic.h"
+#include "app/DuelWiring.h"
 #include "shell/ILogicBuilder.h"
 #include "shell/LogicMng.h"
 #include "shell/RemoteConfigLogic.h"
@@ -189,6 +190,8 @@ void MemberBuilder::Init(LogicMng& m) {
     step("MainUILogic", [&] { m.MainUILogic->Init(); });
     step("GameCtrl", [&] { GameCtrl::Instance().Init(); });
     step("AvatarLogic", [&] { m.AvatarLogic->Init(); });
+    // The buses were cleared when the start sequence reruns after a restore.
+    DuelWiring::Install(m);
 }
 
 } // namespace
