@@ -168,6 +168,12 @@ TEST_F(ChestScreensTest, InfoDialogsShowTheirParametersAndKeepThemOtherwise) {
     ASSERT_NE(starUI, nullptr);
     EXPECT_EQ(starUI->progress->text(), "10/25");
     EXPECT_FLOAT_EQ(starUI->maskRect->sizeDelta().x, 10.0f / 25.0f * static_cast<float>(starUI->fullWidth));
+
+    // A chest without a price (a damaged table) shows a full bar, not a division by zero.
+    StarChestOpenParams unpriced(3, 0);
+    UIHelp::Open(unpriced);
+    EXPECT_FLOAT_EQ(starUI->maskRect->sizeDelta().x, static_cast<float>(starUI->fullWidth));
+    EXPECT_EQ(starUI->progress->text(), "3/0");
 }
 
 TEST_F(ChestScreensTest, ChestButtonsOpenADueChestOnceAndTheInfoDialogOtherwise) {
