@@ -7,6 +7,7 @@
 #include "ads/ISImpressionLevelRevenueLogic.h"
 #include "app/LevelFlowWiring.h"
 #include "app/PlayWiring.h"
+#include "app/PopupsWiring.h"
 #include "app/RewardsWiring.h"
 #include "board/HintLogic.h"
 #include "data/cloud/AccountLogic.h"
@@ -151,6 +152,7 @@ void MemberBuilder::Build(LogicMng& m) {
     LinkPass(m);
     LinkPlay(m);
     RewardsWiring::Install(m);
+    PopupsWiring::Install(m);
 }
 
 void MemberBuilder::Init(LogicMng& m) {
