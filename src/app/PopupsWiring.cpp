@@ -2,6 +2,7 @@
 #include "app/PopupsWiring.h"
 
 #include "home/CheckPopupLogic.h"
+#include "home/RateLogic.h"
 #include "play/ctrl/GameCtrl.h"
 #include "shell/LogicMng.h"
 
@@ -10,6 +11,8 @@ namespace App {
 void PopupsWiring::Install(LogicMng& m) {
     // Held weakly: it goes with this build of the owner.
     GameCtrl::Instance().popups = m.CheckPopupLogic;
+    // Kinds whose features have not landed have no maker: the queue skips their rows.
+    m.CheckPopupLogic->SetMaker(PopUpUIType::RateUI, [] { return std::make_unique<RatePopUpUI>(); });
 }
 
 } // namespace App
