@@ -5,6 +5,7 @@
 #include "ads/AdLogic.h"
 #include "ads/AllowTrackingLogic.h"
 #include "ads/ISImpressionLevelRevenueLogic.h"
+#include "app/HomeWiring.h"
 #include "app/LevelFlowWiring.h"
 #include "app/PlayWiring.h"
 #include "app/PopupsWiring.h"
@@ -37,6 +38,7 @@
 #include "play/ctrl/GameCtrl.h"
 #include "play/guide/GuideLogic.h"
 #include "play/ctrl/TimerLogic.h"
+#include "app/DuelWiring.h"
 #include "shell/ILogicBuilder.h"
 #include "shell/LogicMng.h"
 #include "shell/RemoteConfigLogic.h"
@@ -152,6 +154,7 @@ void MemberBuilder::Build(LogicMng& m) {
     LinkPass(m);
     LinkPlay(m);
     RewardsWiring::Install(m);
+    HomeWiring::Install(m);
     PopupsWiring::Install(m);
 }
 
@@ -188,6 +191,8 @@ void MemberBuilder::Init(LogicMng& m) {
     step("MainUILogic", [&] { m.MainUILogic->Init(); });
     step("GameCtrl", [&] { GameCtrl::Instance().Init(); });
     step("AvatarLogic", [&] { m.AvatarLogic->Init(); });
+    // The buses were cleared when the start sequence reruns after a restore.
+    DuelWiring::Install(m);
 }
 
 } // namespace

@@ -81,11 +81,27 @@ Engine::Task<void> NextFrame() {
 
 Engine::Task<void> Pause() { co_await AsyncHelp::Delay(1.0f); }
 
-/// Passes the open tutorial step as a player would: its toy, its lifted button, or its OK or mask.
-bool PassGuide() {
+GuideUI* OpenGuide() {
     UIManager* m = UIManager::Instance.get();
     auto* guide = m ? dynamic_cast<GuideUI*>(m->GetUIByName(UIName::GuideUI)) : nullptr;
-    if (!guide || !guide->gameObject()->activeInHierarchy()) return false;
+    return guide && guide->gameObject()->activeInHierarchy() ? guide : nullptr;
+}
+
+/// A tutorial step that covers the screens under it: only the controls it lifts take taps.
+bool GuideCovers() {
+    GuideUI* guide = OpenGuide();
+    return guide && !guide->IsClosing() && (!guide->canvasGroup || guide->canvasGroup->blocksRaycasts);
+}
+
+/// A screen's button pressed as a tap would reach it: not while a tutorial step covers it.
+bool PressUncovered(Engine::Button* b) { return !GuideCovers() && Press(b); }
+
+/// Passes the open tutorial step as a player would: its toy, its lifted button, or its OK or mask.
+/// Declining a level, a step that can be tapped away is tapped away rather than its booster picked.
+bool PassGuide(bool dismissFirst = false) {
+    GuideUI* guide = OpenGuide();
+    if (!guide) return false;
+    if (dismissFirst && (Press(guide->WithButtonOKBtn) || Press(guide->MaskBtn))) return true;
     for (const auto& ref : guide->chooseObjs) {
         Engine::GameObject* go = ref.get();
         if (!go) continue;
@@ -139,6 +155,31 @@ struct Lost : std::runtime_error {
 struct Stuck : std::runtime_error {
     explicit Stuck(const std::string& step) : std::runtime_error(step) {}
 };
+
+bool PressHomePlay() {
+    BaseUI* home = GuideCovers() ? nullptr : TopScreen(UIName::MainUI);
+    MainPage* page = home ? home->gameObject()->GetComponentInChildren<MainPage>() : nullptr;
+    return page && Press(page->playBtn);
+}
+
+/// The home screen's play button, once a tutorial step over the home screen is passed.
+Engine::Task<void> PressPlay(double limit) {
+    const double since = Engine::Time::time();
+    while (GuideCovers() || Top() != UIName::MainUI) {
+        if (Engine::Time::time() - since > limit) throw Stuck("passing the tutorial on the home screen");
+        PassGuide();
+        co_await Pause();
+    }
+    // The home screen takes taps once its opening has settled.
+    while (true) {
+        BaseUI* home = TopScreen(UIName::MainUI);
+        MainPage* page = home ? home->gameObject()->GetComponentInChildren<MainPage>() : nullptr;
+        if (!page || page->canClick) break;
+        if (Engine::Time::time() - since > limit) throw Stuck("waiting for the home screen to take taps");
+        co_await Pause();
+    }
+    if (!PressHomePlay()) throw std::runtime_error("the home screen's play button did not take the press");
+}
 
 std::string Format(std::string text, std::initializer_list<std::string> args) {
     int i = 0;
@@ -214,11 +255,6 @@ Engine::Task<void> LevelAutoPlay::Run(int from, int to, Mode mode, std::shared_p
     DebugOptions::LogMsg(Format("Level Auto Play : From {0} To {1}， Start！", {std::to_string(from), std::to_string(to)}));
     SetCanPop(false);
 
-    auto pressPlay = [] {
-        BaseUI* home = TopScreen(UIName::MainUI);
-        MainPage* page = home ? home->gameObject()->GetComponentInChildren<MainPage>() : nullptr;
-        if (!page || !Press(page->playBtn)) throw std::runtime_error("the home screen's play button did not take the press");
-    };
     std::string text;
     const double started = Engine::Time::time();
     int current = Player().Level;
@@ -226,7 +262,7 @@ Engine::Task<void> LevelAutoPlay::Run(int from, int to, Mode mode, std::shared_p
         if (!entered) {
             Player().Level = from;
             Player().Save();
-            pressPlay();
+            co_await PressPlay(stuckMargin);
         }
         while (Player().Level <= to) {
             current = Player().Level;
@@ -250,10 +286,14 @@ Engine::Task<void> LevelAutoPlay::Run(int from, int to, Mode mode, std::shared_p
                 auto running = [&] { return Top() == UIName::GameUI && ctrl.PlayingLevel == current && ctrl.isGaming; };
                 while (!IsLevelStart(Top()) && !running()) {
                     tick();
-                    // The clear screen of the level before still on top: its next button again.
+                    // The clear screen of the level before still on top: its next button again. A
+                    // clear that led back to the home screen: its play button.
                     if (BaseUI* clear = TopScreen(Top()); clear && IsClear(Top()) &&
                                                            Engine::Time::time() - lastTap >= 1) {
-                        Press(static_cast<LevelClearBaseUI*>(clear)->nextBtn);
+                        PressUncovered(static_cast<LevelClearBaseUI*>(clear)->nextBtn);
+                        lastTap = Engine::Time::time();
+                    } else if (Top() == UIName::MainUI && Engine::Time::time() - lastTap >= 1) {
+                        PressHomePlay();
                         lastTap = Engine::Time::time();
                     }
                     co_await NextFrame();
@@ -261,7 +301,7 @@ Engine::Task<void> LevelAutoPlay::Run(int from, int to, Mode mode, std::shared_p
                 auto* start = dynamic_cast<LevelStartUI*>(TopScreen(Top()));
                 if (start) {
                     co_await Pause();
-                    Press(start->okBtn);
+                    PressUncovered(start->okBtn);
                 }
                 if (Player().HintNum() <= 10) Player().addItemNum(ItemType::Hint, 300);
                 text += Format("关卡{0}开始……", {std::to_string(current)});
@@ -273,7 +313,7 @@ Engine::Task<void> LevelAutoPlay::Run(int from, int to, Mode mode, std::shared_p
                     tick();
                     // A start the dialog did not take yet (its gates open a moment later).
                     if (start && IsLevelStart(Top()) && Engine::Time::time() - lastTap >= 1) {
-                        Press(start->okBtn);
+                        PressUncovered(start->okBtn);
                         lastTap = Engine::Time::time();
                     }
                     co_await NextFrame();
@@ -293,9 +333,9 @@ Engine::Task<void> LevelAutoPlay::Run(int from, int to, Mode mode, std::shared_p
                     GameUI* game = GameUI::Current();
                     const int hints = Player().HintNum();
                     if (game && game->bottomView && game->bottomView->hintItem && ctrl.isGamingTouch)
-                        Press(game->bottomView->hintItem->itemBtn);
+                        PressUncovered(game->bottomView->hintItem->itemBtn);
                     // A hint still locked on this level takes nothing: the player picks a goal triple.
-                    if (Player().HintNum() == hints && ctrl.isGaming) co_await PickGoalTriple(current);
+                    if (Player().HintNum() == hints && ctrl.isGaming && !GuideCovers()) co_await PickGoalTriple(current);
                 }
                 if (LevelLost()) throw Lost(LossReason(ctrl.failType));
                 text += "完成";
@@ -307,7 +347,7 @@ Engine::Task<void> LevelAutoPlay::Run(int from, int to, Mode mode, std::shared_p
                     co_await Pause();
                 }
                 co_await Pause();
-                if (auto* clear = dynamic_cast<LevelClearBaseUI*>(TopScreen(Top()))) Press(clear->nextBtn);
+                if (auto* clear = dynamic_cast<LevelClearBaseUI*>(TopScreen(Top()))) PressUncovered(clear->nextBtn);
                 text += "\n";
                 result.outcome = "won";
                 report->levels.push_back(result);
@@ -327,9 +367,13 @@ Engine::Task<void> LevelAutoPlay::Run(int from, int to, Mode mode, std::shared_p
             while (Top() != UIName::MainUI) {
                 if (Engine::Time::time() - since > stuckMargin) throw Stuck(step);
                 if (Engine::Time::time() - lastTap >= 1) {
-                    if (auto* out = dynamic_cast<OutOfUI*>(TopScreen(UIName::OutOfUI))) Press(out->closeBtn);
-                    else if (auto* fail = dynamic_cast<LevelFailUI*>(TopScreen(UIName::LevelFailUI)))
-                        Press(fail->closeBtn);
+                    // A tutorial on the fail dialog is passed first, as the player would.
+                    if (PassGuide(true)) {
+                    } else if (auto* out = dynamic_cast<OutOfUI*>(TopScreen(UIName::OutOfUI))) {
+                        PressUncovered(out->closeBtn);
+                    } else if (auto* fail = dynamic_cast<LevelFailUI*>(TopScreen(UIName::LevelFailUI))) {
+                        PressUncovered(fail->closeBtn);
+                    }
                     lastTap = Engine::Time::time();
                 }
                 CloseInTheWay();
@@ -339,7 +383,7 @@ Engine::Task<void> LevelAutoPlay::Run(int from, int to, Mode mode, std::shared_p
             Player().Level = current + 1;
             Player().Save();
             co_await Pause();
-            pressPlay();
+            co_await PressPlay(stuckMargin);
         }
     } catch (const Stuck& stuck) {
         report->levels.push_back({current, "stuck", stuck.what()});

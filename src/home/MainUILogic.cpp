@@ -1,13 +1,14 @@
-// MainUILogic: the home screen state: the star and level chests, and the displayed coins.
+// MainUILogic: the chest values start from the saved record; the displayed coins.
 #include "home/MainUILogic.h"
 
 #include "data/records/DataMng.h"
 #include "home/FlyCashUI.h"
+#include "home/MainUI.h"
 
 void MainUILogic::Init() {
     const auto& player = *DataMng::Instance().PlayerData;
-    starChestCurStar = starChestTargetStar = player.StarCount;
-    levelChestCurLevel = levelChestTargetLevel = player.Level - 1;
+    starChestCurStars = starChestTargetStars = player.StarCount;
+    levChestCurLevel = levChestTargetLevel = player.Level - 1;
 }
 
 void MainUILogic::ShowPlayerCash() { FlyCashUI::CurDisplayCash = DataMng::Instance().PlayerData->Cash; }

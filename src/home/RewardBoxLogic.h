@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "data/tables/InventoryItemType.h"
 #include "home/RewardData.h"
 
 namespace Engine {
@@ -52,6 +53,8 @@ public:
 
     /// The icon of a reward kind: the coin, or the booster's icon; none (after an error line) without one.
     static std::shared_ptr<Engine::Sprite> getIconSprite(RewardType type);
+    /// The pass's own sprites for UnlimitedLife and Cash, else the icon of the mapped reward kind.
+    static std::shared_ptr<Engine::Sprite> getIconSprite(InventoryItemType type);
 
     /// The stars of the star chest in use: the "StarChest" row at clamp(StarRewardGotLevel); 0 without rows.
     int StarChestLimit() const;

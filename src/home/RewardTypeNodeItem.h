@@ -1,27 +1,35 @@
-// A reward icon node: the icon of a reward kind and its count (the tooltip's rows).
+// A reward node: either one reward (one authored icon per kind, the matching one shown) or one chest picture.
 #pragma once
+#include <vector>
+
 #include "data/tables/InventoryItemType.h"
 #include "engine/Component.h"
 #include "engine/Object.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/Text.h"
+#include "home/ChestIconItem.h"
+#include "home/PassRewardIconItem.h"
+#include "home/RewardData.h"
+
+namespace Engine {
+class Transform;
+}
 
 class RewardTypeNodeItem : public Engine::Cloneable<RewardTypeNodeItem, Engine::Component> {
 public:
-    Engine::Ref<Engine::Image> icon;
-    Engine::Ref<Engine::Text> countText;
-    Engine::Ref<Engine::GameObject> chestNode;
+    InventoryItemType rType = InventoryItemType::None;
+    ChestType cType = ChestType::Common;
+    int count = 0;
+    Engine::Ref<Engine::Transform> rewardNode;
+    Engine::Ref<Engine::Transform> chestNode;
+    /// One icon per reward kind, each with its type set.
+    std::vector<PassRewardIconItem*> rewards;
+    /// One picture per chest kind.
+    std::vector<ChestIconItem*> chests;
 
-    /// Shows the icon of `type` (the chest node hidden) and its count, or no count when `hideCount`.
+    /// Shows the reward node with only the icon of `type`, its count or (with `hideCount`) none.
     void updateReward(InventoryItemType type, int count, bool hideCount);
-    InventoryItemType shownType() const { return shownType_; }
+    /// Shows the chest node with only the picture of chest kind `type`.
+    void updateChestByType(ChestType type);
+    InventoryItemType shownType() const { return rType; }
 
-    void RemapReferences(const Engine::CloneMap& map) override {
-        icon = map.Map(icon.get());
-        countText = map.Map(countText.get());
-        chestNode = map.Map(chestNode.get());
-    }
-
-private:
-    InventoryItemType shownType_ = InventoryItemType::None;
+    void RemapReferences(const Engine::CloneMap& map) override;
 };

@@ -1,12 +1,6 @@
-// The screen templates of the level-data screens; placeholders until built.
+// The screen templates of the level-data screens.
 #include "levels/LevelScreens.h"
 
-#include "ui/ScreenTemplate.h"
-#include "ui/UIName.h"
+#include "levels/WinContinuityInfoUI.h"
 
-void LevelScreens::Register() {
-    for (auto name : {
-        UIName::WinContinuityInfoUI,
-    })
-        ScreenTemplate::RegisterPlaceholder(name);
-}
+void LevelScreens::Register() { WinContinuityInfoUI::RegisterTemplate(); }

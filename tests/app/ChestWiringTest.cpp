@@ -7,6 +7,8 @@
 #include "engine/Scene.h"
 #include "engine/ui/Selectable.h"
 #include "home/HomeChestBars.h"
+#include "home/MainPage.h"
+#include "home/MainUI.h"
 #include "home/OpenBoxUI.h"
 #include "play/ctrl/GameCtrl.h"
 #include "shell/LogicMng.h"
@@ -55,6 +57,10 @@ TEST_F(ChestWiring, TheFirstLevelChestStaysDueOverARestartAndItsButtonGrantsItOn
     EXPECT_GE(bars->chapterChest->progress, 1.0f);
     const int before = Player().Cash;
 
+    // The home screen takes taps once its opening has settled.
+    auto* mainUI = dynamic_cast<MainUI*>(home);
+    ASSERT_TRUE(mainUI);
+    StepUntil([&] { return mainUI->BlocksRaycasts() && mainUI->mainPage->canClick; }, 300);
     TestSupport::Tap(bars->levelChestBtn->gameObject());
     auto* box = dynamic_cast<OpenBoxUI*>(Screens()->GetUIByName(UIName::OpenBoxUI));
     ASSERT_TRUE(box);

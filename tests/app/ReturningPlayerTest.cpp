@@ -13,6 +13,7 @@
 #include "board/MatchLogic.h"
 #include "board/Toy.h"
 #include "board/ToyTemplates.h"
+#include "core/time/DateTimeUtil.h"
 #include "data/records/DataMng.h"
 #include "data/records/OtherData.h"
 #include "engine/Application.h"
@@ -20,6 +21,10 @@
 #include "engine/Scene.h"
 #include "platform/RemoteConfigService.h"
 #include "home/MainPage.h"
+#include "home/ChestWidgets.h"
+#include "home/DailyRewardLogic.h"
+#include "home/DailyRewardUI.h"
+#include "home/MainUI.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "play/ctrl/GameCtrl.h"
@@ -144,11 +149,24 @@ TEST_F(ReturningPlayerTest, AWinAndALossAreWhatTheNextStartReads) {
 
     // The home screen shows the level to play, and its play button starts it (through the
     // level-start dialog where one is due).
-    auto* home = Screens()->GetUIByName(UIName::MainUI);
+    auto* home = dynamic_cast<MainUI*>(Screens()->GetUIByName(UIName::MainUI));
     ASSERT_TRUE(home);
-    auto* page = home->gameObject()->GetComponentInChildren<MainPage>();
+    auto* page = home->mainPage;
     ASSERT_TRUE(page && page->playBtn && page->levelText);
     EXPECT_EQ(page->levelText->text(), "2");
+    // Its three tabs, the coin bar, the lives widget and both chest bars; taps wait for the chain.
+    ASSERT_EQ(home->toggleGroup->toggleList.size(), 3u);
+    EXPECT_TRUE(home->cashBar->activeInHierarchy());
+    EXPECT_TRUE(home->life->activeInHierarchy());
+    EXPECT_TRUE(page->chapterChest->gameObject()->activeInHierarchy());
+    EXPECT_TRUE(page->starChest->gameObject()->activeInHierarchy());
+    StepUntil([&] { return home->BlocksRaycasts() && page->canClick; }, 300);
+    // A tap on the league tab and back on the home tab moves the pages.
+    TestSupport::Tap(home->rankTab);
+    StepUntil([&] { return home->currentIndex == 2; }, 120);
+    TestSupport::Tap(home->toggleGroup->toggleList[1]->gameObject());
+    StepUntil([&] { return home->currentIndex == 1; }, 120);
+    Frames(30);
     TestSupport::Tap(page->playBtn->gameObject());
     TestSupport::Tap(page->playBtn->gameObject());
     StepUntil([] { return ctrl().StateName() == "Running" || Screens()->GetUIByName(UIName::LevelStartUI); }, 1500);
@@ -180,6 +198,34 @@ TEST_F(ReturningPlayerTest, AWinAndALossAreWhatTheNextStartReads) {
     FreshProcess();
     StartHome();
     EXPECT_EQ(Now(), lost);
+}
+
+TEST_F(ReturningPlayerTest, AtLevelFourteenADayAfterTheFirstStartTheDailyBonusOpensOnTheHomeScreen) {
+    Engine::Scene::Instance().LoadSceneNow(0);
+    StepUntil([] { return ctrl().StateName() == "Running"; }, 1500);
+    auto& player = *DataMng::Instance().PlayerData;
+    player.Level = 14;
+    player.FirstAccessTime = DateTimeUtil::Now().AddDays(-1);
+    player.Save();
+
+    FreshProcess();
+    StartHome();
+    StepUntil([] { return Screens()->GetTopUIName() == UIName::DailyRewardUI; }, 300);
+    auto* bonus = dynamic_cast<DailyRewardUI*>(Screens()->GetUIByName(UIName::DailyRewardUI));
+    ASSERT_TRUE(bonus);
+    const int cash = DataMng::Instance().PlayerData->Cash;
+    StepUntil([&] { return bonus->CanClick(); }, 120);
+    TestSupport::Tap(bonus->GiftBtn[1]->gameObject());
+    StepUntil([&] { return bonus->rewardPanel->gameObject()->activeInHierarchy(); }, 300);
+    ASSERT_FALSE(bonus->rewardsData.empty());
+    const RewardData prize = bonus->rewardsData.front();
+    Engine::Button* collect = bonus->rewardPanel->CollectRVBtn->gameObject()->activeSelf() ? bonus->rewardPanel->CollectRVBtn
+                                                                                           : bonus->rewardPanel->CollectBtn;
+    TestSupport::Tap(collect->gameObject());
+    StepUntil([] { return Screens()->GetTopUIName() == UIName::MainUI; }, 600);
+    const int expected = prize.type == RewardType::Cash ? cash + prize.count : cash;
+    EXPECT_EQ(DataMng::Instance().PlayerData->Cash, expected);
+    EXPECT_FALSE(LogicMng::Instance().DailyRewardLogic->IsNeedToShow()) << "claimed for today";
 }
 
 } // namespace

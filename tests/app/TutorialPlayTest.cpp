@@ -19,6 +19,7 @@
 #include "board/Toy.h"
 #include "board/ToyTemplates.h"
 #include "core/event/YarvEventManager.h"
+#include "core/time/DateTimeUtil.h"
 #include "core/track/TrackEventMng.h"
 #include "core/track/TrackEventType.h"
 #include "data/records/DataMng.h"
@@ -99,6 +100,8 @@ protected:
         player.Save();
         auto& other = *DataMng::Instance().OtherData;
         for (GuideType t : done) other.GuideSteps[static_cast<size_t>(t)] = 99;
+        // Today's daily bonus is taken, so that no home popup lies over the level started below.
+        other.LastDailyBonusTime = DateTimeUtil::Now();
         other.Save();
         FreshProcess();
         StartAndEnter();

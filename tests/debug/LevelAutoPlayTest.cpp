@@ -15,6 +15,7 @@
 #include "debug/DebugOptions.h"
 #include "debug/LevelAutoPlay.h"
 #include "engine/Scene.h"
+#include "play/guide/GuideLogic.h"
 #include "home/CheckPopupLogic.h"
 #include "play/ctrl/GameCtrl.h"
 #include "shell/LogicMng.h"
@@ -99,6 +100,21 @@ TEST_F(LevelAutoPlayTest, ThePanelsRunPlaysFromTheHomeScreenWithHintsTopped) {
         if (f.path().filename().string().rfind("AutoPlay", 0) == 0 && f.path().extension() == ".log")
             texts.push_back(Read(f.path()));
     EXPECT_NE(std::find(texts.begin(), texts.end(), "关卡3开始……完成\n关卡4开始……完成\n关卡From 3 To 4完成"), texts.end());
+}
+
+TEST_F(LevelAutoPlayTest, ALevelStartTutorialIsPassedByItsLiftedControlsInTheirOrder) {
+    // The level that unlocks a starting booster, reached from the clear screen before it: its
+    // tutorial covers the start dialog, lifting the booster and then the play button. Play pressed
+    // under the cover would skip the booster step and leave the level paused under a step that
+    // points at a closed dialog.
+    PlayFirstLevelsThenRestart(1);
+    auto report = LevelAutoPlay::Start(9, 10, LevelAutoPlay::Mode::Check);
+    UntilDone(*report, 60000);
+    ASSERT_EQ(report->levels.size(), 2u) << report->error;
+    EXPECT_EQ(report->levels[1].outcome, "won") << report->levels[1].reason;
+    EXPECT_TRUE(LogicMng::Instance().GuideLogic->IsGuideFinished(GuideType::UnlockStorm)) << "both steps taken";
+    EXPECT_GE(DataMng::Instance().PlayerData->getItemUsedCount(ItemType::Storm), 1)
+        << "the booster the first step lifted was picked and played";
 }
 
 TEST_F(LevelAutoPlayTest, ARunAwayFromTheHomeScreenChangesNothing) {

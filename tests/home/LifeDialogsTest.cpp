@@ -4,7 +4,11 @@
 #include <gtest/gtest.h>
 
 #include "core/time/DateTimeUtil.h"
+#include "engine/GameObject.h"
 #include "engine/Time.h"
+#include "engine/Transform.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "home/HomeScreens.h"
 #include "home/LifeBuyUI.h"
 #include "home/LifeWidget.h"
@@ -149,6 +153,55 @@ TEST(UnlimitedItemShowWidgetTest, DurationTextsDropPartialUnits) {
     } cases[] = {{59, "00:59"},    {3600, "1h"},  {3660, "1h 1m"},  {5400, "1h 30m"},
                  {86400, "1d"},    {90000, "1d 1h"}, {172799, "1d 23h"}};
     for (const Case& c : cases) EXPECT_EQ(UnlimitedItemShowWidget::GetSecondsToSting(c.seconds), c.text) << c.seconds;
+}
+
+TEST_F(LifeDialogsTest, UnlimitedSlotsListHintUndoShuffleFreezeInOrderAndCountDownEachSecond) {
+    Engine::DeviceClock::SetFakeNow(Engine::DeviceClock::Now());
+    player().AddUnlimitedItemTime(ItemType::UnlimitedFreeze, 60);
+    player().AddUnlimitedItemTime(ItemType::UnlimitedHint, 1);
+    player().AddUnlimitedItemTime(ItemType::UnlimitedStorm, 30);  // not listed
+    UnlimitedItemShowWidget* widget = UnlimitedItemShowWidget::Create(canvas->gameObject(), "Unlimited");
+    ASSERT_EQ(widget->childNodes.size(), 4u);
+    std::vector<Engine::Text*> texts;
+    for (auto* slot : widget->childNodes)
+        texts.push_back(slot->transform()->Find("Crown_bg/TimeBg/num (1)")->gameObject()->GetComponent<Engine::Text>());
+    auto icon = [&](int i) {
+        auto* image = widget->childNodes[static_cast<size_t>(i)]->transform()->Find("Crown_bg/bg/icon")
+                          ->gameObject()->GetComponent<Engine::Image>();
+        return image->sprite() ? image->sprite()->name() : "";
+    };
+    std::vector<bool> shown;
+    for (auto* slot : widget->childNodes) shown.push_back(slot->activeSelf());
+    EXPECT_EQ(shown, (std::vector<bool>{true, true, false, false}));
+    EXPECT_EQ(icon(0), "icon_hint");
+    EXPECT_EQ(icon(1), "icon_freeze");
+    EXPECT_EQ(texts[0]->text(), "01:00");
+    EXPECT_EQ(texts[1]->text(), "1h");
+    EXPECT_EQ(widget->yarvTimers.size(), 2u);
+
+    for (int i = 0; i < 2; ++i) {
+        Engine::DeviceClock::AdvanceFake(std::chrono::seconds(1));
+        Frame(1.0f);
+    }
+    EXPECT_EQ(texts[0]->text(), "00:58");
+    EXPECT_EQ(texts[1]->text(), "59:58");
+    for (int i = 0; i < 60; ++i) {
+        Engine::DeviceClock::AdvanceFake(std::chrono::seconds(1));
+        Frame(1.0f);
+    }
+    EXPECT_EQ(texts[0]->text(), "Finished");
+
+    // Disabled, the countdowns stop; enabled again, the slots are rebuilt from what still runs.
+    widget->gameObject()->SetActive(false);
+    EXPECT_TRUE(widget->yarvTimers.empty());
+    std::string frozen = texts[1]->text();
+    Engine::DeviceClock::AdvanceFake(std::chrono::seconds(5));
+    Frame(1.0f);
+    EXPECT_EQ(texts[1]->text(), frozen);
+    widget->gameObject()->SetActive(true);
+    EXPECT_EQ(icon(0), "icon_freeze");
+    EXPECT_FALSE(widget->childNodes[1]->activeSelf());
+    EXPECT_EQ(widget->yarvTimers.size(), 1u);
 }
 
 } // namespace

@@ -63,12 +63,16 @@ TEST_F(MainPageTest, PlayOpensTheLevelStartDialogOnlyOnceAddTimeIsOpenOrOnHardLe
     EXPECT_EQ(started, 1);
 }
 
-TEST_F(MainPageTest, PlayStartsOncePerShowingAndWithoutALifeOpensTheLivesDialog) {
+TEST_F(MainPageTest, PlayStartsOncePerGainAnimationAndWithoutALifeOpensTheLivesDialog) {
     HomeScreens::Register();
     player().Level = 13;
     auto* page = Engine::GameObject::Create("MainPage")->AddComponent<MainPage>();
     int started = 0;
     page->startGame = [&] { ++started; };
+    page->onPlayBtnClick();
+    EXPECT_EQ(started, 0) << "a page takes no taps before its gain animation";
+    auto gain = page->PlayAnim();
+    StepUntil([&] { return gain.IsCompleted(); }, 30);
 
     player().Life = 0;
     player().LostLifeTime = DateTimeUtil::Now();
@@ -84,10 +88,10 @@ TEST_F(MainPageTest, PlayStartsOncePerShowingAndWithoutALifeOpensTheLivesDialog)
     page->onPlayBtnClick();
     page->onPlayBtnClick();
     EXPECT_EQ(started, 1) << "a second tap before the page closes starts nothing";
-    page->gameObject()->SetActive(false);
-    page->gameObject()->SetActive(true);
+    gain = page->PlayAnim();
+    StepUntil([&] { return gain.IsCompleted(); }, 30);
     page->onPlayBtnClick();
-    EXPECT_EQ(started, 2) << "the page takes taps again when it shows next";
+    EXPECT_EQ(started, 2) << "the page takes taps again after the next opening's gain animation";
 }
 
 } // namespace

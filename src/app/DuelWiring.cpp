@@ -1,0 +1,20 @@
+// DuelWiring: the duel controller's seams and bus subscriptions.
+#include "app/DuelWiring.h"
+
+#include "board/IHintDuel.h"
+#include "league/PKActivityLogic.h"
+#include "shell/LogicMng.h"
+#include "versus/IDuelBoosterHost.h"
+#include "versus/PKGameCtrl.h"
+
+namespace App {
+
+void DuelWiring::Install(LogicMng& m) {
+    auto& duel = PKGameCtrl::Instance();
+    HintDuel::Attach(&duel);
+    DuelBoosterHost::Attach(&duel);
+    duel.versusEvent = m.PKActivityLogic.get();
+    duel.RegisterEvents();
+}
+
+} // namespace App

@@ -1,0 +1,69 @@
+// What the duel controller asks of its surroundings: the duel screen, the clock, the opponent's
+// replay and the versus event. Each has a default that the wiring or a test replaces.
+#pragma once
+#include <functional>
+#include <string>
+
+#include "versus/PKGameInfo.h"
+
+/// The rank screen's open request, filled by the hand-over.
+struct PKRankUIOpenParams {
+    int oldScore = 0, newScore = 0;
+    int oldStreak = 0, newStreak = 0;
+};
+
+/// The duel screen and its boards (a placeholder until the duel screens land).
+class IPKDuelScreen {
+public:
+    virtual ~IPKDuelScreen() = default;
+    virtual void OpenGameUI() {}
+    /// The elapsed part of the duel, 0 to 1.
+    virtual void SetTimeBar(float /*fraction*/) {}
+    virtual void ShowOutOfSpacePanel(bool /*show*/) {}
+    /// The opponent filled its row for good; `armKeepPlayingHint` while the player plays on.
+    virtual void OpponentFailed(bool /*armKeepPlayingHint*/) {}
+    virtual void RestartKeepPlayingTimer() {}
+    virtual void CancelKeepPlayingTimer() {}
+    /// Closes the duel's message boxes and opens the result screen.
+    virtual void ShowResult() {}
+    /// Clears and hides the boards, opens the home screen and then the rank screen or the lobby.
+    virtual void LeaveToHome(bool /*openVersus*/, bool /*openRank*/) {}
+    virtual bool IsTargetViewMoving() { return false; }
+    virtual void PlaySound(const std::string& /*name*/) {}
+};
+
+/// Time for the duel: the trusted clock, a scaled-time delay and the clock's interval timer.
+class IPKDuelClock {
+public:
+    virtual ~IPKDuelClock() = default;
+    /// Trusted-clock seconds.
+    virtual double Now() = 0;
+    /// Calls `done` after `seconds` of scaled game time.
+    virtual void After(float seconds, std::function<void()> done) = 0;
+    /// Replaces any running interval timer with one of `seconds`, ticking every `interval`.
+    virtual void StartInterval(float seconds, float interval, std::function<void()> tick, std::function<void()> done) = 0;
+    virtual void CancelInterval() = 0;
+};
+
+/// The opponent's replay of its recording.
+class IPKReplay {
+public:
+    virtual ~IPKReplay() = default;
+    virtual void Start(const PKGameInfo& info, float passedTime, PKGameEnterType type) = 0;
+    virtual void Stop() = 0;
+    virtual bool HasOperationsLeft() = 0;
+};
+
+/// The versus event's side of the duel.
+class IPKVersusEvent {
+public:
+    virtual ~IPKVersusEvent() = default;
+    /// Counts the duel, pays a win and moves score and streaks; fills `params`.
+    virtual void UpdateGameScore(bool win, PKRankUIOpenParams& params) = 0;
+    virtual bool CanUseFreeEntryChance() = 0;
+    virtual void UseFreeEntryChance() = 0;
+    virtual bool isActive(int index) = 0;
+    virtual bool HasJoinedRank() = 0;
+    virtual int WinningStreakLevel() = 0;
+    virtual void LogMsg(const std::string& text) = 0;
+};

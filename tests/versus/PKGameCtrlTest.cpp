@@ -1,0 +1,397 @@
+// The duel controller on fake surroundings: start, settling, clock and overrun, the resolution
+// table, the single hand-over, stale callbacks, boosters, the bus subscriptions and a whole duel
+// against a shipped recording.
+#include <gtest/gtest.h>
+
+#include "DuelSupport.h"
+#include "VersusFixture.h"
+#include "core/event/YarvEventManager.h"
+#include "core/track/AppTrackEvents.h"
+#include "core/track/TrackEventMng.h"
+#include "data/records/DataMng.h"
+#include "shell/YarvEventName.h"
+#include "versus/OfflinePKRecordReader.h"
+#include "versus/PKGameCtrl.h"
+
+namespace VersusTest {
+namespace {
+
+class FakeClock : public IPKDuelClock {
+public:
+    double now = 1000;
+    std::vector<std::function<void()>> after;
+    float intervalSeconds = -1;
+    std::function<void()> tick, done;
+    int cancels = 0;
+    double Now() override { return now; }
+    void After(float, std::function<void()> f) override { after.push_back(std::move(f)); }
+    void StartInterval(float seconds, float, std::function<void()> t, std::function<void()> d) override {
+        intervalSeconds = seconds;
+        tick = std::move(t);
+        done = std::move(d);
+    }
+    void CancelInterval() override { ++cancels; }
+    void RunAfter() {
+        auto list = std::move(after);
+        after.clear();
+        for (auto& f : list) f();
+    }
+};
+
+class FakeScreen : public IPKDuelScreen {
+public:
+    int opened = 0, results = 0, leaves = 0;
+    bool panel = false;
+    float bar = -1;
+    bool moving = false;
+    std::vector<std::string> sounds;
+    void OpenGameUI() override { ++opened; }
+    void SetTimeBar(float f) override { bar = f; }
+    void ShowOutOfSpacePanel(bool show) override { panel = show; }
+    void ShowResult() override { ++results; }
+    void LeaveToHome(bool, bool) override { ++leaves; }
+    bool IsTargetViewMoving() override { return moving; }
+    void PlaySound(const std::string& name) override { sounds.push_back(name); }
+};
+
+class FakeReplay : public IPKReplay {
+public:
+    bool running = false, opsLeft = false;
+    float passed = -1;
+    void Start(const PKGameInfo&, float p, PKGameEnterType) override {
+        running = true;
+        passed = p;
+    }
+    void Stop() override { running = false; }
+    bool HasOperationsLeft() override { return opsLeft; }
+};
+
+class FakeVersus : public IPKVersusEvent {
+public:
+    std::vector<bool> handed;
+    bool freeChance = false;
+    int freeUsed = 0;
+    void UpdateGameScore(bool win, PKRankUIOpenParams&) override { handed.push_back(win); }
+    bool CanUseFreeEntryChance() override { return freeChance; }
+    void UseFreeEntryChance() override { ++freeUsed; }
+    bool isActive(int) override { return false; }
+    bool HasJoinedRank() override { return false; }
+    int WinningStreakLevel() override { return 2; }
+    void LogMsg(const std::string&) override {}
+};
+
+class PKGameCtrlTest : public VersusFixture {
+protected:
+    void SetUp() override {
+        VersusFixture::SetUp();
+        LevelReader::levelBundle = TestSupport::BuildResources() / "levelData" / "levels";
+        OfflinePKRecordReader::init();
+        InstallCatalogue();
+        PKGameCtrl::ResetInstance();
+        auto& c = Ctrl();
+        c.clock = clock;
+        c.screen = screen;
+        c.replay = replay;
+        c.versusEvent = &versus;
+        DataMng::Instance().PlayerData->Cash = 500;
+        for (const char* type : {"PKCostEntryFee", "PKLevelStart"})
+            Orvane::Track::TrackEventMng::Instance().AddEventListener(
+                type, Orvane::Track::TrackEventListener(this, [this](const Orvane::Track::TrackEvent& e) {
+                    records.push_back(e.ToJson().dump());
+                }));
+    }
+    void TearDown() override {
+        PKGameCtrl::ResetInstance();
+        ToyItems::Reset();
+        VersusFixture::TearDown();
+    }
+    static PKGameCtrl& Ctrl() { return PKGameCtrl::Instance(); }
+    static PKGameInfo Info(int level, std::optional<GameRecordResult> type = GameRecordResult::Win) {
+        PKGameInfo info;
+        info.LevelID = level;
+        if (type) info.operateQueue = OfflinePKRecordReader::ReadRecord(OfflinePKLogic::LevelText(level), *type, 120);
+        info.expRobotPlayTime = 100;
+        return info;
+    }
+    /// A duel of level 1 started, settled and in play.
+    void Play(std::optional<GameRecordResult> type = GameRecordResult::Win) {
+        Ctrl().StartPKGame(Info(1, type), PKGameEnterType::Simple);
+        Ctrl().initLevelData();
+        Ctrl().Preparing();
+        clock->RunAfter();
+        Ctrl().StartPlayReadyAnim();
+        clock->now += PKGameCtrl::gameUIReadyAnimLength;
+        Ctrl().Start2Play();
+    }
+
+    std::shared_ptr<FakeClock> clock = std::make_shared<FakeClock>();
+    std::shared_ptr<FakeScreen> screen = std::make_shared<FakeScreen>();
+    std::shared_ptr<FakeReplay> replay = std::make_shared<FakeReplay>();
+    FakeVersus versus;
+    std::vector<std::string> records;
+};
+
+TEST_F(PKGameCtrlTest, StartBuildsWholeTriplesChargesTheFeeAndTriggersTheRecords) {
+    Ctrl().StartPKGame(Info(1), PKGameEnterType::Simple);
+    auto& toys = Ctrl().toyDataList;
+    ASSERT_EQ(toys.size(), 33u);
+    for (size_t i = 0; i < toys.size(); ++i) EXPECT_EQ(toys[i]->index, static_cast<int>(i));
+    EXPECT_EQ(toys[0]->id(), toys[2]->id());
+    EXPECT_EQ(DataMng::Instance().PlayerData->Cash, 440);
+    EXPECT_TRUE(Ctrl().isPreparing && Ctrl().isWaitingRobot);
+    EXPECT_EQ(screen->opened, 1);
+    ASSERT_EQ(records.size(), 2u);
+    EXPECT_NE(records[0].find("\"Cash\":60"), std::string::npos) << records[0];
+    EXPECT_NE(records[0].find("\"StreakLevel\":2"), std::string::npos) << records[0];
+    EXPECT_NE(records[1].find("\"PKCost\":60"), std::string::npos) << records[1];
+
+    records.clear();
+    versus.freeChance = true;
+    Ctrl().StartPKGame(Info(1), PKGameEnterType::Simple);
+    EXPECT_EQ(versus.freeUsed, 1);
+    EXPECT_EQ(DataMng::Instance().PlayerData->Cash, 440) << "the free chance costs nothing";
+    ASSERT_EQ(records.size(), 1u) << "no fee record";
+    EXPECT_NE(records[0].find("\"PKCost\":0"), std::string::npos);
+
+    Ctrl().StartPKGame(std::nullopt, PKGameEnterType::Simple);
+    EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "pk game info is null!"));
+    EXPECT_EQ(screen->opened, 2) << "nothing starts";
+}
+
+TEST_F(PKGameCtrlTest, WeeklySpecialAndTemplateLessToysLeaveGapsInTheIndexes) {
+    LevelData level;
+    level.board = {{"apple", 3}, {"lightning", 3}, {"dog", 4}, {"bear", 2}, {"kite", 3}};
+    auto toys = PKGameCtrl::BuildToys(level, 7, [](const std::string& id) { return id != "kite"; });
+    std::vector<int> indexes;
+    for (auto& t : toys) indexes.push_back(t->index);
+    EXPECT_EQ(indexes, std::vector<int>({0, 1, 2, 6, 7, 8})) << "lightning dropped; a pair and the 4th dog never built";
+    EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "Level:7\tItemID:lightning\t is"));
+    EXPECT_EQ(log.Count("ItemID:kite\t has no toy template"), 1u) << "one line for the kind";
+}
+
+TEST_F(PKGameCtrlTest, SettlingTurnsTouchOnAfterThreeSecondsOfItsOwnDuelOnly) {
+    Ctrl().StartPKGame(Info(1), PKGameEnterType::Simple);
+    Ctrl().Preparing();
+    Ctrl().StartPKGame(Info(1), PKGameEnterType::Simple); // a new duel before the wait ended
+    clock->RunAfter();
+    EXPECT_TRUE(Ctrl().isPreparing) << "the earlier duel's wait does nothing";
+    Ctrl().Preparing();
+    clock->RunAfter();
+    EXPECT_FALSE(Ctrl().isPreparing);
+    EXPECT_TRUE(Ctrl().isGaming && Ctrl().isGamingTouch);
+}
+
+TEST_F(PKGameCtrlTest, OverrunOfTheReadyAnimation) {
+    Ctrl().StartPKGame(Info(1), PKGameEnterType::Simple);
+    Ctrl().StartPlayReadyAnim();
+    const double animStart = clock->now;
+    clock->now += PKGameCtrl::gameUIReadyAnimLength + 2;
+    Ctrl().Start2Play();
+    EXPECT_NEAR(*Ctrl().gameStartTime, animStart + PKGameCtrl::gameUIReadyAnimLength, 1e-3) << "moved back 2 s";
+    EXPECT_NEAR(clock->intervalSeconds, 118, 1e-3);
+    EXPECT_NEAR(replay->passed, 2, 1e-3);
+    clock->tick();
+    EXPECT_NEAR(screen->bar, 2.0 / 120, 1e-4);
+
+    Ctrl().StartPKGame(Info(1), PKGameEnterType::Simple);
+    Ctrl().StartPlayReadyAnim();
+    clock->now += PKGameCtrl::gameUIReadyAnimLength + 130;
+    Ctrl().Start2Play();
+    EXPECT_EQ(Ctrl().selfGameResult, PKGameResult::Fail) << "a time-over at once; the winning recording is credited";
+    EXPECT_EQ(Ctrl().otherGameResult, PKGameResult::Win);
+    EXPECT_EQ(versus.handed, std::vector<bool>({false}));
+    EXPECT_FALSE(Ctrl().isGaming);
+}
+
+enum class Step { SelfWin, OtherWin, SelfFull, OtherFull, TimeOver };
+
+TEST_F(PKGameCtrlTest, ResolutionTable) {
+    struct Case {
+        const char* what;
+        GameRecordResult recording;
+        float expRobot;
+        bool opsLeft;
+        std::vector<Step> steps;
+        PKGameResult self, other;
+        std::vector<bool> handed;
+        bool over;
+    } cases[] = {
+        {"player clears first", GameRecordResult::Win, 100, true, {Step::SelfWin}, PKGameResult::Win, PKGameResult::Fail, {true}, true},
+        {"opponent clears first", GameRecordResult::Win, 100, true, {Step::OtherWin}, PKGameResult::Fail, PKGameResult::Win, {false}, true},
+        {"first clear wins", GameRecordResult::Win, 100, true, {Step::SelfWin, Step::OtherWin}, PKGameResult::Win, PKGameResult::Fail, {true}, true},
+        {"opponent wins while the revive panel is open", GameRecordResult::Win, 100, true, {Step::SelfFull, Step::OtherWin},
+         PKGameResult::OutOfSpace, PKGameResult::Win, {false}, true},
+        {"player full: play goes on", GameRecordResult::Win, 100, true, {Step::SelfFull}, PKGameResult::OutOfSpace, PKGameResult::None, {}, false},
+        {"opponent full with operations left", GameRecordResult::OutOfSpace, 100, true, {Step::OtherFull}, PKGameResult::None, PKGameResult::None, {}, false},
+        {"player wins after the opponent filled for good", GameRecordResult::OutOfSpace, 100, false, {Step::OtherFull, Step::SelfWin},
+         PKGameResult::Win, PKGameResult::OutOfSpace, {true}, true},
+        {"time over, winning recording expected in time", GameRecordResult::Win, 100, true, {Step::TimeOver}, PKGameResult::Fail, PKGameResult::Win, {false}, true},
+        {"time over, recording expected too late", GameRecordResult::Win, 120, true, {Step::TimeOver}, PKGameResult::OutOfTime, PKGameResult::OutOfTime, {false}, true},
+        {"time over against a timeout recording", GameRecordResult::Timeout, 100, true, {Step::TimeOver}, PKGameResult::OutOfTime, PKGameResult::OutOfTime, {false}, true},
+        {"time over after a full row", GameRecordResult::Timeout, 120, true, {Step::SelfFull, Step::TimeOver}, PKGameResult::OutOfSpace, PKGameResult::OutOfTime, {false}, true},
+        {"two paths hand over once", GameRecordResult::Win, 100, true, {Step::OtherWin, Step::TimeOver}, PKGameResult::Fail, PKGameResult::Win, {false}, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        versus.handed.clear();
+        screen->results = 0;
+        replay->opsLeft = c.opsLeft;
+        auto info = Info(1, c.recording);
+        info.expRobotPlayTime = c.expRobot;
+        Ctrl().StartPKGame(info, PKGameEnterType::Simple);
+        Ctrl().initLevelData();
+        Ctrl().StartPlayReadyAnim();
+        clock->now += PKGameCtrl::gameUIReadyAnimLength;
+        Ctrl().Start2Play();
+        for (Step s : c.steps) {
+            switch (s) {
+            case Step::SelfWin: Ctrl().SomeBodyWin(true); break;
+            case Step::OtherWin: Ctrl().SomeBodyWin(false); break;
+            case Step::SelfFull: Ctrl().SomeBodyOutOfSpace(true); break;
+            case Step::OtherFull: Ctrl().SomeBodyOutOfSpace(false); break;
+            case Step::TimeOver: Ctrl().GameTimeOver(); break;
+            }
+        }
+        EXPECT_EQ(Ctrl().selfGameResult, c.self);
+        EXPECT_EQ(Ctrl().otherGameResult, c.other);
+        EXPECT_EQ(versus.handed, c.handed);
+        EXPECT_EQ(!Ctrl().isGaming, c.over);
+        EXPECT_EQ(screen->results, c.over ? 1 : 0) << "the result shows once";
+        if (c.over) {
+            EXPECT_FALSE(Ctrl().canRevive) << "no revive after play ended";
+            EXPECT_FALSE(screen->panel) << "the out-of-space panel is hidden";
+            EXPECT_FALSE(replay->running);
+        }
+    }
+}
+
+TEST_F(PKGameCtrlTest, ClockCallbacksOfAnEarlierDuelDoNothing) {
+    Play();
+    auto staleDone = clock->done;
+    Play();
+    staleDone();
+    EXPECT_TRUE(Ctrl().isGaming) << "the earlier duel's clock does not end this one";
+    EXPECT_TRUE(versus.handed.empty());
+    clock->done();
+    EXPECT_EQ(versus.handed, std::vector<bool>({false}));
+}
+
+TEST_F(PKGameCtrlTest, BoostersMoveTheSideRecordAndCount) {
+    Play();
+    auto& side = Ctrl().selfMatchLogic;
+    side.selectToy(0);
+    Ctrl().applyItemEffect(ItemType::Hint);
+    EXPECT_EQ(side.targetIndexList, std::vector<int>({0, 1, 2}));
+    Ctrl().applyItemEffect(ItemType::Undo);
+    Ctrl().applyItemEffect(ItemType::Shuffle);
+    const auto before = side.targetIndexList;
+    Ctrl().applyItemEffect(static_cast<ItemType>(99));
+    EXPECT_EQ(side.targetIndexList, before) << "another kind changes nothing";
+    auto& ops = Ctrl().operateRecorder.OperateQueue.operateQueues;
+    ASSERT_EQ(ops.size(), 3u);
+    EXPECT_EQ(ops[0].operate, EPKOprate::Hint);
+    EXPECT_EQ(ops[0].toyId, side.Find(1)->id() + ",2");
+    EXPECT_EQ(ops[1].operate, EPKOprate::Undo);
+    EXPECT_EQ(ops[2].operate, EPKOprate::Shuffle);
+    EXPECT_EQ(screen->sounds, std::vector<std::string>({"Hint", "Eject", "Shuffle"}));
+    Ctrl().OnUseItem(ItemType::Hint);
+    Ctrl().OnUseItem(ItemType::Undo);
+    EXPECT_EQ(Ctrl().GetHintItemUsedCount(ItemType::Hint), 1);
+    EXPECT_EQ(Ctrl().GetHintItemUsedCount(ItemType::Shuffle), 0);
+
+    EXPECT_FALSE(Ctrl().IsPressBlocked());
+    screen->moving = true;
+    EXPECT_TRUE(Ctrl().IsPressBlocked()) << "the row moves";
+    screen->moving = false;
+    Ctrl().SomeBodyOutOfSpace(true);
+    EXPECT_TRUE(Ctrl().IsPressBlocked()) << "the result is set";
+}
+
+TEST_F(PKGameCtrlTest, ARestoreKeepsOneSubscriptionEach) {
+    auto& bus = Orvane::EventManager::YarvEventManager::Instance();
+    auto& track = Orvane::Track::TrackEventMng::Instance();
+    Ctrl().RegisterEvents();
+    Ctrl().RegisterEvents(); // a rerun without a clear
+    Play();
+    int disconnects = 0;
+    auto count = [&] {
+        Ctrl().isDisconnected = false;
+        bus.SendEventMessage(YarvEventName::InternetDisconnected);
+        disconnects += Ctrl().isDisconnected;
+    };
+    count();
+    EXPECT_EQ(disconnects, 1);
+    // A cloud restore: every handler cleared, the start sequence reruns.
+    bus.UnRegisterAllEventMessage();
+    track.RemoveAllEventListener();
+    bus.SendEventMessage(YarvEventName::InternetDisconnected);
+    Ctrl().RegisterEvents();
+    auto before = bus.EventCallback().at(std::string(YarvEventName::InternetDisconnected)).size();
+    EXPECT_EQ(before, 1u);
+    count();
+    EXPECT_EQ(disconnects, 2);
+    Orvane::Track::EnterBackgroundTrackEvent().Trigger();
+    EXPECT_TRUE(Ctrl().isBackGround) << "the background record is heard after the restore";
+    Orvane::Track::ApplicationQuitTrackEvent().Trigger();
+    Orvane::Track::ApplicationQuitTrackEvent().Trigger();
+    EXPECT_EQ(versus.handed, std::vector<bool>({false})) << "quitting mid-duel hands over a loss once";
+}
+
+TEST_F(PKGameCtrlTest, WithoutARecordingTheOpponentNeverMoves) {
+    Ctrl().replay.reset();
+    Play(std::nullopt);
+    EXPECT_EQ(Ctrl().toyDataList.size(), 33u) << "the board of LevelID";
+    Ctrl().GameTimeOver();
+    EXPECT_EQ(Ctrl().otherGameResult, PKGameResult::OutOfTime);
+    EXPECT_EQ(Ctrl().selfGameResult, PKGameResult::OutOfTime);
+}
+
+/// Feeds the opponent's recording into its side and reports what the slot row would.
+void StepOpponent(PKGameCtrl& ctrl, const PKOperate& op) {
+    auto& side = ctrl.otherMatchLogic;
+    Replay(side, op);
+    if (side.checkWin())
+        ctrl.SomeBodyWin(false);
+    else if (side.checkOutOfSlotsWithOutMatch())
+        ctrl.SomeBodyOutOfSpace(false);
+}
+
+TEST_F(PKGameCtrlTest, AWholeDuelAgainstAShippedRecording) {
+    Ctrl().replay.reset();
+    Play(GameRecordResult::Win);
+    const auto record = Ctrl().GameRecordInfo;
+    auto& me = Ctrl().selfMatchLogic;
+    // The player taps two of a kind and stalls; the opponent plays its recording to the end.
+    me.selectToy(0);
+    me.selectToy(1);
+    for (const auto& op : record.operateQueues) {
+        clock->now += static_cast<double>(op.timeTicks) / 1000;
+        StepOpponent(Ctrl(), op);
+    }
+    EXPECT_EQ(Ctrl().otherGameResult, PKGameResult::Win);
+    EXPECT_EQ(Ctrl().selfGameResult, PKGameResult::Fail);
+    EXPECT_EQ(versus.handed, std::vector<bool>({false}));
+    EXPECT_EQ(Ctrl().GetLeftBoardNum(), 33);
+    EXPECT_NEAR(Ctrl().GetDurationConsume(), static_cast<float>(record.timeCost) / 1000, 1e-2);
+    EXPECT_EQ(Ctrl().GetGameResult(), "robotFinishFirst");
+    EXPECT_EQ(screen->results, 1);
+
+    // Against the out-of-space recording the player clears first.
+    Play(GameRecordResult::OutOfSpace);
+    for (const auto& op : Ctrl().GameRecordInfo.operateQueues) StepOpponent(Ctrl(), op);
+    EXPECT_EQ(Ctrl().otherGameResult, PKGameResult::OutOfSpace);
+    EXPECT_TRUE(Ctrl().isGaming) << "the player plays on";
+    while (!me.checkWin() && Ctrl().isGaming) {
+        int next = me.groundIndexList.front();
+        auto found = me.FindFromGround(me.Find(next)->id(), 3);
+        for (int i : *found) me.selectToy(i);
+        MatchPass(me);
+        if (me.checkWin()) Ctrl().SomeBodyWin(true);
+    }
+    EXPECT_EQ(Ctrl().selfGameResult, PKGameResult::Win);
+    EXPECT_EQ(versus.handed, std::vector<bool>({false, true}));
+    EXPECT_EQ(Ctrl().GetRewardCash(), 120);
+}
+
+} // namespace
+} // namespace VersusTest
