@@ -136,6 +136,8 @@ Engine::Task<bool> CheckPopupLogic::PopUpIfNeeded(CheckPopUpkCondition condition
     if (popUpList.empty()) isFinished = true;
     else ShowPopUpUI();
 
+    // A run that ended at once (nothing due, nothing opened) answers without a frame's wait.
+    if (isFinished) co_return hasPop;
     std::weak_ptr<int> alive = life;
     auto done = [this, alive] { return alive.expired() || isFinished; };
     co_await AsyncHelp::WaitUntil(done);

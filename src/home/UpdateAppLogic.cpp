@@ -89,9 +89,9 @@ void UpdateAppRewardLogic::Show() {
 }
 
 bool UpdateAppRewardLogic::ShowIfNeeded() {
-    if (!IsNeedToShow()) return false;
-    Show();
-    return true;
+    // The reward dialog is still a placeholder that cannot collect: opened, it would come back at
+    // every home opening. It opens from here once its screen collects.
+    return false;
 }
 
 int UpdateAppRewardLogic::Collect() {

@@ -7,7 +7,7 @@ public:
     bool IsNeedToShow() const;
     /// Opens the reward dialog.
     void Show();
-    /// Opens the dialog when due; returns whether it did.
+    /// Opens the dialog when due; returns whether it did (never while the dialog cannot collect).
     bool ShowIfNeeded();
     /// Grants the coins and marks the reward given for this version, in one save; returns the coins.
     int Collect();

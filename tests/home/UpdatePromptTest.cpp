@@ -81,7 +81,8 @@ TEST_F(UpdatePromptTest, TheRewardComesBackUntilItIsCollected) {
     LoadTables();
     Other().UpdateRewardAppVersion = 4;
     Other().Save();
-    EXPECT_TRUE(reward.ShowIfNeeded());
+    EXPECT_TRUE(reward.IsNeedToShow());
+    reward.Show();
     // Killed on the dialog: the next start offers it again.
     DataMng::ResetInstance();
     EXPECT_TRUE(reward.IsNeedToShow());
