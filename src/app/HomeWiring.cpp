@@ -6,6 +6,7 @@
 #include "home/CheckPopupLogic.h"
 #include "home/DailyRewardLogic.h"
 #include "home/HomeServices.h"
+#include "data/records/DataMng.h"
 #include "league/RankLogic.h"
 #include "play/ctrl/GameCtrl.h"
 #include "shell/LogicMng.h"
@@ -20,6 +21,11 @@ public:
         auto rank = LogicMng::Live(&LogicMng::RankLogic);
         return rank ? static_cast<int>(rank->CurrentStatus) : 0;
     }
+    double LeagueLeftSeconds() override {
+        auto rank = LogicMng::Live(&LogicMng::RankLogic);
+        return rank ? rank->CurrentStatusLeftTime : 0;
+    }
+    int LeagueRank() override { return DataMng::Instance().RankData->Rank; }
     void InitActivityInfo() override {
         if (auto pass = GameCtrl::Instance().pass.lock()) pass->InitActivityInfo();
     }

@@ -24,12 +24,14 @@
 #include "engine/Time.h"
 #include "home/HomeScreens.h"
 #include "league/LeagueScreens.h"
+#include "league/RankLogic.h"
 #include "levels/LevelScreens.h"
 #include "pass/PassScreens.h"
 #include "platform/RemoteConfigService.h"
 #include "play/ctrl/GameCtrl.h"
 #include "play/PlayScreens.h"
 #include "shell/GameStart.h"
+#include "shell/LogicMng.h"
 #include "shop/ShopScreens.h"
 #include "ui/UIManager.h"
 #include "ui/UIScreens.h"
@@ -138,6 +140,9 @@ nlohmann::json HeadlessSummary(long frames) {
     const GameCtrl& ctrl = GameCtrl::Instance();
     summary["level_state"] = ctrl.StateName();
     summary["playing_level"] = ctrl.PlayingLevel;
+    auto league = LogicMng::Live(&LogicMng::RankLogic);
+    summary["league_status"] = league ? static_cast<int>(league->CurrentStatus) : 0;
+    summary["league_rank"] = DataMng::Instance().RankData->Rank;
     return summary;
 }
 

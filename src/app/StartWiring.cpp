@@ -25,6 +25,7 @@
 #include "engine/Light.h"
 #include "engine/Scene.h"
 #include "home/NotificationManager.h"
+#include "home/RewardLayoutManager.h"
 #include "home/UpdateAppLogic.h"
 #include "levels/BundleDownloadConfig.h"
 #include "levels/BundleManager.h"
@@ -160,6 +161,8 @@ void StartWiring::BuildStartScene() {
     light->type = LightType::Directional;
     auto* start = GameObject::Create("GameStart")->AddComponent<GameStart>();
     start->directionalLight = light;
+    // The reward presentation of the scene; the home screen hands it its fly targets.
+    RewardLayoutManager::Create();
 }
 
 } // namespace App

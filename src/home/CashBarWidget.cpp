@@ -7,6 +7,7 @@
 #include "core/event/YarvEventManager.h"
 #include "core/tween/Tweens.h"
 #include "core/track/ShopTrackEvents.h"
+#include "engine/ui/Image.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
@@ -108,12 +109,19 @@ CashBarWidget* CashBarWidget::Create(Engine::GameObject* parent, const char* nam
     root->SetActive(false);
     auto* bar = root->AddComponent<CashBarWidget>();
     bar->ShopBtn = ScreenTemplate::AddButton(root, "Button", {0, 0}, {360, 100});
+    ScreenTemplate::SetSprite(bar->ShopBtn->gameObject()->GetComponent<Engine::Image>(), "ui/panel_dark");
     Engine::Image* icon = ScreenTemplate::AddImage(root, "Icon", {-140, 0}, {80, 80});
     ScreenTemplate::SetSprite(icon, "common3d/icon_coin320");
     bar->CoinObj = icon->gameObject();
     bar->CashTxt = ScreenTemplate::AddText(root, "Count", "0", {20, 0}, {220, 90});
-    if (withPlus) bar->addIcon = ScreenTemplate::AddImage(root, "Plus", {150, 0}, {70, 70})->gameObject();
-    Engine::GameObject* sale = ScreenTemplate::AddImage(root, "Sale", {150, 40}, {90, 44})->gameObject();
+    if (withPlus) {
+        Engine::Image* plus = ScreenTemplate::AddImage(root, "Plus", {150, 0}, {70, 70});
+        ScreenTemplate::SetSprite(plus, "ui/button_plus");
+        bar->addIcon = plus->gameObject();
+    }
+    Engine::Image* saleBadge = ScreenTemplate::AddImage(root, "Sale", {150, 40}, {90, 44});
+    ScreenTemplate::SetSprite(saleBadge, "ui/badge");
+    Engine::GameObject* sale = saleBadge->gameObject();
     sale->SetActive(false);
     bar->SaleObj = sale;
     root->SetActive(true);

@@ -2,6 +2,7 @@
 #include "home/HomeChestBars.h"
 
 #include "data/records/DataMng.h"
+#include "engine/ui/Image.h"
 #include "engine/GameObject.h"
 #include "home/LevelChestUI.h"
 #include "home/RewardBoxLogic.h"
@@ -52,10 +53,13 @@ HomeChestBars* HomeChestBars::AddTo(Engine::GameObject* parent) {
     auto makeBar = [root](const char* name, float x, auto* widget) {
         Engine::GameObject* node = ScreenTemplate::AddObject(root, name, {x, 0}, {400, 150});
         auto* bar = node->AddComponent<std::remove_pointer_t<decltype(widget)>>();
+        ScreenTemplate::SetSprite(ScreenTemplate::AddImage(node, "ProgressBg", {40, -40}, {300, 30}), "ui/bar_bg");
         bar->progressBar = ScreenTemplate::AddImage(node, "ProgressBar", {40, -40}, {300, 30});
+        ScreenTemplate::SetSprite(bar->progressBar.get(), "ui/bar_fill");
         bar->progressBar->setType(Engine::Image::Type::Filled);
         bar->progressBar->setFillMethod(Engine::Image::FillMethod::Horizontal);
         Engine::Button* button = ScreenTemplate::AddButton(node, "ChestBtn", {-140, 10}, {120, 120});
+        ScreenTemplate::SetSprite(button->gameObject()->GetComponent<Engine::Image>(), "ui/chest");
         bar->anim = button->gameObject()->AddComponent<Engine::Animator>();
         bar->anim->AddState("boxidle", 1.0f);
         bar->anim->AddState("mainbox", 1.0f);

@@ -14,6 +14,7 @@
 #include "home/MainUI.h"
 #include "home/OpenBoxUI.h"
 #include "home/RewardInfoUI.h"
+#include "home/RewardGridCollectUI.h"
 #include "home/StarChestUI.h"
 #include "ui/BaseUI.h"
 #include "ui/ScreenTemplate.h"
@@ -40,4 +41,5 @@ void HomeScreens::Register() {
     OpenBoxUI::RegisterTemplate();
     LevelChestUI::RegisterTemplate();
     StarChestUI::RegisterTemplate();
+    RewardGridCollectUI::RegisterTemplate();
 }

@@ -14,7 +14,6 @@ void PassScreens::Register() {
         UIName::GoldenPassRewardUI,
         UIName::GoldenPassBonusRewardUI,
         UIName::GoldenPassFinishUI,
-        UIName::GoldenPassRewardGridCollectUI,
     })
         ScreenTemplate::RegisterPlaceholder(name);
 }

@@ -16,6 +16,7 @@
 #include "home/LifeBuyUI.h"
 #include "home/LifeWidget.h"
 #include "home/MainPage.h"
+#include "home/MainUI.h"
 #include "play/ctrl/GameCtrl.h"
 #include "play/dialogs/LevelStartUI.h"
 #include "shell/LogicMng.h"
@@ -53,7 +54,7 @@ TEST_F(NoLivesAppTest, TheCountdownTheRefillForCoinsAndTheNextLevel) {
     Engine::Scene::Instance().LoadSceneNow(0);
     StepUntil([] { return Screens()->GetTopUIName() == "MainUI"; }, 1500);
     ASSERT_EQ(player().getCurrentLife(), 0);
-    auto* home = Screens()->GetUIByName(UIName::MainUI);
+    auto* home = dynamic_cast<MainUI*>(Screens()->GetUIByName(UIName::MainUI));
     ASSERT_TRUE(home);
     auto* lives = home->gameObject()->GetComponentInChildren<LifeWidget>();
     auto* coins = home->gameObject()->GetComponentInChildren<CashBarWidget>();
@@ -66,6 +67,8 @@ TEST_F(NoLivesAppTest, TheCountdownTheRefillForCoinsAndTheNextLevel) {
     EXPECT_EQ(lives->countText->text(), "0");
     EXPECT_EQ(coins->CashTxt->text(), "160");
 
+    // Taps wait for the home screen's opening chain.
+    StepUntil([&] { return home->BlocksRaycasts() && page->canClick; }, 300);
     TestSupport::Tap(page->playBtn->gameObject());
     StepUntil([] { return Screens()->GetUIByName(UIName::LifeBuyWithRVUI) != nullptr; }, 300);
     auto* dialog = dynamic_cast<LifeBuyUI*>(Screens()->GetUIByName(UIName::LifeBuyWithRVUI));
@@ -85,7 +88,7 @@ TEST_F(NoLivesAppTest, TheCountdownTheRefillForCoinsAndTheNextLevel) {
     EXPECT_EQ(lives->countText->text(), "8");
 
     // Play now starts the next level.
-    StepUntil([&] { return page->canClick; }, 120);
+    StepUntil([&] { return home->BlocksRaycasts() && page->canClick; }, 300);
     TestSupport::Tap(page->playBtn->gameObject());
     StepUntil([] { return ctrl().StateName() == "Running" || Screens()->GetUIByName(UIName::LevelStartUI); }, 1500);
     if (auto* start = dynamic_cast<LevelStartUI*>(Screens()->GetUIByName(UIName::LevelStartUI))) {

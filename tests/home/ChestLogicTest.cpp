@@ -19,6 +19,7 @@
 #include "home/ChestWidgets.h"
 #include "home/ChestLogic.h"
 #include "home/RewardBoxLogic.h"
+#include "home/RewardLayoutManager.h"
 #include "shell/LogicMng.h"
 #include "play/ctrl/GameCtrl.h"
 
@@ -378,6 +379,27 @@ TEST_F(ChestBarTest, FillAnimationsTakeSixteenStepsOrStopWhenFull) {
 
     auto* full = Bar<StarChestWidget>();
     EXPECT_EQ(RunFill(full, 50, 60), 0) << "a full bar takes no step";
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ChestLogicTest, ThePresentationManagerKeepsItsTargetsAndRunsItsCompletionOnce) {
+    auto* manager = Engine::GameObject::Create("RewardLayout")->AddComponent<RewardLayoutManager>();
+    EXPECT_EQ(RewardLayoutManager::instance, manager);
+    auto* level = Engine::GameObject::Create("Level")->transform();
+    auto* life = Engine::GameObject::Create("Life")->transform();
+    EXPECT_FALSE(manager->HasCollectTargets());
+    manager->initCollector(level, life, nullptr, nullptr);
+    EXPECT_TRUE(manager->HasCollectTargets());
+    int runs = 0;
+    manager->setCompleteAction([&] { ++runs; });
+    manager->onComplete();
+    manager->onComplete();
+    EXPECT_EQ(runs, 1);
+    Engine::DestroyImmediate(manager->gameObject());
+    EXPECT_EQ(RewardLayoutManager::instance, nullptr);
 }
 
 } // namespace

@@ -154,6 +154,23 @@ void TestGameServer::SetGroupSize(size_t size) {
     groupSize_ = std::max<size_t>(1, size);
 }
 
+void TestGameServer::PlaceStarPlayer(int type, int times, const std::string& playerId, int score) {
+    std::lock_guard lock(mutex_);
+    Group& group = PlaceInGroup(League::Star, type, times, playerId);
+    for (Row& row : group.rows)
+        if (row.playerId == playerId) {
+            row.score = score;
+            row.sequence = ++sequence_;
+        }
+}
+
+void TestGameServer::RemoveStarPlayer(int times, const std::string& playerId) {
+    std::lock_guard lock(mutex_);
+    for (Group& g : groups_)
+        if (g.league == League::Star && g.times == times)
+            std::erase_if(g.rows, [&](const Row& row) { return row.playerId == playerId; });
+}
+
 std::vector<SeenRequest> TestGameServer::Requests() const {
     std::lock_guard lock(mutex_);
     return seen_;

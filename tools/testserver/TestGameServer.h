@@ -96,6 +96,11 @@ public:
     void SetStarSeasons(nlohmann::json current, nlohmann::json next);
     void SetVersusSeasons(nlohmann::json current, nlohmann::json next);
     void SetGroupSize(size_t size);
+    /// Puts a made-up star-league player with `score` into the group of (`type`, `times`) that an
+    /// upload of theirs would join, or sets their score when they are in it already.
+    void PlaceStarPlayer(int type, int times, const std::string& playerId, int score);
+    /// Takes a star-league player out of their group of season `times`.
+    void RemoveStarPlayer(int times, const std::string& playerId);
 
     std::vector<SeenRequest> Requests() const;
     int RequestCount(const std::string& route) const;
