@@ -36,8 +36,10 @@ public:
 void HomeWiring::Install(LogicMng& m) {
     HomeServices::Install(std::make_shared<WiredHomeServices>());
     if (m.CheckPopupLogic && m.DailyRewardLogic) {
-        m.CheckPopupLogic->mainPopups.clear();
-        m.CheckPopupLogic->mainPopups.push_back(std::make_unique<DailyRewardPopUpUI>(m.DailyRewardLogic));
+        std::weak_ptr<DailyRewardLogic> daily = m.DailyRewardLogic;
+        m.CheckPopupLogic->SetMaker(PopUpUIType::DailyRewardUI, [daily] {
+            return std::make_unique<DailyRewardPopUpUI>(daily.lock());
+        });
     }
 }
 

@@ -8,6 +8,7 @@
 #include "app/HomeWiring.h"
 #include "app/LevelFlowWiring.h"
 #include "app/PlayWiring.h"
+#include "app/PopupsWiring.h"
 #include "app/RewardsWiring.h"
 #include "board/HintLogic.h"
 #include "data/cloud/AccountLogic.h"
@@ -155,6 +156,7 @@ void MemberBuilder::Build(LogicMng& m) {
     LinkPlay(m);
     RewardsWiring::Install(m);
     HomeWiring::Install(m);
+    PopupsWiring::Install(m);
 }
 
 void MemberBuilder::Init(LogicMng& m) {

@@ -69,7 +69,7 @@ Engine::Button* NamedButton(BaseUI* screen, std::string_view name) {
 }
 
 void SetCanPop(bool on) {
-    if (auto popups = LogicMng::Live(&LogicMng::CheckPopupLogic)) popups->canPopup = on;
+    if (auto popups = LogicMng::Live(&LogicMng::CheckPopupLogic)) popups->IsCanPop = on;
 }
 
 PlayerData& Player() { return *DataMng::Instance().PlayerData; }

@@ -129,7 +129,7 @@ void DailyRewardLogic::Claim(bool isRVDouble) {
 }
 
 DailyRewardPopUpUI::DailyRewardPopUpUI(std::shared_ptr<DailyRewardLogic> logic)
-    : PopUpUI(PopUpUIType::DailyRewardUI, std::string(UIName::DailyRewardUI)), logic_(logic) {}
+    : PopUpUI(PopUpUIType::DailyRewardUI), logic_(logic) {}
 
 bool DailyRewardPopUpUI::IsNeedToShow() {
     auto logic = logic_.lock();

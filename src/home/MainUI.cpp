@@ -120,7 +120,7 @@ Engine::Task<void> MainUI::RunChain() {
     if (mainPage) co_await mainPage->PlayAnim();
     if (!self) co_return;
     bool hasPop = false;
-    if (auto popups = LogicMng::Live(&LogicMng::CheckPopupLogic)) hasPop = co_await popups->PopUpIfNeeded(PopUpOrder::MainOrder);
+    if (auto popups = LogicMng::Live(&LogicMng::CheckPopupLogic)) hasPop = co_await popups->PopUpIfNeeded(CheckPopUpkCondition::MainOrder);
     if (!self) co_return;
     auto streak = LogicMng::Live(&LogicMng::WinContinuityLogic);
     if (streak && streak->IsNeedPopUp()) {

@@ -39,7 +39,7 @@ protected:
     }
     static std::string Top() { return Orvane::UI::UIManager::Instance->GetTopUIName(); }
     static DebugOptionRegistry& registry() { return DebugOptionRegistry::Instance(); }
-    static bool CanPop() { return LogicMng::Instance().CheckPopupLogic->canPopup; }
+    static bool CanPop() { return LogicMng::Instance().CheckPopupLogic->IsCanPop; }
     static std::string Read(const std::filesystem::path& file) {
         std::ifstream in(file, std::ios::binary);
         std::stringstream s;

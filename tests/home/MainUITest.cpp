@@ -58,10 +58,11 @@ public:
     }
 };
 
-/// A popup entry that notes, when asked, whether the chest fills had ended.
+/// The daily bonus's entry, noting when it is asked whether the chest fills had ended; the queue
+/// builds a fresh adapter onto it each time.
 class ProbePopup : public PopUpUI {
 public:
-    explicit ProbePopup(std::string name, bool due) : PopUpUI(PopUpUIType::DailyRewardUI, std::move(name)), due(due) {}
+    explicit ProbePopup(bool due) : PopUpUI(PopUpUIType::DailyRewardUI), due(due) {}
     bool due;
     int asked = 0;
     std::function<void()> onAsk;
@@ -71,6 +72,14 @@ public:
         return due;
     }
     void Show() override { UIHelp::Open(GetUIName()); }
+};
+
+class ProbeAdapter : public PopUpUI {
+public:
+    explicit ProbeAdapter(ProbePopup& probe) : PopUpUI(PopUpUIType::DailyRewardUI), probe(probe) {}
+    bool IsNeedToShow() override { return probe.IsNeedToShow(); }
+    void Show() override { probe.Show(); }
+    ProbePopup& probe;
 };
 
 class MainUITest : public LevelFlowFixture {
@@ -87,9 +96,9 @@ protected:
         m.CheckPopupLogic = std::make_shared<CheckPopupLogic>();
         m.CheckPopupLogic->Init();
         m.WinContinuityLogic = std::make_shared<WinContinuityLogic>();
-        auto entry = std::make_unique<ProbePopup>(std::string(UIName::DailyRewardUI), false);
-        popup = entry.get();
-        m.CheckPopupLogic->mainPopups.push_back(std::move(entry));
+        probe = std::make_unique<ProbePopup>(false);
+        popup = probe.get();
+        m.CheckPopupLogic->SetMaker(PopUpUIType::DailyRewardUI, [this] { return std::make_unique<ProbeAdapter>(*popup); });
         player().Level = 13;
         player().StarCount = 10;
     }
@@ -109,6 +118,7 @@ protected:
     /// The chain has passed the consent step and both step flags are up.
     static bool Settled(MainUI* ui) { return ui->BlocksRaycasts() && ui->isReadyToRankResult && ui->isReadyToPopLogic; }
     std::shared_ptr<FakeServices> services;
+    std::unique_ptr<ProbePopup> probe;
     ProbePopup* popup = nullptr;
 };
 

@@ -1,0 +1,18 @@
+// PopupsWiring: the queue as the level controller's popups, and the adapters of the landed kinds.
+#include "app/PopupsWiring.h"
+
+#include "home/CheckPopupLogic.h"
+#include "home/RateLogic.h"
+#include "play/ctrl/GameCtrl.h"
+#include "shell/LogicMng.h"
+
+namespace App {
+
+void PopupsWiring::Install(LogicMng& m) {
+    // Held weakly: it goes with this build of the owner.
+    GameCtrl::Instance().popups = m.CheckPopupLogic;
+    // Kinds whose features have not landed have no maker: the queue skips their rows.
+    m.CheckPopupLogic->SetMaker(PopUpUIType::RateUI, [] { return std::make_unique<RatePopUpUI>(); });
+}
+
+} // namespace App
