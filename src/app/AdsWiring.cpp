@@ -15,9 +15,10 @@ namespace App {
 
 namespace {
 
-/// The ad policy's rewarded show through the facade.
+/// The ad policy's rewarded video through the facade.
 class FacadeRewardedShow final : public IRewardedShow {
 public:
+    bool IsRewardedAvailable() override { return AdMng::Instance().IsRewardedAvailable(); }
     Engine::Task<bool> ShowRewarded(RewardedAdFrom) override { return AdMng::Instance().ShowRewarded(); }
 };
 

@@ -20,7 +20,11 @@ std::shared_ptr<LevelFlowProvider>& Provider() {
 }
 } // namespace
 
-Engine::Task<void> LevelFlowProvider::ShowInterstitial(InterstitialAdFrom) { co_return; }
+Engine::Task<void> LevelFlowProvider::ShowInterstitial(InterstitialAdFrom from) {
+    auto ad = LogicMng::Live(&LogicMng::AdLogic);
+    if (!ad) co_return;
+    co_await ad->ShowInterstitial(from);
+}
 
 Engine::Task<bool> LevelFlowProvider::WatchRV(RewardedAdFrom from) {
     auto ad = LogicMng::Live(&LogicMng::AdLogic);

@@ -6,9 +6,9 @@
 
 namespace App {
 
-/// The level dialogs' provider: coins on the coin display, videos through the ad logic, the league
-/// through its logic. Lives dialog, shop close callback, pass and interstitial are not there yet:
-/// each answers as no such thing.
+/// The level dialogs' provider: coins on the coin display, videos and interstitials through the ad
+/// logic, the league through its logic. Lives dialog, shop close callback and pass are not there
+/// yet: each answers as no such thing.
 class LevelFlowProvider : public ILevelFlow {
 public:
     Engine::Task<void> ShowInterstitial(InterstitialAdFrom from) override;

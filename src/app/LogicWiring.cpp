@@ -55,13 +55,14 @@ namespace {
 /// The pass: its scheduler asks the versus event for its windows through its seam.
 void LinkPass(LogicMng& m) { m.GActivityManagerLogic->versusActivityInfo = m.PKActivityLogic; }
 
-/// The level: the controller's league, pass and home page (held weakly, so they go with this
+/// The level: the controller's league, pass, ad policy and home page (held weakly, so they go with this
 /// owner); the level dialogs' provider and the board host go with the world before and come with
 /// this one.
 void LinkPlay(LogicMng& m) {
     GameCtrl::Instance().league = m.RankLogic;
     GameCtrl::Instance().pass = m.GoldenPassLogic;
     GameCtrl::Instance().home = m.MainUILogic;
+    GameCtrl::Instance().ads = m.AdLogic;
     LevelFlowWiring::Install();
     PlayWiring::Install();
 }

@@ -54,7 +54,11 @@ public:
     void InitDebugPanel() override {}
     void OpenLoadingScreen() override { UIHelp::Open(UIName::LoadingUI); }
     Engine::Task<bool> InitAnalytics() override { return FirebaseSDK::Instance().Init(); }
-    void CreateLogic() override { LogicMng::Instance().ISImpressionRevenueLogic->RegisterCB(); }
+    // The SDKs first: the impression subscription would otherwise install an unscripted one.
+    void CreateLogic() override {
+        AdsWiring::InstallSdks();
+        LogicMng::Instance().ISImpressionRevenueLogic->RegisterCB();
+    }
     void InitAds() override {
         Orvane::Ad::ISConfig is = GameStart::GetISConfig();
         is.IsDebug = AppConfig::IsDebug();

@@ -14,6 +14,7 @@
 #include "home/CheckPopupLogic.h"
 #include "home/HomeServices.h"
 #include "home/MainPage.h"
+#include "home/RewardLayoutManager.h"
 #include "home/MainUILogic.h"
 #include "home/UpdateAppRewardLogic.h"
 #include "levels/WinContinuityLogic.h"
@@ -78,6 +79,13 @@ void MainUI::Init(BaseEventParams* data) {
     if (cashText) cashText->setText(std::to_string(player.Cash));
     for (auto* node : {itemGot, itemGotCount, itemGotHitEffect})
         if (node) node->SetActive(false);
+    // The reward presentation flies what it collects to the play button, the life icon and the coins.
+    if (RewardLayoutManager* layout = RewardLayoutManager::instance) {
+        auto at = [](Engine::GameObject* node) { return node ? node->transform() : nullptr; };
+        layout->initCollector(mainPage && mainPage->playBtn ? mainPage->playBtn->gameObject()->transform() : nullptr,
+                              at(lifeIcon), at(cashBar), at(itemGotHitEffect));
+        if (mainPage) layout->initCollectorAnim(mainPage->levelAnim);
+    }
     setCountdownText();
     isReadyToPopLogic = true;
     setRankText(0);

@@ -33,37 +33,23 @@ RewardType IconType(RewardType type) {
     }
 }
 
-bool IsTimed(RewardType type) {
-    return static_cast<int>(type) >= static_cast<int>(RewardType::UnlimitedLife) &&
-           static_cast<int>(type) <= static_cast<int>(RewardType::UnlimitedAddtime);
-}
-
-OpenBoxItem MakeItem(Engine::GameObject* root, size_t index) {
-    OpenBoxItem item;
+RewardIconItem* MakeItem(Engine::GameObject* root, size_t index) {
     auto* icon = ScreenTemplate::AddImage(root, "Item" + std::to_string(index), {0, 0}, {150, 150});
-    item.node = icon->gameObject();
-    item.icon = icon;
-    item.countText = ScreenTemplate::AddText(icon->gameObject(), "Count", "", {0, -95}, {200, 50});
-    item.infinity = ScreenTemplate::AddImage(icon->gameObject(), "Infinity", {55, 55}, {50, 50})->gameObject();
+    auto* item = icon->gameObject()->AddComponent<RewardIconItem>();
+    item->icon = icon;
+    item->countText = ScreenTemplate::AddText(icon->gameObject(), "Count", "", {0, -95}, {200, 50});
+    item->infinityIcon = ScreenTemplate::AddImage(icon->gameObject(), "Infinity", {55, 55}, {50, 50})->gameObject();
     return item;
 }
 
+/// The icon shows the plain booster of an unlimited reward; the count and the mark follow the real type.
+void Show(RewardIconItem& item, RewardType type, int count) {
+    item.updateIconByType(IconType(type));
+    item.type = type;
+    item.updateCount(count);
+}
+
 } // namespace
-
-void OpenBoxItem::Show(RewardType rewardType, int rewardCount) {
-    if (icon) icon->setSprite(RewardBoxLogic::getIconSprite(IconType(rewardType)));
-    type = rewardType;
-    SetCount(rewardCount);
-}
-
-void OpenBoxItem::SetCount(int rewardCount) {
-    count = rewardCount;
-    if (countText) {
-        if (type == RewardType::Cash) countText->setText(std::to_string(count));
-        else countText->setText(HintLogic::GetElementIconCountStr(count, static_cast<int>(type) - 1));
-    }
-    if (infinity) infinity->SetActive(IsTimed(type));
-}
 
 void OpenBoxUI::Init(BaseEventParams* data) {
     BaseUI::Init(data);
@@ -81,14 +67,17 @@ void OpenBoxUI::Init(BaseEventParams* data) {
     // Exactly one item per reward: made ones reused, extra ones hidden, missing ones made.
     itemList.clear();
     for (size_t i = 0; i < rewardBoxData.rewardList.size() && itemRoot; ++i) {
-        if (i >= pool_.size()) pool_.push_back(MakeItem(itemRoot.get(), i));
-        pool_[i].node->SetActive(true);
+        if (i >= pool_.size() || !pool_[i]) {
+            if (i >= pool_.size()) pool_.resize(i + 1);
+            pool_[i] = MakeItem(itemRoot.get(), i);
+        }
+        pool_[i]->gameObject()->SetActive(true);
         const RewardData& reward = rewardBoxData.rewardList[i];
-        pool_[i].Show(reward.type, reward.count);
+        Show(*pool_[i], reward.type, reward.count);
         itemList.push_back(pool_[i]);
     }
     for (size_t i = itemList.size(); i < pool_.size(); ++i)
-        if (pool_[i].node) pool_[i].node->SetActive(false);
+        if (pool_[i]) pool_[i]->gameObject()->SetActive(false);
 
     bool video = false;
     if (rewardBoxData.type == ChestType::Chapter) video = GameConfig::Ad::IsRVOpen::LevelChest();
@@ -125,12 +114,20 @@ void OpenBoxUI::OnSkeletonEvent(const Engine::TrackEntry&, const std::string& na
 }
 
 Engine::Task<void> OpenBoxUI::FlyOrQueue() {
-    for (const OpenBoxItem& item : itemList) {
-        if (item.type == RewardType::Cash) {
-            Engine::Transform* from = item.icon ? item.icon->transform() : transform();
-            co_await UIHelp::FlyCash(item.count, false, CashBarType::WithPlusButton, from, 8);
+    // A copy: the list may be rebuilt by a new opening while the coins fly.
+    std::vector<RewardData> prize;
+    std::vector<Engine::Ref<Engine::Transform>> from;
+    for (const auto& item : itemList) {
+        if (!item) continue;
+        prize.push_back({item->type, item->count});
+        from.emplace_back(item->transform());
+    }
+    for (size_t i = 0; i < prize.size(); ++i) {
+        if (prize[i].type == RewardType::Cash) {
+            Engine::Transform* start = from[i] ? from[i].get() : transform();
+            co_await UIHelp::FlyCash(prize[i].count, false, CashBarType::WithPlusButton, start, 8);
         } else {
-            HintLogic::Instance().addToGetItemList(item.type, item.count);
+            HintLogic::Instance().addToGetItemList(prize[i].type, prize[i].count);
         }
     }
 }
@@ -157,13 +154,12 @@ Engine::Task<void> OpenBoxUI::CollectRV() {
     RewardedAdRewardTrackEvent record;
     record.From = from;
     std::vector<RewardData> shown;
-    for (const OpenBoxItem& item : itemList) shown.push_back({item.type, item.count});
+    for (const auto& item : itemList)
+        if (item) shown.push_back({item->type, item->count});
     TrackHelper::RewardDataList2TrackEvent(record, shown);
     record.Trigger();
-    for (size_t i = 0; i < itemList.size(); ++i) {
-        itemList[i].SetCount(itemList[i].count * 2);
-        pool_[i].count = itemList[i].count;
-    }
+    for (const auto& item : itemList)
+        if (item) item->updateCount(item->count * 2);
     co_await AsyncHelp::Delay(0.5f);
     co_await FlyOrQueue();
     CloseScreen();

@@ -11,26 +11,15 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "home/RewardData.h"
+#include "home/RewardIconItem.h"
 #include "ui/BaseUI.h"
-
-/// One prize item on show: its icon, its count and the infinity mark of a timed reward.
-struct OpenBoxItem {
-    Engine::Ref<Engine::GameObject> node;
-    Engine::Ref<Engine::Image> icon;
-    Engine::Ref<Engine::Text> countText;
-    Engine::Ref<Engine::GameObject> infinity;
-    RewardType type = RewardType::Cash;
-    int count = 0;
-    /// The icon shows the plain booster of an unlimited reward; the count follows the real type.
-    void Show(RewardType rewardType, int rewardCount);
-    void SetCount(int rewardCount);
-};
 
 class OpenBoxUI : public Orvane::UI::BaseUI {
 public:
     Engine::Ref<Engine::GameObject> itemRoot;
     Engine::Ref<Engine::GameObject> itemTemplate;
-    std::vector<OpenBoxItem> itemList;
+    /// The prize items on show, in prize order.
+    std::vector<Engine::Ref<RewardIconItem>> itemList;
     Engine::Ref<Engine::GameObject> openParticalNode;
     Engine::Ref<Engine::GameObject> itemParticalNode;
     Engine::Ref<Engine::GameObject> BtnNode;
@@ -57,6 +46,6 @@ private:
     void OnSkeletonEvent(const Engine::TrackEntry& entry, const std::string& name);
     void CloseScreen();
     /// Every item made so far; those past the prize are hidden.
-    std::vector<OpenBoxItem> pool_;
+    std::vector<Engine::Ref<RewardIconItem>> pool_;
     Engine::ListenerId skeletonListener_ = 0;
 };

@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <string>
 
-#include "board/HintLogic.h"
 #include "core/pool/ObjectPoolExtensions.h"
 #include "core/tween/Ease.h"
 #include "core/tween/Sequence.h"
@@ -12,7 +11,6 @@
 #include "core/tween/Tweens.h"
 #include "data/records/RewardTypeConvert.h"
 #include "engine/GameObject.h"
-#include "home/RewardBoxLogic.h"
 #include "home/RewardLayoutManager.h"
 #include "ui/UIHelp.h"
 
@@ -20,23 +18,18 @@ void RewardLayoutItem::initItem(const RewardData& reward, float w, float h, std:
     rewardData = reward;
     InventoryItemType kind = RewardTypeConvert::RewardTypeToInventoryItemType(reward.type);
     bool bottom = std::find(bottomStyleList.begin(), bottomStyleList.end(), kind) != bottomStyleList.end();
-    Engine::GameObject* icon = bottom ? iBottom.get() : iCenter.get();
+    PassRewardIconItem* icon = bottom ? iBottom.get() : iCenter.get();
     if (!icon) return;
     ObjectPoolExtensions::CreatePool(icon);
     Engine::Vector3 localPos = icon->transform()->localPosition();
-    Engine::GameObject* copy = ObjectPoolExtensions::Spawn(icon, localPos);
+    PassRewardIconItem* copy = ObjectPoolExtensions::Spawn(icon, localPos);
     copy->transform()->SetParent(transform(), false);
     copy->transform()->setLocalPosition(localPos);
     copy->transform()->setLocalScale(icon->transform()->localScale());
-    copy->SetActive(true);
+    copy->gameObject()->SetActive(true);
     item = copy;
     if (auto* rect = dynamic_cast<Engine::RectTransform*>(copy->transform())) rect->setSizeDelta({w, h});
-    if (auto* image = copy->GetComponent<Engine::Image>())
-        image->setSprite(sprite ? sprite : RewardBoxLogic::getIconSprite(reward.type));
-    if (auto* text = copy->GetComponentInChildren<Engine::Text>(true)) {
-        if (reward.type == RewardType::Cash) text->setText(std::to_string(reward.count));
-        else text->setText(HintLogic::GetElementIconCountStr(reward.count, static_cast<int>(reward.type) - 1));
-    }
+    copy->UpdateIcon(kind, reward.count, true, true, std::move(sprite));
 }
 
 Engine::Task<void> RewardLayoutItem::layoutAnim(float animTime, Engine::Vector2 tPos, bool aParticle) {
@@ -82,7 +75,7 @@ Engine::Task<void> RewardLayoutItem::collectCoins(int cash) {
 }
 
 void RewardLayoutItem::Recycle() {
-    if (item) ObjectPoolExtensions::Recycle(item.get());
+    if (item) ObjectPoolExtensions::Recycle(item->gameObject());
     item = nullptr;
     ObjectPoolExtensions::Recycle(this);
 }

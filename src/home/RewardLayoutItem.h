@@ -9,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "home/PassRewardIconItem.h"
 #include "home/RewardData.h"
 #include "ui/ParticlePlayer.h"
 
@@ -16,10 +17,10 @@ class RewardLayoutItem : public Engine::Cloneable<RewardLayoutItem> {
 public:
     /// Kinds whose icon sits at the item's bottom.
     std::vector<InventoryItemType> bottomStyleList;
-    /// The icon in use: a copy of `iCenter` or `iBottom` (an image with a count text child).
-    Engine::Ref<Engine::GameObject> item;
-    Engine::Ref<Engine::GameObject> iCenter;
-    Engine::Ref<Engine::GameObject> iBottom;
+    /// The icon in use: a pooled copy of `iCenter` or `iBottom`.
+    Engine::Ref<PassRewardIconItem> item;
+    Engine::Ref<PassRewardIconItem> iCenter;
+    Engine::Ref<PassRewardIconItem> iBottom;
     RewardData rewardData;
     Engine::Ref<ParticlePlayer> appearParticle;
 

@@ -379,10 +379,13 @@ RewardContainer* AddContainer(Engine::GameObject* parent, std::string_view name)
     return box;
 }
 
-Engine::GameObject* AddIcon(Engine::GameObject* parent, std::string_view name, Engine::Vector2 textAt) {
-    Engine::Image* icon = ScreenTemplate::AddImage(parent, name, {0, 0}, {150, 150});
-    ScreenTemplate::AddText(icon->gameObject(), "Count", "", textAt, {200, 50});
-    return icon->gameObject();
+PassRewardIconItem* AddIcon(Engine::GameObject* parent, std::string_view name, Engine::Vector2 textAt) {
+    Engine::GameObject* frame = ScreenTemplate::AddObject(parent, name, {0, 0}, {150, 150});
+    auto* icon = frame->AddComponent<PassRewardIconItem>();
+    icon->icon = ScreenTemplate::AddImage(frame, "Icon", {0, 0}, {150, 150});
+    icon->countText = ScreenTemplate::AddText(frame, "Count", "", textAt, {200, 50});
+    icon->countUnlimitedText = ScreenTemplate::AddText(frame, "Duration", "", textAt, {200, 50});
+    return icon;
 }
 
 } // namespace

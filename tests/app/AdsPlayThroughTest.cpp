@@ -2,6 +2,7 @@
 // screen's star multiplier plays a rewarded video and pays only when it was watched.
 #include <cstdlib>
 #include <fstream>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -17,8 +18,14 @@
 #include "platform/AdOverlay.h"
 #include "platform/MediationSdk.h"
 #include "play/ctrl/GameCtrl.h"
+#include "home/MainPage.h"
+#include "home/MainUI.h"
 #include "play/dialogs/LevelClearStarMultiUI.h"
+#include "play/dialogs/LevelFailUI.h"
+#include "play/dialogs/LevelStartUI.h"
+#include "play/dialogs/PauseUI.h"
 #include "support/UIHarness.h"
+#include "ui/NoticeUI.h"
 #include "ui/UIManager.h"
 #include "ui/UIName.h"
 
@@ -69,7 +76,57 @@ protected:
         Frames(60);
         return clear;
     }
+
+    /// A returning player at `level`: the first process saved it, a fresh one starts the level
+    /// from the home screen.
+    void PlayAsReturningPlayer(int level) {
+        FreshProcess("watched");
+        Engine::Scene::Instance().LoadSceneNow(0);
+        StepUntil([] { return ctrl().StateName() == "Running" || (Screens() && Screens()->GetTopUIName() == "MainUI"); },
+                  1500);
+        DataMng::Instance().PlayerData->Level = level;
+        DataMng::Instance().PlayerData->Save();
+        FreshProcess("watched");
+        Engine::Scene::Instance().LoadSceneNow(0);
+        StepUntil([] { return Screens() && Screens()->GetTopUIName() == "MainUI"; }, 1500);
+        auto* home = dynamic_cast<MainUI*>(Screens()->GetUIByName(UIName::MainUI));
+        ASSERT_TRUE(home && home->mainPage && home->mainPage->playBtn);
+        StepUntil([&] { return home->BlocksRaycasts() && home->mainPage->canClick; }, 300);
+        TestSupport::Tap(home->mainPage->playBtn->gameObject());
+        StepUntil([] { return ctrl().StateName() == "Running" || Screens()->GetUIByName(UIName::LevelStartUI); }, 1500);
+        if (auto* start = dynamic_cast<LevelStartUI*>(Screens()->GetUIByName(UIName::LevelStartUI))) {
+            StepUntil([&] { return start->CanClick() && start->guideCanClick; }, 120);
+            TestSupport::Tap(start->okBtn->gameObject());
+        }
+        StepUntil([] { return ctrl().StateName() == "Running"; }, 1500);
+        ASSERT_EQ(ctrl().PlayingLevel, level);
+        // The interstitial has loaded by now.
+        Frames(60);
+    }
 };
+
+TEST_F(AdsPlayThrough, QuittingFromThePauseScreenPlaysAnInterstitialFromLevelTwelve) {
+    for (int level : {12, 11}) {
+        SCOPED_TRACE("level " + std::to_string(level));
+        PlayAsReturningPlayer(level);
+        if (HasFatalFailure()) return;
+        Engine::Task<void> quit = PauseUI::QuitLevel();
+        bool overlay = false;
+        StepUntil(
+            [&] {
+                if (Platform::AdOverlay::Current()) {
+                    overlay = true;
+                    EXPECT_EQ(Screens()->GetUIByName(UIName::LevelFailUI), nullptr) << "the ad comes first";
+                }
+                return Screens()->GetUIByName(UIName::LevelFailUI) != nullptr;
+            },
+            10 * 30);
+        EXPECT_EQ(overlay, level >= 12);
+        EXPECT_FALSE(Platform::AdOverlay::Current());
+        EXPECT_TRUE(quit.IsCompleted());
+        LogicMng::Reset();
+    }
+}
 
 TEST_F(AdsPlayThrough, AWatchedVideoMultipliesTheStarsAndTheyAreSaved) {
     FreshProcess("watched");
@@ -107,7 +164,10 @@ TEST_F(AdsPlayThrough, WithNoFillNothingIsGrantedAndTheClearScreenGoesOn) {
 
     TestSupport::Tap(clear->rvBtn->gameObject());
     Frames(30);
-    EXPECT_TRUE(log.Contains("ISRewarded:Show")) << "the tap asked for a video";
+    auto* notice = dynamic_cast<NoticeUI*>(Screens()->GetUIByName(UIName::NoticeUI));
+    ASSERT_TRUE(notice) << "no video is ready";
+    EXPECT_EQ(notice->TitleMsg->text(), "NOTICE");
+    EXPECT_FALSE(log.Contains("ISRewarded:Show")) << "nothing is asked of the back-end";
     EXPECT_FALSE(Platform::AdOverlay::Current());
     EXPECT_EQ(Stars(), won);
     ASSERT_TRUE(Screens()->GetUIByName(UIName::LevelClearStarMultiUI));

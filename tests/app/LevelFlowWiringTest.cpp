@@ -54,6 +54,7 @@ TEST_F(LevelFlowWiring, TheLeagueAndTheVideoAnswerThroughTheirLogic) {
     }
     struct Show : IRewardedShow {
         std::vector<RewardedAdFrom> shown;
+        bool IsRewardedAvailable() override { return true; }
         Engine::Task<bool> ShowRewarded(RewardedAdFrom from) override {
             shown.push_back(from);
             co_return true;

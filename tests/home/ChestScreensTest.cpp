@@ -80,11 +80,11 @@ TEST_F(ChestScreensTest, CollectShowsThePrizeInOrderFliesTheCoinsAndQueuesTheRes
     EXPECT_EQ(ui->boxSkeleton->skeleton()->skinName(), "green");
     ASSERT_EQ(ui->itemList.size(), 4u);
     const RewardType order[] = {RewardType::Cash, RewardType::Hint, RewardType::Freeze, RewardType::UnlimitedHint};
-    for (size_t i = 0; i < 4; ++i) EXPECT_EQ(ui->itemList[i].type, order[i]);
-    const OpenBoxItem& hint = ui->itemList[3];
+    for (size_t i = 0; i < 4; ++i) EXPECT_EQ(ui->itemList[i]->type, order[i]);
+    const RewardIconItem& hint = *ui->itemList[3];
     EXPECT_EQ(hint.countText->text(), "30m");
-    EXPECT_TRUE(hint.infinity->activeSelf());
-    EXPECT_FALSE(ui->itemList[1].infinity->activeSelf());
+    EXPECT_TRUE(hint.infinityIcon->activeSelf());
+    EXPECT_FALSE(ui->itemList[1]->infinityIcon->activeSelf());
     auto plainHint = RewardBoxLogic::getIconSprite(RewardType::Hint);
     ASSERT_TRUE(plainHint && hint.icon->sprite());
     EXPECT_EQ(hint.icon->sprite()->name(), plainHint->name());
@@ -137,12 +137,14 @@ TEST_F(ChestScreensTest, AnEarnedVideoGrantsThePrizeAgainAndFliesItDoubled) {
     EXPECT_EQ(player().Cash, 500);
 
     earn = true;
+    Engine::Ref<RewardIconItem> coinItem = ui->itemList[0];
     Tap(ui->CollectRVBtn.get());
     StepUntil([&] { return !IsOpen(UIName::OpenBoxUI); }, 200);
     EXPECT_EQ(asked, (std::vector<RewardedAdFrom>{RewardedAdFrom::LevelChestDouble, RewardedAdFrom::LevelChestDouble}));
     EXPECT_EQ(player().Cash, 620);
     EXPECT_EQ(player().UndoNum(), 1);
-    EXPECT_EQ(ui->itemList[0].countText->text(), "240");
+    ASSERT_TRUE(coinItem);
+    EXPECT_EQ(coinItem->countText->text(), "x240");
     EXPECT_EQ(coins.flights, (std::vector<std::pair<int, int>>{{240, 8}}));
     EXPECT_EQ(Queued(), (std::vector<std::pair<RewardType, int>>{{RewardType::Undo, 2}}));
     auto records = track.Of("RewardedAdReward");

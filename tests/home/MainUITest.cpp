@@ -18,6 +18,7 @@
 #include "home/IHomePromotion.h"
 #include "home/MainPage.h"
 #include "home/MainUI.h"
+#include "home/RewardLayoutManager.h"
 #include "home/MainUILogic.h"
 #include "levels/LevelScreens.h"
 #include "levels/WinContinuityInfoUI.h"
@@ -132,6 +133,14 @@ TEST_F(MainUITest, AfterAWinBothChestBarsFillBeforeAnyPopupAndTapsComeBackAfterT
     EXPECT_EQ(logic().starChestCurStars, 10);
     EXPECT_EQ(logic().levChestCurLevel, 12);
     EXPECT_EQ(logic().MainUI.get(), ui);
+}
+
+TEST_F(MainUITest, TheHomeScreenGivesTheRewardPresentationItsCollectTargets) {
+    RewardLayoutManager* manager = RewardLayoutManager::Create();
+    ASSERT_FALSE(manager->HasCollectTargets());
+    MainUI* ui = OpenHome();
+    ASSERT_NE(ui, nullptr);
+    EXPECT_TRUE(manager->HasCollectTargets()) << "without them a presentation collects nothing";
 }
 
 TEST_F(MainUITest, AfterAFailNothingAnimatesAndTheChainGoesStraightToThePopups) {

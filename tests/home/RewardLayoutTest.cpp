@@ -162,6 +162,8 @@ TEST_F(RewardLayoutTest, CoinsFlyEightCoinsBoostersVanishAndTheCompletionRunsOnc
     RewardLayoutItem* tmpl = manager->itemTemplate.get();
     StepTill([&] { return manager->isRewardLayout; });
     EXPECT_EQ(ObjectPoolExtensions::CountSpawned(tmpl), 2);
+    ASSERT_TRUE(manager->items[1]->item);
+    EXPECT_EQ(manager->items[1]->item->countText->text(), "+2") << "the pass icon keeps the plus";
     StepTill([&] { return collectAt >= 0; });
     EXPECT_EQ(coins.flights, (std::vector<std::pair<int, int>>{{120, 8}}));
     Step(2);
