@@ -142,7 +142,9 @@ bool RankLogic::UseWindow(const ActivityInfo& info) {
 
 Engine::Task<void> RankLogic::C2SGetRankInfo() {
     if (!CheckUnlockRank()) co_return;
+    std::weak_ptr<bool> guard = alive;
     std::optional<BothActivitiesInfo> info = co_await GameNetwork::Instance().GetBothRankInfo();
+    if (guard.expired()) co_return; // the logic was replaced meanwhile (a restart)
     if (info) {
         RankData& data = GetCurrentRankData();
         if (UseWindow(info->currentActivity)) data.InitRankData(info->currentActivity);
@@ -177,9 +179,11 @@ void RankLogic::RankAddGameScoreLocal(int score) {
 
 Engine::Task<bool> RankLogic::C2SActivityUpdateScore() {
     if (CurrentStatus != RankActivityStatus::Go) co_return true;
+    std::weak_ptr<bool> guard = alive;
     RankData& data = GetCurrentRankData();
     std::optional<UpdateScoreResult> reply =
         co_await GameNetwork::Instance().UpdateScore(PlayerId(), data.GroupType, data.Times, data.Score);
+    if (guard.expired()) co_return true;
     if (reply) {
         if (data.GroupID == -1 && data.Score != 0) data.ActivityOpenStartLevel = DataMng::Instance().PlayerData->Level;
         // A rank no group can hold is not taken.
@@ -212,7 +216,9 @@ Engine::Task<void> RankLogic::C2SGetRank() {
     RankData& data = GetCurrentRankData();
     // The finished season's rows while Result: `Times` may already name the next season.
     const int times = CurrentStatus == RankActivityStatus::Result ? data.RankTimes : data.Times;
+    std::weak_ptr<bool> guard = alive;
     auto rows = co_await GameNetwork::Instance().GetGroupRankInfo(PlayerId(), times);
+    if (guard.expired()) co_return;
     // No rows (null or empty) leave the standing as it is.
     if (!rows || rows->empty()) co_return;
     if (std::string why = CheckRows(*rows); !why.empty())

@@ -227,6 +227,19 @@ TEST_F(RankLogicTest, ASeasonEndWithoutANextWindowAsksAgainFiveSecondsLater) {
     EXPECT_EQ(Rank().Times, 8);
 }
 
+TEST_F(RankLogicTest, ARequestInFlightOutlivesTheLogicSafely) {
+    Running(7);
+    server->SetStarSeasons(Window(9, kNow - kDay, kNow + kDay), Window(0, 0, 0));
+    auto fetch = Finish(logic->C2SGetRankInfo());
+    auto upload = logic->C2SActivityUpdateScore();
+    auto rows = Finish(logic->C2SGetRank());
+    logic.reset(); // a restart replaces the logic while its requests are on their way
+    EXPECT_TRUE(Result(std::move(fetch)));
+    EXPECT_TRUE(Result(std::move(upload)));
+    EXPECT_TRUE(Result(std::move(rows)));
+    EXPECT_EQ(Rank().Times, 7) << "a reply for a gone logic changes nothing";
+}
+
 TEST_F(RankLogicTest, StarsCountFromLevelFifteenAndOnlyWhileGo) {
     SetLevel(15); // the win of level 14 made 15 the next level
     Running(7);
