@@ -19,18 +19,8 @@
 
 namespace {
 
-class ChestWiring : public TestSupport::EngineTest {
+class ChestWiring : public TestSupport::FreshProcessTest {
 protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        FreshProcess();
-    }
-    void TearDown() override {
-        LogicMng::Reset();
-        EngineTest::TearDown();
-    }
-    void FreshProcess() { TestSupport::FreshGameProcess(dataDir); }
-    static Orvane::UI::UIManager* Screens() { return Orvane::UI::UIManager::Instance.get(); }
     static PlayerData& Player() { return *DataMng::Instance().PlayerData; }
     void StartHome() {
         Engine::Scene::Instance().LoadSceneNow(0);

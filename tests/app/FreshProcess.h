@@ -13,6 +13,7 @@
 #include "shell/GameStart.h"
 #include "shell/LogicMng.h"
 #include "support/EngineTest.h"
+#include "ui/UIManager.h"
 
 namespace TestSupport {
 
@@ -35,5 +36,20 @@ inline void FreshGameProcess(const std::filesystem::path& dataDir,
     App::StartWiring::Install();
     if (toyModels) ToyTemplates::Install();
 }
+
+/// A whole-app test that starts each case as a fresh process on its own data folder.
+class FreshProcessTest : public EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        FreshProcess();
+    }
+    void TearDown() override {
+        LogicMng::Reset();
+        EngineTest::TearDown();
+    }
+    void FreshProcess() { FreshGameProcess(dataDir); }
+    static Orvane::UI::UIManager* Screens() { return Orvane::UI::UIManager::Instance.get(); }
+};
 
 } // namespace TestSupport

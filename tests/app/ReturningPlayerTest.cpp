@@ -57,18 +57,8 @@ std::ostream& operator<<(std::ostream& o, const Counters& c) {
     return o;
 }
 
-class ReturningPlayerTest : public TestSupport::EngineTest {
+class ReturningPlayerTest : public TestSupport::FreshProcessTest {
 protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        FreshProcess();
-    }
-    void TearDown() override {
-        LogicMng::Reset();
-        EngineTest::TearDown();
-    }
-    void FreshProcess() { TestSupport::FreshGameProcess(dataDir); }
-    static Orvane::UI::UIManager* Screens() { return Orvane::UI::UIManager::Instance.get(); }
     static GameCtrl& ctrl() { return GameCtrl::Instance(); }
     static Counters Now() {
         auto& p = *DataMng::Instance().PlayerData;
