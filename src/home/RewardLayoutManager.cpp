@@ -155,27 +155,13 @@ void RewardLayoutManager::hidePrompt() {
     tapText->transform()->setLocalScale(Engine::Vector3::Zero());
 }
 
-Engine::Task<void> RewardLayoutManager::rewardsLayoutAnim() {
-    Engine::Ref<RewardLayoutManager> self(this);
-    const int flow = flow_;
-    const int n = static_cast<int>(items.size());
-    std::vector<Engine::Task<void>> running;
-    for (int i = 0; i < n; ++i) {
-        if (RewardLayoutItem* item = items[static_cast<size_t>(i)].get())
-            running.push_back(item->layoutAnim(layoutTime, getTargetPos(i, n - 1), false));
-        if (i + 1 < n) {
-            co_await AsyncHelp::Delay(interval);
-            if (!self || flow != flow_) co_return;
-        }
-    }
-    if (!running.empty()) co_await std::move(running.back());
-    co_await Engine::NextFrame();
-    if (!self || flow != flow_) co_return;
-    isRewardLayout = true;
-    showPrompt(tapToClaimString);
-}
+Engine::Task<void> RewardLayoutManager::rewardsLayoutAnim() { return rewardsLayoutRun(false, false); }
 
 Engine::Task<void> RewardLayoutManager::rewardsLayoutNotMoveAnim(bool aParticle) {
+    return rewardsLayoutRun(true, aParticle);
+}
+
+Engine::Task<void> RewardLayoutManager::rewardsLayoutRun(bool placeFirst, bool aParticle) {
     Engine::Ref<RewardLayoutManager> self(this);
     const int flow = flow_;
     const int n = static_cast<int>(items.size());
@@ -183,7 +169,8 @@ Engine::Task<void> RewardLayoutManager::rewardsLayoutNotMoveAnim(bool aParticle)
     for (int i = 0; i < n; ++i) {
         Engine::Vector2 target = getTargetPos(i, n - 1);
         if (RewardLayoutItem* item = items[static_cast<size_t>(i)].get()) {
-            item->transform()->setPosition({target.x, target.y, 0});
+            // Placed at its slot first, an item only plays its appearance there.
+            if (placeFirst) item->transform()->setPosition({target.x, target.y, 0});
             running.push_back(item->layoutAnim(layoutTime, target, aParticle));
         }
         if (i + 1 < n) {

@@ -111,6 +111,8 @@ private:
     Engine::Vector2 getTargetPos(int index, int gIndex) const;
     Engine::Task<void> rewardsLayoutAnim();
     Engine::Task<void> rewardsLayoutNotMoveAnim(bool aParticle);
+    /// The two layouts' one walk: items laid out one interval apart, then the claim prompt.
+    Engine::Task<void> rewardsLayoutRun(bool placeFirst, bool aParticle);
     void showPrompt(const std::string& text);
     void hidePrompt();
     Engine::Task<void> waitForTap();
