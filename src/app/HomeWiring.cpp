@@ -1,8 +1,10 @@
-// HomeWiring: the league status from the league logic; the daily bonus in the home popups.
+// HomeWiring: the league status from the league logic; the daily bonus in the home popups; the
+// tracking consent's step and button.
 #include "app/HomeWiring.h"
 
 #include <memory>
 
+#include "ads/TrackingConsentHome.h"
 #include "home/CheckPopupLogic.h"
 #include "home/DailyRewardLogic.h"
 #include "home/HomeServices.h"
@@ -29,6 +31,13 @@ public:
     void InitActivityInfo() override {
         if (auto pass = GameCtrl::Instance().pass.lock()) pass->InitActivityInfo();
     }
+    bool CheckPopAllowTracking() override { return TrackingConsentHome::CheckPopAllowTracking(); }
+    bool CheckPopAllowTrackingReward() override { return TrackingConsentHome::CheckPopAllowTrackingReward(); }
+    void OpenAllowTracking(std::function<void()> ok, std::function<void()> close) override {
+        TrackingConsentHome::OpenAllowTracking(std::move(ok), std::move(close));
+    }
+    void OpenTrackReward(std::function<void()> ok) override { TrackingConsentHome::OpenTrackReward(std::move(ok)); }
+    void RefreshTrackingWidget() override { TrackingConsentHome::RefreshTrackingWidget(); }
 };
 
 } // namespace
