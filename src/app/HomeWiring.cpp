@@ -1,8 +1,10 @@
-// HomeWiring: the league status from the league logic; the daily bonus in the home popups.
+// HomeWiring: the league status from the league logic; the daily bonus in the home popups; the
+// tracking consent's step and button.
 #include "app/HomeWiring.h"
 
 #include <memory>
 
+#include "ads/TrackingConsentHome.h"
 #include "home/CheckPopupLogic.h"
 #include "home/DailyRewardLogic.h"
 #include "home/HomeServices.h"
@@ -34,6 +36,13 @@ public:
         auto offer = LogicMng::Live(&LogicMng::OfferLogic);
         return offer && offer->isInOffer();
     }
+    bool CheckPopAllowTracking() override { return TrackingConsentHome::CheckPopAllowTracking(); }
+    bool CheckPopAllowTrackingReward() override { return TrackingConsentHome::CheckPopAllowTrackingReward(); }
+    void OpenAllowTracking(std::function<void()> ok, std::function<void()> close) override {
+        TrackingConsentHome::OpenAllowTracking(std::move(ok), std::move(close));
+    }
+    void OpenTrackReward(std::function<void()> ok) override { TrackingConsentHome::OpenTrackReward(std::move(ok)); }
+    void RefreshTrackingWidget() override { TrackingConsentHome::RefreshTrackingWidget(); }
 };
 
 } // namespace
