@@ -1,5 +1,5 @@
 // HomeWiring: the league status from the league logic; the daily bonus in the home popups; the
-// tracking consent's step and button.
+// offer button; the tracking consent's step and button.
 #include "app/HomeWiring.h"
 
 #include <memory>
@@ -12,6 +12,7 @@
 #include "league/RankLogic.h"
 #include "play/ctrl/GameCtrl.h"
 #include "shell/LogicMng.h"
+#include "shop/OfferLogic.h"
 
 namespace App {
 
@@ -38,6 +39,10 @@ public:
     }
     void OpenTrackReward(std::function<void()> ok) override { TrackingConsentHome::OpenTrackReward(std::move(ok)); }
     void RefreshTrackingWidget() override { TrackingConsentHome::RefreshTrackingWidget(); }
+    bool IsInOffer() override {
+        auto offer = LogicMng::Live(&LogicMng::OfferLogic);
+        return offer && offer->isInOffer();
+    }
 };
 
 } // namespace
