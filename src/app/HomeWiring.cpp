@@ -10,6 +10,7 @@
 #include "league/RankLogic.h"
 #include "play/ctrl/GameCtrl.h"
 #include "shell/LogicMng.h"
+#include "shop/OfferLogic.h"
 
 namespace App {
 
@@ -28,6 +29,10 @@ public:
     int LeagueRank() override { return DataMng::Instance().RankData->Rank; }
     void InitActivityInfo() override {
         if (auto pass = GameCtrl::Instance().pass.lock()) pass->InitActivityInfo();
+    }
+    bool IsInOffer() override {
+        auto offer = LogicMng::Live(&LogicMng::OfferLogic);
+        return offer && offer->isInOffer();
     }
 };
 
