@@ -28,12 +28,12 @@ protected:
 
 TEST_F(ScreenTemplates, EveryNamedScreenOpensWithItsNamedRootAndClosesThroughItsCloseButton) {
     App::RegisterScreens();
-    auto* manager = Orvane::UI::UIManager::CreateRoot();
-    // The coin dialogs show amounts from the design tables.
+    // The consent dialogs price their coin reward from the design tables, as the game has them loaded.
     Engine::Application::SetResourcesPath(TestSupport::BuildResources());
     auto tables = GameTable::ForceInit("Table");
     StepUntil([&] { return tables.IsCompleted(); });
-    ASSERT_TRUE(GameTable::IsInit());
+    tables.Result();
+    auto* manager = Orvane::UI::UIManager::CreateRoot();
     // A player of this version: the home screen's opening offers no update reward over it.
     DataMng::Instance().OtherData->UpdateRewardAppVersion = AppConfig::Version;
     std::vector<std::string> closed;
