@@ -1,8 +1,10 @@
-// HomeWiring: the league status from the league logic; the daily bonus in the home popups.
+// HomeWiring: the league status from the league logic; the daily bonus in the home popups; the
+// tracking consent's step and button.
 #include "app/HomeWiring.h"
 
 #include <memory>
 
+#include "ads/TrackingConsentHome.h"
 #include "home/CheckPopupLogic.h"
 #include "home/DailyRewardLogic.h"
 #include "home/HomeServices.h"
@@ -13,6 +15,7 @@
 #include "ui/UIName.h"
 #include "play/ctrl/GameCtrl.h"
 #include "shell/LogicMng.h"
+#include "shop/OfferLogic.h"
 
 namespace App {
 
@@ -51,6 +54,17 @@ public:
     void InitActivityInfo() override {
         if (auto pass = GameCtrl::Instance().pass.lock()) pass->InitActivityInfo();
     }
+    bool IsInOffer() override {
+        auto offer = LogicMng::Live(&LogicMng::OfferLogic);
+        return offer && offer->isInOffer();
+    }
+    bool CheckPopAllowTracking() override { return TrackingConsentHome::CheckPopAllowTracking(); }
+    bool CheckPopAllowTrackingReward() override { return TrackingConsentHome::CheckPopAllowTrackingReward(); }
+    void OpenAllowTracking(std::function<void()> ok, std::function<void()> close) override {
+        TrackingConsentHome::OpenAllowTracking(std::move(ok), std::move(close));
+    }
+    void OpenTrackReward(std::function<void()> ok) override { TrackingConsentHome::OpenTrackReward(std::move(ok)); }
+    void RefreshTrackingWidget() override { TrackingConsentHome::RefreshTrackingWidget(); }
 
 private:
     /// The league page of the home screen built last.

@@ -5,6 +5,8 @@
 #include "home/RateLogic.h"
 #include "play/ctrl/GameCtrl.h"
 #include "shell/LogicMng.h"
+#include "shop/OfferLogic.h"
+#include "shop/OfferPopUpUI.h"
 
 namespace App {
 
@@ -13,6 +15,8 @@ void PopupsWiring::Install(LogicMng& m) {
     GameCtrl::Instance().popups = m.CheckPopupLogic;
     // Kinds whose features have not landed have no maker: the queue skips their rows.
     m.CheckPopupLogic->SetMaker(PopUpUIType::RateUI, [] { return std::make_unique<RatePopUpUI>(); });
+    std::weak_ptr<OfferLogic> offer = m.OfferLogic;
+    m.CheckPopupLogic->SetMaker(PopUpUIType::OfferUI, [offer] { return std::make_unique<OfferPopUpUI>(offer.lock()); });
 }
 
 } // namespace App
