@@ -1,4 +1,5 @@
-// HomeWiring: the league status from the league logic; the daily bonus in the home popups.
+// HomeWiring: the league status from the league logic, the pass icon from the pass; the daily
+// bonus in the home popups.
 #include "app/HomeWiring.h"
 
 #include <memory>
@@ -8,6 +9,8 @@
 #include "home/HomeServices.h"
 #include "data/records/DataMng.h"
 #include "league/RankLogic.h"
+#include "pass/GoldenPassLogic.h"
+#include "pass/GoldenPassWidget.h"
 #include "play/ctrl/GameCtrl.h"
 #include "shell/LogicMng.h"
 
@@ -28,6 +31,23 @@ public:
     int LeagueRank() override { return DataMng::Instance().RankData->Rank; }
     void InitActivityInfo() override {
         if (auto pass = GameCtrl::Instance().pass.lock()) pass->InitActivityInfo();
+    }
+    bool PassIsGo() override {
+        auto pass = LogicMng::Live(&LogicMng::GoldenPassLogic);
+        return pass && pass->isGo();
+    }
+    std::string PassItemId() override {
+        auto pass = LogicMng::Live(&LogicMng::GoldenPassLogic);
+        return pass ? pass->GetAcitvityItemID() : std::string{};
+    }
+    bool BuildPassWidget(Engine::GameObject* slot) override { return slot && GoldenPassWidget::AddTo(slot); }
+    Engine::Task<void> PassCollectAnim(std::function<Engine::Task<void>(int)> flight) override {
+        auto pass = LogicMng::Live(&LogicMng::GoldenPassLogic);
+        Engine::Ref<GoldenPassWidget> widget = pass ? pass->widget : Engine::Ref<GoldenPassWidget>();
+        pass.reset();
+        if (!widget) co_return;
+        widget->isAnimFinished = false;
+        co_await widget->collectAnim(std::move(flight));
     }
 };
 

@@ -7,6 +7,7 @@
 #include "home/FlyCashUI.h"
 #include "home/LifeWidget.h"
 #include "league/RankLogic.h"
+#include "pass/GoldenPassLogic.h"
 #include "shell/LogicMng.h"
 #include "ui/UIHelp.h"
 #include "ui/UIName.h"
@@ -19,6 +20,21 @@ std::shared_ptr<LevelFlowProvider>& Provider() {
     return provider;
 }
 } // namespace
+
+bool LevelFlowProvider::PassIsUnlock() {
+    auto pass = LogicMng::Live(&LogicMng::GoldenPassLogic);
+    return pass && pass->isUnlock();
+}
+
+bool LevelFlowProvider::PassHasPass() {
+    auto pass = LogicMng::Live(&LogicMng::GoldenPassLogic);
+    return pass && pass->hasPass();
+}
+
+std::string LevelFlowProvider::PassItemId() {
+    auto pass = LogicMng::Live(&LogicMng::GoldenPassLogic);
+    return pass ? pass->GetAcitvityItemID() : std::string{};
+}
 
 Engine::Task<void> LevelFlowProvider::ShowInterstitial(InterstitialAdFrom from) {
     auto ad = LogicMng::Live(&LogicMng::AdLogic);

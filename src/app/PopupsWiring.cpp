@@ -3,6 +3,7 @@
 
 #include "home/CheckPopupLogic.h"
 #include "home/RateLogic.h"
+#include "pass/GoldenPassStartUI.h"
 #include "play/ctrl/GameCtrl.h"
 #include "shell/LogicMng.h"
 
@@ -13,6 +14,7 @@ void PopupsWiring::Install(LogicMng& m) {
     GameCtrl::Instance().popups = m.CheckPopupLogic;
     // Kinds whose features have not landed have no maker: the queue skips their rows.
     m.CheckPopupLogic->SetMaker(PopUpUIType::RateUI, [] { return std::make_unique<RatePopUpUI>(); });
+    m.CheckPopupLogic->SetMaker(PopUpUIType::GoldenPassStartUI, [] { return std::make_unique<GoldenPassStartPopUpUI>(); });
 }
 
 } // namespace App
