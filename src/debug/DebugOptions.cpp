@@ -8,15 +8,23 @@
 #include <nlohmann/json.hpp>
 
 #include "data/records/DataMng.h"
+#include "core/time/DateTimeUtil.h"
 #include "debug/DebugOptionRegistry.h"
+#include "debug/GMTools.h"
+#include "debug/LeaderboardTestScores.h"
 #include "debug/LevelAutoPlay.h"
 #include "engine/Debug.h"
+#include "league/RankLogic.h"
 #include "levels/LevelAdjustmentLogic.h"
+#include "pass/GoldenPassLogic.h"
 #include "play/ctrl/GameCtrl.h"
 #include "shell/GameConfig.h"
 #include "shell/GameStart.h"
 #include "shell/LogicMng.h"
 #include "ui/UIHelp.h"
+#include "ui/UIManager.h"
+#include "ui/UIName.h"
+#include "versus/PKGameCtrl.h"
 
 namespace {
 std::unique_ptr<DebugOptions>& Held() {
@@ -72,6 +80,9 @@ void DebugOptions::OnStartup() {
     page.AddPlayerPage(registry);
     page.AddToyPage(registry);
     page.AddRobotPage(registry);
+    page.AddVersusPage(registry);
+    page.AddPassPage(registry);
+    page.AddRankPage(registry);
 }
 
 void DebugOptions::Reset() {
@@ -151,6 +162,27 @@ void DebugOptions::RobotEndLevel(int value) { robotEndLevel = RobotStartLevel < 
 
 void DebugOptions::StartAutoPlay() { LevelAutoPlay::Start(RobotStartLevel, robotEndLevel, LevelAutoPlay::Mode::Panel); }
 
+void DebugOptions::PKWinStreakLevel(int value) { DataMng::Instance().PKActivityData->WinningStreakLevel = value; }
+
+void DebugOptions::OverPassActivity() {
+    DataMng::Instance().PassData->EndTime = DateTimeUtil::UtcNow();
+    auto pass = LogicMng::Live(&LogicMng::GoldenPassLogic);
+    if (!pass) return;
+    pass->updateStatus();
+    auto* ui = Orvane::UI::UIManager::Instance.get();
+    if (ui && ui->GetTopUIName() == UIName::MainUI) pass->ShowResult();
+}
+
+void DebugOptions::SetRank() {
+    if (rankPlayerNum > 0) {
+        // The record's values at the press.
+        const RankData& rank = LogicMng::Live(&LogicMng::RankLogic) ? LogicMng::Instance().RankLogic->GetCurrentRankData()
+                                                                     : *DataMng::Instance().RankData;
+        LeaderboardTestScores::AddAndOtherUpdateScore(rank.GroupType, rank.Times, rankPlayerNum).Forget();
+    }
+    if (rankScore > 0) LeaderboardTestScores::AddAndUpdateMyScore(rankScore).Forget();
+}
+
 void DebugOptions::AddBasicPage(DebugOptionRegistry& registry) {
     DebugOption fps;
     fps.kind = DebugOption::Kind::Toggle;
@@ -161,6 +193,8 @@ void DebugOptions::AddBasicPage(DebugOptionRegistry& registry) {
     fps.setNumber = [](double v) { GameStart::SetShowFPS(v != 0); };
     registry.Add(std::move(fps));
     registry.Add(Button("基础", "打印关卡信息", "LogLevelMsg", std::nullopt, [this] { LogLevelMsg(); }));
+    // The only caller of StartGM.
+    registry.Add(Button("基础", "GM", "StartGM", std::nullopt, [] { GMTools::StartGM(); }));
 }
 
 void DebugOptions::AddPlatformPages(DebugOptionRegistry& registry) {
@@ -218,5 +252,25 @@ void DebugOptions::AddRobotPage(DebugOptionRegistry& registry) {
     registry.Add(Integer(c, "结束关卡", "RobotEndLevel", 1, [this] { return robotEndLevel; },
                          [this](int v) { RobotEndLevel(v); }, std::nullopt));
     registry.Add(Button(c, "开始", "StartAutoPlay", 2, [this] { StartAutoPlay(); }));
+}
+void DebugOptions::AddVersusPage(DebugOptionRegistry& registry) {
+    const std::string c = "对战活动";
+    registry.Add(Integer(c, "设置连胜等级", "PKWinStreakLevel", 6,
+                         [] { return DataMng::Instance().PKActivityData->WinningStreakLevel; },
+                         [this](int v) { PKWinStreakLevel(v); }, std::nullopt));
+    registry.Add(Button(c, "输出对战信息", "LogSomeVal", 12, [] { PKGameCtrl::Instance().LogSomeVal(); }));
+}
+
+void DebugOptions::AddPassPage(DebugOptionRegistry& registry) {
+    registry.Add(Button("Golden Pass", "本轮结算", "OverPassActivity", 3, [this] { OverPassActivity(); }));
+}
+
+void DebugOptions::AddRankPage(DebugOptionRegistry& registry) {
+    const std::string c = "Rank";
+    registry.Add(Integer(c, "Rank人数", "RankPlayerNum", std::nullopt, [this] { return rankPlayerNum; },
+                         [this](int v) { rankPlayerNum = v; }, std::nullopt));
+    registry.Add(Integer(c, "Rank分数", "RankScore", std::nullopt, [this] { return rankScore; },
+                         [this](int v) { rankScore = v; }, std::nullopt));
+    registry.Add(Button(c, "增加", "SetRank", std::nullopt, [this] { SetRank(); }));
 }
 #endif

@@ -55,6 +55,13 @@ public:
     void ToyScale(float value);
     void RobotEndLevel(int value);
     void StartAutoPlay();
+    /// Stores the win-streak level unchanged, in memory only.
+    void PKWinStreakLevel(int value);
+    /// Ends the pass period now; on the home screen shows its result. Saves nothing.
+    void OverPassActivity();
+    /// Made-up league players when `rankPlayerNum` > 0 and the own score when `rankScore` > 0, both
+    /// started without waiting.
+    void SetRank();
 
 private:
     /// `LevelAdjustData.ConsumingTime` at the first look.
@@ -65,5 +72,8 @@ private:
     void AddPlayerPage(DebugOptionRegistry& registry);
     void AddToyPage(DebugOptionRegistry& registry);
     void AddRobotPage(DebugOptionRegistry& registry);
+    void AddVersusPage(DebugOptionRegistry& registry);
+    void AddPassPage(DebugOptionRegistry& registry);
+    void AddRankPage(DebugOptionRegistry& registry);
 };
 #endif
