@@ -1,5 +1,5 @@
 // HomeWiring: the league status from the league logic; the daily bonus in the home popups; the
-// tracking consent's step and button.
+// offer button; the tracking consent's step and button.
 #include "app/HomeWiring.h"
 
 #include <memory>
