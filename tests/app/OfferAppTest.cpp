@@ -1,5 +1,5 @@
 // The beginner offer in the running game: a free player with coins who reaches level 20 gets the
-// offer dialog from the home screen's popups once while it runs.
+// offer dialog from the home screen's popups once while it runs, and buying the pack ends it.
 #include <gtest/gtest.h>
 
 #include "FreshProcess.h"
@@ -11,14 +11,20 @@
 #include "data/records/DataMng.h"
 #include "data/records/OtherData.h"
 #include "data/records/PlayerData.h"
+#include "core/event/YarvEventManager.h"
 #include "engine/Scene.h"
+#include "engine/Settings.h"
 #include "engine/Time.h"
 #include "home/MainPage.h"
 #include "home/MainUI.h"
+#include "platform/LocalStore.h"
 #include "platform/RemoteConfigService.h"
 #include "play/ctrl/GameCtrl.h"
 #include "shell/LogicMng.h"
+#include "shell/YarvEventName.h"
+#include "shop/IAPSDK.h"
 #include "shop/OfferLogic.h"
+#include "shop/ShopLogic.h"
 #include "ui/UIHelp.h"
 #include "ui/UIManager.h"
 #include "ui/UIName.h"
@@ -35,7 +41,12 @@ protected:
         remote->SetValues({{"GoldenPassIsOpen", false}});
         TestSupport::FreshGameProcess(dataDir, std::move(remote));
         SetClock(later);
+        Engine::Settings::Overlay({{"Keys", {{"Store", StoreKey}}}});
+        auto local = std::make_unique<Platform::LocalStore>(StoreKey);
+        local->SetDefaultAnswer(Platform::LocalStore::Answer::Approve);
+        Platform::StorePackage::Install(std::move(local));
     }
+    static constexpr const char* StoreKey = "app-test-receipt-key-0123456789a";
     /// Noon of a fixed day in UTC, plus `later`: no day boundary falls inside the test.
     static void SetClock(std::chrono::milliseconds later) {
         using namespace std::chrono;
@@ -52,7 +63,7 @@ protected:
     }
 };
 
-TEST_F(OfferAppTest, AFreePlayerWithCoinsAtLevelTwentyGetsTheBeginnerOfferOnceWhileItRuns) {
+TEST_F(OfferAppTest, AFreePlayerWithCoinsAtLevelTwentyGetsTheBeginnerOfferOnceWhileItRunsUntilBought) {
     // The first start makes the records; the player then stands at level 20 with coins, never paid,
     // the daily bonus taken today.
     SetClock(std::chrono::milliseconds(0));
@@ -89,6 +100,22 @@ TEST_F(OfferAppTest, AFreePlayerWithCoinsAtLevelTwentyGetsTheBeginnerOfferOnceWh
     EXPECT_TRUE(LogicMng::Instance().OfferLogic->isInOffer());
     ASSERT_TRUE(home->mainPage->offerWidget);
     EXPECT_TRUE(home->mainPage->offerWidget->activeSelf()) << "the home badge follows the running offer";
+
+    // Buying the pack through the shop's door ends the offer and refreshes the shop list.
+    StepUntil([] { return IAPSDK::HasInstance() && IAPSDK::Instance().IsInitialized(); }, 600);
+    int refreshes = 0;
+    Orvane::EventManager::YarvEventManager::Instance().RegisterEventMessage(
+        YarvEventName::RefreshShopList,
+        Orvane::EventManager::YarvEventHandle(this, [&](BaseEventParams*) { ++refreshes; }));
+    auto buy = LogicMng::Instance().ShopLogic->Buy(OfferLogic::BeginnerName);
+    EXPECT_NE(Screens()->GetUIByName(UIName::WaitingUI), nullptr);
+    StepUntil([&] { return buy.IsCompleted() && !Screens()->GetUIByName(UIName::WaitingUI); }, 600);
+    EXPECT_TRUE(buy.Result());
+    EXPECT_EQ(refreshes, 1);
+    EXPECT_FALSE(LogicMng::Instance().OfferLogic->isInOffer());
+    EXPECT_EQ(DataMng::Instance().OtherData->OfferIAPName, "");
+    EXPECT_EQ(DataMng::Instance().OtherData->CurSaleDonnotBuyNum, 0);
+    EXPECT_TRUE(DataMng::Instance().PlayerData->IsBought());
 }
 
 } // namespace

@@ -5,6 +5,8 @@
 #include "core/event/YarvEventManager.h"
 #include "core/time/DateTimeUtil.h"
 #include "data/records/DataMng.h"
+#include "data/tables/GameTable.h"
+#include "engine/Application.h"
 #include "shell/LogicMng.h"
 #include "support/UIHarness.h"
 #include "ui/UIManager.h"
@@ -24,6 +26,11 @@ protected:
 
 TEST_F(ScreenTemplates, EveryNamedScreenOpensWithItsNamedRootAndClosesThroughItsCloseButton) {
     App::RegisterScreens();
+    // The consent dialogs price their coin reward from the design tables, as the game has them loaded.
+    Engine::Application::SetResourcesPath(TestSupport::BuildResources());
+    auto tables = GameTable::ForceInit("Table");
+    StepUntil([&] { return tables.IsCompleted(); });
+    tables.Result();
     auto* manager = Orvane::UI::UIManager::CreateRoot();
     std::vector<std::string> closed;
     Orvane::EventManager::YarvEventManager::Instance().RegisterEventMessage(
