@@ -1,15 +1,14 @@
-// The screen templates of the ad and tracking-consent screens; placeholders until built.
+// The screen templates of the ad and tracking-consent screens.
 #include "ads/AdScreens.h"
 
-#include "ui/ScreenTemplate.h"
-#include "ui/UIName.h"
+#include "ads/AllowTrackingUI.h"
+#include "ads/RewardedVideoDoneUI.h"
+#include "ads/RewardedVideoUI.h"
+#include "ads/TrackRewardUI.h"
 
 void AdScreens::Register() {
-    for (auto name : {
-        UIName::AllowTrackingUI,
-        UIName::TrackRewardUI,
-        UIName::RewardedVideoUI,
-        UIName::RewardedVideoDoneUI,
-    })
-        ScreenTemplate::RegisterPlaceholder(name);
+    AllowTrackingUI::RegisterTemplate();
+    TrackRewardUI::RegisterTemplate();
+    RewardedVideoUI::RegisterTemplate();
+    RewardedVideoDoneUI::RegisterTemplate();
 }

@@ -1,4 +1,5 @@
 #include "app/DebugPanelWindow.h"
+#include "app/GMToolsWindow.h"
 
 #ifndef NDEBUG
 #include <cstdio>
@@ -9,6 +10,7 @@
 #include <imgui.h>
 
 #include "debug/DebugOptionRegistry.h"
+#include "engine/Input.h"
 #include "engine/desktop/ImGuiLayer.h"
 
 namespace App::DebugPanelWindow {
@@ -34,6 +36,7 @@ void LoadFont() {
         builder.AddText(o.displayName.c_str());
     }
     builder.AddText("……！，：");
+    builder.AddText(GMToolsWindow::Labels());
     builder.BuildRanges(&g_ranges);
     ImFontConfig merge;
     merge.MergeMode = true;
@@ -41,7 +44,11 @@ void LoadFont() {
 }
 
 void Draw() {
-    if (ImGui::IsKeyPressed(SDL_SCANCODE_F1, false)) g_open = !g_open;
+    // The engine's input keeps a press and its release in separate frames, so a quick tap counts;
+    // while a panel field takes the keys, the engine gets none and ImGui's own state is used.
+    const bool f1 = ImGui::GetIO().WantCaptureKeyboard ? ImGui::IsKeyPressed(SDL_SCANCODE_F1, false)
+                                                       : Engine::Input::GetKeyDown(Engine::KeyCode::F1);
+    if (f1) g_open = !g_open;
     if (!g_open) return;
     ImGui::SetNextWindowPos(ImVec2(10, 10), ImGuiCond_FirstUseEver);
     ImGui::SetNextWindowSize(ImVec2(440, 560), ImGuiCond_FirstUseEver);
@@ -99,10 +106,12 @@ void Install() {
     if (g_panel) return;
     LoadFont();
     g_panel = Engine::Desktop::ImGuiLayer::AddPanel(Draw);
+    GMToolsWindow::Install();
 }
 
 void Remove() {
     if (!g_panel) return;
+    GMToolsWindow::Remove();
     Engine::Desktop::ImGuiLayer::RemovePanel(g_panel);
     g_panel = 0;
     g_open = false;

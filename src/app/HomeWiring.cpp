@@ -1,18 +1,23 @@
-// HomeWiring: the league status from the league logic, the pass icon from the pass; the daily
-// bonus in the home popups.
+// HomeWiring: the league status from the league logic; the daily bonus in the home popups; the
+// offer button; the tracking consent's step and button; the pass icon from the pass.
 #include "app/HomeWiring.h"
 
 #include <memory>
 
+#include "ads/TrackingConsentHome.h"
 #include "home/CheckPopupLogic.h"
 #include "home/DailyRewardLogic.h"
 #include "home/HomeServices.h"
 #include "data/records/DataMng.h"
 #include "league/RankLogic.h"
+#include "league/RankPage.h"
 #include "pass/GoldenPassLogic.h"
 #include "pass/GoldenPassWidget.h"
+#include "ui/UIHelp.h"
+#include "ui/UIName.h"
 #include "play/ctrl/GameCtrl.h"
 #include "shell/LogicMng.h"
+#include "shop/OfferLogic.h"
 
 namespace App {
 
@@ -29,9 +34,39 @@ public:
         return rank ? rank->CurrentStatusLeftTime : 0;
     }
     int LeagueRank() override { return DataMng::Instance().RankData->Rank; }
+    bool BuildRankPage(Engine::GameObject* page) override {
+        rankPage = RankPage::Build(page);
+        return true;
+    }
+    void SetRankPageFocus(bool focus) override {
+        RankPage* page = rankPage.get();
+        if (!page) return;
+        page->isFocus = focus;
+        if (!focus) return;
+        page->canClick = true;
+        page->initView();
+    }
+    bool IsPopResult() override { return DataMng::Instance().RankData->IsPopResult; }
+    void SetPopResult() override {
+        RankData& data = *DataMng::Instance().RankData;
+        data.IsPopResult = true;
+        data.Save();
+    }
+    void OpenRankResult() override { UIHelp::Open(UIName::RankResultUI); }
     void InitActivityInfo() override {
         if (auto pass = GameCtrl::Instance().pass.lock()) pass->InitActivityInfo();
     }
+    bool IsInOffer() override {
+        auto offer = LogicMng::Live(&LogicMng::OfferLogic);
+        return offer && offer->isInOffer();
+    }
+    bool CheckPopAllowTracking() override { return TrackingConsentHome::CheckPopAllowTracking(); }
+    bool CheckPopAllowTrackingReward() override { return TrackingConsentHome::CheckPopAllowTrackingReward(); }
+    void OpenAllowTracking(std::function<void()> ok, std::function<void()> close) override {
+        TrackingConsentHome::OpenAllowTracking(std::move(ok), std::move(close));
+    }
+    void OpenTrackReward(std::function<void()> ok) override { TrackingConsentHome::OpenTrackReward(std::move(ok)); }
+    void RefreshTrackingWidget() override { TrackingConsentHome::RefreshTrackingWidget(); }
     bool PassIsGo() override {
         auto pass = LogicMng::Live(&LogicMng::GoldenPassLogic);
         return pass && pass->isGo();
@@ -49,6 +84,10 @@ public:
         widget->isAnimFinished = false;
         co_await widget->collectAnim(std::move(flight));
     }
+
+private:
+    /// The league page of the home screen built last.
+    Engine::Ref<RankPage> rankPage;
 };
 
 } // namespace

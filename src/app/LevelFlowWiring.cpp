@@ -6,7 +6,9 @@
 #include "engine/ui/Text.h"
 #include "home/FlyCashUI.h"
 #include "home/LifeWidget.h"
+#include "league/RankIconWidget.h"
 #include "league/RankLogic.h"
+#include "league/RankScreens.h"
 #include "pass/GoldenPassLogic.h"
 #include "shell/LogicMng.h"
 #include "ui/UIHelp.h"
@@ -62,18 +64,13 @@ bool LevelFlowProvider::RankIsGo() {
 }
 
 void LevelFlowProvider::UpdateRankText(Engine::GameObject* rankWidget) {
-    if (!rankWidget) return;
-    Engine::Transform* node = rankWidget->transform()->Find("RankText");
-    Engine::Text* text = node ? node->gameObject()->GetComponent<Engine::Text>() : nullptr;
-    if (!text) return;
-    auto rank = LogicMng::Live(&LogicMng::RankLogic);
-    const int saved = DataMng::Instance().RankData->Rank;
-    const bool shown = rank && rank->CurrentStatus != RankActivityStatus::None && saved > 0;
-    text->setText(shown ? std::to_string(saved) : std::string());
+    if (RankIconWidget* badge = RankIconWidget::On(rankWidget)) badge->updateRankText();
 }
 
-// The league page's own close callback arrives with that page; until then it only opens.
-void LevelFlowProvider::OpenRankGameUI(std::function<void()>) { UIHelp::Open(UIName::RankGameUI); }
+void LevelFlowProvider::OpenRankGameUI(std::function<void()> onClose) {
+    auto* screen = dynamic_cast<RankGameUI*>(UIHelp::Open(UIName::RankGameUI));
+    if (screen) screen->closeAction = std::move(onClose);
+}
 
 void LevelFlowWiring::Install() {
     Provider() = std::make_shared<LevelFlowProvider>();

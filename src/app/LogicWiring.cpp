@@ -10,6 +10,7 @@
 #include "app/PlayWiring.h"
 #include "app/PopupsWiring.h"
 #include "app/RewardsWiring.h"
+#include "app/ShopWiring.h"
 #include "board/HintLogic.h"
 #include "data/cloud/AccountLogic.h"
 #include "data/records/AvatarLogic.h"
@@ -169,6 +170,7 @@ void MemberBuilder::Build(LogicMng& m) {
     RewardsWiring::Install(m);
     HomeWiring::Install(m);
     PopupsWiring::Install(m);
+    ShopWiring::Install(m);
 }
 
 void MemberBuilder::Init(LogicMng& m) {

@@ -6,6 +6,8 @@
 #include "pass/GoldenPassStartUI.h"
 #include "play/ctrl/GameCtrl.h"
 #include "shell/LogicMng.h"
+#include "shop/OfferLogic.h"
+#include "shop/OfferPopUpUI.h"
 
 namespace App {
 
@@ -15,6 +17,8 @@ void PopupsWiring::Install(LogicMng& m) {
     // Kinds whose features have not landed have no maker: the queue skips their rows.
     m.CheckPopupLogic->SetMaker(PopUpUIType::RateUI, [] { return std::make_unique<RatePopUpUI>(); });
     m.CheckPopupLogic->SetMaker(PopUpUIType::GoldenPassStartUI, [] { return std::make_unique<GoldenPassStartPopUpUI>(); });
+    std::weak_ptr<OfferLogic> offer = m.OfferLogic;
+    m.CheckPopupLogic->SetMaker(PopUpUIType::OfferUI, [offer] { return std::make_unique<OfferPopUpUI>(offer.lock()); });
 }
 
 } // namespace App

@@ -4,19 +4,34 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <cstdlib>
+#include <exception>
 
 #include <nlohmann/json.hpp>
 
 #include "data/records/DataMng.h"
+#include "core/time/DateTimeUtil.h"
+#include "debug/DateTimeTest.h"
 #include "debug/DebugOptionRegistry.h"
+#include "debug/GameNetworkTest.h"
+#include "debug/GMTools.h"
+#include "debug/LeaderboardTestScores.h"
 #include "debug/LevelAutoPlay.h"
+#include "debug/Test2.h"
+#include "engine/GameObject.h"
 #include "engine/Debug.h"
+#include "league/PKActivityLogic.h"
+#include "league/RankLogic.h"
 #include "levels/LevelAdjustmentLogic.h"
+#include "pass/GoldenPassLogic.h"
 #include "play/ctrl/GameCtrl.h"
 #include "shell/GameConfig.h"
 #include "shell/GameStart.h"
 #include "shell/LogicMng.h"
 #include "ui/UIHelp.h"
+#include "ui/UIManager.h"
+#include "ui/UIName.h"
+#include "versus/PKGameCtrl.h"
 
 namespace {
 std::unique_ptr<DebugOptions>& Held() {
@@ -72,6 +87,10 @@ void DebugOptions::OnStartup() {
     page.AddPlayerPage(registry);
     page.AddToyPage(registry);
     page.AddRobotPage(registry);
+    page.AddVersusPage(registry);
+    page.AddPassPage(registry);
+    page.AddRankPage(registry);
+    page.AddHarnessPage(registry);
 }
 
 void DebugOptions::Reset() {
@@ -151,6 +170,40 @@ void DebugOptions::RobotEndLevel(int value) { robotEndLevel = RobotStartLevel < 
 
 void DebugOptions::StartAutoPlay() { LevelAutoPlay::Start(RobotStartLevel, robotEndLevel, LevelAutoPlay::Mode::Panel); }
 
+void DebugOptions::PKLevel(int value) {
+    // std::abs of INT_MIN overflows.
+    DataMng::Instance().PKActivityData->TotalPlayCount = value == INT_MIN ? INT_MAX : std::abs(value);
+}
+
+void DebugOptions::AddAndUpdatePKMyScore(int score) {
+    try {
+        if (auto logic = LogicMng::Live(&LogicMng::PKActivityLogic)) logic->AddRankScore(score);
+    } catch (const std::exception& e) {
+        Engine::Debug::LogError(std::string("GameNetwork-AddAndUpdateMyScore Error: ") + e.what());
+    }
+}
+
+void DebugOptions::PKWinStreakLevel(int value) { DataMng::Instance().PKActivityData->WinningStreakLevel = value; }
+
+void DebugOptions::OverPassActivity() {
+    DataMng::Instance().PassData->EndTime = DateTimeUtil::UtcNow();
+    auto pass = LogicMng::Live(&LogicMng::GoldenPassLogic);
+    if (!pass) return;
+    pass->updateStatus();
+    auto* ui = Orvane::UI::UIManager::Instance.get();
+    if (ui && ui->GetTopUIName() == UIName::MainUI) pass->ShowResult();
+}
+
+void DebugOptions::SetRank() {
+    if (rankPlayerNum > 0) {
+        // The record's values at the press.
+        const RankData& rank = LogicMng::Live(&LogicMng::RankLogic) ? LogicMng::Instance().RankLogic->GetCurrentRankData()
+                                                                     : *DataMng::Instance().RankData;
+        LeaderboardTestScores::AddAndOtherUpdateScore(rank.GroupType, rank.Times, rankPlayerNum).Forget();
+    }
+    if (rankScore > 0) LeaderboardTestScores::AddAndUpdateMyScore(rankScore).Forget();
+}
+
 void DebugOptions::AddBasicPage(DebugOptionRegistry& registry) {
     DebugOption fps;
     fps.kind = DebugOption::Kind::Toggle;
@@ -161,6 +214,8 @@ void DebugOptions::AddBasicPage(DebugOptionRegistry& registry) {
     fps.setNumber = [](double v) { GameStart::SetShowFPS(v != 0); };
     registry.Add(std::move(fps));
     registry.Add(Button("基础", "打印关卡信息", "LogLevelMsg", std::nullopt, [this] { LogLevelMsg(); }));
+    // The only caller of StartGM.
+    registry.Add(Button("基础", "GM", "StartGM", std::nullopt, [] { GMTools::StartGM(); }));
 }
 
 void DebugOptions::AddPlatformPages(DebugOptionRegistry& registry) {
@@ -218,5 +273,79 @@ void DebugOptions::AddRobotPage(DebugOptionRegistry& registry) {
     registry.Add(Integer(c, "结束关卡", "RobotEndLevel", 1, [this] { return robotEndLevel; },
                          [this](int v) { RobotEndLevel(v); }, std::nullopt));
     registry.Add(Button(c, "开始", "StartAutoPlay", 2, [this] { StartAutoPlay(); }));
+}
+void DebugOptions::AddVersusPage(DebugOptionRegistry& registry) {
+    const std::string c = "对战活动";
+    registry.Add(Integer(c, "指定总共游玩次数", "PKLevel", std::nullopt,
+                         [] { return DataMng::Instance().PKActivityData->TotalPlayCount; },
+                         [this](int v) { PKLevel(v); }));
+    registry.Add(Integer(c, "PKActivity分数", "PKActivityScore", 2, [this] { return pkActivityScore; },
+                         [this](int v) { pkActivityScore = v; }, std::nullopt));
+    registry.Add(Button(c, "发送分数给服务器", "C2SUpdateScore", 3, [this] { AddAndUpdatePKMyScore(pkActivityScore); }));
+    registry.Add(Integer(c, "PKActivity人数", "PKActivityPlayerNum", 4, [this] { return pkActivityPlayerNum; },
+                         [this](int v) { pkActivityPlayerNum = v; }, std::nullopt));
+    registry.Add(Button(c, "发送增加人数服务器", "C2SUpdateOthers", 5, [this] {
+        LeaderboardTestScores::AddAndOtherUpdatePKScore(pkActivityPlayerNum).Forget();
+    }));
+    registry.Add(Integer(c, "设置连胜等级", "PKWinStreakLevel", 6,
+                         [] { return DataMng::Instance().PKActivityData->WinningStreakLevel; },
+                         [this](int v) { PKWinStreakLevel(v); }, std::nullopt));
+    registry.Add(Button(c, "输出对战信息", "LogSomeVal", 12, [] { PKGameCtrl::Instance().LogSomeVal(); }));
+}
+
+void DebugOptions::AddPassPage(DebugOptionRegistry& registry) {
+    registry.Add(Button("Golden Pass", "本轮结算", "OverPassActivity", 3, [this] { OverPassActivity(); }));
+}
+
+void DebugOptions::AddRankPage(DebugOptionRegistry& registry) {
+    const std::string c = "Rank";
+    registry.Add(Integer(c, "Rank人数", "RankPlayerNum", std::nullopt, [this] { return rankPlayerNum; },
+                         [this](int v) { rankPlayerNum = v; }, std::nullopt));
+    registry.Add(Integer(c, "Rank分数", "RankScore", std::nullopt, [this] { return rankScore; },
+                         [this](int v) { rankScore = v; }, std::nullopt));
+    registry.Add(Button(c, "增加", "SetRank", std::nullopt, [this] { SetRank(); }));
+}
+void DebugOptions::AddHarnessPage(DebugOptionRegistry& registry) {
+    // Nothing in the game runs these; the buttons are how a tester reaches them.
+    const std::string c = "Harness";
+    registry.Add(Button(c, "GameNetworkTest.Test", "GameNetworkTest", 0, [] { GameNetworkTest().Test(); }));
+    registry.Add(Integer(c, "times", "HarnessTimes", 1, [this] { return harnessTimes; },
+                         [this](int v) { harnessTimes = v; }));
+    registry.Add(Button(c, "TestUpdateScore", "TestUpdateScore", 2,
+                        [this] { GameNetworkTest().TestUpdateScore(harnessTimes).Forget(); }));
+    registry.Add(Button(c, "TestGetGroupRankInfo", "TestGetGroupRankInfo", 3,
+                        [this] { GameNetworkTest().TestGetGroupRankInfo(harnessTimes).Forget(); }));
+    DebugOption clock;
+    clock.kind = DebugOption::Kind::Text;
+    clock.category = c;
+    clock.displayName = "DateTimeTest.Test17";
+    clock.member = "ClockLogState";
+    clock.sort = 4;
+    clock.getText = [] { return std::string(DateTimeTest::ClockLogRunning() ? "running" : "off"); };
+    registry.Add(std::move(clock));
+    registry.Add(Button(c, "DateTimeTest.Test", "DateTimeTest", 5, [] { DateTimeTest().Test(); }));
+    struct Check {
+        const char* name;
+        void (DateTimeTest::*run)();
+    };
+    const Check checks[] = {{"Test1", &DateTimeTest::Test1},   {"Test7", &DateTimeTest::Test7},
+                            {"Test8", &DateTimeTest::Test8},   {"Test9", &DateTimeTest::Test9},
+                            {"Test10", &DateTimeTest::Test10}, {"Test11", &DateTimeTest::Test11},
+                            {"Test12", &DateTimeTest::Test12}, {"Test14", &DateTimeTest::Test14},
+                            {"Test16", &DateTimeTest::Test16}};
+    int sort = 6;
+    for (const Check& check : checks) {
+        auto run = check.run;
+        registry.Add(Button(c, std::string("DateTimeTest.") + check.name, std::string("DateTime") + check.name, sort++,
+                            [run] {
+                                DateTimeTest test;
+                                (test.*run)();
+                            }));
+    }
+    registry.Add(Button(c, "DateTimeTest.Test13", "DateTimeTest13", sort++, [] { DateTimeTest().Test13().Forget(); }));
+    registry.Add(Button(c, "DateTimeTest.Test15", "DateTimeTest15", sort++, [] { DateTimeTest().Test15().Forget(); }));
+    registry.Add(Button(c, "Test2", "Test2", sort++, [] {
+        Engine::GameObject::Create("Test2")->AddComponent<Test2>();
+    }));
 }
 #endif

@@ -55,6 +55,17 @@ public:
     void ToyScale(float value);
     void RobotEndLevel(int value);
     void StartAutoPlay();
+    /// The versus play count := |value|, in memory only.
+    void PKLevel(int value);
+    /// Adds `pkActivityScore` to the versus score while the season runs (and sends it).
+    void AddAndUpdatePKMyScore(int score);
+    /// Stores the win-streak level unchanged, in memory only.
+    void PKWinStreakLevel(int value);
+    /// Ends the pass period now; on the home screen shows its result. Saves nothing.
+    void OverPassActivity();
+    /// Made-up league players when `rankPlayerNum` > 0 and the own score when `rankScore` > 0, both
+    /// started without waiting.
+    void SetRank();
 
 private:
     /// `LevelAdjustData.ConsumingTime` at the first look.
@@ -65,5 +76,11 @@ private:
     void AddPlayerPage(DebugOptionRegistry& registry);
     void AddToyPage(DebugOptionRegistry& registry);
     void AddRobotPage(DebugOptionRegistry& registry);
+    void AddVersusPage(DebugOptionRegistry& registry);
+    void AddPassPage(DebugOptionRegistry& registry);
+    void AddRankPage(DebugOptionRegistry& registry);
+    void AddHarnessPage(DebugOptionRegistry& registry);
+    /// The season the server harness's score and group buttons use.
+    int harnessTimes = 0;
 };
 #endif

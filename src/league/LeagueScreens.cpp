@@ -1,6 +1,7 @@
-// The screen templates of the versus-event and league screens; placeholders until built.
+// The screen templates of the versus-event and league screens; the versus ones are placeholders until built.
 #include "league/LeagueScreens.h"
 
+#include "league/RankScreens.h"
 #include "ui/ScreenTemplate.h"
 #include "ui/UIName.h"
 
@@ -10,8 +11,8 @@ void LeagueScreens::Register() {
         UIName::PKRankUI,
         UIName::PKOpenBoxUI,
         UIName::PKTryAgainMsgBoxUI,
-        UIName::RankGameUI,
-        UIName::RankResultUI,
     })
         ScreenTemplate::RegisterPlaceholder(name);
+    RankGameUI::RegisterTemplate();
+    RankResultUI::RegisterTemplate();
 }

@@ -148,6 +148,17 @@ TEST_F(TweenTest, SequencesLayOutTweensAndCallbacksOnOneTimeline) {
     EXPECT_EQ(events, (std::vector<std::string>{"start", "inserted", "a", "mid", "b", "end"}));
     EXPECT_TRUE(awaited.IsSucceeded());
 
+    // A tween that ends with its sequence completes, though its start plus its length differs from
+    // the sequence's end by a rounding.
+    bool lastEnded = false;
+    const float at = 0.3f + (1.2f - 0.6f);
+    auto s1 = Tweens::Sequence();
+    s1->Insert(0, Tweens::To([] { return 0.0f; }, [](float) {}, 1.0f, 1.2f))
+        ->Insert(at, Tweens::To([] { return 0.0f; }, [](float) {}, 1.0f, 0.6f)->OnComplete([&] { lastEnded = true; }));
+    Frames(40, 0.05f);
+    EXPECT_FALSE(s1->IsActive());
+    EXPECT_TRUE(lastEnded);
+
     // Join runs alongside; killing the sequence stops what it holds, without its ending.
     node->setLocalPosition({0, 0, 0});
     auto s2 = Tweens::Sequence();

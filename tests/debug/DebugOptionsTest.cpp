@@ -82,6 +82,18 @@ TEST_F(DebugOptionsTest, TheRegistryListsEachOptionWithItsCategoryLabelSortStepA
         {"RobotStartLevel", "Robot", "开始关卡", 0, std::nullopt, K::Integer},
         {"RobotEndLevel", "Robot", "结束关卡", 1, std::nullopt, K::Integer},
         {"StartAutoPlay", "Robot", "开始", 2, std::nullopt, K::Button},
+        {"StartGM", "基础", "GM", std::nullopt, std::nullopt, K::Button},
+        {"PKLevel", "对战活动", "指定总共游玩次数", std::nullopt, 1.0, K::Integer},
+        {"PKActivityScore", "对战活动", "PKActivity分数", 2, std::nullopt, K::Integer},
+        {"C2SUpdateScore", "对战活动", "发送分数给服务器", 3, std::nullopt, K::Button},
+        {"PKActivityPlayerNum", "对战活动", "PKActivity人数", 4, std::nullopt, K::Integer},
+        {"C2SUpdateOthers", "对战活动", "发送增加人数服务器", 5, std::nullopt, K::Button},
+        {"PKWinStreakLevel", "对战活动", "设置连胜等级", 6, std::nullopt, K::Integer},
+        {"LogSomeVal", "对战活动", "输出对战信息", 12, std::nullopt, K::Button},
+        {"OverPassActivity", "Golden Pass", "本轮结算", 3, std::nullopt, K::Button},
+        {"RankPlayerNum", "Rank", "Rank人数", std::nullopt, std::nullopt, K::Integer},
+        {"RankScore", "Rank", "Rank分数", std::nullopt, std::nullopt, K::Integer},
+        {"SetRank", "Rank", "增加", std::nullopt, std::nullopt, K::Button},
     };
     for (const Row& r : rows) {
         const DebugOption* o = registry().Find(r.member);

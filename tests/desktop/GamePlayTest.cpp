@@ -9,6 +9,7 @@
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -263,8 +264,9 @@ TEST_F(GamePlay, FreshInstallFollowsTheTutorialsMarkerIntoTheRowsPlacesAndWinsTh
                 return !hands.empty() && hands[0].size > 800;
             },
             20, &met);
+        EXPECT_TRUE(met) << "no marker for click " << click;
         Keep(marked, "marker" + std::to_string(click));
-        ASSERT_TRUE(met) << "no marker for click " << click;
+        if (!met) return;
         Blob hand = Blobs(marked, kBoard, Hand)[0];
         const float w = hand.box.x1 - hand.box.x0, h = hand.box.y1 - hand.box.y0;
         const Region under{hand.box.x0 - w / 2, hand.box.y0 - h / 2, hand.box.x1 + w / 2, hand.box.y1 + h / 2};
@@ -279,28 +281,43 @@ TEST_F(GamePlay, FreshInstallFollowsTheTutorialsMarkerIntoTheRowsPlacesAndWinsTh
                 if (click < 3) return static_cast<int>(Ducks(a, kRow).size()) == click;
                 return Count(a, kRow, Yellow) < 20;
             },
-            8, &met);
+            20, &met);
 
+        EXPECT_TRUE(met) << "click " << click << " on the marker at " << hand.x << "," << hand.y;
         Keep(after, "click" + std::to_string(click));
-        ASSERT_TRUE(met) << "click " << click << " on the marker at " << hand.x << "," << hand.y;
+        if (!met) return;
         if (click < 3) {
-            // Once it has flown in: the toy's picture lies inside its place in the tray.
-            Shot settled = WaitForStill();
-            auto ducks = Ducks(settled, kRow);
-            std::sort(ducks.begin(), ducks.end(), [](const Blob &a, const Blob &b) { return a.x < b.x; });
-            ASSERT_EQ(static_cast<int>(ducks.size()), click);
-            for (int i = 0; i < click; ++i) {
-                const Region &place = places[static_cast<size_t>(i)].box, &toy = ducks[static_cast<size_t>(i)].box;
-                // Whole and over the middle of its place, but for the toy's own shape: a duck keeps the
-                // turn it had on the board, and its head reaches out to one side.
-                const float w = place.x1 - place.x0, h = place.y1 - place.y0;
-                const float dx = (toy.x0 + toy.x1 - place.x0 - place.x1) / 2, dy = (toy.y0 + toy.y1 - place.y0 - place.y1) / 2;
-                EXPECT_TRUE(toy.x0 >= place.x0 - w / 8 && toy.x1 <= place.x1 + w / 8 && toy.y0 >= place.y0 - h / 8 &&
-                            toy.y1 <= place.y1 + h / 8 && std::abs(dx) < w / 4 && std::abs(dy) < h / 4)
-                    << "toy " << i << " at x " << toy.x0 << ".." << toy.x1 << ", y " << toy.y0 << ".." << toy.y1
-                    << " outside its place at x " << place.x0 << ".." << place.x1 << ", y " << place.y0 << ".."
-                    << place.y1;
-            }
+            // Once it has flown in: each toy's picture lies inside its place in the tray. A toy still in
+            // flight is small in the row and can look still between two pictures of a slow machine, so
+            // this waits for the placement itself and reports the last picture when it never comes.
+            std::string misplaced;
+            auto placed = [&](const Shot& a) {
+                auto ducks = Ducks(a, kRow);
+                std::sort(ducks.begin(), ducks.end(), [](const Blob& p, const Blob& q) { return p.x < q.x; });
+                if (static_cast<int>(ducks.size()) != click) {
+                    misplaced = std::to_string(ducks.size()) + " toys in the row";
+                    return false;
+                }
+                for (int i = 0; i < click; ++i) {
+                    const Region &place = places[static_cast<size_t>(i)].box, &toy = ducks[static_cast<size_t>(i)].box;
+                    // Whole and over the middle of its place, but for the toy's own shape: a duck keeps the
+                    // turn it had on the board, and its head reaches out to one side.
+                    const float w = place.x1 - place.x0, h = place.y1 - place.y0;
+                    const float dx = (toy.x0 + toy.x1 - place.x0 - place.x1) / 2, dy = (toy.y0 + toy.y1 - place.y0 - place.y1) / 2;
+                    if (!(toy.x0 >= place.x0 - w / 8 && toy.x1 <= place.x1 + w / 8 && toy.y0 >= place.y0 - h / 8 &&
+                          toy.y1 <= place.y1 + h / 8 && std::abs(dx) < w / 4 && std::abs(dy) < h / 4)) {
+                        std::ostringstream out;
+                        out << "toy " << i << " at x " << toy.x0 << ".." << toy.x1 << ", y " << toy.y0 << ".." << toy.y1
+                            << " outside its place at x " << place.x0 << ".." << place.x1 << ", y " << place.y0 << ".."
+                            << place.y1;
+                        misplaced = out.str();
+                        return false;
+                    }
+                }
+                return true;
+            };
+            Shot settled = game_->GrabUntil(placed, 20, &met);
+            EXPECT_TRUE(met) << misplaced;
             Keep(settled, "settled" + std::to_string(click));
         }
     }
@@ -318,7 +335,7 @@ TEST_F(GamePlay, FreshInstallFollowsTheTutorialsMarkerIntoTheRowsPlacesAndWinsTh
                     if (click < 3) return static_cast<int>(Ducks(a, kRow).size()) == click;
                     return Count(a, kRow, Yellow) < 20 && Count(a, kBoard, Yellow) < 20;
                 },
-                8, &met);
+                20, &met);
         }
         ASSERT_TRUE(met) << "free click " << click;
     }
@@ -483,7 +500,7 @@ TEST_F(GamePlay, TheClearScreensVideoPlaysInTheAdOverlayAndItsCloseButtonEndsIt)
                     if (click % 3 != 0) return static_cast<int>(Ducks(a, kRow).size()) == click % 3;
                     return Count(a, kRow, Yellow) < 20 && (click < 6 || Count(a, kBoard, Yellow) < 20);
                 },
-                8, &met);
+                20, &met);
         }
         ASSERT_TRUE(met) << "click " << click;
     }

@@ -162,6 +162,17 @@ void GameWindow::Click(int x, int y) const {
                std::to_string(x) + " " + std::to_string(y) + " click 1");
 }
 
+void GameWindow::Key(const std::string& keys) const {
+    // Held for a few frames, as a finger holds a key.
+    RunCommand("DISPLAY=" + display_ + " xdotool windowfocus --sync " + std::to_string(window_) + " keydown " + keys +
+               " sleep 0.2 keyup " + keys + " sleep 0.2");
+}
+
+void GameWindow::Type(const std::string& text) const {
+    RunCommand("DISPLAY=" + display_ + " xdotool windowfocus --sync " + std::to_string(window_) + " type --delay 80 '" +
+               text + "'");
+}
+
 void GameWindow::Resize(int width, int height) const {
     // At the display's corner, so that the whole window stays on the screen (and can be read back).
     RunCommand("DISPLAY=" + display_ + " xdotool windowmove --sync " + std::to_string(window_) + " 0 0");

@@ -36,6 +36,10 @@ public:
     Shot GrabUntil(const std::function<bool(const Shot&)>& done, double seconds, bool* met = nullptr) const;
     /// A left click at a window pixel, through the window system.
     void Click(int x, int y) const;
+    /// Key presses into the window, through the window system (xdotool key names: "F1", "ctrl+a").
+    void Key(const std::string& keys) const;
+    /// Text typed into the window as key presses.
+    void Type(const std::string& text) const;
     /// Resizes the window and waits for the window system to apply it.
     void Resize(int width, int height) const;
     /// Asks the game to stop (as Ctrl-C would) and waits for it; false when it had to be killed.

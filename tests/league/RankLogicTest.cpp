@@ -345,6 +345,25 @@ TEST_F(RankLogicTest, NamesStayUniqueWhenTheTableRunsOut) {
     EXPECT_GE(log.Count("every nick name is taken"), 1u);
 }
 
+TEST_F(RankLogicTest, AnEmptyNameTableGivesNumberedUniqueNames) {
+    GameTable::GetTable<NickNameTable>()->resetTable();
+    Running(7);
+    for (auto id : {"a", "b", "c"}) server->PlaceStarPlayer(Rank().GroupType, 7, id, 10);
+    Result(logic->C2SActivityUpdateScore());
+    Result(Finish(logic->C2SGetRank()));
+    const auto& rows = Rank().RankList;
+    ASSERT_EQ(rows.size(), 4u);
+    std::set<std::string> names;
+    for (const auto& r : rows) {
+        names.insert(r.PlayerName);
+        if (r.RankInfo.playerId != Me()) {
+            EXPECT_EQ(r.PlayerName.rfind("Player", 0), 0u) << r.PlayerName;
+        }
+    }
+    EXPECT_EQ(names.size(), rows.size());
+    EXPECT_GE(log.Count("every nick name is taken"), 1u);
+}
+
 TEST_F(RankLogicTest, CollectGrantsOnceResetsAndRejoinsTheNextSeasonWithZero) {
     Running(7);
     Rank().Score = 50;

@@ -522,6 +522,15 @@ std::vector<AtlasSpec> Atlases(const std::vector<std::string>& boosterIcons) {
     SpriteSpec frost{"frost", 64, 64, Shape::Rect, 0xB3E5FC, ""};
     frost.opacity = 70;
     ui.sprites.push_back(frost);
+    // The league page: rows (others', the own), the place discs, the header, the badge's timer box
+    // and the countdown clock.
+    ui.sprites.push_back({"rank_row", 500, 75, Shape::Round, 0x3949AB, ""});
+    ui.sprites.push_back({"rank_row_self", 500, 75, Shape::Round, 0xFB8C00, ""});
+    ui.sprites.push_back({"rank_place", 96, 96, Shape::Circle, 0x283593, ""});
+    ui.sprites.push_back({"rank_place_self", 96, 96, Shape::Circle, 0xE65100, ""});
+    ui.sprites.push_back({"rank_header", 450, 75, Shape::Round, 0x4527A0, ""});
+    ui.sprites.push_back({"rank_timer_box", 200, 56, Shape::Bar, 0x263238, ""});
+    ui.sprites.push_back({"rank_clock", 96, 96, Shape::Circle, 0x7E57C2, "T"});
 
     AtlasSpec pass{"goldenpass", {}};
     pass.sprites.push_back({"reward_coins", 128, 128, Shape::Circle, 0xFFC107, "$$", 0x8D6E00});

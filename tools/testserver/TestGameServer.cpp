@@ -122,6 +122,11 @@ void TestGameServer::InjectFault(const std::string& route, Fault fault, int time
     faults_[route].push_back({fault, times});
 }
 
+void TestGameServer::InjectFaultAfter(const std::string& route, int after, Fault fault, int times) {
+    std::lock_guard lock(mutex_);
+    faults_[route].push_back({fault, times, after});
+}
+
 void TestGameServer::SetReply(const std::string& route, json reply) {
     std::lock_guard lock(mutex_);
     replies_[route] = std::move(reply);
@@ -214,6 +219,10 @@ std::optional<Fault> TestGameServer::Admit(SeenRequest seen) {
         auto it = faults_.find(key);
         if (it == faults_.end() || it->second.empty()) continue;
         PendingFault& pending = it->second.front();
+        if (pending.skip > 0) {
+            --pending.skip;
+            continue;
+        }
         Fault fault = pending.fault;
         if (--pending.remaining <= 0) it->second.pop_front();
         return fault;

@@ -76,6 +76,8 @@ public:
 
     /// The next `times` requests to `route` ("" for any; files are "files/<name>") get `fault`.
     void InjectFault(const std::string& route, Fault fault, int times = 1);
+    /// The same, once `after` more requests to `route` have been answered normally.
+    void InjectFaultAfter(const std::string& route, int after, Fault fault, int times = 1);
     /// `route` answers this whole reply object (enciphered) from now on instead of its own.
     void SetReply(const std::string& route, nlohmann::json reply);
     void ClearReplies();
@@ -128,6 +130,8 @@ private:
     struct PendingFault {
         Fault fault;
         int remaining = 0;
+        /// Requests let through before the fault applies.
+        int skip = 0;
     };
     struct Reply {
         int status = 200;

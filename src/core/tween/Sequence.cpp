@@ -56,7 +56,8 @@ void Sequence::Apply(float time, bool atEnd, bool callbacks) {
         Item& item = items_[i];
         if (t < item.at) continue;
         if (item.tween) {
-            item.tween->GoTo(t - item.at, callbacks);
+            // At the end every tween goes to its own end: `duration_ - at` can fall a rounding short of it.
+            item.tween->GoTo(atEnd ? item.tween->delay_ + item.tween->duration_ : t - item.at, callbacks);
         } else if (!item.called) {
             item.called = true;
             if (callbacks && item.callback) item.callback();

@@ -1,0 +1,45 @@
+// ShopWiring: the battle pass as the shop's pass, and the offers of the shop lists.
+#include "app/ShopWiring.h"
+
+#include <memory>
+
+#include "pass/GoldenPassLogic.h"
+#include "shell/GameConfig.h"
+#include "shell/LogicMng.h"
+#include "shop/IShopPass.h"
+#include "shop/ShopLogic.h"
+
+namespace App {
+
+namespace {
+
+/// Held weakly: the pass goes with this build of the owner, and before its Init nothing runs.
+class PassForShop : public IShopPass {
+public:
+    explicit PassForShop(std::weak_ptr<GoldenPassLogic> pass) : pass_(std::move(pass)) {}
+    bool hasPass() override {
+        auto p = pass_.lock();
+        return p && p->hasPass();
+    }
+    bool isGoResult() override {
+        auto p = pass_.lock();
+        return p && p->activity && p->isGoResult(-1);
+    }
+    std::string getGroupIAPName() override {
+        auto p = pass_.lock();
+        return p ? p->getGroupIAPName() : std::string(GameConfig::GoldenPass::IAPName);
+    }
+
+private:
+    std::weak_ptr<GoldenPassLogic> pass_;
+};
+
+} // namespace
+
+void ShopWiring::Install(LogicMng& m) {
+    if (!m.ShopLogic) return;
+    m.ShopLogic->pass = std::make_shared<PassForShop>(m.GoldenPassLogic);
+    m.ShopLogic->offer = m.OfferLogic;
+}
+
+} // namespace App

@@ -1,0 +1,166 @@
+// The debug panel in the game's window (debug builds): F1 opens and closes it, and coins typed into
+// its "金币" field, as a tester types them, reach the player record and the home screen's coin bar.
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+#include <stb_image_write.h>
+
+#include "GameWindow.h"
+#include "XvfbDisplay.h"
+#include "core/storage/SecurityUtil.h"
+#include "engine/Application.h"
+#include "engine/Settings.h"
+#include "support/EngineTest.h"
+
+#ifndef NDEBUG
+namespace {
+
+using TestSupport::GameWindow;
+using TestSupport::Shot;
+
+/// A part of the window in pixels.
+struct Box {
+    int x0, y0, x1, y1;
+};
+
+// The panel opens at (10, 10), 440 x 560; the coin bar's number sits in the home screen's top bar.
+constexpr Box kPanel{20, 40, 440, 560};
+constexpr Box kCoinBar{250, 20, 350, 60};
+/// The "金币" field: the thirteenth row of the panel (its title bar, then rows 28 pixels apart).
+struct Point {
+    int x, y;
+};
+constexpr Point kCoinsField{80, 390};
+
+/// Pixels of `b` near the panel's dark background.
+int PanelDark(const Shot& s, const Box& b) {
+    int n = 0;
+    for (int y = b.y0; y < std::min(b.y1, s.height); ++y)
+        for (int x = b.x0; x < std::min(b.x1, s.width); ++x) {
+            const uint8_t* p = s.Pixel(x, y);
+            n += p[0] < 40 && p[1] < 40 && p[2] < 40 ? 1 : 0;
+        }
+    return n;
+}
+
+/// Pixels that are not near black (the window has drawn the game).
+int Bright(const Shot& s) {
+    int n = 0;
+    for (int y = 0; y < s.height; ++y)
+        for (int x = 0; x < s.width; ++x) {
+            const uint8_t* p = s.Pixel(x, y);
+            n += p[0] + p[1] + p[2] > 90 ? 1 : 0;
+        }
+    return n;
+}
+
+int Changed(const Shot& a, const Shot& b, const Box& r) {
+    if (a.width != b.width || a.height != b.height) return (r.x1 - r.x0) * (r.y1 - r.y0);
+    int n = 0;
+    for (int y = r.y0; y < std::min(r.y1, a.height); ++y)
+        for (int x = r.x0; x < std::min(r.x1, a.width); ++x) {
+            const uint8_t *p = a.Pixel(x, y), *q = b.Pixel(x, y);
+            n += std::abs(p[0] - q[0]) + std::abs(p[1] - q[1]) + std::abs(p[2] - q[2]) > 60 ? 1 : 0;
+        }
+    return n;
+}
+
+class DebugPanel : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { display_ = std::make_unique<TestSupport::XvfbDisplay>(); }
+    static void TearDownTestSuite() { display_.reset(); }
+
+    void SetUp() override {
+        ASSERT_TRUE(display_->ok()) << display_->error();
+        dir_ = TestSupport::MakeTempDir("debugpanel");
+        std::filesystem::create_directories(dir_ / "data");
+        Engine::Settings::Reset();
+        Engine::Application::SetResourcesPath(TestSupport::BuildResources());
+        key_ = Engine::Settings::Text("Keys/Storage");
+        // The second start of an install opens at the home screen.
+        Start();
+        bool drawn = false;
+        game_->GrabUntil([](const Shot& s) { return Bright(s) > s.width * s.height / 4; }, 120, &drawn);
+        ASSERT_TRUE(drawn) << game_->Log();
+        ASSERT_TRUE(game_->Stop());
+        Start();
+    }
+    void Start() {
+        std::string command = "env SDL_AUDIODRIVER=dummy LP_NUM_THREADS=2 ASAN_OPTIONS=detect_leaks=0 " +
+                              std::string(TESSALY_EXE) + " --data-dir " + (dir_ / "data").string();
+        game_ = std::make_unique<GameWindow>(display_->name(), "env DISPLAY=" + display_->name() + " " + command,
+                                             dir_ / "game.log");
+        ASSERT_TRUE(game_->WaitForWindow("Tessaly", 120)) << game_->Log();
+    }
+    void TearDown() override {
+        game_.reset();
+        std::filesystem::remove_all(dir_);
+    }
+    void Keep(const Shot& s, const std::string& name) {
+        if ((!HasFailure() && !std::getenv("TESSALY_KEEP_SHOTS")) || s.empty()) return;
+        auto file = std::filesystem::temp_directory_path() / ("tessaly-" + name + ".png");
+        stbi_write_png(file.c_str(), s.width, s.height, 3, s.rgb.data(), s.width * 3);
+        if (HasFailure()) ADD_FAILURE() << "the window's picture is in " << file;
+    }
+    /// Waits until the game is drawn and two pictures in a row are alike (the home screen has settled).
+    Shot Settled() {
+        Shot last = game_->Grab();
+        return game_->GrabUntil(
+            [&](const Shot& now) {
+                bool still = Bright(now) > now.width * now.height / 4 &&
+                             Changed(last, now, Box{0, 0, now.width, now.height}) * 200 < now.width * now.height;
+                last = now;
+                return still;
+            },
+            60);
+    }
+    nlohmann::json SavedPlayer() const {
+        std::ifstream in(dir_ / "data" / "PlayerData.dat", std::ios::binary);
+        std::stringstream s;
+        s << in.rdbuf();
+        return nlohmann::json::parse(SecurityUtil::Decrypt(s.str(), key_));
+    }
+
+    static std::unique_ptr<TestSupport::XvfbDisplay> display_;
+    std::filesystem::path dir_;
+    std::string key_;
+    std::unique_ptr<GameWindow> game_;
+};
+
+std::unique_ptr<TestSupport::XvfbDisplay> DebugPanel::display_;
+
+TEST_F(DebugPanel, F1OpensThePanelAndCoinsTypedIntoItReachTheHomeScreen) {
+    Shot home = Settled();
+    Keep(home, "panel-home");
+    const int darkBefore = PanelDark(home, kPanel);
+
+    game_->Key("F1");
+    bool met = false;
+    const int area = (kPanel.x1 - kPanel.x0) * (kPanel.y1 - kPanel.y0);
+    Shot open = game_->GrabUntil([&](const Shot& s) { return PanelDark(s, kPanel) > darkBefore + area / 3; }, 20, &met);
+    Keep(open, "panel-open");
+    ASSERT_TRUE(met) << "F1 showed no panel";
+
+    // The "金币" field of "Player 信息": select its number, type the new one, confirm.
+    game_->Click(kCoinsField.x, kCoinsField.y);
+    game_->Key("ctrl+a");
+    game_->Type("500");
+    game_->Key("Return");
+    game_->Key("F1");
+    Shot closed = game_->GrabUntil([&](const Shot& s) { return PanelDark(s, kPanel) < darkBefore + area / 10; }, 20, &met);
+    Keep(closed, "panel-closed");
+    EXPECT_TRUE(met) << "F1 again left the panel open";
+    EXPECT_GT(Changed(home, closed, kCoinBar), 20) << "the coin bar shows the same number";
+
+    ASSERT_TRUE(game_->Stop()) << game_->Log();
+    EXPECT_EQ(SavedPlayer().value("Cash", -1), 500) << game_->Log().substr(0, 2000);
+}
+
+} // namespace
+#endif
