@@ -77,6 +77,8 @@ bool ScreenTemplate::SetSprite(Image* image, std::string_view path) {
 
 Button* ScreenTemplate::AddButton(GameObject* parent, std::string_view name, Vector2 position, Vector2 size) {
     Image* image = AddImage(parent, name, position, size);
+    // A button reads as one until its screen gives it its own picture.
+    SetSprite(image, name == "CloseBtn" ? "ui/button_close" : "ui/button_blue");
     auto* button = image->gameObject()->AddComponent<Button>();
     button->setTargetGraphic(image);
     return button;
