@@ -1,12 +1,16 @@
 // TAEventTracker: super properties and the first-start event.
 #include "analytics/TAEventTracker.h"
 
+#include <any>
+#include <cctype>
 #include <memory>
 
 #include "analytics/FirebaseSDK.h"
 #include "analytics/TAHelp.h"
 #include "analytics/TrackerSubscription.h"
+#include "board/HintLogic.h"
 #include "core/track/AppTrackEvents.h"
+#include "core/track/LevelTrackEvents.h"
 #include "core/track/TrackHelper.h"
 #include "data/records/DataMng.h"
 #include "shell/AppConfig.h"
@@ -21,7 +25,24 @@ void TAEventTracker::RegisterEvents() {
     constexpr std::string_view name = "TAEventTracker";
     using T = TAEventTracker;
     Tracking::Listen(this, name, TrackEventType::AppOpen, &T::OnAppOpen);
+    Tracking::Listen(this, name, TrackEventType::Shuffle, &T::OnShuffle);
+    Tracking::Listen(this, name, TrackEventType::Hint, &T::OnHint);
+    Tracking::Listen(this, name, TrackEventType::Freeze, &T::OnFreeze);
+    Tracking::Listen(this, name, TrackEventType::Undo, &T::OnUndo);
+    Tracking::Listen(this, name, TrackEventType::AddTime, &T::OnAddTime);
+    Tracking::Listen(this, name, TrackEventType::Storm, &T::OnStorm);
+    Tracking::Listen(this, name, TrackEventType::OutOfCellContinue, &T::OnOutOfCellContinue);
+    Tracking::Listen(this, name, TrackEventType::TimeoutContinue, &T::OnTimeoutContinue);
+    Tracking::Listen(this, name, TrackEventType::RefillEnergy, &T::OnRefillEnergy);
+    Tracking::Listen(this, name, TrackEventType::ExchangeItem, &T::OnExchangeItem);
     Tracking::Listen(this, name, TrackEventType::PlayerInit, &T::OnPlayerInit);
+    Tracking::Listen(this, name, TrackEventType::DailyReward, &T::OnDailyReward);
+    Tracking::Listen(this, name, TrackEventType::StarChestReward, &T::OnStarChestReward);
+    Tracking::Listen(this, name, TrackEventType::LevelChestReward, &T::OnLevelChestReward);
+    Tracking::Listen(this, name, TrackEventType::RankReward, &T::OnRankReward);
+    Tracking::Listen(this, name, TrackEventType::RateReward, &T::OnRateReward);
+    Tracking::Listen(this, name, TrackEventType::UpdateVersionReward, &T::OnUpdateVersionReward);
+    Tracking::Listen(this, name, TrackEventType::ATTReward, &T::OnATTReward);
     Tracking::Listen(this, name, TrackEventType::RemoteConfigFetchDone, &T::OnRemoteConfigFetchDone);
 }
 
@@ -55,5 +76,228 @@ void TAEventTracker::OnRemoteConfigFetchDone(const TrackEvent&) {
 void TAEventTracker::OnPlayerInit(const TrackEvent& e) {
     SetSuperProp();
     TAHelp::Track("app_install", {}, DataMng::Instance().PlayerData->FirstAccessTime);
-    if (!Tracking::RecordAs<PlayerInitTrackEvent>(e, "OnPlayerInit Error Type:")) return;
+    const auto* r = Tracking::RecordAs<PlayerInitTrackEvent>(e, "OnPlayerInit Error Type:");
+    if (!r) return;
+    LogGet("init", std::string(), r->RewardCash, r->HintNum, r->UndoNum, r->FreezeNum, r->ShuffleNum, r->AddTimeNum,
+           r->StormNum);
+}
+
+// ---- economy ----
+
+namespace {
+
+const char* LevelKindName(LevelKind kind) {
+    switch (kind) {
+    case LevelKind::Regular: return "Regular";
+    case LevelKind::DC: return "DC";
+    case LevelKind::None: break;
+    }
+    return "None";
+}
+
+const char* KindName(ItemKind kind) {
+    switch (kind) {
+    case ItemKind::None: return "None";
+    case ItemKind::Cash: return "Cash";
+    case ItemKind::Shuffle: return "Shuffle";
+    case ItemKind::Hint: return "Hint";
+    case ItemKind::Freeze: return "Freeze";
+    case ItemKind::AddTime: return "AddTime";
+    case ItemKind::Storm: return "Storm";
+    case ItemKind::Undo: return "Undo";
+    case ItemKind::UnlimitedLife: return "UnlimitedLife";
+    case ItemKind::DoubleWeekly: return "DoubleWeekly";
+    case ItemKind::UnlimitedHint: return "UnlimitedHint";
+    case ItemKind::UnlimitedUndo: return "UnlimitedUndo";
+    case ItemKind::UnlimitedShuffle: return "UnlimitedShuffle";
+    case ItemKind::UnlimitedFreeze: return "UnlimitedFreeze";
+    case ItemKind::UnlimitedStorm: return "UnlimitedStorm";
+    case ItemKind::UnlimitedAddtime: return "UnlimitedAddtime";
+    }
+    return "None";
+}
+
+std::string Lower(std::string text) {
+    for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return text;
+}
+
+int Cash() { return DataMng::Instance().PlayerData->Cash; }
+
+std::any Param(const std::optional<std::string>& param) { return param ? std::any(*param) : std::any(); }
+
+} // namespace
+
+int TAEventTracker::GetLevelDiff() {
+    const auto& level = DataMng::Instance().LevelAdjustData->CurLevelData;
+    if (!level) return 0;
+    if (level->badge == "hard") return 1;
+    if (level->badge == "extreme") return 2;
+    return 0;
+}
+
+std::string TAEventTracker::GetLevelFileId() {
+    const auto& level = DataMng::Instance().LevelAdjustData->CurLevelData;
+    return level ? level->levelId : std::string();
+}
+
+void TAEventTracker::LogCashGet(std::string_view type, std::optional<std::string> param, int num) {
+    TAHelp::Track("cash_get", {{"cash_get_amount", num},
+                               {"cash_change_after", Cash()},
+                               {"level_kind", std::string(LevelKindName(TrackHelper::GetLevelKind()))},
+                               {"level_id", TrackHelper::GetPlayerLevel()},
+                               {"playing_level_id", TrackHelper::GetRunningPuzzleLevel()},
+                               {"type", std::string(type)},
+                               {"level_diff", GetLevelDiff()},
+                               {"param", Param(param)}});
+}
+
+void TAEventTracker::LogCashConsume(std::string_view type, std::optional<std::string> param, int num) {
+    TAHelp::Track("cash_consume", {{"cash_consume_amount", num},
+                                   {"cash_change_after", Cash()},
+                                   {"level_kind", std::string(LevelKindName(TrackHelper::GetLevelKind()))},
+                                   {"level_id", TrackHelper::GetPlayerLevel()},
+                                   {"playing_level_id", TrackHelper::GetRunningPuzzleLevel()},
+                                   {"type", std::string(type)},
+                                   {"level_diff", GetLevelDiff()},
+                                   {"param", Param(param)}});
+}
+
+void TAEventTracker::LogItemGet(ItemKind kind, std::string_view type, std::optional<std::string> param, int num) {
+    TAHelp::Track("item_get", {{"item_get_amount", num},
+                               {"item_change_after", TrackHelper::GetItemNumByKind(kind)},
+                               {"level_kind", std::string(LevelKindName(TrackHelper::GetLevelKind()))},
+                               {"level_id", TrackHelper::GetPlayerLevel()},
+                               {"playing_level_id", TrackHelper::GetRunningPuzzleLevel()},
+                               {"kind", std::string(KindName(kind))},
+                               {"type", std::string(type)},
+                               {"level_diff", GetLevelDiff()},
+                               {"item_unit_cash", HintLogic::GetHintPrice(static_cast<int>(kind) - 1, num)},
+                               {"param", Param(param)}});
+}
+
+void TAEventTracker::LogItemConsume(ItemKind kind, std::string_view type, std::optional<std::string> param, int num) {
+    TAHelp::Track("item_consume", {{"item_consume_amount", num},
+                                   {"item_change_after", TrackHelper::GetItemNumByKind(kind)},
+                                   {"level_kind", std::string(LevelKindName(TrackHelper::GetLevelKind()))},
+                                   {"level_id", TrackHelper::GetPlayerLevel()},
+                                   {"playing_level_id", TrackHelper::GetRunningPuzzleLevel()},
+                                   {"kind", std::string(KindName(kind))},
+                                   {"type", std::string(type)},
+                                   {"level_diff", GetLevelDiff()},
+                                   {"item_unit_cash", HintLogic::GetHintPrice(static_cast<int>(kind) - 1, 0)},
+                                   {"param", Param(param)}});
+}
+
+void TAEventTracker::LogGet(std::string_view type, const std::optional<std::string>& name, int rewardCash, int hintNum,
+                            int undoNum, int freezeNum, int shuffleNum, int addTimeNum, int stormNum, int hintTime,
+                            int undoTime, int shuffleTime, int freezeTime, int addTimeTime, int stormTime) {
+    if (rewardCash != 0) LogCashGet(type, name, rewardCash);
+    const std::pair<ItemKind, int> items[] = {
+        {ItemKind::Hint, hintNum},
+        {ItemKind::Freeze, freezeNum},
+        {ItemKind::Shuffle, shuffleNum},
+        {ItemKind::Undo, undoNum},
+        {ItemKind::AddTime, addTimeNum},
+        {ItemKind::Storm, stormNum},
+        {ItemKind::UnlimitedHint, hintTime},
+        {ItemKind::UnlimitedUndo, undoTime},
+        {ItemKind::UnlimitedShuffle, shuffleTime},
+        {ItemKind::UnlimitedFreeze, freezeTime},
+        {ItemKind::UnlimitedAddtime, addTimeTime},
+        {ItemKind::UnlimitedStorm, stormTime},
+    };
+    for (const auto& [kind, num] : items)
+        if (num != 0) LogItemGet(kind, type, name, num);
+}
+
+void TAEventTracker::LogGet(std::string_view type, const std::optional<std::string>& name,
+                            const TrackEventWithHintBase* se) {
+    if (!se) return;
+    LogGet(type, name, se->RewardCash, se->HintNum, se->UndoNum, se->FreezeNum, se->ShuffleNum, se->AddTimeNum,
+           se->StormNum, se->HintTime, se->UndoTime, se->ShuffleTime, se->FreezeTime, se->AddTimeTime, se->StormTime);
+}
+
+template <class R>
+void TAEventTracker::OnBooster(const TrackEvent& e, const char* errorText, ItemKind kind, std::string_view type) {
+    const R* r = Tracking::RecordAs<R>(e, errorText);
+    if (!r || TrackHelper::GetRunningPuzzleType() != PuzzleType::Regular) return;
+    if (r->IsUseCash)
+        LogCashConsume(type, "regular", r->CostCash);
+    else
+        LogItemConsume(kind, type, "regular", 1);
+}
+
+void TAEventTracker::OnShuffle(const TrackEvent& e) {
+    OnBooster<ShuffleTrackEvent>(e, "OnShuffle Error Type:", ItemKind::Shuffle, "shuffle");
+}
+void TAEventTracker::OnHint(const TrackEvent& e) { OnBooster<HintTrackEvent>(e, "OnHint Error Type:", ItemKind::Hint, "hint"); }
+void TAEventTracker::OnFreeze(const TrackEvent& e) {
+    OnBooster<FreezeTrackEvent>(e, "OnFreeze Error Type:", ItemKind::Freeze, "freeze");
+}
+void TAEventTracker::OnUndo(const TrackEvent& e) { OnBooster<UndoTrackEvent>(e, "OnUndo Error Type:", ItemKind::Undo, "undo"); }
+void TAEventTracker::OnAddTime(const TrackEvent& e) {
+    OnBooster<AddTimeTrackEvent>(e, "OnAddTime Error Type:", ItemKind::AddTime, "addtime");
+}
+void TAEventTracker::OnStorm(const TrackEvent& e) {
+    OnBooster<StormTrackEvent>(e, "OnStorage Error Type:", ItemKind::Storm, "storm");
+}
+
+void TAEventTracker::OnOutOfCellContinue(const TrackEvent& e) {
+    const auto* r = Tracking::RecordAs<OutOfCellContinueTrackEvent>(e, "OnOutOfCellContinue Error Type:");
+    if (r && r->CostCash > 0) LogCashConsume("outOfCellContinue", "regular", r->CostCash);
+}
+
+void TAEventTracker::OnTimeoutContinue(const TrackEvent& e) {
+    const auto* r = Tracking::RecordAs<TimeoutContinueTrackEvent>(e, "OnTimeoutContinue Error Type:");
+    if (r && r->CostCash > 0) LogCashConsume("outOfTimeContinue", "regular", r->CostCash);
+}
+
+void TAEventTracker::OnRefillEnergy(const TrackEvent& e) {
+    if (const auto* r = Tracking::RecordAs<RefillEnergyTrackEvent>(e, "OnRefillEnergy Error Type:"))
+        LogCashConsume("life", "regular", r->CostCash);
+}
+
+void TAEventTracker::OnExchangeItem(const TrackEvent& e) {
+    const auto* r = Tracking::RecordAs<ExchangeItemTrackEvent>(e, "OnExchangeItem Error Type:");
+    if (!r) return;
+    LogCashConsume(Lower(KindName(r->ItemKind)), "regular", r->CostCash);
+    LogItemGet(r->ItemKind, "cashPurchase", std::string(), r->BuyNum);
+}
+
+void TAEventTracker::OnDailyReward(const TrackEvent& e) {
+    if (const auto* r = Tracking::RecordAs<DailyRewardTrackEvent>(e, "onDailyReward Error Type:"))
+        LogGet("daily", r->YmdDate, r);
+}
+
+void TAEventTracker::OnStarChestReward(const TrackEvent& e) {
+    if (const auto* r = Tracking::RecordAs<StarChestRewardTrackEvent>(e, "OnStarChestReward Error Type:"))
+        LogGet("starChest", std::to_string(r->StarLimit), r);
+}
+
+void TAEventTracker::OnLevelChestReward(const TrackEvent& e) {
+    if (const auto* r = Tracking::RecordAs<LevelChestRewardTrackEvent>(e, "OnLevelChestReward Error Type:"))
+        LogGet("levelChest", std::to_string(r->ClaimCount), r);
+}
+
+void TAEventTracker::OnRankReward(const TrackEvent& e) {
+    if (const auto* r = Tracking::RecordAs<RankRewardTrackEvent>(e, "onRankReward Error Type:"))
+        LogGet("rank", std::to_string(r->Rank), r->RewardCash, r->HintNum, r->UndoNum, r->FreezeNum, r->ShuffleNum,
+               r->AddTimeNum, r->StormNum);
+}
+
+void TAEventTracker::OnRateReward(const TrackEvent& e) {
+    if (const auto* r = Tracking::RecordAs<RateRewardTrackEvent>(e, "onRateReward Error Type:"))
+        LogCashGet("rate", std::to_string(r->Level), r->RewardCash);
+}
+
+void TAEventTracker::OnUpdateVersionReward(const TrackEvent& e) {
+    if (const auto* r = Tracking::RecordAs<UpdateVersionRewardTrackEvent>(e, "OnUpdateVersionReward Error Type:"))
+        LogCashGet("updateVersion", std::to_string(AppConfig::Version), r->RewardCash);
+}
+
+void TAEventTracker::OnATTReward(const TrackEvent& e) {
+    // Only the coins and the freezes of this reward are reported.
+    if (const auto* r = Tracking::RecordAs<ATTRewardTrackEvent>(e, "onATTReward Error Type:"))
+        LogGet("att", std::string(), r->RewardCash, 0, 0, r->FreezeNum, 0, 0, 0);
 }
