@@ -9,11 +9,14 @@
 #include "analytics/TAHelp.h"
 #include "analytics/TrackerSubscription.h"
 #include "board/HintLogic.h"
+#include "core/track/AdTrackEvents.h"
 #include "core/track/AppTrackEvents.h"
 #include "core/track/LevelTrackEvents.h"
 #include "core/track/TrackHelper.h"
 #include "data/records/DataMng.h"
+#include "engine/Random.h"
 #include "shell/AppConfig.h"
+#include "versus/PKGameCtrl.h"
 
 void TAEventTracker::Init() {
     if (!AppConfig::TAIsLog) return;
@@ -42,7 +45,13 @@ void TAEventTracker::RegisterEvents() {
     Tracking::Listen(this, name, TrackEventType::RankReward, &T::OnRankReward);
     Tracking::Listen(this, name, TrackEventType::RateReward, &T::OnRateReward);
     Tracking::Listen(this, name, TrackEventType::UpdateVersionReward, &T::OnUpdateVersionReward);
+    Tracking::Listen(this, name, TrackEventType::RewardedAdReward, &T::OnRewardedAdReward);
     Tracking::Listen(this, name, TrackEventType::ATTReward, &T::OnATTReward);
+    Tracking::Listen(this, name, TrackEventType::InterstitialAd, &T::OnInterstitialAd);
+    Tracking::Listen(this, name, TrackEventType::SyncSave, &T::OnSyncSave);
+    Tracking::Listen(this, name, TrackEventType::SyncLoad, &T::OnSyncLoad);
+    Tracking::Listen(this, name, TrackEventType::DailyRewardOpen, &T::OnDailyRewardOpen);
+    Tracking::Listen(this, name, TrackEventType::DailyRewardRVClick, &T::OnDailyRewardRVClick);
     Tracking::Listen(this, name, TrackEventType::RemoteConfigFetchDone, &T::OnRemoteConfigFetchDone);
 }
 
@@ -121,6 +130,45 @@ std::string Lower(std::string text) {
     for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return text;
 }
+
+const char* FromName(InterstitialAdFrom from) {
+    switch (from) {
+    case InterstitialAdFrom::LevelSucc: return "LevelSucc";
+    case InterstitialAdFrom::LevelFailTimeout: return "LevelFailTimeout";
+    case InterstitialAdFrom::LevelFailOutOfCell: return "LevelFailOutOfCell";
+    case InterstitialAdFrom::LevelQuit: return "LevelQuit";
+    case InterstitialAdFrom::InLevel: return "InLevel";
+    case InterstitialAdFrom::PKLevelFinish: return "PKLevelFinish";
+    }
+    return "";
+}
+
+const char* FromName(RewardedAdFrom from) {
+    switch (from) {
+    case RewardedAdFrom::Life: return "Life";
+    case RewardedAdFrom::MoreStar: return "MoreStar";
+    case RewardedAdFrom::DailyRewardDouble: return "DailyRewardDouble";
+    case RewardedAdFrom::CloseIAPShop: return "CloseIAPShop";
+    case RewardedAdFrom::LevelChestDouble: return "LevelChestDouble";
+    case RewardedAdFrom::StarChestDouble: return "StarChestDouble";
+    case RewardedAdFrom::OutOfTime: return "OutOfTime";
+    case RewardedAdFrom::OutOfSpace: return "OutOfSpace";
+    case RewardedAdFrom::PKStackRevive: return "PKStackRevive";
+    }
+    return "";
+}
+
+const char* SocialName(SocialType type) {
+    switch (type) {
+    case SocialType::Facebook: return "Facebook";
+    case SocialType::Apple: return "Apple";
+    case SocialType::None: break;
+    }
+    return "None";
+}
+
+/// Minus the duel's level, for the events of a duel.
+int DuelPlayingLevel() { return PKGameCtrl::HasInstance() ? -PKGameCtrl::Instance().LevelID : 0; }
 
 int Cash() { return DataMng::Instance().PlayerData->Cash; }
 
@@ -300,4 +348,57 @@ void TAEventTracker::OnATTReward(const TrackEvent& e) {
     // Only the coins and the freezes of this reward are reported.
     if (const auto* r = Tracking::RecordAs<ATTRewardTrackEvent>(e, "onATTReward Error Type:"))
         LogGet("att", std::string(), r->RewardCash, 0, 0, r->FreezeNum, 0, 0, 0);
+}
+
+// ---- ads, sync and the daily reward ----
+
+void TAEventTracker::OnRewardedAdReward(const TrackEvent& e) {
+    const auto* r = Tracking::RecordAs<RewardedAdRewardTrackEvent>(e, "onRewardedAdReward Error Type:");
+    if (!r) return;
+    LogGet("rewardedAd", std::string(FromName(r->From)), r);
+    const bool duel = r->From == RewardedAdFrom::PKStackRevive;
+    TAHelp::Track("ad_rewarded",
+                  {{"level_id", TrackHelper::GetPlayerLevel()},
+                   {"playing_level_id", duel ? DuelPlayingLevel() : TrackHelper::GetRunningPuzzleLevel()},
+                   {"ad_rewarded_from", std::string(FromName(r->From))},
+                   {"level_kind", std::string(duel ? "PK" : LevelKindName(TrackHelper::GetLevelKind()))}});
+}
+
+void TAEventTracker::OnInterstitialAd(const TrackEvent& e) {
+    const auto* r = Tracking::RecordAs<InterstitialAdTrackEvent>(e, "OnInterstitialAd Error Type:");
+    if (!r || !r->IsShow) return;
+    const bool duel = r->From == InterstitialAdFrom::PKLevelFinish;
+    TAHelp::Track("ad_interstitial",
+                  {{"level_kind", std::string(duel ? "PK" : LevelKindName(TrackHelper::GetLevelKind()))},
+                   {"level_id", TrackHelper::GetPlayerLevel()},
+                   {"playing_level_id", duel ? DuelPlayingLevel() : TrackHelper::GetRunningPuzzleLevel()},
+                   {"ad_interstitial_from", std::string(FromName(r->From))}});
+}
+
+void TAEventTracker::OnSyncSave(const TrackEvent& e) {
+    if (const auto* r = Tracking::RecordAs<SyncSaveTrackEvent>(e, "OnSyncSave Error Type:"))
+        TAHelp::Track("sync_save",
+                      {{"is_succ", r->IsSucc}, {"sync_account_type", std::string(SocialName(r->SyncAccountType))}});
+}
+
+void TAEventTracker::OnSyncLoad(const TrackEvent& e) {
+    if (const auto* r = Tracking::RecordAs<SyncLoadTrackEvent>(e, "OnSyncLoad Error Type:"))
+        TAHelp::Track("sync_load",
+                      {{"is_succ", r->IsSucc}, {"sync_account_type", std::string(SocialName(r->SyncAccountType))}});
+}
+
+void TAEventTracker::OnDailyRewardOpen(const TrackEvent& e) {
+    const auto* r = Tracking::RecordAs<DailyRewardOpenTrackEvent>(e, "OnDailyRewardOpen Error Type:");
+    if (!r) return;
+    ObjectMap params{{"daily_reward_track_id", Engine::Random::Range(1000000, 10000000)},
+                     {"level_id", TrackHelper::GetPlayerLevel()},
+                     {"is_have_rv_double_button", r->IsHaveRVDoubleButton},
+                     {"daily_bonus_id", r->DailyBonusId}};
+    dailyRewardParams = params;
+    TAHelp::Track("daily_reward_open", params);
+}
+
+void TAEventTracker::OnDailyRewardRVClick(const TrackEvent& e) {
+    if (!Tracking::RecordAs<DailyRewardRVClickTrackEvent>(e, "OnDailyRewardRVClick Error Type:")) return;
+    TAHelp::Track("daily_reward_rv_click", dailyRewardParams.value_or(ObjectMap{}));
 }

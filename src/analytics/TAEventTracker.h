@@ -70,6 +70,13 @@ public:
     void OnRateReward(const TrackEvent& e);
     void OnUpdateVersionReward(const TrackEvent& e);
     void OnATTReward(const TrackEvent& e);
+    void OnRewardedAdReward(const TrackEvent& e);
+    void OnInterstitialAd(const TrackEvent& e);
+    void OnSyncSave(const TrackEvent& e);
+    void OnSyncLoad(const TrackEvent& e);
+    void OnDailyRewardOpen(const TrackEvent& e);
+    /// Repeats the last open's set; without an open it is sent with no properties.
+    void OnDailyRewardRVClick(const TrackEvent& e);
 
 private:
     template <class R>
