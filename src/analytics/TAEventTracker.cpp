@@ -48,6 +48,7 @@ void TAEventTracker::RegisterEvents() {
     Tracking::Listen(this, name, TrackEventType::RewardedAdReward, &T::OnRewardedAdReward);
     Tracking::Listen(this, name, TrackEventType::ATTReward, &T::OnATTReward);
     Tracking::Listen(this, name, TrackEventType::InterstitialAd, &T::OnInterstitialAd);
+    Tracking::Listen(this, name, TrackEventType::AdImpressionData, &T::OnAdImpressionData);
     Tracking::Listen(this, name, TrackEventType::SyncSave, &T::OnSyncSave);
     Tracking::Listen(this, name, TrackEventType::SyncLoad, &T::OnSyncLoad);
     Tracking::Listen(this, name, TrackEventType::DailyRewardOpen, &T::OnDailyRewardOpen);
@@ -401,4 +402,42 @@ void TAEventTracker::OnDailyRewardOpen(const TrackEvent& e) {
 void TAEventTracker::OnDailyRewardRVClick(const TrackEvent& e) {
     if (!Tracking::RecordAs<DailyRewardRVClickTrackEvent>(e, "OnDailyRewardRVClick Error Type:")) return;
     TAHelp::Track("daily_reward_rv_click", dailyRewardParams.value_or(ObjectMap{}));
+}
+
+void TAEventTracker::OnAdImpressionData(const TrackEvent& e) {
+    const auto* r = Tracking::RecordAs<AdImpressionDataTrackEvent>(e, "OnAdImpressionData Error Type:");
+    if (!r || !r->Data.is_object()) return;
+    const nlohmann::ordered_json& data = r->Data;
+    // Each key is read only with its expected type; anything else is left out.
+    auto text = [&](const char* key) -> std::any {
+        auto it = data.find(key);
+        return it != data.end() && it->is_string() ? std::any(it->get<std::string>()) : std::any();
+    };
+    auto number = [&](const char* key) -> std::optional<double> {
+        auto it = data.find(key);
+        if (it == data.end() || !it->is_number()) return std::nullopt;
+        return it->get<double>();
+    };
+    std::optional<int64_t> conversion;
+    if (auto it = data.find("conversionValue"); it != data.end() && it->is_number_integer())
+        conversion = it->get<int64_t>();
+    const std::any unit = text("adUnit");
+    if (const auto* u = std::any_cast<std::string>(&unit); u && (*u == "banner" || *u == "Banner")) return;
+    std::any segment = text("segmentName");
+    if (const auto* name = std::any_cast<std::string>(&segment); name && name->empty()) segment.reset();
+    TAHelp::Track("ad_revenue", {{"level_id", DataMng::Instance().PlayerData->Level},
+                                 {"playing_level_id", TrackHelper::GetRunningPuzzleLevel()},
+                                 {"level_diff", GetLevelDiff()},
+                                 {"ad_revenue", number("revenue")},
+                                 {"ad_instance_name", text("instanceName")},
+                                 {"ad_unit", unit},
+                                 {"ad_network", text("adNetwork")},
+                                 {"ad_placement", text("placement")},
+                                 {"ad_lifetime_revenue", number("lifetimeRevenue")},
+                                 {"ad_instance_id", text("instanceId")},
+                                 {"ad_ab", text("ab")},
+                                 {"ad_precision", text("precision")},
+                                 {"ad_country", text("country")},
+                                 {"ad_conversion_value", conversion},
+                                 {"ad_segment_name", segment}});
 }

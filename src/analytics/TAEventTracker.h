@@ -72,6 +72,8 @@ public:
     void OnATTReward(const TrackEvent& e);
     void OnRewardedAdReward(const TrackEvent& e);
     void OnInterstitialAd(const TrackEvent& e);
+    /// "ad_revenue" of every impression but a banner's.
+    void OnAdImpressionData(const TrackEvent& e);
     void OnSyncSave(const TrackEvent& e);
     void OnSyncLoad(const TrackEvent& e);
     void OnDailyRewardOpen(const TrackEvent& e);

@@ -62,6 +62,28 @@ TEST_F(TAAdSyncDailyTest, ARewardedVideoSendsItsRewardThenTheAdEvent) {
     EXPECT_EQ(Params(TA("cash_get", from)[0])["param"], "OutOfTime");
 }
 
+TEST_F(TAAdSyncDailyTest, AdRevenueSkipsBannersAndSendsTheImpressionsKeys) {
+    size_t from = Mark();
+    for (const char* unit : {"banner", "Banner"}) {
+        AdImpressionDataTrackEvent banner;
+        banner.Data = {{"adUnit", unit}, {"revenue", 0.01}};
+        banner.Trigger();
+    }
+    EXPECT_TRUE(TA("ad_revenue", from).empty());
+
+    AdImpressionDataTrackEvent video;
+    video.Data = {{"adUnit", "rewarded_video"}, {"adNetwork", "net"}, {"instanceName", "i1"},
+                  {"country", "DE"},            {"revenue", 0.02},    {"segmentName", ""}};
+    video.Trigger();
+    auto lines = TA("ad_revenue", from);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(ParamNames(lines[0]), (Strings{"level_id", "playing_level_id", "level_diff", "ad_revenue",
+                                             "ad_instance_name", "ad_unit", "ad_network", "ad_country"}))
+        << "absent keys and an empty segment are left out";
+    EXPECT_EQ(Params(lines[0])["ad_revenue"], 0.02);
+    EXPECT_EQ(Params(lines[0])["level_id"], 8);
+}
+
 TEST_F(TAAdSyncDailyTest, SyncEventsNameTheAccountType) {
     size_t from = Mark();
     SyncSaveTrackEvent save;
