@@ -21,6 +21,7 @@
 #include "engine/Prefab.h"
 #include "home/CheckPopupLogic.h"
 #include "league/PKActivityLogic.h"
+#include "league/PKActivityPopUps.h"
 #include "league/PKActivityUI.h"
 #include "league/PKActivityWidget.h"
 #include "league/ScrollAvatar.h"
@@ -343,6 +344,54 @@ TEST_F(PKActivityUITest, WidgetShowsTheSeasonAndOpensTheLobby) {
     TestSupport::Click(widget->ThisBtn->gameObject());
     EXPECT_EQ(Top(), UIName::PKActivityUI);
     EXPECT_TRUE(widget->isCanClick);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(PKActivityUITest, StartPopupOncePerRunAndTheResultPopupWhileARewardWaits) {
+    PKActivityStartPopUpUI start;
+    EXPECT_EQ(start.GetUIName(), "PKActivityUI");
+    Player().Level = 20;
+    EXPECT_FALSE(start.IsNeedToShow()) << "below the entry level";
+    Player().Level = 21;
+    Online(false);
+    EXPECT_FALSE(start.IsNeedToShow()) << "offline";
+    Online(true);
+    ASSERT_TRUE(start.IsNeedToShow());
+    start.Show();
+    EXPECT_EQ(Top(), UIName::PKActivityUI);
+    EXPECT_FALSE(start.IsNeedToShow()) << "once per run";
+    auto closed = [] { return Screens()->GetUIByName(UIName::PKActivityUI) == nullptr; };
+    UIHelp::Close(UIName::PKActivityUI);
+    StepUntil(closed, 120);
+    logic->PopStart = false;
+    Open()->CloseUI();
+    StepUntil(closed, 120);
+    EXPECT_FALSE(start.IsNeedToShow()) << "the lobby opened from the widget counts";
+    logic->toNext = true;
+    logic->NextActivityTime();
+    EXPECT_FALSE(logic->PopStart) << "the next season shows it again";
+
+    PKActivityResultPopUpUI result;
+    EXPECT_EQ(result.GetUIName(), "PKRankUI");
+    struct Case {
+        GActivityStatus status;
+        bool joined, collected, due;
+    };
+    const Case cases[] = {
+        {GActivityStatus::Result, true, false, true},
+        {GActivityStatus::Result, false, false, false},
+        {GActivityStatus::Result, true, true, false},
+        {GActivityStatus::Go, true, false, false},
+    };
+    for (const Case& c : cases) {
+        logic->activity->status = c.status;
+        Data().HasJoinedRank = c.joined;
+        Data().gotReward = c.collected;
+        EXPECT_EQ(result.IsNeedToShow(), c.due) << static_cast<int>(c.status) << c.joined << c.collected;
+    }
 }
 
 } // namespace
