@@ -49,7 +49,10 @@ public:
 class IPKReplay {
 public:
     virtual ~IPKReplay() = default;
-    virtual void Start(const PKGameInfo& info, float passedTime, PKGameEnterType type) = 0;
+    /// `levelItemCount`: the level's toy count; `passedTime`: seconds since the duel clock's start.
+    virtual void Start(const PKGameInfo& info, int levelItemCount, float passedTime, PKGameEnterType type) = 0;
+    virtual void Pause() {}
+    virtual void Resume() {}
     virtual void Stop() = 0;
     virtual bool HasOperationsLeft() = 0;
 };

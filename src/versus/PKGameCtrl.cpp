@@ -125,6 +125,11 @@ IPKDuelClock& PKGameCtrl::Clock() {
 
 double PKGameCtrl::Now() { return Clock().Now(); }
 
+std::shared_ptr<IPKDuelClock> PKGameCtrl::SharedClock() {
+    Clock();
+    return clock;
+}
+
 void PKGameCtrl::ResetState() {
     curLevelData.reset();
     isGaming = isPreparing = isGamingTouch = isWaitingRobot = false;
@@ -272,7 +277,7 @@ void PKGameCtrl::Start2Play() {
     }
     StartGameCountDown(left);
     if ((enterType == PKGameEnterType::Simple || enterType == PKGameEnterType::EditorPlay) && replay)
-        replay->Start(gameInfo, static_cast<float>(passed), enterType);
+        replay->Start(gameInfo, curLevelData ? curLevelData->GetItemsCount() : 0, static_cast<float>(passed), enterType);
     if (enterType == PKGameEnterType::Simple || enterType == PKGameEnterType::EditorRecord) {
         const std::string level = GameRecordInfo.levelId.value_or(OfflinePKLogic::LevelText(LevelID));
         operateRecorder.Start(level.empty() ? OfflinePKLogic::LevelText(LevelID) : level);

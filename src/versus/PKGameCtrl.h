@@ -79,6 +79,8 @@ public:
     std::shared_ptr<IPKDuelClock> clock;
     std::shared_ptr<IPKReplay> replay;
     IPKVersusEvent* versusEvent = nullptr;
+    /// The clock, the engine's when unset.
+    std::shared_ptr<IPKDuelClock> SharedClock();
 
     /// Subscribes to the network and application signals; reruns with the start sequence and
     /// never subscribes twice.

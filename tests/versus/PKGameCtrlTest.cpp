@@ -58,7 +58,7 @@ class FakeReplay : public IPKReplay {
 public:
     bool running = false, opsLeft = false;
     float passed = -1;
-    void Start(const PKGameInfo&, float p, PKGameEnterType) override {
+    void Start(const PKGameInfo&, int, float p, PKGameEnterType) override {
         running = true;
         passed = p;
     }
