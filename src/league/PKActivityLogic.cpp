@@ -1,6 +1,8 @@
 // PKActivityLogic: the versus event.
 #include "league/PKActivityLogic.h"
 
+#include "engine/Random.h"
+
 #include <algorithm>
 #include <cmath>
 #include <exception>
@@ -809,3 +811,5 @@ void PKActivityLogic::ShowRankUI(const PKRankUIOpenParams* openParams, std::func
     if (openAction) openAction();
     UIHelp::Prompt(NetworkPromptText, NetworkPromptTitle, nullptr, "OK");
 }
+
+int PKActivityLogic::DrawShownVictoryScore() { return GetVictoryScore(Engine::Random::Range(1, 6)); }

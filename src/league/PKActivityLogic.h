@@ -152,6 +152,9 @@ public:
     Engine::Task<bool> ShowInterstitial();
     bool HasJoinedRank() override;
     int WinningStreakLevel() override;
+    bool IsSeasonGo() override { return isGo(); }
+    /// GetVictoryScore of a level drawn from 1 to 5.
+    int DrawShownVictoryScore() override;
 
     // ---- leaderboard and rewards ----
     void InitRank();

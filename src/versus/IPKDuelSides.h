@@ -69,4 +69,8 @@ public:
     virtual bool HasJoinedRank() = 0;
     virtual int WinningStreakLevel() = 0;
     virtual void LogMsg(const std::string& text) = 0;
+    /// The season is running (its score lights show).
+    virtual bool IsSeasonGo() { return false; }
+    /// A win's score drawn for the opponent's show.
+    virtual int DrawShownVictoryScore() { return 0; }
 };

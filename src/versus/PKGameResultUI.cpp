@@ -6,10 +6,7 @@
 #include "core/tween/Tweens.h"
 #include "engine/Debug.h"
 #include "engine/Prefab.h"
-#include "engine/Random.h"
-#include "league/PKActivityLogic.h"
 #include "shell/GameConfig.h"
-#include "shell/LogicMng.h"
 #include "ui/ScreenTemplate.h"
 #include "ui/UIHelp.h"
 #include "ui/UIName.h"
@@ -82,8 +79,8 @@ void PKGameResultUI::ShowLight(bool isSelf, PKGameResult result) {
     Text* reduce = isSelf ? selfReduceText : otherReduceText;
     Show(increase, false);
     Show(reduce, false);
-    auto season = LogicMng::HasInstance() ? LogicMng::Live(&LogicMng::PKActivityLogic) : nullptr;
-    if (!season || !season->isGo() || result == PKGameResult::None) {
+    IPKVersusEvent* season = PKGameCtrl::Instance().versusEvent;
+    if (!season || !season->IsSeasonGo() || result == PKGameResult::None) {
         Show(light, false);
         return;
     }
@@ -98,7 +95,7 @@ void PKGameResultUI::ShowLight(bool isSelf, PKGameResult result) {
         const auto& p = PKGameCtrl::Instance().rankUIOpenParams;
         score = p.newScore - p.oldScore;
     } else {
-        score = PKActivityLogic::GetVictoryScore(Engine::Random::Range(1, 6));
+        score = season->DrawShownVictoryScore();
     }
     Show(increase, true);
     if (increase) increase->setText("+" + std::to_string(score));
