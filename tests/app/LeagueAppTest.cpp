@@ -34,6 +34,7 @@
 #include "support/TestTls.h"
 #include "support/UIHarness.h"
 #include "testserver/TestGameServer.h"
+#include "ui/UIHelp.h"
 #include "ui/UIManager.h"
 #include "ui/UIName.h"
 #include "ui/UIScrollView.h"
@@ -108,6 +109,7 @@ TEST_F(LeagueAppTest, AWinAtLevelFifteenPutsTheOwnRowInTheLeagueList) {
         if (t != static_cast<size_t>(GuideType::Rank)) other.GuideSteps[t] = 99;
     other.LastDailyBonusTime = DateTimeUtil::Now();
     other.Save();
+    TestSupport::AnnouncePassSeason();
     const int64_t now = std::chrono::duration_cast<std::chrono::milliseconds>(
                             std::chrono::system_clock::now().time_since_epoch()).count();
     const auto window = [](int times, int64_t begin, int64_t end) {
@@ -222,16 +224,24 @@ TEST_F(LeagueAppTest, TheResultNoticeShowsOncePerFinishedSeasonAcrossRestarts) {
     league.EndTime = DateTimeUtil::Now().AddDays(-1);
     league.Rank = 3;
     league.Save();
+    TestSupport::AnnouncePassSeason();
     const int64_t now = std::chrono::duration_cast<std::chrono::milliseconds>(
                             std::chrono::system_clock::now().time_since_epoch()).count();
     server->SetStarSeasons({{"times", 7}, {"beginTime", now - kDay}, {"endTime", now + kDay}},
                            {{"times", 0}, {"beginTime", 0}, {"endTime", 0}});
     auto notice = [] { return Screens()->GetUIByName(UIName::RankResultUI); };
+    // Runs the home screen's popups for `frames`, closing the offer where one comes first.
+    auto settle = [&](int frames) {
+        for (int i = 0; i < frames && !notice(); ++i) {
+            if (Screens()->GetUIByName(UIName::OfferUI)) UIHelp::Close(UIName::OfferUI);
+            Frame();
+        }
+    };
 
     FreshProcess();
     Point();
     StartHome();
-    StepUntil([&] { return notice() != nullptr; }, 600);
+    settle(900);
     ASSERT_TRUE(notice()) << "the first start after the season's end shows the notice";
     EXPECT_TRUE(DataMng::Instance().RankData->IsPopResult) << "saved before it shows";
     StepUntil([&] { return notice()->CanClick(); }, 300);
@@ -243,8 +253,7 @@ TEST_F(LeagueAppTest, TheResultNoticeShowsOncePerFinishedSeasonAcrossRestarts) {
     FreshProcess();
     Point();
     StartHome();
-    StepUntil([] { return Home() && Home()->BlocksRaycasts(); }, 600);
-    Frames(120);
+    settle(900);
     EXPECT_EQ(notice(), nullptr);
 
     // The flag cleared (as the collect clears it), the next finished season shows it again.
@@ -254,7 +263,7 @@ TEST_F(LeagueAppTest, TheResultNoticeShowsOncePerFinishedSeasonAcrossRestarts) {
     FreshProcess();
     Point();
     StartHome();
-    StepUntil([&] { return notice() != nullptr; }, 600);
+    settle(900);
     EXPECT_TRUE(notice());
 }
 
