@@ -64,7 +64,11 @@ Engine::Task<void> Unobserved(Engine::Task<bool> task) {
 
 PKActivityLogic::PKActivityLogic() = default;
 
-PKActivityLogic::~PKActivityLogic() { *alive = false; }
+PKActivityLogic::~PKActivityLogic() {
+    *alive = false;
+    // The duel controller outlives a restart of the logic; it must not keep this one.
+    if (PKGameCtrl::HasInstance() && PKGameCtrl::Instance().versusEvent == this) PKGameCtrl::Instance().versusEvent = nullptr;
+}
 
 PKActivityData& PKActivityLogic::GetActivityData() const { return *DataMng::Instance().PKActivityData; }
 

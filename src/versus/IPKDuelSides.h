@@ -73,4 +73,7 @@ public:
     virtual bool IsSeasonGo() { return false; }
     /// A win's score drawn for the opponent's show.
     virtual int DrawShownVictoryScore() { return 0; }
+    /// Marks a duel in play as left in the background, and clears the mark on return.
+    virtual void ApplicationInterrupt() {}
+    virtual void ApplicationResume() {}
 };

@@ -107,6 +107,9 @@ public:
     void QuitGame();
     void Quit();
     void applyItemEffect(ItemType type);
+    /// Holds the replay; resumes it only in play, connected and in the foreground.
+    void PauseOperatePlayer();
+    void ResumeOperatePlayer();
     bool IsTargetViewMoving();
     void match() {}
     void LogSomeVal();
@@ -147,6 +150,8 @@ private:
     void EndPlay();
     void StartGameCountDown(float seconds);
     void OnClockTick();
+    /// Restarts the clock with the time really left after an interruption that began at `since`.
+    void RestartClockAfter(double since);
     void SaveRecord(GameRecordResult result);
     double Now();
     IPKDuelScreen& Screen();
