@@ -1,6 +1,8 @@
 // PKActivityLogic: the versus event.
 #include "league/PKActivityLogic.h"
 
+#include "engine/Random.h"
+
 #include <algorithm>
 #include <cmath>
 #include <exception>
@@ -62,7 +64,11 @@ Engine::Task<void> Unobserved(Engine::Task<bool> task) {
 
 PKActivityLogic::PKActivityLogic() = default;
 
-PKActivityLogic::~PKActivityLogic() { *alive = false; }
+PKActivityLogic::~PKActivityLogic() {
+    *alive = false;
+    // The duel controller outlives a restart of the logic; it must not keep this one.
+    if (PKGameCtrl::HasInstance() && PKGameCtrl::Instance().versusEvent == this) PKGameCtrl::Instance().versusEvent = nullptr;
+}
 
 PKActivityData& PKActivityLogic::GetActivityData() const { return *DataMng::Instance().PKActivityData; }
 
@@ -823,3 +829,5 @@ void PKActivityLogic::ShowRankUI(const PKRankUIOpenParams* openParams, std::func
     if (openAction) openAction();
     UIHelp::Prompt(NetworkPromptText, NetworkPromptTitle, nullptr, "OK");
 }
+
+int PKActivityLogic::DrawShownVictoryScore() { return GetVictoryScore(Engine::Random::Range(1, 6)); }

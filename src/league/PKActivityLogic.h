@@ -152,12 +152,15 @@ public:
     /// Restores `oldLev` for `cash` coins (0: a watched video). False, with nothing kept, when the
     /// price is refused or negative.
     bool KeepStreakLevel(int oldLev, int cash);
-    void ApplicationInterrupt();
-    void ApplicationResume();
+    void ApplicationInterrupt() override;
+    void ApplicationResume() override;
     void CheckHasQuit();
     Engine::Task<bool> ShowInterstitial();
     bool HasJoinedRank() override;
     int WinningStreakLevel() override;
+    bool IsSeasonGo() override { return isGo(); }
+    /// GetVictoryScore of a level drawn from 1 to 5.
+    int DrawShownVictoryScore() override;
 
     // ---- leaderboard and rewards ----
     void InitRank();
