@@ -1,13 +1,13 @@
 // The screen templates of the versus-event and league screens; the versus ones are placeholders until built.
 #include "league/LeagueScreens.h"
 
+#include "league/PKActivityUI.h"
 #include "league/RankScreens.h"
 #include "ui/ScreenTemplate.h"
 #include "ui/UIName.h"
 
 void LeagueScreens::Register() {
     for (auto name : {
-        UIName::PKActivityUI,
         UIName::PKRankUI,
         UIName::PKOpenBoxUI,
         UIName::PKTryAgainMsgBoxUI,
@@ -15,4 +15,5 @@ void LeagueScreens::Register() {
         ScreenTemplate::RegisterPlaceholder(name);
     RankGameUI::RegisterTemplate();
     RankResultUI::RegisterTemplate();
+    PKActivityUI::RegisterTemplate();
 }

@@ -304,6 +304,20 @@ void PKActivityLogic::ShowResult() {
     if (isResult()) ShowRankUI(nullptr, nullptr);
 }
 
+bool PKActivityLogic::IsNeedToShow() const {
+    return Util::IsInternetReachable() && isGo() && IsUnlockEntry(-1) && !PopStart;
+}
+
+void PKActivityLogic::Show() {
+    PopStart = true;
+    ShowActivityUI(nullptr);
+}
+
+bool PKActivityLogic::IsNeedResultToShow() const {
+    const PKActivityData& data = GetActivityData();
+    return isResult() && !data.gotReward && data.HasJoinedRank;
+}
+
 void PKActivityLogic::ShowActivityUI(std::function<void()> openAction) {
     if (!isGo()) return;
     if (Util::IsInternetReachable()) {

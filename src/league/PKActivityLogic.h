@@ -98,6 +98,12 @@ public:
     void NextActivityTime();
     void OnActivityStatusChanged();
     void ShowResult();
+    /// The start popup is due: online, Go, the entry level reached and the lobby not yet shown this run.
+    bool IsNeedToShow() const;
+    /// The start popup: marks the lobby shown for the run and opens it.
+    void Show();
+    /// The result popup is due: Result, joined and the reward not collected.
+    bool IsNeedResultToShow() const;
     /// Opens the lobby while Go; offline the network prompt. `openAction` runs just before either.
     void ShowActivityUI(std::function<void()> openAction = nullptr);
 
