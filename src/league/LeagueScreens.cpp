@@ -1,6 +1,7 @@
 // The screen templates of the versus-event and league screens; the versus ones are placeholders until built.
 #include "league/LeagueScreens.h"
 
+#include "league/PKRankUI.h"
 #include "league/RankScreens.h"
 #include "ui/ScreenTemplate.h"
 #include "ui/UIName.h"
@@ -8,11 +9,11 @@
 void LeagueScreens::Register() {
     for (auto name : {
         UIName::PKActivityUI,
-        UIName::PKRankUI,
         UIName::PKOpenBoxUI,
         UIName::PKTryAgainMsgBoxUI,
     })
         ScreenTemplate::RegisterPlaceholder(name);
     RankGameUI::RegisterTemplate();
     RankResultUI::RegisterTemplate();
+    PKRankUI::RegisterTemplate();
 }
