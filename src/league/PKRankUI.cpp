@@ -7,6 +7,7 @@
 
 #include "core/flow/YarvTimer.h"
 #include "core/util/DisplayUtil.h"
+#include "core/util/Util.h"
 #include "data/records/DataMng.h"
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
@@ -17,9 +18,11 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
+#include "home/CheckPopupLogic.h"
 #include "league/PKActivityLogic.h"
 #include "league/RankItem.h"
 #include "shell/LogicMng.h"
+#include "ui/FlyCashOpenEventParams.h"
 #include "ui/ScreenTemplate.h"
 #include "ui/UIHelp.h"
 #include "ui/UIName.h"
@@ -63,6 +66,9 @@ void PKRankUI::RegisterEventMessage() {
     Engine::Ref<PKRankUI> self(this);
     UIHelp::SetOnClick(closeBtn.get(), [self] {
         if (self) self->OnCloseBtnClicked().Forget();
+    });
+    UIHelp::SetOnClick(rewardBtn.get(), [self] {
+        if (self) self->OnCollectBtnClicked().Forget();
     });
     if (ScrollRect)
         scrollListener_ = ScrollRect->onValueChanged.AddListener(
@@ -111,8 +117,19 @@ void PKRankUI::Init(BaseEventParams* params) {
         oriOffsetMin_ = Rect(scrollPanel.get())->offsetMin();
         offsetTaken_ = true;
     }
+    isWaitingOpen_ = true;
+    closeAfterOpen_ = false;
     Show(errorNode, false);
     InitView();
+}
+
+void PKRankUI::OnAfterOpen() {
+    BaseUI::OnAfterOpen();
+    isWaitingOpen_ = false;
+    if (closeAfterOpen_) {
+        closeAfterOpen_ = false;
+        Close().Forget();
+    }
 }
 
 void PKRankUI::InitView() {
@@ -162,7 +179,11 @@ Engine::Task<void> PKRankUI::ShowRankView() {
     PKActivityData& saved = logic->GetActivityData();
     if (saved.RankList.empty()) {
         if (logic->activity) logic->activity->updateStatus(GActivityStatus::Result, 0);
-        Close().Forget();
+        // A close during the open animation would be lost: it waits for the animation's end.
+        if (isWaitingOpen_)
+            closeAfterOpen_ = true;
+        else
+            Close().Forget();
         co_return;
     }
     if (scrollPanel) {
@@ -273,8 +294,43 @@ void PKRankUI::InitBtnText() {
     rewardBtnText->setText(mine && !mine->rewardList.empty() ? "Collect" : "Next");
 }
 
+Engine::Task<void> PKRankUI::OnCollectBtnClicked() {
+    auto logic = Logic();
+    if (!logic || !logic->isResult() || logic->GetActivityData().gotReward) co_return;
+    // A copy: the collect may change the saved rows.
+    std::optional<PKRankItemData> own;
+    if (const PKRankItemData* mine = MyRow()) own = *mine;
+    // Marks the reward taken before anything is awaited, so further taps find it collected.
+    logic->GetRewardAndResetRank();
+    logic->updateStatus();
+    if (own && !own->rewardList.empty() && own->rewardList.front().type == RewardType::Cash) {
+        Engine::Transform* from = MyRankItem ? MyRankItem->transform() : transform();
+        if (MyRankItem && MyRankItem->rewardRoot) from = MyRankItem->rewardRoot->transform();
+        co_await UIHelp::FlyCash(own->rewardList.front().count, true, CashBarType::NoPlusButton, from, 8);
+    }
+    co_await AfterCollect();
+}
+
+Engine::Task<void> PKRankUI::AfterCollect() {
+    auto logic = Logic();
+    if (logic) logic->updateStatus();
+    startAutoClose_ = false;
+    const bool needShow = logic && Util::IsInternetReachable() && logic->isGo() && logic->IsUnlockEntry(-1) &&
+                          !logic->PopStart;
+    auto popups = LogicMng::Live(&LogicMng::CheckPopupLogic);
+    if (needShow && popups) popups->WillPopUI(std::string(UIName::PKActivityUI));
+    co_await Close();
+    if (needShow) {
+        logic->PopStart = true;
+        logic->ShowActivityUI();
+    } else if (popups) {
+        popups->IsCanPop = true;
+    }
+}
+
 Engine::Task<void> PKRankUI::OnCloseBtnClicked() {
     if (!canClick) co_return;
+    startAutoClose_ = false;
     co_await Close();
     if (auto logic = Logic()) logic->ShowActivityUI();
 }

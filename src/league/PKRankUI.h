@@ -65,6 +65,7 @@ public:
     float btnHeight = 200;
 
     void Init(BaseEventParams* data) override;
+    void OnAfterOpen() override;
     void RegisterEventMessage() override;
     void UnRegisterEventMessage() override;
     void InitView();
@@ -83,6 +84,8 @@ public:
     void CloseWaiting();
     void ShowErrorView();
     Engine::Task<void> OnCloseBtnClicked();
+    /// Collects the own rank's reward once, then closes and leads on.
+    Engine::Task<void> OnCollectBtnClicked();
     void OnActivityChangeStatus(GActivityStatus status);
 
     /// The open parameters of this opening, if any.
@@ -97,10 +100,16 @@ protected:
 private:
     std::shared_ptr<PKActivityLogic> Logic() const;
     const PKRankItemData* MyRow() const;
+    /// Closes, then opens the lobby of a new season not greeted yet, else releases the popup queue.
+    Engine::Task<void> AfterCollect();
 
     std::shared_ptr<YarvTimer> activityTimer_;
     bool isRankUpAnim_ = false;
+    /// From `Init` until the open animation has finished.
+    bool isWaitingOpen_ = false;
+    bool closeAfterOpen_ = false;
     std::optional<PKRankUIOpenParams> data_;
+    bool startAutoClose_ = false;
     Engine::Vector2 oriOffsetMin_{0, 0};
     bool offsetTaken_ = false;
     Engine::ListenerId scrollListener_ = 0;

@@ -15,6 +15,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
+#include "home/CheckPopupLogic.h"
 #include "league/LeagueScreens.h"
 #include "league/PKActivityLogic.h"
 #include "league/PKRankUI.h"
@@ -217,6 +218,49 @@ TEST_F(PKRankUITest, ResultWithSavedRowsSendsNoRequestAndLabelsTheButton) {
         EXPECT_EQ(screen->countDownText->text(), "FINISH") << c.name;
         Result(screen->Close());
         Frames(2);
+    }
+}
+
+TEST_F(PKRankUITest, CollectGrantsOnceThenClosesAndLeadsOn) {
+    auto popups = std::make_shared<CheckPopupLogic>();
+    LogicMng::Instance().CheckPopupLogic = popups;
+    struct Case {
+        const char* name;
+        bool ownRow;
+        int coins;
+        bool greeted;
+    };
+    // The season window still runs, so the status returns to Go after the collect.
+    for (const Case& c : {Case{"a coin reward, the new season not greeted", true, 50, false},
+                          Case{"no own row, the season greeted", false, 0, true}}) {
+        JoinedWith(12, {{"ann", 30}});
+        ASSERT_NE(Open(), nullptr) << c.name;
+        Result(Orvane::UI::UIManager::Instance->GetUIByName(UIName::PKRankUI)->Close());
+        Frames(2);
+        for (PKRankItemData& row : Data().RankList)
+            if (row.RankInfo.playerId == Me()) row.rewardList = {{RewardType::Cash, 50}};
+        if (!c.ownRow)
+            std::erase_if(Data().RankList, [](const PKRankItemData& row) { return row.RankInfo.playerId == Me(); });
+        Data().gotReward = false;
+        logic->activity->updateStatus(GActivityStatus::Result, -1);
+        popups->IsCanPop = false;
+        logic->PopStart = c.greeted;
+        PKRankUI* screen = Open();
+        ASSERT_NE(screen, nullptr) << c.name;
+        ASSERT_TRUE(TestSupport::PumpUntil([&] { return screen->CanClick(); }, 60)) << c.name;
+        const int cash = DataMng::Instance().PlayerData->Cash;
+        for (int tap = 0; tap < 3; ++tap) TestSupport::Click(screen->rewardBtn->gameObject());
+        auto* manager = Orvane::UI::UIManager::Instance.get();
+        EXPECT_TRUE(TestSupport::PumpUntil([&] { return manager->GetTopUIName() != std::string(UIName::PKRankUI); }, 20))
+            << c.name;
+        Frames(3);
+        EXPECT_EQ(DataMng::Instance().PlayerData->Cash, cash + c.coins) << c.name;
+        EXPECT_TRUE(Data().gotReward) << c.name;
+        EXPECT_EQ(logic->Status(), GActivityStatus::Go) << c.name;
+        EXPECT_EQ(manager->GetTopUIName() == std::string(UIName::PKActivityUI), !c.greeted) << c.name;
+        EXPECT_EQ(popups->IsCanPop, c.greeted) << c.name;
+        EXPECT_TRUE(logic->PopStart) << c.name;
+        if (!c.greeted) Result(manager->GetUIByName(UIName::PKActivityUI)->Close());
     }
 }
 
