@@ -128,8 +128,22 @@ void PKRankUI::OnAfterOpen() {
     isWaitingOpen_ = false;
     if (closeAfterOpen_) {
         closeAfterOpen_ = false;
-        Close().Forget();
+        EndEmptySeasonSoon();
     }
+}
+
+void PKRankUI::EndEmptySeasonSoon() {
+    // Never from inside the opening call (an instant open runs its end hook there).
+    Engine::Ref<PKRankUI> self(this);
+    const uint64_t opening = opening_;
+    endTimer_ = YarvTimer::RegisterOnceTime(0, [self, opening] {
+        if (self && self->opening_ == opening && self->gameObject()->activeInHierarchy()) self->EndEmptySeason();
+    });
+}
+
+void PKRankUI::EndEmptySeason() {
+    Close().Forget();
+    if (auto logic = Logic(); logic && logic->activity) logic->activity->updateStatus(GActivityStatus::Result, 0);
 }
 
 void PKRankUI::InitView() {
@@ -178,12 +192,12 @@ Engine::Task<void> PKRankUI::ShowRankView() {
     RefreshCountDownText();
     PKActivityData& saved = logic->GetActivityData();
     if (saved.RankList.empty()) {
-        if (logic->activity) logic->activity->updateStatus(GActivityStatus::Result, 0);
-        // A close during the open animation would be lost: it waits for the animation's end.
+        // Ending the season may open screens itself, and a close during the open animation would be
+        // lost: both wait for the animation's end.
         if (isWaitingOpen_)
             closeAfterOpen_ = true;
         else
-            Close().Forget();
+            EndEmptySeasonSoon();
         co_return;
     }
     if (scrollPanel) {

@@ -100,10 +100,14 @@ protected:
 private:
     std::shared_ptr<PKActivityLogic> Logic() const;
     const PKRankItemData* MyRow() const;
+    /// No rows: the season ends at once and the screen closes.
+    void EndEmptySeason();
+    void EndEmptySeasonSoon();
     /// Closes, then opens the lobby of a new season not greeted yet, else releases the popup queue.
     Engine::Task<void> AfterCollect();
 
     std::shared_ptr<YarvTimer> activityTimer_;
+    std::shared_ptr<YarvTimer> endTimer_;
     bool isRankUpAnim_ = false;
     /// From `Init` until the open animation has finished.
     bool isWaitingOpen_ = false;
