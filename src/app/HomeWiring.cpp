@@ -9,6 +9,7 @@
 #include "home/DailyRewardLogic.h"
 #include "home/HomeServices.h"
 #include "data/records/DataMng.h"
+#include "league/PKActivityWidget.h"
 #include "league/RankLogic.h"
 #include "league/RankPage.h"
 #include "ui/UIHelp.h"
@@ -18,6 +19,8 @@
 #include "play/ctrl/GameCtrl.h"
 #include "shell/LogicMng.h"
 #include "shop/OfferLogic.h"
+#include "shop/ShopLogic.h"
+#include "shop/ShopPage.h"
 
 namespace App {
 
@@ -76,6 +79,7 @@ public:
         return pass ? pass->GetAcitvityItemID() : std::string{};
     }
     bool BuildPassWidget(Engine::GameObject* slot) override { return slot && GoldenPassWidget::AddTo(slot); }
+    bool BuildPKWidget(Engine::GameObject* slot) override { return slot && PKActivityWidget::AddTo(slot); }
     Engine::Task<void> PassCollectAnim(std::function<Engine::Task<void>(int)> flight) override {
         auto pass = LogicMng::Live(&LogicMng::GoldenPassLogic);
         Engine::Ref<GoldenPassWidget> widget = pass ? pass->widget : Engine::Ref<GoldenPassWidget>();
@@ -85,9 +89,26 @@ public:
         co_await widget->collectAnim(std::move(flight));
     }
 
+    bool BuildShopPage(Engine::GameObject* page) override {
+        shopPage = ShopPage::Build(page);
+        return true;
+    }
+    void RefreshShopPage() override {
+        if (ShopPage* page = shopPage.get()) page->refreshView();
+    }
+    void ShowShopPage() override {
+        if (ShopPage* page = shopPage.get()) page->initView();
+    }
+    int ShopListType() override {
+        auto shop = LogicMng::Live(&LogicMng::ShopLogic);
+        return shop ? shop->NowShowListType : 0;
+    }
+
 private:
     /// The league page of the home screen built last.
     Engine::Ref<RankPage> rankPage;
+    /// The shop page of the home screen built last.
+    Engine::Ref<ShopPage> shopPage;
 };
 
 } // namespace

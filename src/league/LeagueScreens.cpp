@@ -1,6 +1,7 @@
 // The screen templates of the versus-event and league screens; the versus ones are placeholders until built.
 #include "league/LeagueScreens.h"
 
+#include "league/PKActivityUI.h"
 #include "league/PKRankUI.h"
 #include "league/RankScreens.h"
 #include "ui/ScreenTemplate.h"
@@ -8,7 +9,6 @@
 
 void LeagueScreens::Register() {
     for (auto name : {
-        UIName::PKActivityUI,
         UIName::PKOpenBoxUI,
         UIName::PKTryAgainMsgBoxUI,
     })
@@ -16,4 +16,5 @@ void LeagueScreens::Register() {
     RankGameUI::RegisterTemplate();
     RankResultUI::RegisterTemplate();
     PKRankUI::RegisterTemplate();
+    PKActivityUI::RegisterTemplate();
 }

@@ -25,7 +25,10 @@ Animator* ScreenTemplate::AddAnimator(float openLength, float closeLength) {
 }
 
 GameObject* ScreenTemplate::Panel(std::string_view name, float width, float height) {
-    return AddImage(root, name, {0, 0}, {width, height})->gameObject();
+    Image* panel = AddImage(root, name, {0, 0}, {width, height});
+    // The dialog's white texts need a dark panel behind them.
+    SetSprite(panel, "ui/panel_dark");
+    return panel->gameObject();
 }
 
 GameObject* ScreenTemplate::AddObject(GameObject* parent, std::string_view name, Vector2 position, Vector2 size) {
@@ -74,6 +77,8 @@ bool ScreenTemplate::SetSprite(Image* image, std::string_view path) {
 
 Button* ScreenTemplate::AddButton(GameObject* parent, std::string_view name, Vector2 position, Vector2 size) {
     Image* image = AddImage(parent, name, position, size);
+    // A button reads as one until its screen gives it its own picture.
+    SetSprite(image, name == "CloseBtn" ? "ui/button_close" : "ui/button_blue");
     auto* button = image->gameObject()->AddComponent<Button>();
     button->setTargetGraphic(image);
     return button;
