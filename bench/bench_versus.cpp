@@ -1,5 +1,6 @@
 // Cost of reading the largest shipped recording (decipher, Base64, gunzip, parse and check into a
-// PKOperateQueue) against deciphering and gunzipping it alone, in turn, 1,000 pairs in one run.
+// PKOperateQueue) against deciphering and gunzipping it alone, in turn, 1,000 pairs in one run; and
+// the duel board's placement of the largest versus level against as many uniform draws.
 #include <filesystem>
 #include <string>
 
@@ -10,7 +11,12 @@
 #include "engine/Files.h"
 #include "levels/LevelCodec.h"
 #include "levels/LevelReader.h"
+#include "board/Toy.h"
+#include "engine/Random.h"
+#include "shell/GameConfig.h"
 #include "versus/OfflinePKRecordReader.h"
+#include "versus/PKGroundView.h"
+#include "versus/PKLevelReader.h"
 
 namespace {
 
@@ -54,6 +60,47 @@ void BM_ReadRecording(benchmark::State& state) {
     state.SetLabel(std::to_string(stored.size()) + " stored bytes, " + std::to_string(operations) + " operations");
 }
 BENCHMARK(BM_ReadRecording)->Iterations(1000)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+/// The toy count of the largest shipped versus level (whole triples of every entry); 0 when none reads.
+int LargestVersusLevel(int& level) {
+    LevelReader::levelBundle = Engine::Application::resourcesPath() / "levelData/levels";
+    int best = 0;
+    for (int id = 1; id <= GameConfig::PK::MaxGameLevels; ++id) {
+        try {
+            int count = 0;
+            for (const auto& entry : PKLevelReader::ReadLevel(id).board) count += entry.count / 3 * 3;
+            if (count > best) {
+                best = count;
+                level = id;
+            }
+        } catch (const std::exception&) {
+        }
+    }
+    return best;
+}
+
+void BM_DuelPlacement(benchmark::State& state) {
+    static int level = 0;
+    static const int count = LargestVersusLevel(level);
+    if (count == 0) return state.SkipWithError("no versus levels (run from the build folder, beside resources/)");
+    // The reference board: half its width, a quarter of its depth (one half's half depth).
+    const Engine::Vector2 half{PKGroundView::DefaultXLen * 0.5f, PKGroundView::DefaultZLen * 0.25f};
+    const float spacing = Toy::modeScale;
+    Engine::Random::InitState(1000);
+    Bench::Paired paired;
+    for (auto _ : state)
+        paired.Pair(
+            state, [&] { benchmark::DoNotOptimize(PKGroundView::CalculatePos(count, half, spacing)); },
+            [&] {
+                float sum = 0;
+                for (int i = 0; i < count; ++i)
+                    sum += Engine::Random::Range(-half.x, half.x) + Engine::Random::Range(-half.y, half.y);
+                benchmark::DoNotOptimize(sum);
+            });
+    paired.Report(state);
+    state.SetLabel("level " + std::to_string(level) + ", " + std::to_string(count) + " toys");
+}
+BENCHMARK(BM_DuelPlacement)->Iterations(1000)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -6,6 +6,8 @@
 #include "shell/LogicMng.h"
 #include "versus/IDuelBoosterHost.h"
 #include "versus/PKGameCtrl.h"
+#include "versus/PKGameUI.h"
+#include "versus/PKGroundView.h"
 
 namespace App {
 
@@ -15,6 +17,8 @@ void DuelWiring::Install(LogicMng& m) {
     DuelBoosterHost::Attach(&duel);
     duel.versusEvent = m.PKActivityLogic.get();
     duel.RegisterEvents();
+    duel.screen = std::make_shared<PKGameUIScreen>();
+    duel.hasTemplate = PKGroundView::HasToyTemplate;
 }
 
 } // namespace App

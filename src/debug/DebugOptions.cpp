@@ -4,16 +4,23 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <cstdlib>
+#include <exception>
 
 #include <nlohmann/json.hpp>
 
 #include "data/records/DataMng.h"
 #include "core/time/DateTimeUtil.h"
+#include "debug/DateTimeTest.h"
 #include "debug/DebugOptionRegistry.h"
+#include "debug/GameNetworkTest.h"
 #include "debug/GMTools.h"
 #include "debug/LeaderboardTestScores.h"
 #include "debug/LevelAutoPlay.h"
+#include "debug/Test2.h"
+#include "engine/GameObject.h"
 #include "engine/Debug.h"
+#include "league/PKActivityLogic.h"
 #include "league/RankLogic.h"
 #include "levels/LevelAdjustmentLogic.h"
 #include "pass/GoldenPassLogic.h"
@@ -83,6 +90,7 @@ void DebugOptions::OnStartup() {
     page.AddVersusPage(registry);
     page.AddPassPage(registry);
     page.AddRankPage(registry);
+    page.AddHarnessPage(registry);
 }
 
 void DebugOptions::Reset() {
@@ -161,6 +169,19 @@ void DebugOptions::ToyScale(float value) {
 void DebugOptions::RobotEndLevel(int value) { robotEndLevel = RobotStartLevel < value ? value : RobotStartLevel + 1; }
 
 void DebugOptions::StartAutoPlay() { LevelAutoPlay::Start(RobotStartLevel, robotEndLevel, LevelAutoPlay::Mode::Panel); }
+
+void DebugOptions::PKLevel(int value) {
+    // std::abs of INT_MIN overflows.
+    DataMng::Instance().PKActivityData->TotalPlayCount = value == INT_MIN ? INT_MAX : std::abs(value);
+}
+
+void DebugOptions::AddAndUpdatePKMyScore(int score) {
+    try {
+        if (auto logic = LogicMng::Live(&LogicMng::PKActivityLogic)) logic->AddRankScore(score);
+    } catch (const std::exception& e) {
+        Engine::Debug::LogError(std::string("GameNetwork-AddAndUpdateMyScore Error: ") + e.what());
+    }
+}
 
 void DebugOptions::PKWinStreakLevel(int value) { DataMng::Instance().PKActivityData->WinningStreakLevel = value; }
 
@@ -255,6 +276,17 @@ void DebugOptions::AddRobotPage(DebugOptionRegistry& registry) {
 }
 void DebugOptions::AddVersusPage(DebugOptionRegistry& registry) {
     const std::string c = "对战活动";
+    registry.Add(Integer(c, "指定总共游玩次数", "PKLevel", std::nullopt,
+                         [] { return DataMng::Instance().PKActivityData->TotalPlayCount; },
+                         [this](int v) { PKLevel(v); }));
+    registry.Add(Integer(c, "PKActivity分数", "PKActivityScore", 2, [this] { return pkActivityScore; },
+                         [this](int v) { pkActivityScore = v; }, std::nullopt));
+    registry.Add(Button(c, "发送分数给服务器", "C2SUpdateScore", 3, [this] { AddAndUpdatePKMyScore(pkActivityScore); }));
+    registry.Add(Integer(c, "PKActivity人数", "PKActivityPlayerNum", 4, [this] { return pkActivityPlayerNum; },
+                         [this](int v) { pkActivityPlayerNum = v; }, std::nullopt));
+    registry.Add(Button(c, "发送增加人数服务器", "C2SUpdateOthers", 5, [this] {
+        LeaderboardTestScores::AddAndOtherUpdatePKScore(pkActivityPlayerNum).Forget();
+    }));
     registry.Add(Integer(c, "设置连胜等级", "PKWinStreakLevel", 6,
                          [] { return DataMng::Instance().PKActivityData->WinningStreakLevel; },
                          [this](int v) { PKWinStreakLevel(v); }, std::nullopt));
@@ -272,5 +304,48 @@ void DebugOptions::AddRankPage(DebugOptionRegistry& registry) {
     registry.Add(Integer(c, "Rank分数", "RankScore", std::nullopt, [this] { return rankScore; },
                          [this](int v) { rankScore = v; }, std::nullopt));
     registry.Add(Button(c, "增加", "SetRank", std::nullopt, [this] { SetRank(); }));
+}
+void DebugOptions::AddHarnessPage(DebugOptionRegistry& registry) {
+    // Nothing in the game runs these; the buttons are how a tester reaches them.
+    const std::string c = "Harness";
+    registry.Add(Button(c, "GameNetworkTest.Test", "GameNetworkTest", 0, [] { GameNetworkTest().Test(); }));
+    registry.Add(Integer(c, "times", "HarnessTimes", 1, [this] { return harnessTimes; },
+                         [this](int v) { harnessTimes = v; }));
+    registry.Add(Button(c, "TestUpdateScore", "TestUpdateScore", 2,
+                        [this] { GameNetworkTest().TestUpdateScore(harnessTimes).Forget(); }));
+    registry.Add(Button(c, "TestGetGroupRankInfo", "TestGetGroupRankInfo", 3,
+                        [this] { GameNetworkTest().TestGetGroupRankInfo(harnessTimes).Forget(); }));
+    DebugOption clock;
+    clock.kind = DebugOption::Kind::Text;
+    clock.category = c;
+    clock.displayName = "DateTimeTest.Test17";
+    clock.member = "ClockLogState";
+    clock.sort = 4;
+    clock.getText = [] { return std::string(DateTimeTest::ClockLogRunning() ? "running" : "off"); };
+    registry.Add(std::move(clock));
+    registry.Add(Button(c, "DateTimeTest.Test", "DateTimeTest", 5, [] { DateTimeTest().Test(); }));
+    struct Check {
+        const char* name;
+        void (DateTimeTest::*run)();
+    };
+    const Check checks[] = {{"Test1", &DateTimeTest::Test1},   {"Test7", &DateTimeTest::Test7},
+                            {"Test8", &DateTimeTest::Test8},   {"Test9", &DateTimeTest::Test9},
+                            {"Test10", &DateTimeTest::Test10}, {"Test11", &DateTimeTest::Test11},
+                            {"Test12", &DateTimeTest::Test12}, {"Test14", &DateTimeTest::Test14},
+                            {"Test16", &DateTimeTest::Test16}};
+    int sort = 6;
+    for (const Check& check : checks) {
+        auto run = check.run;
+        registry.Add(Button(c, std::string("DateTimeTest.") + check.name, std::string("DateTime") + check.name, sort++,
+                            [run] {
+                                DateTimeTest test;
+                                (test.*run)();
+                            }));
+    }
+    registry.Add(Button(c, "DateTimeTest.Test13", "DateTimeTest13", sort++, [] { DateTimeTest().Test13().Forget(); }));
+    registry.Add(Button(c, "DateTimeTest.Test15", "DateTimeTest15", sort++, [] { DateTimeTest().Test15().Forget(); }));
+    registry.Add(Button(c, "Test2", "Test2", sort++, [] {
+        Engine::GameObject::Create("Test2")->AddComponent<Test2>();
+    }));
 }
 #endif

@@ -55,6 +55,10 @@ public:
     void ToyScale(float value);
     void RobotEndLevel(int value);
     void StartAutoPlay();
+    /// The versus play count := |value|, in memory only.
+    void PKLevel(int value);
+    /// Adds `pkActivityScore` to the versus score while the season runs (and sends it).
+    void AddAndUpdatePKMyScore(int score);
     /// Stores the win-streak level unchanged, in memory only.
     void PKWinStreakLevel(int value);
     /// Ends the pass period now; on the home screen shows its result. Saves nothing.
@@ -75,5 +79,8 @@ private:
     void AddVersusPage(DebugOptionRegistry& registry);
     void AddPassPage(DebugOptionRegistry& registry);
     void AddRankPage(DebugOptionRegistry& registry);
+    void AddHarnessPage(DebugOptionRegistry& registry);
+    /// The season the server harness's score and group buttons use.
+    int harnessTimes = 0;
 };
 #endif

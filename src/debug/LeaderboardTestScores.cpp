@@ -36,6 +36,21 @@ Engine::Task<void> LeaderboardTestScores::AddAndOtherUpdateScore(int type, int t
     }
 }
 
+Engine::Task<void> LeaderboardTestScores::AddAndOtherUpdatePKScore(int num) {
+    try {
+        for (int i = 1; i <= num; ++i) {
+            const std::string id = Util::GenUUID();
+            const int score = Engine::Random::Range(1, 30);
+            // The season the player joined, not the record's Times.
+            const int times = DataMng::Instance().PKActivityData->RaceTimes;
+            auto reply = co_await GameNetwork::Instance().UpdatePKScore(id, times, score);
+            if (reply) LogReply(id, reply->groupInfo.groupId, reply->myRank.rank);
+        }
+    } catch (const std::exception& e) {
+        Engine::Debug::LogError(std::string("GameNetwork-AddAndOtherUpdateScore Error: ") + e.what());
+    }
+}
+
 Engine::Task<void> LeaderboardTestScores::AddAndUpdateMyScore(int score) {
     try {
         const std::string id = DataMng::Instance().PlayerData->Id();

@@ -11,5 +11,8 @@ public:
     static Engine::Task<void> AddAndOtherUpdateScore(int type, int times, int num);
     /// Replaces the saved star-league score with `score`, saves it, then sends it.
     static Engine::Task<void> AddAndUpdateMyScore(int score);
+    /// `num` made-up versus players under the versus record's `RaceTimes` (0 before joining), one
+    /// request at a time, each with a fresh id and a score in [1, 30). The first failure ends the loop.
+    static Engine::Task<void> AddAndOtherUpdatePKScore(int num);
 };
 #endif

@@ -12,10 +12,14 @@
 #include "home/LevelChestUI.h"
 #include "home/LifeBuyUI.h"
 #include "home/MainUI.h"
+#include "home/NotificationTurnOnUI.h"
 #include "home/OpenBoxUI.h"
+#include "home/RateCashUI.h"
+#include "home/RateUI.h"
 #include "home/RewardInfoUI.h"
 #include "home/RewardGridCollectUI.h"
 #include "home/StarChestUI.h"
+#include "home/UpdateAppUI.h"
 #include "ui/BaseUI.h"
 #include "ui/ScreenTemplate.h"
 #include "ui/UIName.h"
@@ -24,13 +28,6 @@ void HomeScreens::Register() {
     for (auto name : {
         UIName::RewardCollectUI,
         UIName::RewardGridCollectUI,
-        UIName::RateUI,
-        UIName::RateCashUI,
-        UIName::RateRewardUI,
-        UIName::UpdateAppUI,
-        UIName::UpdateAppRewardUI,
-        UIName::NotificationGuideUI,
-        UIName::NotificationTurnOnUI,
     })
         ScreenTemplate::RegisterPlaceholder(name);
     MainUI::RegisterTemplate();
@@ -42,4 +39,11 @@ void HomeScreens::Register() {
     LevelChestUI::RegisterTemplate();
     StarChestUI::RegisterTemplate();
     RewardGridCollectUI::RegisterTemplate();
+    RateUI::RegisterTemplate();
+    RateCashUI::RegisterTemplate();
+    RateRewardUI::RegisterTemplate();
+    UpdateAppUI::RegisterTemplate();
+    UpdateAppRewardUI::RegisterTemplate();
+    NotificationTurnOnUI::RegisterTemplate();
+    NotificationGuideUI::RegisterTemplate();
 }

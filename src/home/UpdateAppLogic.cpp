@@ -15,8 +15,6 @@
 
 namespace {
 constexpr int MaxVersion = 1'000'000;
-/// The update reward: this share of the timeout coins.
-constexpr float RewardRate = 1.25f;
 } // namespace
 
 std::string_view ToString(AppUpdateType type) {
@@ -55,10 +53,11 @@ AppUpdateType UpdateAppLogic::GetUpdateType() const {
 }
 
 void UpdateAppLogic::Show() {
-    UIHelp::Open("UpdateAppUI");
+    // Recorded before the opening: the dialog's own look-up then reads a suggestion as shown today.
     auto other = DataMng::Instance().OtherData;
     other->UpdateShowTime = DateTimeUtil::Now();
     other->Save();
+    UIHelp::Open("UpdateAppUI");
 }
 
 bool UpdateAppLogic::ShowIfNeeded() {
@@ -89,14 +88,14 @@ void UpdateAppRewardLogic::Show() {
 }
 
 bool UpdateAppRewardLogic::ShowIfNeeded() {
-    // The reward dialog is still a placeholder that cannot collect: opened, it would come back at
-    // every home opening. It opens from here once its screen collects.
-    return false;
+    if (!IsNeedToShow()) return false;
+    Show();
+    return true;
 }
 
 int UpdateAppRewardLogic::Collect() {
     auto& data = DataMng::Instance();
-    const int coins = data.PlayerData->GetMulitplierCoinsByTimeoutFirstCash(RewardRate);
+    const int coins = data.PlayerData->GetMulitplierCoinsByTimeoutFirstCash(UpdateAppRewardLogic::RewardRate);
     {
         Orvane::Data::StorageHelp::SaveBatch batch;
         data.OtherData->UpdateRewardAppVersion = UpdateAppLogic::AppVersion;

@@ -3,11 +3,14 @@
 
 class UpdateAppRewardLogic {
 public:
+    /// The reward: this share of the timeout coins.
+    static constexpr float RewardRate = 1.25f;
+
     /// No update pending and the reward not yet given for this version.
     bool IsNeedToShow() const;
     /// Opens the reward dialog.
     void Show();
-    /// Opens the dialog when due; returns whether it did (never while the dialog cannot collect).
+    /// Opens the dialog when due; returns whether it did.
     bool ShowIfNeeded();
     /// Grants the coins and marks the reward given for this version, in one save; returns the coins.
     int Collect();

@@ -479,9 +479,13 @@ void PKActivityLogic::UpdateStreakLevel(bool win) {
 std::pair<bool, int> PKActivityLogic::GetStreakLevelKeepCost(int lev, int reviveTimes) const {
     int n = reviveTimes == -1 ? GetActivityData().KeepStreakLevelTimes + 1 : reviveTimes;
     n = std::clamp(n, 1, 3);
-    for (const auto& row : GameTable::GetTable<PKReviveCostTable>()->GetAllElement())
-        if (row->StackLevel == lev && row->ReviveTime == n)
-            return {row->IsRVOpen == 1 && !DataMng::Instance().PlayerData->IsBoughtExceptOnlyRemoveAd(), row->Coin};
+    try {
+        for (const auto& row : GameTable::GetTable<PKReviveCostTable>()->GetAllElement())
+            if (row->StackLevel == lev && row->ReviveTime == n)
+                return {row->IsRVOpen == 1 && !DataMng::Instance().PlayerData->IsBoughtExceptOnlyRemoveAd(), row->Coin};
+    } catch (const std::out_of_range& e) {
+        ErrMsg(e.what());
+    }
     ErrMsg("Find lev = " + std::to_string(lev) + ", reviveTimes = " + std::to_string(n) + " PKReviveCostTable failed!");
     return {false, -1};
 }
@@ -551,8 +555,11 @@ int PKActivityLogic::WinningStreakLevel() { return GetActivityData().WinningStre
 
 void PKActivityLogic::InitRank() {
     rewardsElements.clear();
-    if (auto table = GameTable::GetTable<PKRankRewardTable>())
-        for (const auto& row : table->GetAllElement()) rewardsElements.push_back(row);
+    try {
+        for (const auto& row : GameTable::GetTable<PKRankRewardTable>()->GetAllElement()) rewardsElements.push_back(row);
+    } catch (const std::out_of_range& e) {
+        ErrMsg(e.what());
+    }
 }
 
 void PKActivityLogic::AddRankScore(int score) {

@@ -48,6 +48,7 @@ public:
 
     static PKGameCtrl& Instance();
     static void ResetInstance();
+    static bool HasInstance() { return instance_ != nullptr; }
     ~PKGameCtrl() override;
 
     // Read by the screens, the versus event, analytics and the debug panel.

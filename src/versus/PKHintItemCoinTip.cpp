@@ -7,3 +7,7 @@ void PKHintItemCoinTip::OnCoinNotEnoughTipAnimComplete() {
     Engine::GameObject* go = gameObject();
     if (go && !go->IsDestroyed()) Engine::Destroy(go);
 }
+
+void PKHintItemCoinTip::OnAnimationEvent(const Engine::AnimationEvent& e) {
+    if (e.functionName == "OnCoinNotEnoughTipAnimComplete") OnCoinNotEnoughTipAnimComplete();
+}

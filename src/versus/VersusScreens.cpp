@@ -1,12 +1,15 @@
-// The screen templates of the versus-match screens; placeholders until built.
+// The screen templates of the versus-match screens; placeholders for those not built yet.
 #include "versus/VersusScreens.h"
 
 #include "ui/ScreenTemplate.h"
 #include "ui/UIName.h"
+#include "versus/PKGameUI.h"
+#include "versus/PKGroundView.h"
 
 void VersusScreens::Register() {
+    PKGameUI::RegisterTemplate();
+    PKGroundView::RegisterTemplate();
     for (auto name : {
-        UIName::PKGameUI,
         UIName::PKGameResultUI,
         UIName::PKQuitMsgBoxUI,
         UIName::PKFailedMsgBoxUI,

@@ -7,6 +7,7 @@
 #include "data/records/DataMng.h"
 #include "data/tables/GameTable.h"
 #include "engine/Application.h"
+#include "shell/AppConfig.h"
 #include "shell/LogicMng.h"
 #include "support/UIHarness.h"
 #include "ui/UIManager.h"
@@ -19,6 +20,7 @@ class ScreenTemplates : public TestSupport::UITest {
 protected:
     // The level-start dialog has the difficulty manager prepare its level, which builds a logic owner.
     void TearDown() override {
+        GameTable::Reset();
         LogicMng::Reset();
         UITest::TearDown();
     }
@@ -26,12 +28,14 @@ protected:
 
 TEST_F(ScreenTemplates, EveryNamedScreenOpensWithItsNamedRootAndClosesThroughItsCloseButton) {
     App::RegisterScreens();
-    // The consent dialogs price their coin reward from the design tables, as the game has them loaded.
+    auto* manager = Orvane::UI::UIManager::CreateRoot();
+    // The coin and consent dialogs show amounts from the design tables.
     Engine::Application::SetResourcesPath(TestSupport::BuildResources());
     auto tables = GameTable::ForceInit("Table");
     StepUntil([&] { return tables.IsCompleted(); });
-    tables.Result();
-    auto* manager = Orvane::UI::UIManager::CreateRoot();
+    ASSERT_TRUE(GameTable::IsInit());
+    // A player of this version: the home screen's opening offers no update reward over it.
+    DataMng::Instance().OtherData->UpdateRewardAppVersion = AppConfig::Version;
     std::vector<std::string> closed;
     Orvane::EventManager::YarvEventManager::Instance().RegisterEventMessage(
         "finishCloseUI", Orvane::EventManager::YarvEventHandle(this, [&closed](BaseEventParams* p) {

@@ -169,6 +169,50 @@ TEST_F(LeaderboardToolsTest, TheGMWindowsLeagueButtonsTakeWholeNumbersOnly) {
     EXPECT_EQ(Sent().back()["playerId"], DataMng::Instance().PlayerData->Id());
 }
 
+TEST_F(LeaderboardToolsTest, MadeUpVersusPlayersGoUnderTheJoinedSeason) {
+    const std::string route = "PKActivity/updatePKActivityScore";
+    auto sent = [&] {
+        std::vector<json> out;
+        for (const auto& r : server->Requests())
+            if (r.route == route) out.push_back(json::parse(r.plain));
+        return out;
+    };
+    PKActivityData& versus = *DataMng::Instance().PKActivityData;
+    versus.Times = 8;
+    struct Case {
+        int raceTimes, players;
+    };
+    size_t total = 0;
+    for (const Case c : {Case{0, 2}, Case{5, 3}}) {
+        versus.RaceTimes = c.raceTimes;
+        registry().Set("PKActivityPlayerNum", c.players);
+        ASSERT_TRUE(registry().Press("C2SUpdateOthers"));
+        total += c.players;
+        ASSERT_TRUE(TestSupport::PumpUntil([&] { return sent().size() >= total; })) << sent().size();
+        Settle();
+        const auto all = sent();
+        ASSERT_EQ(all.size(), total);
+        std::set<std::string> ids;
+        for (size_t i = total - c.players; i < total; ++i) {
+            EXPECT_EQ(all[i]["times"], c.raceTimes) << "sent under RaceTimes, not Times";
+            EXPECT_GE(all[i]["score"].get<int>(), 1);
+            EXPECT_LT(all[i]["score"].get<int>(), 30);
+            ids.insert(all[i]["playerId"].get<std::string>());
+        }
+        EXPECT_EQ(ids.size(), static_cast<size_t>(c.players));
+    }
+    EXPECT_EQ(server->MaxInFlight(), 1);
+}
+
+TEST_F(LeaderboardToolsTest, ThePlayCountTakesTheAbsoluteValueAndIsNotSaved) {
+    ASSERT_TRUE(registry().Set("PKLevel", -7));
+    EXPECT_EQ(DataMng::Instance().PKActivityData->TotalPlayCount, 7);
+    EXPECT_EQ(registry().Get("PKLevel"), 7);
+    auto saved = std::make_shared<PKActivityData>();
+    Orvane::Data::StorageHelp::Load(saved);
+    EXPECT_EQ(saved->TotalPlayCount, 0);
+}
+
 TEST_F(LeaderboardToolsTest, TheWinStreakLevelIsStoredUnchangedAndNotSaved) {
     ASSERT_TRUE(registry().Set("PKWinStreakLevel", -7));
     EXPECT_EQ(DataMng::Instance().PKActivityData->WinningStreakLevel, -7);

@@ -1,0 +1,117 @@
+// The real game in process: a player at the versus entry level on the home screen starts a duel as
+// the lobby does; the ready animation runs, home closes, both boards spawn, and taps fill the row
+// and clear a triple.
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "FreshProcess.h"
+
+#include "board/GroundMgr.h"
+#include "data/records/DataMng.h"
+#include "engine/Scene.h"
+#include "play/ctrl/GameCtrl.h"
+#include "shell/GameConfig.h"
+#include "support/UIHarness.h"
+#include "ui/UIHelp.h"
+#include "ui/UIName.h"
+#include "versus/OfflinePKLogic.h"
+#include "versus/PKGameCtrl.h"
+#include "versus/PKGroundView.h"
+#include "versus/PKSlotsComponent.h"
+#include "versus/PKTargetView.h"
+#include "versus/PKToy.h"
+
+namespace {
+
+using namespace Engine;
+
+class DuelApp : public TestSupport::FreshProcessTest {
+protected:
+    void SetUp() override {
+        PKGameCtrl::ResetInstance();
+        FreshProcessTest::SetUp();
+    }
+    void TearDown() override {
+        PKGameCtrl::ResetInstance();
+        FreshProcessTest::TearDown();
+    }
+    static PlayerData& Player() { return *DataMng::Instance().PlayerData; }
+    static PKGameCtrl& Duel() { return PKGameCtrl::Instance(); }
+    void StartHome() {
+        Scene::Instance().LoadSceneNow(0);
+        StepUntil([] { return Screens()->GetTopUIName() == "MainUI"; }, 1500);
+    }
+    static PKGroundView* Board() {
+        GameObject* go = GroundMgr::Instance ? GroundMgr::Instance->PKGroundView() : nullptr;
+        return go ? go->GetComponent<PKGroundView>() : nullptr;
+    }
+    /// Taps a player toy, lifted above the others where the toy camera sees it, through the input layer.
+    static void Tap(PKGroundView* board, PKToy* toy) {
+        toy->rigidBody->setIsKinematic(true);
+        toy->transform()->setPosition({0, 4, board->downAreaCenterZ});
+        Physics::SyncTransforms();
+        Vector3 p = board->toyCamera->WorldToScreenPoint(toy->transform()->position());
+        TestSupport::TapAt({p.x, p.y});
+    }
+};
+
+TEST_F(DuelApp, APlayerAtTheVersusLevelStartsADuelFromHomeAndClearsATripleByTaps) {
+    Scene::Instance().LoadSceneNow(0);
+    StepUntil([] { return GameCtrl::Instance().StateName() == "Running"; }, 1500);
+    Player().Level = GameConfig::PK::EntryLevel;
+    Player().Cash = 500;
+    Player().Save();
+    PKGameCtrl::ResetInstance();
+    FreshProcess();
+    StartHome();
+    // The home popups come and are closed, as a player would before opening the versus lobby.
+    Frames(60);
+    for (int i = 0; i < 5 && Screens()->GetTopUIName() != "MainUI"; ++i) {
+        UIHelp::Close(Screens()->GetTopUIName());
+        StepUntil([] { return !Screens()->GetTopUIName().empty(); }, 100);
+        Frames(30);
+    }
+    ASSERT_EQ(Screens()->GetTopUIName(), "MainUI");
+
+    // What the lobby does with its selected duel.
+    GameRecordRequest request;
+    request.levelId = 1;
+    request.levelDataDuration = 120;
+    ASSERT_TRUE(LogicMng::Instance().OfflinePKLogic);
+    PKGameInfo info = LogicMng::Instance().OfflinePKLogic->getOfflinePkGame(request);
+    Duel().StartPKGame(info, PKGameEnterType::Simple);
+    ASSERT_FALSE(Duel().toyDataList.empty());
+    EXPECT_TRUE(Duel().isPlayingReadyAnim);
+
+    StepUntil([] { return Duel().gameStartTime && !Duel().isPlayingReadyAnim; }, 400);
+    EXPECT_EQ(Screens()->GetUIByName(UIName::MainUI), nullptr) << "the ready animation closed home";
+    EXPECT_EQ(Screens()->GetTopUIName(), "PKGameUI");
+    PKGroundView* board = Board();
+    ASSERT_TRUE(board);
+    EXPECT_EQ(board->selfToys.size(), Duel().toyDataList.size());
+    EXPECT_EQ(board->otherToys.size(), Duel().toyDataList.size());
+    ASSERT_TRUE(Duel().isGamingTouch);
+
+    auto& me = Duel().selfMatchLogic;
+    const std::string kind = me.Find(me.groundIndexList.front())->id();
+    const size_t onBoard = me.groundIndexList.size();
+    for (int k = 0; k < 3; ++k) {
+        PKToy* next = nullptr;
+        for (auto& ref : board->selfToys)
+            if (ref && ref->toyItem->id == kind) {
+                next = ref.get();
+                break;
+            }
+        ASSERT_TRUE(next);
+        Tap(board, next);
+        EXPECT_EQ(me.targetIndexList.size() + me.groundIndexList.size(), onBoard) << "tap " << k;
+        EXPECT_EQ(me.groundIndexList.size(), onBoard - static_cast<size_t>(k) - 1);
+    }
+    StepUntil([&] { return me.targetIndexList.empty() && !board->IsTargetViewMoving(); }, 100);
+    EXPECT_EQ(me.groundIndexList.size(), onBoard - 3) << "the triple left the row";
+    EXPECT_EQ(Duel().selfGameResult, PKGameResult::None);
+    EXPECT_EQ(Duel().operateRecorder.OperateQueue.operateQueues.size(), 3u);
+}
+
+} // namespace

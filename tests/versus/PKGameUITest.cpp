@@ -1,0 +1,273 @@
+// The duel screen driving the real duel controller and boards: the ready sequence and its events,
+// the time bar, the match effects, the booster panel's rules and a whole duel played by taps.
+#include <gtest/gtest.h>
+
+#include "DuelBoardWorld.h"
+#include "core/flow/YarvTimer.h"
+#include "data/records/DataMng.h"
+#include "engine/Time.h"
+#include "levels/LevelReader.h"
+#include "ui/ScreenTemplate.h"
+#include "ui/UIHelp.h"
+#include "ui/UIManager.h"
+#include "ui/UIName.h"
+#include "versus/OfflinePKLogic.h"
+#include "versus/OfflinePKRecordReader.h"
+#include "versus/PKGameUI.h"
+#include "versus/PKHintItem.h"
+#include "versus/PKHintItemCoinTip.h"
+#include "versus/PKSelfSlotPanel.h"
+
+namespace VersusTest {
+namespace {
+
+using namespace Engine;
+using Orvane::UI::UIManager;
+
+/// The duel's time on the frame clock: game time for "now", the engine's timers for the rest.
+class FrameDuelClock : public IPKDuelClock {
+public:
+    double Now() override { return Time::time(); }
+    void After(float seconds, std::function<void()> done) override { YarvTimer::RegisterOnceTime(seconds, std::move(done)); }
+    void StartInterval(float seconds, float interval, std::function<void()> tick, std::function<void()> done) override {
+        CancelInterval();
+        timer = YarvTimer::RegisterIntervalTimer(seconds, interval, [tick = std::move(tick)](float) { tick(); }, std::move(done));
+    }
+    void CancelInterval() override {
+        if (timer) timer->Cancel();
+        timer.reset();
+    }
+    std::shared_ptr<YarvTimer> timer;
+};
+
+class PKGameUITest : public DuelBoardWorld {
+protected:
+    void SetUp() override {
+        DuelBoardWorld::SetUp();
+        LevelReader::levelBundle = TestSupport::BuildResources() / "levelData" / "levels";
+        OfflinePKRecordReader::init();
+        InstallCatalogue();
+        UIManager::CreateRoot();
+        PKGameUI::RegisterTemplate();
+        for (auto name : {UIName::MainUI, UIName::PKActivityUI, UIName::PKGameResultUI, UIName::ShopUI})
+            ScreenTemplate::RegisterPlaceholder(name);
+        auto& ctrl = PKGameCtrl::Instance();
+        ctrl.screen = std::make_shared<PKGameUIScreen>();
+        ctrl.clock = std::make_shared<FrameDuelClock>();
+        DataMng::Instance().PlayerData->Level = 30;
+    }
+    void TearDown() override {
+        PKGameCtrl::ResetInstance();
+        ToyItems::Reset();
+        LevelReader::Reset();
+        OfflinePKRecordReader::Reset();
+        DuelBoardWorld::TearDown();
+    }
+    static UIManager* Screens() { return UIManager::Instance.get(); }
+    static bool IsOpen(std::string_view name) { return Screens()->GetUIByName(name) != nullptr; }
+
+    /// Starts a duel of level 1 against its shipped winning recording, with cube toys.
+    void StartDuel() {
+        UIHelp::Open(UIName::MainUI);
+        Frames(10);
+        PKGameInfo info;
+        info.LevelID = 1;
+        info.operateQueue = OfflinePKRecordReader::ReadRecord(OfflinePKLogic::LevelText(1), GameRecordResult::Win, 120);
+        info.expRobotPlayTime = 100;
+        auto& ctrl = PKGameCtrl::Instance();
+        ctrl.StartPKGame(info, PKGameEnterType::Simple);
+        for (const auto& t : ctrl.toyDataList) loader->ResourcePrefabDic[t->id()] = toyPrefab;
+        started = Time::time();
+        ui = PKGameUI::current.get();
+    }
+    /// Steps through the ready sequence until play starts; the seconds it took.
+    double UntilPlay() {
+        auto& ctrl = PKGameCtrl::Instance();
+        while (Time::time() - started < 12) {
+            Frame(1.0f / 30);
+            if (!closedAt && !IsOpen(UIName::MainUI)) closedAt = Time::time() - started;
+            if (!spawnedAt && !board->selfToys.empty()) spawnedAt = Time::time() - started;
+            if (ctrl.gameStartTime && !ctrl.isPlayingReadyAnim) return Time::time() - started;
+        }
+        return -1;
+    }
+    /// Taps a player toy through the screen's toy picture, placed where nothing covers it.
+    void TapOnScreen(PKToy* toy) {
+        Place(toy, {0, 4, board->downAreaCenterZ});
+        TapToy(toy);
+    }
+
+    PKGameUI* ui = nullptr;
+    double started = 0;
+    std::optional<double> closedAt, spawnedAt;
+};
+
+TEST_F(PKGameUITest, TheReadySequenceClosesHomeSpawnsTheBoardsAndStartsPlayAtItsEnd) {
+    StartDuel();
+    ASSERT_TRUE(ui);
+    EXPECT_TRUE(IsOpen(UIName::PKGameUI));
+    EXPECT_TRUE(board->selfToys.empty()) << "the boards wait for the clip";
+    const double at = UntilPlay();
+    ASSERT_TRUE(closedAt && spawnedAt);
+    EXPECT_LT(*spawnedAt, at) << "the boards spawn before play starts";
+    EXPECT_LT(*closedAt, at);
+    auto& ctrl = PKGameCtrl::Instance();
+    // The clip ends 7.333 s after the opening; the screen framework's own frames come on top, and
+    // the duel's clock is anchored to the clip, not to them.
+    EXPECT_GE(at, PKGameCtrl::gameUIReadyAnimLength);
+    EXPECT_LT(at, PKGameCtrl::gameUIReadyAnimLength + 0.2);
+    EXPECT_NEAR(*ctrl.gameStartTime - started, PKGameCtrl::gameUIReadyAnimLength, 1e-3);
+    EXPECT_EQ(board->selfToys.size(), ctrl.toyDataList.size());
+    EXPECT_EQ(board->otherToys.size(), ctrl.toyDataList.size());
+    EXPECT_TRUE(ctrl.isGaming && ctrl.isGamingTouch);
+
+    // The time bar empties with the duel's clock.
+    Frames(60, 1.0f / 30);
+    const float elapsed = static_cast<float>(Time::time() - *ctrl.gameStartTime);
+    EXPECT_NEAR(ui->timeProgressBar->fillAmount(), 1 - elapsed / ctrl.GetDuration(), 0.01f);
+}
+
+TEST_F(PKGameUITest, TapsThroughTheScreenFillTheRowAndClearATriple) {
+    StartDuel();
+    ASSERT_GT(UntilPlay(), 0);
+    auto& ctrl = PKGameCtrl::Instance();
+    const std::string kind = ctrl.selfMatchLogic.Find(ctrl.selfMatchLogic.groundIndexList.front())->id();
+    auto ofKind = [&](const std::string& id) {
+        for (auto& ref : board->selfToys)
+            if (ref && ref->toyItem->id == id) return ref.get();
+        return static_cast<PKToy*>(nullptr);
+    };
+    TapOnScreen(ofKind(kind));
+    TapOnScreen(ofKind(kind));
+    EXPECT_EQ(ctrl.selfMatchLogic.targetIndexList.size(), 2u);
+    EXPECT_EQ(ui->ActiveEffectCount(), 0);
+    TapOnScreen(ofKind(kind));
+    EXPECT_EQ(RowKinds(ctrl.selfMatchLogic), kind + kind + kind);
+    StepUntil([&] { return ctrl.selfMatchLogic.targetIndexList.empty() && !board->IsTargetViewMoving(); }, 100);
+    Frames(15);
+    EXPECT_EQ(ui->ActiveEffectCount(), 1) << "the triple's effect plays";
+    EXPECT_EQ(ctrl.operateRecorder.OperateQueue.operateQueues.size(), 3u);
+    EXPECT_EQ(ctrl.selfGameResult, PKGameResult::None);
+}
+
+TEST_F(PKGameUITest, AWholeDuelPlayedByTapsEndsInTheResult) {
+    StartDuel();
+    ASSERT_GT(UntilPlay(), 0);
+    auto& ctrl = PKGameCtrl::Instance();
+    for (int round = 0; round < 40 && ctrl.isGaming; ++round) {
+        if (ctrl.selfMatchLogic.groundIndexList.empty()) break;
+        const std::string id = ctrl.selfMatchLogic.Find(ctrl.selfMatchLogic.groundIndexList.front())->id();
+        for (int k = 0; k < 3; ++k)
+            for (auto& ref : board->selfToys)
+                if (ref && ref->toyItem->id == id) {
+                    TapOnScreen(ref.get());
+                    break;
+                }
+        StepUntil([&] { return !board->IsTargetViewMoving(); }, 200);
+    }
+    StepUntil([&] { return ctrl.selfGameResult != PKGameResult::None; }, 200);
+    EXPECT_EQ(ctrl.selfGameResult, PKGameResult::Win);
+    EXPECT_TRUE(ctrl.selfMatchLogic.checkWin());
+    Frames(10);
+    EXPECT_TRUE(IsOpen(UIName::PKGameResultUI));
+}
+
+TEST_F(PKGameUITest, ASingleToysMatchPlaysNoEffectAndEffectsReturnToThePool) {
+    StartDuel();
+    ASSERT_GT(UntilPlay(), 0);
+    ui->onGameMatch(1, {100, 0, 0}, 1);
+    EXPECT_EQ(ui->ActiveEffectCount(), 0);
+    ui->onGameMatch(3, {100, 0, 0}, 1);
+    EXPECT_EQ(ui->ActiveEffectCount(), 1);
+    Frames(95, 1.0f / 30);
+    EXPECT_EQ(ui->ActiveEffectCount(), 0) << "shown for 3 s";
+    ui->onGameMatch(3, {100, 0, 0}, 2);
+    EXPECT_EQ(ui->effectPool.size(), 1u) << "the idle copy is reused";
+}
+
+TEST_F(PKGameUITest, TheOutOfSpacePanelsButtonsAreDeadForHalfASecond) {
+    StartDuel();
+    ASSERT_GT(UntilPlay(), 0);
+    ui->ShowOutOfSpacePanel(true).Forget();
+    EXPECT_TRUE(ui->selfOutOfSpacePanel->activeSelf());
+    Frames(12, 1.0f / 30);
+    EXPECT_FALSE(ui->quitBtn->interactable());
+    Frames(6, 1.0f / 30);
+    EXPECT_TRUE(ui->quitBtn->interactable());
+    EXPECT_TRUE(ui->reviveBtn->interactable());
+}
+
+TEST_F(PKGameUITest, TheKeepPlayingHintShowsOnlyAfterTheOpponentFailed) {
+    StartDuel();
+    ASSERT_GT(UntilPlay(), 0);
+    auto& ctrl = PKGameCtrl::Instance();
+    ctrl.selfMatchLogic.selectToy(ctrl.selfMatchLogic.groundIndexList.front());
+    Frames(200, 1.0f / 30);
+    EXPECT_FALSE(ui->keepPlayingAnim->gameObject()->activeSelf()) << "no hint before the opponent fails";
+    ui->RobotFailed(true).Forget();
+    Frames(30 + 5 * 30 + 5, 1.0f / 30);
+    EXPECT_TRUE(ui->keepPlayingAnim->gameObject()->activeSelf()) << "5 s after the failure animation";
+    ctrl.selfMatchLogic.selectToy(ctrl.selfMatchLogic.groundIndexList.front());
+    EXPECT_FALSE(ui->keepPlayingAnim->gameObject()->activeSelf()) << "the player acted";
+}
+
+TEST_F(PKGameUITest, ClosingTheScreenCancelsTheHintTimerTheTipsAndTheRows) {
+    StartDuel();
+    ASSERT_GT(UntilPlay(), 0);
+    auto& ctrl = PKGameCtrl::Instance();
+    ui->RobotFailed(true).Forget();
+    Frames(40, 1.0f / 30); // the failure animation has ended: the hint timer runs
+    ui->selfSlotPanel->OnCoinNotEnough(ui->selfSlotPanel->hintItem);
+    ctrl.selfMatchLogic.selectToy(ctrl.selfMatchLogic.groundIndexList.front());
+    board->MoveToRow(true, ctrl.selfMatchLogic.targetIndexList.back(), MatchType::Simple, 1);
+    ASSERT_TRUE(ui->IsTargetViewMoving());
+    ASSERT_NE(ui->selfSlotPanel->hintItem->gameObject()->GetComponentInChildren<PKHintItemCoinTip>(true), nullptr);
+    UIHelp::Close(UIName::PKGameUI);
+    Frames(10, 1.0f / 30); // the close flow, well before the tip's own end
+    EXPECT_EQ(ui->selfSlotPanel->hintItem->gameObject()->GetComponentInChildren<PKHintItemCoinTip>(true), nullptr);
+    EXPECT_FALSE(board->IsTargetViewMoving());
+    EXPECT_TRUE(self->toys.empty());
+    Frames(7 * 30, 1.0f / 30);
+    EXPECT_FALSE(ui->keepPlayingAnim->gameObject()->activeSelf()) << "the next duel sees no hint of this one";
+}
+
+TEST_F(PKGameUITest, BoostersThrottleShuffleRefuseAMovingHintAndSendAPlayerWithoutCoinsToTheShop) {
+    StartDuel();
+    ASSERT_GT(UntilPlay(), 0);
+    auto& player = *DataMng::Instance().PlayerData;
+    auto& ctrl = PKGameCtrl::Instance();
+    PKSelfSlotPanel* panel = ui->selfSlotPanel;
+    player.addItemNum(ItemType::Shuffle, 5);
+    player.addItemNum(ItemType::Hint, 5);
+    DeviceClock::SetFakeNow(std::chrono::system_clock::time_point(std::chrono::hours(500000)));
+
+    panel->useItem(panel->shuffleItem);
+    DeviceClock::AdvanceFake(std::chrono::milliseconds(2400));
+    panel->useItem(panel->shuffleItem);
+    EXPECT_EQ(player.getItemNum(ItemType::Shuffle), 4) << "within 2.5 s";
+    DeviceClock::AdvanceFake(std::chrono::milliseconds(200));
+    panel->useItem(panel->shuffleItem);
+    EXPECT_EQ(player.getItemNum(ItemType::Shuffle), 3);
+
+    ctrl.selfMatchLogic.selectToy(ctrl.selfMatchLogic.groundIndexList.front());
+    board->MoveToRow(true, ctrl.selfMatchLogic.targetIndexList.back(), MatchType::Simple, 1);
+    ASSERT_TRUE(ui->IsTargetViewMoving());
+    panel->useItem(panel->hintItem);
+    EXPECT_EQ(player.getItemNum(ItemType::Hint), 5) << "refused while the row moves";
+
+    player.Cash = 0;
+    player.delItemNum(ItemType::Hint, player.getItemNum(ItemType::Hint));
+    Frames(30);
+    ASSERT_FALSE(ui->IsTargetViewMoving());
+    panel->useItem(panel->hintItem);
+    Frames(5);
+    ASSERT_TRUE(IsOpen(UIName::ShopUI));
+    player.addItemNum(ItemType::Hint, 2);
+    EXPECT_NE(panel->hintItem->status, ITEM_STATUS::HAS);
+    UIHelp::Close(UIName::ShopUI);
+    Frames(20);
+    EXPECT_EQ(panel->hintItem->status, ITEM_STATUS::HAS) << "closing the shop refreshes the buttons";
+}
+
+} // namespace
+} // namespace VersusTest
