@@ -1,5 +1,5 @@
-// HomeWiring: the league status from the league logic; the daily bonus in the home popups; the
-// tracking consent's step and button.
+// HomeWiring: the league status from the league logic, the pass icon from the pass; the daily
+// bonus in the home popups; the tracking consent's step and button.
 #include "app/HomeWiring.h"
 
 #include <memory>
@@ -13,6 +13,8 @@
 #include "league/RankPage.h"
 #include "ui/UIHelp.h"
 #include "ui/UIName.h"
+#include "pass/GoldenPassLogic.h"
+#include "pass/GoldenPassWidget.h"
 #include "play/ctrl/GameCtrl.h"
 #include "shell/LogicMng.h"
 #include "shop/OfferLogic.h"
@@ -65,6 +67,23 @@ public:
     }
     void OpenTrackReward(std::function<void()> ok) override { TrackingConsentHome::OpenTrackReward(std::move(ok)); }
     void RefreshTrackingWidget() override { TrackingConsentHome::RefreshTrackingWidget(); }
+    bool PassIsGo() override {
+        auto pass = LogicMng::Live(&LogicMng::GoldenPassLogic);
+        return pass && pass->isGo();
+    }
+    std::string PassItemId() override {
+        auto pass = LogicMng::Live(&LogicMng::GoldenPassLogic);
+        return pass ? pass->GetAcitvityItemID() : std::string{};
+    }
+    bool BuildPassWidget(Engine::GameObject* slot) override { return slot && GoldenPassWidget::AddTo(slot); }
+    Engine::Task<void> PassCollectAnim(std::function<Engine::Task<void>(int)> flight) override {
+        auto pass = LogicMng::Live(&LogicMng::GoldenPassLogic);
+        Engine::Ref<GoldenPassWidget> widget = pass ? pass->widget : Engine::Ref<GoldenPassWidget>();
+        pass.reset();
+        if (!widget) co_return;
+        widget->isAnimFinished = false;
+        co_await widget->collectAnim(std::move(flight));
+    }
 
 private:
     /// The league page of the home screen built last.

@@ -9,6 +9,7 @@
 #include "league/RankIconWidget.h"
 #include "league/RankLogic.h"
 #include "league/RankScreens.h"
+#include "pass/GoldenPassLogic.h"
 #include "shell/LogicMng.h"
 #include "ui/UIHelp.h"
 #include "ui/UIName.h"
@@ -21,6 +22,21 @@ std::shared_ptr<LevelFlowProvider>& Provider() {
     return provider;
 }
 } // namespace
+
+bool LevelFlowProvider::PassIsUnlock() {
+    auto pass = LogicMng::Live(&LogicMng::GoldenPassLogic);
+    return pass && pass->isUnlock();
+}
+
+bool LevelFlowProvider::PassHasPass() {
+    auto pass = LogicMng::Live(&LogicMng::GoldenPassLogic);
+    return pass && pass->hasPass();
+}
+
+std::string LevelFlowProvider::PassItemId() {
+    auto pass = LogicMng::Live(&LogicMng::GoldenPassLogic);
+    return pass ? pass->GetAcitvityItemID() : std::string{};
+}
 
 Engine::Task<void> LevelFlowProvider::ShowInterstitial(InterstitialAdFrom from) {
     auto ad = LogicMng::Live(&LogicMng::AdLogic);

@@ -7,8 +7,8 @@
 namespace App {
 
 /// The level dialogs' provider: coins on the coin display, videos and interstitials through the ad
-/// logic, the league through its logic. Lives dialog, shop close callback and pass are not there
-/// yet: each answers as no such thing.
+/// logic, the league and the pass through their logic. Lives dialog, shop close callback and the
+/// pass strip are not there yet: each answers as no such thing.
 class LevelFlowProvider : public ILevelFlow {
 public:
     Engine::Task<void> ShowInterstitial(InterstitialAdFrom from) override;
@@ -17,9 +17,9 @@ public:
     void SetDisplayCash(int cash) override;
     bool BuyLife(std::function<void()> onClose) override;
     bool SetShopCloseAction(Orvane::UI::BaseUI* shop, std::function<void()> onClose) override;
-    bool PassIsUnlock() override { return false; }
-    bool PassHasPass() override { return false; }
-    std::string PassItemId() override { return {}; }
+    bool PassIsUnlock() override;
+    bool PassHasPass() override;
+    std::string PassItemId() override;
     void SetUpPassStrip(Engine::GameObject*, OutType, std::function<void()>) override {}
     void SetPassStripInteractable(Engine::GameObject*, bool) override {}
     bool RankIsGo() override;

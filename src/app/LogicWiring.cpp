@@ -55,7 +55,19 @@ namespace {
 // What each subsystem links up once the members stand (constructors set only their own fields).
 
 /// The pass: its scheduler asks the versus event for its windows through its seam.
-void LinkPass(LogicMng& m) { m.GActivityManagerLogic->versusActivityInfo = m.PKActivityLogic; }
+/// The tutorial asks the pass whether it runs and for this week's toy.
+void LinkPass(LogicMng& m) {
+    m.GActivityManagerLogic->versusActivityInfo = m.PKActivityLogic;
+    std::weak_ptr<::GoldenPassLogic> pass = m.GoldenPassLogic;
+    GuideLogic::pass.isActive = [pass] {
+        auto p = pass.lock();
+        return p && p->isActive();
+    };
+    GuideLogic::pass.activityItemId = [pass] {
+        auto p = pass.lock();
+        return p ? p->GetAcitvityItemID() : std::string{};
+    };
+}
 
 /// The level: the controller's league, pass, ad policy and home page (held weakly, so they go with this
 /// owner); the level dialogs' provider and the board host go with the world before and come with

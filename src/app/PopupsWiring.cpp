@@ -3,6 +3,7 @@
 
 #include "home/CheckPopupLogic.h"
 #include "home/RateLogic.h"
+#include "pass/GoldenPassStartUI.h"
 #include "play/ctrl/GameCtrl.h"
 #include "shell/LogicMng.h"
 #include "shop/OfferLogic.h"
@@ -17,6 +18,7 @@ void PopupsWiring::Install(LogicMng& m) {
     m.CheckPopupLogic->SetMaker(PopUpUIType::RateUI, [] { return std::make_unique<RatePopUpUI>(); });
     std::weak_ptr<OfferLogic> offer = m.OfferLogic;
     m.CheckPopupLogic->SetMaker(PopUpUIType::OfferUI, [offer] { return std::make_unique<OfferPopUpUI>(offer.lock()); });
+    m.CheckPopupLogic->SetMaker(PopUpUIType::GoldenPassStartUI, [] { return std::make_unique<GoldenPassStartPopUpUI>(); });
 }
 
 } // namespace App

@@ -31,6 +31,7 @@
 #include "levels/BundleManager.h"
 #include "levels/ToyAssetsLoader.h"
 #include "levels/ToyItems.h"
+#include "pass/GoldenPassLogic.h"
 #include "play/ctrl/GameCtrl.h"
 #include "shell/AppConfig.h"
 #include "shell/GameConfig.h"
@@ -155,7 +156,20 @@ void StartWiring::BuildStartScene() {
     using namespace Engine;
     Orvane::UI::UIManager::CreateRoot();
     GameObject::Create("BundleManager")->AddComponent<BundleManager>();
-    GameObject::Create("ToyAssetsLoader")->AddComponent<ToyAssetsLoader>();
+    auto* toys = GameObject::Create("ToyAssetsLoader")->AddComponent<ToyAssetsLoader>();
+    // The pass toy's assets load with each level while the pass is unlocked.
+    toys->passUnlocked = [] {
+        auto pass = LogicMng::Live(&LogicMng::GoldenPassLogic);
+        return pass && pass->isUnlock();
+    };
+    toys->passBonusFull = [] {
+        auto pass = LogicMng::Live(&LogicMng::GoldenPassLogic);
+        return pass && pass->isBonusFull();
+    };
+    toys->passToyId = [] {
+        auto pass = LogicMng::Live(&LogicMng::GoldenPassLogic);
+        return pass ? pass->GetAcitvityItemID() : std::string{};
+    };
     // The board's rules and its owner, published before the start sequence like the other singletons.
     auto* board = GameObject::Create("GameScene");
     // A pick that meets every goal stops taps at once, before the win's animations run.

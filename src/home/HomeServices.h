@@ -59,6 +59,8 @@ public:
     virtual Engine::Task<void> PassCollectAnim(std::function<Engine::Task<void>(int)> flight);
     /// The season's pass toy.
     virtual std::string PassItemId() { return {}; }
+    /// Builds the pass icon in its home-page slot; false leaves the slot empty.
+    virtual bool BuildPassWidget(Engine::GameObject* /*slot*/) { return false; }
 
     // Tracking consent.
     virtual bool CheckPopAllowTracking() { return false; }

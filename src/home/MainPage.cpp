@@ -194,9 +194,11 @@ Engine::Task<void> MainPage::goldenPassAnim() {
     auto& services = HomeServices::Get();
     if (!goldenPassWidget || !services.PassIsGo()) co_return;
     Engine::Ref<MainPage> self(this);
-    co_await services.PassCollectAnim([self](int count) -> Engine::Task<void> {
+    // Named first: gcc 12 destroys the captures of a lambda written inside co_await twice.
+    auto flight = [self](int count) -> Engine::Task<void> {
         if (self) co_await self->PassFlight(count);
-    });
+    };
+    co_await services.PassCollectAnim(flight);
     co_await Engine::WaitUntil(HomeOnTop);
 }
 

@@ -86,6 +86,7 @@ void BuildHomePage(GameObject* page, MainPage* p) {
     p->collectItem->gameObject()->SetActive(false);
     p->passCollectIconAnim = p->goldenPassWidget->AddComponent<Engine::Animator>();
     p->passCollectIconAnim->AddState("collect", 0.3f);
+    HomeServices::Get().BuildPassWidget(p->goldenPassWidget);
 }
 
 GameObject* Placeholder(GameObject* page, std::string text) {

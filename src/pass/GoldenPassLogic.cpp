@@ -219,12 +219,7 @@ const char* GoldenPassLogic::getGroupIAPName() const {
     return Data().CPassGroup == 2 ? GameConfig::GoldenPass::IAPName2.data() : GameConfig::GoldenPass::IAPName.data();
 }
 
-void GoldenPassLogic::trackPassUnlock() {
-    PassData& d = Data();
-    d.Save();
-    BattlePassUnlockTrackEvent record;
-    record.BattlePassId = d.StartTime.ToString("yyyyMMdd");
-    record.BattlePassStage = d.Step;
+std::string GoldenPassLogic::priceText() const {
     float price = 0;
     try {
         const std::string name = getGroupIAPName();
@@ -238,7 +233,16 @@ void GoldenPassLogic::trackPassUnlock() {
     }
     char text[32];
     auto written = std::to_chars(text, text + sizeof text, price);
-    record.BattlePassPrice.assign(text, written.ptr);
+    return std::string(text, written.ptr);
+}
+
+void GoldenPassLogic::trackPassUnlock() {
+    PassData& d = Data();
+    d.Save();
+    BattlePassUnlockTrackEvent record;
+    record.BattlePassId = d.StartTime.ToString("yyyyMMdd");
+    record.BattlePassStage = d.Step;
+    record.BattlePassPrice = priceText();
     record.LeftTime = SeasonTime::WholeSecondsBetween(SeasonTime::Now(), d.EndTime);
     record.OpenTime = d.TimeStartTime;
     record.Trigger();

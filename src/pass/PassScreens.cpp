@@ -1,14 +1,14 @@
-// The screen templates of the battle-pass screens; placeholders until built.
+// The screen templates of the battle-pass screens; placeholders for those not built yet.
 #include "pass/PassScreens.h"
 
+#include "pass/GoldenPassHelpUI.h"
+#include "pass/GoldenPassStartUI.h"
 #include "ui/ScreenTemplate.h"
 #include "ui/UIName.h"
 
 void PassScreens::Register() {
     for (auto name : {
-        UIName::GoldenPassStartUI,
         UIName::GoldenPassProgressUI,
-        UIName::GoldenPassHelpUI,
         UIName::GoldenPassBuyUI,
         UIName::GoldenPassBuyCompletedUI,
         UIName::GoldenPassRewardUI,
@@ -16,4 +16,6 @@ void PassScreens::Register() {
         UIName::GoldenPassFinishUI,
     })
         ScreenTemplate::RegisterPlaceholder(name);
+    GoldenPassStartUI::RegisterTemplate();
+    GoldenPassHelpUI::RegisterTemplate();
 }

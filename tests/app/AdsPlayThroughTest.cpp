@@ -91,6 +91,7 @@ protected:
         StepUntil([] { return Screens() && Screens()->GetTopUIName() == "MainUI"; }, 1500);
         auto* home = dynamic_cast<MainUI*>(Screens()->GetUIByName(UIName::MainUI));
         ASSERT_TRUE(home && home->mainPage && home->mainPage->playBtn);
+        TestSupport::DismissPassSeasonStart();
         StepUntil([&] { return home->BlocksRaycasts() && home->mainPage->canClick; }, 300);
         TestSupport::Tap(home->mainPage->playBtn->gameObject());
         StepUntil([] { return ctrl().StateName() == "Running" || Screens()->GetUIByName(UIName::LevelStartUI); }, 1500);

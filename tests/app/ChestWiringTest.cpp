@@ -50,6 +50,7 @@ TEST_F(ChestWiring, TheFirstLevelChestStaysDueOverARestartAndItsButtonGrantsItOn
     // The home screen takes taps once its opening has settled.
     auto* mainUI = dynamic_cast<MainUI*>(home);
     ASSERT_TRUE(mainUI);
+    TestSupport::DismissPassSeasonStart();
     StepUntil([&] { return mainUI->BlocksRaycasts() && mainUI->mainPage->canClick; }, 300);
     TestSupport::Tap(bars->levelChestBtn->gameObject());
     auto* box = dynamic_cast<OpenBoxUI*>(Screens()->GetUIByName(UIName::OpenBoxUI));

@@ -9,11 +9,14 @@
 #include "engine/Application.h"
 #include "engine/EngineLoop.h"
 #include "home/NotificationManager.h"
+#include "pass/GoldenPassStartUI.h"
 #include "platform/RemoteConfigService.h"
 #include "shell/GameStart.h"
 #include "shell/LogicMng.h"
 #include "support/EngineTest.h"
+#include "support/UIHarness.h"
 #include "ui/UIManager.h"
+#include "ui/UIName.h"
 
 namespace TestSupport {
 
@@ -35,6 +38,23 @@ inline void FreshGameProcess(const std::filesystem::path& dataDir,
     Platform::RemoteConfigService::Install(std::move(remote));
     App::StartWiring::Install();
     if (toyModels) ToyTemplates::Install();
+}
+
+/// Waits a while for the pass season's start dialog among the home popups and, when it shows,
+/// dismisses it as a player would: its close opens the progress screen, whose close closes both.
+inline void DismissPassSeasonStart(int maxFrames = 300) {
+    auto* screens = Orvane::UI::UIManager::Instance.get();
+    auto shown = [screens] { return screens && screens->GetUIByName(UIName::GoldenPassStartUI) != nullptr; };
+    if (!Engine::EngineLoop::StepUntil(shown, maxFrames, 1.0f / 30.0f)) return;
+    auto* start = dynamic_cast<GoldenPassStartUI*>(screens->GetUIByName(UIName::GoldenPassStartUI));
+    ASSERT_TRUE(start);
+    Engine::EngineLoop::StepUntil([start] { return start->CanClick(); }, 120, 1.0f / 30.0f);
+    Click(start->closeBtn->gameObject());
+    auto* progress = screens->GetUIByName(UIName::GoldenPassProgressUI);
+    ASSERT_TRUE(progress);
+    progress->Close().Forget();
+    auto gone = [screens] { return screens->GetUIByName(UIName::GoldenPassStartUI) == nullptr; };
+    ASSERT_TRUE(Engine::EngineLoop::StepUntil(gone, 300, 1.0f / 30.0f));
 }
 
 /// A whole-app test that starts each case as a fresh process on its own data folder.

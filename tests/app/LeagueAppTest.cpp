@@ -34,6 +34,7 @@
 #include "support/TestTls.h"
 #include "support/UIHarness.h"
 #include "testserver/TestGameServer.h"
+#include "ui/UIHelp.h"
 #include "ui/UIManager.h"
 #include "ui/UIName.h"
 #include "ui/UIScrollView.h"
@@ -227,11 +228,18 @@ TEST_F(LeagueAppTest, TheResultNoticeShowsOncePerFinishedSeasonAcrossRestarts) {
     server->SetStarSeasons({{"times", 7}, {"beginTime", now - kDay}, {"endTime", now + kDay}},
                            {{"times", 0}, {"beginTime", 0}, {"endTime", 0}});
     auto notice = [] { return Screens()->GetUIByName(UIName::RankResultUI); };
+    // Runs the home screen's popups for `frames`, closing the offer where one comes first.
+    auto settle = [&](int frames) {
+        for (int i = 0; i < frames && !notice(); ++i) {
+            if (Screens()->GetUIByName(UIName::OfferUI)) UIHelp::Close(UIName::OfferUI);
+            Frame();
+        }
+    };
 
     FreshProcess();
     Point();
     StartHome();
-    StepUntil([&] { return notice() != nullptr; }, 600);
+    settle(900);
     ASSERT_TRUE(notice()) << "the first start after the season's end shows the notice";
     EXPECT_TRUE(DataMng::Instance().RankData->IsPopResult) << "saved before it shows";
     StepUntil([&] { return notice()->CanClick(); }, 300);
@@ -243,8 +251,7 @@ TEST_F(LeagueAppTest, TheResultNoticeShowsOncePerFinishedSeasonAcrossRestarts) {
     FreshProcess();
     Point();
     StartHome();
-    StepUntil([] { return Home() && Home()->BlocksRaycasts(); }, 600);
-    Frames(120);
+    settle(900);
     EXPECT_EQ(notice(), nullptr);
 
     // The flag cleared (as the collect clears it), the next finished season shows it again.
@@ -254,7 +261,7 @@ TEST_F(LeagueAppTest, TheResultNoticeShowsOncePerFinishedSeasonAcrossRestarts) {
     FreshProcess();
     Point();
     StartHome();
-    StepUntil([&] { return notice() != nullptr; }, 600);
+    settle(900);
     EXPECT_TRUE(notice());
 }
 

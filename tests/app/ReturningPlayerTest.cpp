@@ -212,6 +212,7 @@ TEST_F(ReturningPlayerTest, AtLevelFourteenADayAfterTheFirstStartTheDailyBonusOp
     Engine::Button* collect = bonus->rewardPanel->CollectRVBtn->gameObject()->activeSelf() ? bonus->rewardPanel->CollectRVBtn
                                                                                            : bonus->rewardPanel->CollectBtn;
     TestSupport::Tap(collect->gameObject());
+    TestSupport::DismissPassSeasonStart();
     StepUntil([] { return Screens()->GetTopUIName() == UIName::MainUI; }, 600);
     const int expected = prize.type == RewardType::Cash ? cash + prize.count : cash;
     EXPECT_EQ(DataMng::Instance().PlayerData->Cash, expected);

@@ -62,6 +62,11 @@ TEST_F(ScreenTemplates, EveryNamedScreenOpensWithItsNamedRootAndClosesThroughIts
                 StepUntil([&] { return ui->CanClick(); }, 90);
             }
             TestSupport::Tap(close->gameObject());
+            if (name == UIName::GoldenPassStartUI) {
+                // Its close acts as OK: it opens the progress screen and closes with it.
+                ASSERT_EQ(manager->GetTopUIName(), UIName::GoldenPassProgressUI);
+                manager->GetUIByName(UIName::GoldenPassProgressUI)->Close().Forget();
+            }
             StepUntil([&] { return !closed.empty() && closed.back() == name; }, 90);
         }
     }

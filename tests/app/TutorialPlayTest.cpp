@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "FreshProcess.h"
+#include "levels/ToyItems.h"
 
 #include <algorithm>
 #include <initializer_list>
@@ -100,12 +101,18 @@ protected:
         player.Save();
         auto& other = *DataMng::Instance().OtherData;
         for (GuideType t : done) other.GuideSteps[static_cast<size_t>(t)] = 99;
+        // The weekly-toy guide is not what these cases are about.
+        other.GuideSteps[static_cast<size_t>(GuideType::PassItem)] = 99;
         // Today's daily bonus is taken, so that no home popup lies over the level started below.
         other.LastDailyBonusTime = DateTimeUtil::Now();
         other.Save();
         FreshProcess();
         StartAndEnter();
         ASSERT_EQ(Screens()->GetTopUIName(), "MainUI");
+        // The season the home screen has just joined counts as announced: no start dialog lies
+        // over the levels of these cases.
+        DataMng::Instance().PassData->PopStart = true;
+        DataMng::Instance().PassData->Save();
     }
     static Orvane::UI::UIManager* Screens() { return Orvane::UI::UIManager::Instance.get(); }
     template <class T>
@@ -189,7 +196,8 @@ protected:
         for (int i : rules->targetIndexList) ++held[rules->toyDataList[static_cast<size_t>(i)]->id()];
         for (auto& ref : game()->groundView->toys) {
             Toy* t = ref.get();
-            if (t && held[t->toyItem->id] < 2 &&
+            // A weekly toy is collected on its own and never fills the row.
+            if (t && held[t->toyItem->id] < 2 && !ToyItems::IsWeeklyItem(t->toyItem.get()) &&
                 std::find(rules->targetIndexList.begin(), rules->targetIndexList.end(), t->index) ==
                     rules->targetIndexList.end())
                 return t;

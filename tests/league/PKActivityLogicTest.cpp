@@ -356,6 +356,24 @@ TEST_F(PKActivityLogicTest, SeasonEndCancelsAnOpenLobby) {
     EXPECT_EQ(LobbyProbe::cancels, 1) << "no lobby opens outside Go";
 }
 
+TEST_F(PKActivityLogicTest, LobbyOpensOnlyWhileGoAndOfflineRunsTheActionBeforeThePrompt) {
+    int actions = 0;
+    logic->ShowActivityUI([&] { ++actions; });
+    EXPECT_EQ(actions, 0) << "not Go";
+    Running();
+    Engine::SystemInfo::Current().internetReachability = Engine::NetworkReachability::NotReachable;
+    logic->ShowActivityUI([&] { ++actions; });
+    EXPECT_EQ(actions, 1);
+    int rankActions = 0;
+    PKRankUIOpenParams params;
+    params.newScore = 9;
+    Engine::SystemInfo::Current().internetReachability = Engine::NetworkReachability::ReachableViaLocalAreaNetwork;
+    logic->ShowRankUI(&params, [&] { ++rankActions; });
+    EXPECT_EQ(rankActions, 1);
+    ASSERT_TRUE(logic->rankOpenParams);
+    EXPECT_EQ(logic->rankOpenParams->newScore, 9);
+}
+
 TEST_F(PKActivityLogicTest, SeasonEndJoinedWithoutRowsIsCollectedAndRollsOver) {
     server->SetVersusSeasons(Window(7, kNow - kDay, kNow + 10 * kSec), Window(8, kNow + kDay, kNow + 8 * kDay));
     ASSERT_TRUE(Fetch());
