@@ -18,6 +18,8 @@
 #include "play/ctrl/GameCtrl.h"
 #include "shell/LogicMng.h"
 #include "shop/OfferLogic.h"
+#include "shop/ShopLogic.h"
+#include "shop/ShopPage.h"
 
 namespace App {
 
@@ -85,9 +87,26 @@ public:
         co_await widget->collectAnim(std::move(flight));
     }
 
+    bool BuildShopPage(Engine::GameObject* page) override {
+        shopPage = ShopPage::Build(page);
+        return true;
+    }
+    void RefreshShopPage() override {
+        if (ShopPage* page = shopPage.get()) page->refreshView();
+    }
+    void ShowShopPage() override {
+        if (ShopPage* page = shopPage.get()) page->initView();
+    }
+    int ShopListType() override {
+        auto shop = LogicMng::Live(&LogicMng::ShopLogic);
+        return shop ? shop->NowShowListType : 0;
+    }
+
 private:
     /// The league page of the home screen built last.
     Engine::Ref<RankPage> rankPage;
+    /// The shop page of the home screen built last.
+    Engine::Ref<ShopPage> shopPage;
 };
 
 } // namespace

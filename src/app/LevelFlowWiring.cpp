@@ -11,6 +11,7 @@
 #include "league/RankScreens.h"
 #include "pass/GoldenPassLogic.h"
 #include "shell/LogicMng.h"
+#include "shop/ShopUI.h"
 #include "ui/UIHelp.h"
 #include "ui/UIName.h"
 
@@ -56,7 +57,12 @@ void LevelFlowProvider::SetDisplayCash(int cash) { FlyCashUI::CurDisplayCash = c
 
 bool LevelFlowProvider::BuyLife(std::function<void()> onClose) { return LifeWidget::BuyLife(std::move(onClose)); }
 
-bool LevelFlowProvider::SetShopCloseAction(Orvane::UI::BaseUI*, std::function<void()>) { return false; }
+bool LevelFlowProvider::SetShopCloseAction(Orvane::UI::BaseUI* shop, std::function<void()> onClose) {
+    auto* screen = dynamic_cast<ShopUI*>(shop);
+    if (!screen) return false;
+    screen->closeAction = std::move(onClose);
+    return true;
+}
 
 bool LevelFlowProvider::RankIsGo() {
     auto rank = LogicMng::Live(&LogicMng::RankLogic);

@@ -20,6 +20,8 @@
 #include "debug/Test2.h"
 #include "engine/GameObject.h"
 #include "engine/Debug.h"
+#include "home/MainPage.h"
+#include "home/MainUI.h"
 #include "league/PKActivityLogic.h"
 #include "league/RankLogic.h"
 #include "levels/LevelAdjustmentLogic.h"
@@ -185,6 +187,17 @@ void DebugOptions::AddAndUpdatePKMyScore(int score) {
 
 void DebugOptions::PKWinStreakLevel(int value) { DataMng::Instance().PKActivityData->WinningStreakLevel = value; }
 
+void DebugOptions::AddPassScore() {
+    auto pass = LogicMng::Live(&LogicMng::GoldenPassLogic);
+    if (!pass || !pass->isUnlock(-1) || passScore <= 0) return;
+    pass->initGame();
+    pass->gameGetScore(passScore);
+    pass->UpdateGameScoreAdd(0);
+    auto* ui = Orvane::UI::UIManager::Instance.get();
+    auto* home = ui ? dynamic_cast<MainUI*>(ui->GetUIByName(UIName::MainUI)) : nullptr;
+    if (home && home->mainPage) home->mainPage->PlayGoldenPassAnim();
+}
+
 void DebugOptions::OverPassActivity() {
     DataMng::Instance().PassData->EndTime = DateTimeUtil::UtcNow();
     auto pass = LogicMng::Live(&LogicMng::GoldenPassLogic);
@@ -294,6 +307,9 @@ void DebugOptions::AddVersusPage(DebugOptionRegistry& registry) {
 }
 
 void DebugOptions::AddPassPage(DebugOptionRegistry& registry) {
+    registry.Add(Integer("Golden Pass", "Score", "PassScore", 1, [this] { return passScore; },
+                         [this](int v) { passScore = v; }, std::nullopt));
+    registry.Add(Button("Golden Pass", "增加Pass分数", "AddPassScore", 2, [this] { AddPassScore(); }));
     registry.Add(Button("Golden Pass", "本轮结算", "OverPassActivity", 3, [this] { OverPassActivity(); }));
 }
 

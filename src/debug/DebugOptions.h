@@ -62,6 +62,8 @@ public:
     /// Stores the win-streak level unchanged, in memory only.
     void PKWinStreakLevel(int value);
     /// Ends the pass period now; on the home screen shows its result. Saves nothing.
+    /// Banks `passScore` pass points as a won level would, then plays the home page's pass flight.
+    void AddPassScore();
     void OverPassActivity();
     /// Made-up league players when `rankPlayerNum` > 0 and the own score when `rankScore` > 0, both
     /// started without waiting.

@@ -1,6 +1,8 @@
 // RewardGridCollectUI: fresh tap listeners per opening, the grid flow, close on collect.
 #include "home/RewardGridCollectUI.h"
 
+#include "engine/ui/Image.h"
+
 #include <string>
 
 #include "engine/Prefab.h"
@@ -43,6 +45,8 @@ void RewardGridCollectUI::RegisterTemplate() {
         ui->hasBlock = true;
         ui->isDarkBlock = true;
         ui->tapPanel = ScreenTemplate::AddButton(t.root, "TapPanel", {0, 0}, {1080, 1920});
+        // It only catches taps over the presentation.
+        ui->tapPanel->gameObject()->GetComponent<Engine::Image>()->setColor({0, 0, 0, 0});
         ui->tapText = ScreenTemplate::AddText(t.root, "TapText", "", {0, -600}, {800, 80});
         return t.root;
     });

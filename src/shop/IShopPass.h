@@ -1,6 +1,11 @@
 // What the shop lists and the pass purchase ask of the battle pass, which lives in a later folder.
 #pragma once
+#include <functional>
 #include <string>
+
+#include "core/track/PassTrackEvents.h"
+#include "ui/UIHelp.h"
+#include "ui/UIName.h"
 
 class IShopPass {
 public:
@@ -11,4 +16,9 @@ public:
     virtual bool isGoResult() = 0;
     /// The product id of the season's pass group.
     virtual std::string getGroupIAPName() = 0;
+    /// Opens the pass purchase dialog from `from`; `okAction` runs after a purchase made there. The
+    /// base opens the dialog only.
+    virtual void OpenBuyUI(BattlePassBuyUIFrom /*from*/, std::function<void()> /*okAction*/) {
+        UIHelp::Open(UIName::GoldenPassBuyUI);
+    }
 };

@@ -1,15 +1,16 @@
-// The screen templates of the shop screens; placeholders until built.
+// The screen templates of the shop screens; the offer, ad-removal and piggy-bank dialogs are placeholders until built.
 #include "shop/ShopScreens.h"
 
+#include "shop/ShopUI.h"
 #include "ui/ScreenTemplate.h"
 #include "ui/UIName.h"
 
 void ShopScreens::Register() {
     for (auto name : {
-        UIName::ShopUI,
         UIName::OfferUI,
         UIName::RemoveAdUI,
         UIName::PiggyBankUI,
     })
         ScreenTemplate::RegisterPlaceholder(name);
+    ShopUI::RegisterTemplate();
 }

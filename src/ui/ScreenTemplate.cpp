@@ -25,7 +25,10 @@ Animator* ScreenTemplate::AddAnimator(float openLength, float closeLength) {
 }
 
 GameObject* ScreenTemplate::Panel(std::string_view name, float width, float height) {
-    return AddImage(root, name, {0, 0}, {width, height})->gameObject();
+    Image* panel = AddImage(root, name, {0, 0}, {width, height});
+    // The dialog's white texts need a dark panel behind them.
+    SetSprite(panel, "ui/panel_dark");
+    return panel->gameObject();
 }
 
 GameObject* ScreenTemplate::AddObject(GameObject* parent, std::string_view name, Vector2 position, Vector2 size) {

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "core/util/UIUtil.h"
+#include "engine/Debug.h"
 #include "engine/GameObject.h"
 #include "engine/ui/RectTransform.h"
 
@@ -16,6 +17,9 @@ void UIScrollView::RemapReferences(const Engine::CloneMap& map) {
     ScrollRect = map.Map(ScrollRect.get());
     Item = map.Map(Item.get());
     for (auto& view : ItemsList) view = map.Map(view.get());
+    for (auto& [name, tmpl] : Templates) tmpl = map.Map(tmpl.get());
+    for (auto& [name, views] : spare_)
+        for (auto& view : views) view = map.Map(view.get());
 }
 
 void UIScrollView::AddListener() {
@@ -73,7 +77,14 @@ void UIScrollView::InitItems() {
     float len = ItemLength();
     int needed = len > 0 ? static_cast<int>(std::ceil(ViewportLength() / len)) + ExtraItemCount + 1 : 0;
     needed = std::clamp(needed, 0, DataCount());
-    if (needed != ItemCount()) {
+    if (TemplateOf) {
+        // Slots are filled by template when bound; the spare views wait parked.
+        while (ItemCount() > needed) {
+            Park(ItemsList.back());
+            ItemsList.pop_back();
+        }
+        ItemsList.resize(static_cast<size_t>(needed));
+    } else if (needed != ItemCount()) {
         std::vector<SVItem*> views = UIUtil::AddChildrenInLayoutGroup<SVItem>(
             content, Item ? Item->gameObject() : nullptr, needed, false);
         ItemsList.assign(views.begin(), views.end());
@@ -125,6 +136,41 @@ void UIScrollView::PlaceRow(SVItem* view, int dataIndex) {
     }
 }
 
+void UIScrollView::Park(const Engine::Ref<SVItem>& view) {
+    if (!view) return;
+    view->gameObject()->SetActive(false);
+    spare_[view->templateName].push_back(view);
+}
+
+SVItem* UIScrollView::ViewFor(int slot, int dataIndex) {
+    Engine::Ref<SVItem>& current = ItemsList[static_cast<size_t>(slot)];
+    if (!TemplateOf) return current.get();
+    std::string name = TemplateOf(dataIndex);
+    if (current && current->templateName == name) return current.get();
+    Park(current);
+    current = nullptr;
+    auto& pool = spare_[name];
+    while (!pool.empty() && !current) {
+        current = pool.back();
+        pool.pop_back();
+    }
+    if (!current) {
+        auto it = Templates.find(name);
+        Engine::ScrollRect* sr = ScrollRect.get();
+        RectTransform* content = sr ? sr->content() : nullptr;
+        if (it == Templates.end() || !it->second || !content) {
+            Engine::Debug::LogWarning("UIScrollView: no row template \"" + name + "\"");
+            return nullptr;
+        }
+        Engine::GameObject* made = Engine::Instantiate(it->second->gameObject(), content, false);
+        current = made->GetComponent<SVItem>();
+        if (!current) return nullptr;
+        current->templateName = name;
+    }
+    current->gameObject()->SetActive(true);
+    return current.get();
+}
+
 void UIScrollView::Bind(SVItem* view, int dataIndex) {
     if (dataIndex < 0 || dataIndex >= DataCount()) return;
     SVData* data = DataList[static_cast<size_t>(dataIndex)].get();
@@ -139,9 +185,10 @@ void UIScrollView::RefreshItemsView() {
 void UIScrollView::RefreshItemByIndex(int index) {
     if (ItemCount() == 0) return;
     index = std::clamp(index, 0, ItemCount() - 1);
-    SVItem* view = ItemsList[static_cast<size_t>(index)].get();
     int d = currentIndex + index;
-    if (!view || d < 0 || d >= DataCount() || !DataList[static_cast<size_t>(d)]) return;
+    if (d < 0 || d >= DataCount() || !DataList[static_cast<size_t>(d)]) return;
+    SVItem* view = ViewFor(index, d);
+    if (!view) return;
     view->UpdateData(DataList[static_cast<size_t>(d)].get());
     RefreshItemPosByIndex(index);
 }
@@ -155,7 +202,8 @@ void UIScrollView::RefreshItemPosByIndex(int index) {
 void UIScrollView::UpdateItemData(int index, int dIndex) {
     if (ItemCount() == 0 || DataCount() == 0) return;
     index = std::clamp(index, 0, ItemCount() - 1);
-    if (SVItem* view = ItemsList[static_cast<size_t>(index)].get()) Bind(view, std::clamp(dIndex, 0, DataCount() - 1));
+    dIndex = std::clamp(dIndex, 0, DataCount() - 1);
+    if (SVItem* view = ViewFor(index, dIndex)) Bind(view, dIndex);
 }
 
 void UIScrollView::UpdateItemPos(int index, int pIndex) {

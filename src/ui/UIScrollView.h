@@ -1,7 +1,10 @@
 // A vertical list over a scroll view that keeps only the row views that fit the viewport (plus
 // spares) and rebinds the ones leaving one end to the rows entering at the other.
 #pragma once
+#include <functional>
+#include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/Math.h"
@@ -24,6 +27,11 @@ public:
     /// Data row shown by the first row view.
     int currentIndex = 0;
     Engine::Vector2 itemSize{};
+    /// Row templates by name (kept outside the content). With `TemplateOf` set, each data row is
+    /// shown by a view of the template it names, views being pooled per template; `Item` then only
+    /// gives the row size (else `itemSize` stands as set).
+    std::map<std::string, Engine::Ref<SVItem>> Templates;
+    std::function<std::string(int dataIndex)> TemplateOf;
 
     /// Binds `dataList` (null keeps the bound rows), builds the row views and shows the list from
     /// `currentIndex` (clamped).
@@ -51,6 +59,10 @@ public:
     int DataCount() const { return static_cast<int>(DataList.size()); }
 
     void RemapReferences(const Engine::CloneMap& map) override;
+    /// The slot's view as it stands (null for a slot not bound yet in a list of several templates).
+    SVItem* ViewAt(int slot) const {
+        return slot >= 0 && slot < ItemCount() ? ItemsList[static_cast<size_t>(slot)].get() : nullptr;
+    }
 
 protected:
     void OnEnable() override { AddListener(); }
@@ -69,6 +81,12 @@ private:
     void PlaceRow(SVItem* view, int dataIndex);
     void Bind(SVItem* view, int dataIndex);
     int FirstIndexAt(float offset) const;
+    /// The view of slot `slot` for data row `dataIndex`, swapped for one of the row's template when
+    /// the list has several; null when the template is missing.
+    SVItem* ViewFor(int slot, int dataIndex);
+    void Park(const Engine::Ref<SVItem>& view);
+
+    std::map<std::string, std::vector<Engine::Ref<SVItem>>> spare_;
 
     Engine::ListenerId listener_ = 0;
 };

@@ -8,7 +8,9 @@
 #include "board/ToyTemplates.h"
 #include "engine/Application.h"
 #include "engine/EngineLoop.h"
+#include "data/records/DataMng.h"
 #include "home/NotificationManager.h"
+#include "pass/GoldenPassLogic.h"
 #include "pass/GoldenPassStartUI.h"
 #include "platform/RemoteConfigService.h"
 #include "shell/GameStart.h"
@@ -55,6 +57,16 @@ inline void DismissPassSeasonStart(int maxFrames = 300) {
     progress->Close().Forget();
     auto gone = [screens] { return screens->GetUIByName(UIName::GoldenPassStartUI) == nullptr; };
     ASSERT_TRUE(Engine::EngineLoop::StepUntil(gone, 300, 1.0f / 30.0f));
+}
+
+/// Joins the running pass season now and counts its start dialog as shown, so that the next
+/// process, in the same season, shows none (for cases about other home popups).
+inline void AnnouncePassSeason() {
+    if (auto pass = LogicMng::Instance().GoldenPassLogic) pass->InitActivityInfo();
+    Engine::EngineLoop::StepUntil([] { return DataMng::Instance().PassData->Times >= 1; }, 60, 1.0f / 30.0f);
+    PassData& record = *DataMng::Instance().PassData;
+    record.PopStart = true;
+    record.Save();
 }
 
 /// A whole-app test that starts each case as a fresh process on its own data folder.

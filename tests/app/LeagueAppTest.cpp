@@ -109,6 +109,7 @@ TEST_F(LeagueAppTest, AWinAtLevelFifteenPutsTheOwnRowInTheLeagueList) {
         if (t != static_cast<size_t>(GuideType::Rank)) other.GuideSteps[t] = 99;
     other.LastDailyBonusTime = DateTimeUtil::Now();
     other.Save();
+    TestSupport::AnnouncePassSeason();
     const int64_t now = std::chrono::duration_cast<std::chrono::milliseconds>(
                             std::chrono::system_clock::now().time_since_epoch()).count();
     const auto window = [](int times, int64_t begin, int64_t end) {
@@ -223,6 +224,7 @@ TEST_F(LeagueAppTest, TheResultNoticeShowsOncePerFinishedSeasonAcrossRestarts) {
     league.EndTime = DateTimeUtil::Now().AddDays(-1);
     league.Rank = 3;
     league.Save();
+    TestSupport::AnnouncePassSeason();
     const int64_t now = std::chrono::duration_cast<std::chrono::milliseconds>(
                             std::chrono::system_clock::now().time_since_epoch()).count();
     server->SetStarSeasons({{"times", 7}, {"beginTime", now - kDay}, {"endTime", now + kDay}},

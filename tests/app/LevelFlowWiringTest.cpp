@@ -10,6 +10,12 @@
 #include "league/RankLogic.h"
 #include "play/dialogs/ILevelFlow.h"
 #include "shell/LogicMng.h"
+#include "shop/ShopScreens.h"
+#include "shop/ShopUI.h"
+#include "ui/UIHelp.h"
+#include "ui/UIManager.h"
+#include "ui/UIName.h"
+#include "ui/UIScreens.h"
 #include "support/UIHarness.h"
 
 namespace {
@@ -87,6 +93,22 @@ TEST_F(LevelFlowWiring, TheBadgeShowsTheRankOnlyWhileTheLeagueShowsOne) {
         EXPECT_EQ(text->text(), c.shown) << static_cast<int>(c.status) << " " << c.rank;
     }
     Engine::Destroy(badge);
+}
+
+TEST_F(LevelFlowWiring, TheShopScreenTakesTheDialogsCloseActionAndRunsItOnceOnLeaving) {
+    Orvane::UI::UIManager::CreateRoot();
+    UIScreens::Register();
+    ShopScreens::Register();
+    auto* shop = dynamic_cast<ShopUI*>(UIHelp::Open(UIName::ShopUI));
+    ASSERT_NE(shop, nullptr);
+    int closed = 0;
+    EXPECT_TRUE(flow->SetShopCloseAction(shop, [&] { ++closed; }));
+    EXPECT_FALSE(flow->SetShopCloseAction(nullptr, [&] { ++closed; })) << "only the shop screen takes one";
+    StepUntil([&] { return shop->CanClick(); }, 200);
+    TestSupport::Click(shop->closeBtn->gameObject());
+    TestSupport::Click(shop->closeBtn->gameObject());
+    StepUntil([] { return !Orvane::UI::UIManager::Instance->GetUIByName(UIName::ShopUI); }, 200);
+    EXPECT_EQ(closed, 1);
 }
 
 } // namespace

@@ -7,6 +7,8 @@
 #include "data/records/DataMng.h"
 #include "data/tables/GameTable.h"
 #include "engine/Application.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "shell/AppConfig.h"
 #include "shell/LogicMng.h"
 #include "support/UIHarness.h"
@@ -55,6 +57,14 @@ TEST_F(ScreenTemplates, EveryNamedScreenOpensWithItsNamedRootAndClosesThroughIts
         EXPECT_EQ(ui->gameObject()->name(), std::string(name) + "(Clone)");
         EXPECT_EQ(manager->GetTopUIName(), name);
         StepUntil([&] { return ui->CanClick(); }, 90);
+        // White texts on a white box read as nothing: a large image draws a picture or a colour.
+        for (Engine::Image* image : ui->gameObject()->GetComponentsInChildren<Engine::Image>(false)) {
+            const Engine::Color c = image->color();
+            const Engine::Vector2 size = static_cast<Engine::RectTransform*>(image->transform())->sizeDelta();
+            EXPECT_FALSE(!image->sprite() && c.r > 0.99f && c.g > 0.99f && c.b > 0.99f && c.a > 0.99f &&
+                         size.x * size.y >= 400.0f * 400.0f)
+                << image->gameObject()->name() << " of " << name << " is a plain white box";
+        }
         if (Engine::Transform* close = ui->transform()->Find("Panel/CloseBtn")) {
             if (name == UIName::OutOfUI) {
                 // Its first close only shows what giving up loses; the second closes.

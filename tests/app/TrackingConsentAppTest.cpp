@@ -35,6 +35,7 @@ protected:
         data.PlayerData->Save();
         data.OtherData->LastDailyBonusTime = DateTimeUtil::Now();
         data.OtherData->Save();
+        TestSupport::AnnouncePassSeason();
         FreshProcess();
     }
     /// The prompt applies; the start's request is answered `status` a few frames later.

@@ -90,6 +90,8 @@ TEST_F(DebugOptionsTest, TheRegistryListsEachOptionWithItsCategoryLabelSortStepA
         {"C2SUpdateOthers", "对战活动", "发送增加人数服务器", 5, std::nullopt, K::Button},
         {"PKWinStreakLevel", "对战活动", "设置连胜等级", 6, std::nullopt, K::Integer},
         {"LogSomeVal", "对战活动", "输出对战信息", 12, std::nullopt, K::Button},
+        {"PassScore", "Golden Pass", "Score", 1, std::nullopt, K::Integer},
+        {"AddPassScore", "Golden Pass", "增加Pass分数", 2, std::nullopt, K::Button},
         {"OverPassActivity", "Golden Pass", "本轮结算", 3, std::nullopt, K::Button},
         {"RankPlayerNum", "Rank", "Rank人数", std::nullopt, std::nullopt, K::Integer},
         {"RankScore", "Rank", "Rank分数", std::nullopt, std::nullopt, K::Integer},

@@ -151,6 +151,52 @@ TEST_F(RecyclingListTest, ScrollingRebindsOnlyTheRowsThatChangedAndMakesNoViews)
     EXPECT_EQ(Content(list)->childCount(), children);
 }
 
+TEST_F(RecyclingListTest, RowsOfSeveralTemplatesGetAViewOfTheirOwnTemplateAndViewsAreReused) {
+    auto* list = MakeList<UIScrollView>(canvasRoot(), false, 450, 2);
+    // Two templates outside the content; rows divisible by 3 use "b". The plain template only
+    // gives the row size.
+    list->Item->gameObject()->SetActive(false);
+    GameObject* shelf = MakeUIObject("Templates", list->transform());
+    shelf->SetActive(false);
+    for (const char* name : {"a", "b"}) {
+        GameObject* t = MakeUIObject(name, shelf->transform());
+        rt(t)->SetLayout({0.5f, 1}, {0.5f, 1}, {0.5f, 0.5f}, {580, 100}, {0, 0});
+        list->Templates[name] = t->AddComponent<CountingRow>();
+    }
+    list->TemplateOf = [](int d) { return std::string(d % 3 == 0 ? "b" : "a"); };
+    auto rows = Rows(100);
+    list->InitData(&rows, 0);
+    auto check = [&] {
+        for (int i = 0; i < list->ItemCount(); ++i) {
+            auto* row = static_cast<CountingRow*>(list->ViewAt(i));
+            ASSERT_NE(row, nullptr);
+            const int d = list->currentIndex + i;
+            EXPECT_EQ(row->shown, d) << "view " << i;
+            EXPECT_EQ(row->templateName, d % 3 == 0 ? "b" : "a") << "view " << i;
+            EXPECT_TRUE(row->gameObject()->activeSelf());
+            EXPECT_FLOAT_EQ(row->transform()->localPosition().y, -100.0f * (static_cast<float>(d) + 0.5f));
+        }
+    };
+    check();
+    int made = Content(list)->childCount();
+    for (float offset : {130.0f, 470.0f, 2000.0f, 1990.0f, 0.0f, 5000.0f}) {
+        SCOPED_TRACE(offset);
+        list->SetContentOffsetY(offset);
+        list->OnScroll({});
+        check();
+    }
+    // Each template needs at most as many views as there are slots.
+    EXPECT_LE(Content(list)->childCount(), std::max(made, 2 * list->ItemCount()));
+    // A shorter list parks the views it no longer needs.
+    auto few = Rows(2);
+    list->InitData(&few, 0);
+    EXPECT_EQ(list->ItemCount(), 2);
+    check();
+    int active = 0;
+    for (int i = 0; i < Content(list)->childCount(); ++i) active += Content(list)->GetChild(i)->gameObject()->activeSelf();
+    EXPECT_EQ(active, 2);
+}
+
 TEST_F(RecyclingListTest, JumpsClampAndRebindingWithoutAListKeepsTheRows) {
     auto* list = MakeList<UIScrollView>(canvasRoot(), false, 450, 2);
     auto rows = Rows(100);
