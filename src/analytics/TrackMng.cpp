@@ -1,15 +1,20 @@
 // TrackMng: the trackers' start order, and the log of tracker faults.
 #include "analytics/TrackMng.h"
 
+#include "analytics/TAHelp.h"
 #include "analytics/TrackerSubscription.h"
+#include "shell/AppConfig.h"
 
 void TrackMng::Init() {
-    // The country lookup of the ThinkingAnalytics helper starts here, not awaited.
+    TAHelp::FetchCountryCode();
     firebaseTracker.Init();
     firebasePropertyTracker.Init();
     firebaseCrashlyticsTracker.Init();
     fbTracker.Init();
-    // While AppConfig::TAIsLog: the ThinkingAnalytics property tracker, then its event tracker.
+    if (AppConfig::TAIsLog) {
+        taPropertyTracker.Init();
+        taEventTracker.Init();
+    }
     appsFlyerTracker.Init();
 }
 

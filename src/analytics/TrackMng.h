@@ -9,6 +9,8 @@
 #include "analytics/FirebaseCrashlyticsTracker.h"
 #include "analytics/FirebasePropertyTracker.h"
 #include "analytics/FirebaseTracker.h"
+#include "analytics/TAEventTracker.h"
+#include "analytics/TAPropertyTracker.h"
 #include "engine/Singleton.h"
 
 class TrackMng : public Engine::Singleton<TrackMng> {
@@ -18,7 +20,8 @@ public:
     FirebaseCrashlyticsTracker firebaseCrashlyticsTracker;
     FBTracker fbTracker;
     AppsFlyerTracker appsFlyerTracker;
-    // The two ThinkingAnalytics trackers (property and event) follow here.
+    TAPropertyTracker taPropertyTracker;
+    TAEventTracker taEventTracker;
 
     /// Starts every tracker in the start order; waits for no service.
     void Init();

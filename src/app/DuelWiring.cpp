@@ -8,6 +8,7 @@
 #include "versus/PKGameCtrl.h"
 #include "versus/PKGameUI.h"
 #include "versus/PKGroundView.h"
+#include "versus/PKOperatePlayer.h"
 
 namespace App {
 
@@ -19,6 +20,8 @@ void DuelWiring::Install(LogicMng& m) {
     duel.RegisterEvents();
     duel.screen = std::make_shared<PKGameUIScreen>();
     duel.hasTemplate = PKGroundView::HasToyTemplate;
+    duel.replay = std::make_shared<PKOperatePlayer>(duel.otherMatchLogic, std::make_shared<PKGameUIReplayBoard>(),
+                                                    duel.SharedClock());
 }
 
 } // namespace App

@@ -9,6 +9,7 @@
 #include "home/DailyRewardLogic.h"
 #include "home/HomeServices.h"
 #include "data/records/DataMng.h"
+#include "league/PKActivityWidget.h"
 #include "league/RankLogic.h"
 #include "league/RankPage.h"
 #include "ui/UIHelp.h"
@@ -78,6 +79,7 @@ public:
         return pass ? pass->GetAcitvityItemID() : std::string{};
     }
     bool BuildPassWidget(Engine::GameObject* slot) override { return slot && GoldenPassWidget::AddTo(slot); }
+    bool BuildPKWidget(Engine::GameObject* slot) override { return slot && PKActivityWidget::AddTo(slot); }
     Engine::Task<void> PassCollectAnim(std::function<Engine::Task<void>(int)> flight) override {
         auto pass = LogicMng::Live(&LogicMng::GoldenPassLogic);
         Engine::Ref<GoldenPassWidget> widget = pass ? pass->widget : Engine::Ref<GoldenPassWidget>();

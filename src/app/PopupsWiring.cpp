@@ -3,6 +3,7 @@
 
 #include "home/CheckPopupLogic.h"
 #include "home/RateLogic.h"
+#include "league/PKActivityPopUps.h"
 #include "pass/GoldenPassStartUI.h"
 #include "play/ctrl/GameCtrl.h"
 #include "shell/LogicMng.h"
@@ -19,6 +20,8 @@ void PopupsWiring::Install(LogicMng& m) {
     std::weak_ptr<OfferLogic> offer = m.OfferLogic;
     m.CheckPopupLogic->SetMaker(PopUpUIType::OfferUI, [offer] { return std::make_unique<OfferPopUpUI>(offer.lock()); });
     m.CheckPopupLogic->SetMaker(PopUpUIType::GoldenPassStartUI, [] { return std::make_unique<GoldenPassStartPopUpUI>(); });
+    m.CheckPopupLogic->SetMaker(PopUpUIType::PKActivityStartUI, [] { return std::make_unique<PKActivityStartPopUpUI>(); });
+    m.CheckPopupLogic->SetMaker(PopUpUIType::PKActivityFinishUI, [] { return std::make_unique<PKActivityResultPopUpUI>(); });
 }
 
 } // namespace App

@@ -62,6 +62,10 @@ public:
     /// Builds the pass icon in its home-page slot; false leaves the slot empty.
     virtual bool BuildPassWidget(Engine::GameObject* /*slot*/) { return false; }
 
+    // Versus event.
+    /// Builds the versus entry in its home-page slot; false leaves the slot empty.
+    virtual bool BuildPKWidget(Engine::GameObject* /*slot*/) { return false; }
+
     // Tracking consent.
     virtual bool CheckPopAllowTracking() { return false; }
     virtual bool CheckPopAllowTrackingReward() { return false; }

@@ -87,6 +87,7 @@ void BuildHomePage(GameObject* page, MainPage* p) {
     p->passCollectIconAnim = p->goldenPassWidget->AddComponent<Engine::Animator>();
     p->passCollectIconAnim->AddState("collect", 0.3f);
     HomeServices::Get().BuildPassWidget(p->goldenPassWidget);
+    HomeServices::Get().BuildPKWidget(p->pkWidget);
 }
 
 GameObject* Placeholder(GameObject* page, std::string text) {

@@ -1,6 +1,8 @@
 // PKActivityLogic: the versus event.
 #include "league/PKActivityLogic.h"
 
+#include "engine/Random.h"
+
 #include <algorithm>
 #include <cmath>
 #include <exception>
@@ -62,7 +64,11 @@ Engine::Task<void> Unobserved(Engine::Task<bool> task) {
 
 PKActivityLogic::PKActivityLogic() = default;
 
-PKActivityLogic::~PKActivityLogic() { *alive = false; }
+PKActivityLogic::~PKActivityLogic() {
+    *alive = false;
+    // The duel controller outlives a restart of the logic; it must not keep this one.
+    if (PKGameCtrl::HasInstance() && PKGameCtrl::Instance().versusEvent == this) PKGameCtrl::Instance().versusEvent = nullptr;
+}
 
 PKActivityData& PKActivityLogic::GetActivityData() const { return *DataMng::Instance().PKActivityData; }
 
@@ -302,6 +308,20 @@ void PKActivityLogic::OnActivityStatusChanged() {
 
 void PKActivityLogic::ShowResult() {
     if (isResult()) ShowRankUI(nullptr, nullptr);
+}
+
+bool PKActivityLogic::IsNeedToShow() const {
+    return Util::IsInternetReachable() && isGo() && IsUnlockEntry(-1) && !PopStart;
+}
+
+void PKActivityLogic::Show() {
+    PopStart = true;
+    ShowActivityUI(nullptr);
+}
+
+bool PKActivityLogic::IsNeedResultToShow() const {
+    const PKActivityData& data = GetActivityData();
+    return isResult() && !data.gotReward && data.HasJoinedRank;
 }
 
 void PKActivityLogic::ShowActivityUI(std::function<void()> openAction) {
@@ -809,3 +829,5 @@ void PKActivityLogic::ShowRankUI(const PKRankUIOpenParams* openParams, std::func
     if (openAction) openAction();
     UIHelp::Prompt(NetworkPromptText, NetworkPromptTitle, nullptr, "OK");
 }
+
+int PKActivityLogic::DrawShownVictoryScore() { return GetVictoryScore(Engine::Random::Range(1, 6)); }

@@ -98,6 +98,12 @@ public:
     void NextActivityTime();
     void OnActivityStatusChanged();
     void ShowResult();
+    /// The start popup is due: online, Go, the entry level reached and the lobby not yet shown this run.
+    bool IsNeedToShow() const;
+    /// The start popup: marks the lobby shown for the run and opens it.
+    void Show();
+    /// The result popup is due: Result, joined and the reward not collected.
+    bool IsNeedResultToShow() const;
     /// Opens the lobby while Go; offline the network prompt. `openAction` runs just before either.
     void ShowActivityUI(std::function<void()> openAction = nullptr);
 
@@ -146,12 +152,15 @@ public:
     /// Restores `oldLev` for `cash` coins (0: a watched video). False, with nothing kept, when the
     /// price is refused or negative.
     bool KeepStreakLevel(int oldLev, int cash);
-    void ApplicationInterrupt();
-    void ApplicationResume();
+    void ApplicationInterrupt() override;
+    void ApplicationResume() override;
     void CheckHasQuit();
     Engine::Task<bool> ShowInterstitial();
     bool HasJoinedRank() override;
     int WinningStreakLevel() override;
+    bool IsSeasonGo() override { return isGo(); }
+    /// GetVictoryScore of a level drawn from 1 to 5.
+    int DrawShownVictoryScore() override;
 
     // ---- leaderboard and rewards ----
     void InitRank();

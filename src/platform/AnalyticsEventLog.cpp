@@ -154,6 +154,13 @@ bool AnalyticsEventLog::Append(const std::string& line, std::string& error) {
 
 void AnalyticsEventLog::Write(std::string_view service, std::string_view call, std::string_view name,
                               const AnalyticsParams& params) {
+    Json list = Json::array();
+    for (const AnalyticsParam& p : params) list.push_back(ParamJson(p));
+    WriteJson(service, call, name, list);
+}
+
+void AnalyticsEventLog::WriteJson(std::string_view service, std::string_view call, std::string_view name,
+                                  const Json& params, const Json& fields) {
     std::string error;
     bool ok = true;
     if (!headerWritten_) {
@@ -173,11 +180,9 @@ void AnalyticsEventLog::Write(std::string_view service, std::string_view call, s
         line["service"] = std::string(service);
         line["call"] = std::string(call);
         if (!name.empty()) line["name"] = std::string(name);
-        if (!params.empty()) {
-            Json list = Json::array();
-            for (const AnalyticsParam& p : params) list.push_back(ParamJson(p));
-            line["params"] = std::move(list);
-        }
+        if (params.is_array() && !params.empty()) line["params"] = params;
+        if (fields.is_object())
+            for (const auto& [key, value] : fields.items()) line[key] = value;
         std::string text = Dump(line);
         if (text.size() + 1 > MaxLineBytes) {
             const size_t listBytes = line.contains("params") ? Dump(line["params"]).size() : 0;

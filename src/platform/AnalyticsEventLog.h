@@ -40,7 +40,7 @@ public:
     static constexpr uintmax_t MaxFileBytes = 2 * 1024 * 1024;
     /// The services whose local ports write here, named in the first line of each run.
     static constexpr std::string_view Services[] = {"FirebaseApp", "FirebaseAnalytics", "FirebaseCrashlytics",
-                                                    "AppsFlyer", "Facebook"};
+                                                    "AppsFlyer", "Facebook", "ThinkingAnalytics"};
 
     /// "analytics/events.jsonl" in the current data folder.
     static std::filesystem::path FilePath();
@@ -48,6 +48,10 @@ public:
     /// Appends one line; `name` is the event, property or key the call is about ("" for none).
     void Write(std::string_view service, std::string_view call, std::string_view name,
                const AnalyticsParams& params = {});
+    /// Appends one line whose "params" are given as written (an array of {"name","type","value"}),
+    /// followed by the `fields` object's members; an empty array or object adds nothing.
+    void WriteJson(std::string_view service, std::string_view call, std::string_view name,
+                   const nlohmann::ordered_json& params, const nlohmann::ordered_json& fields = {});
 
     ~AnalyticsEventLog();
 

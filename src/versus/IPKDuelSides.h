@@ -49,7 +49,10 @@ public:
 class IPKReplay {
 public:
     virtual ~IPKReplay() = default;
-    virtual void Start(const PKGameInfo& info, float passedTime, PKGameEnterType type) = 0;
+    /// `levelItemCount`: the level's toy count; `passedTime`: seconds since the duel clock's start.
+    virtual void Start(const PKGameInfo& info, int levelItemCount, float passedTime, PKGameEnterType type) = 0;
+    virtual void Pause() {}
+    virtual void Resume() {}
     virtual void Stop() = 0;
     virtual bool HasOperationsLeft() = 0;
 };
@@ -66,4 +69,11 @@ public:
     virtual bool HasJoinedRank() = 0;
     virtual int WinningStreakLevel() = 0;
     virtual void LogMsg(const std::string& text) = 0;
+    /// The season is running (its score lights show).
+    virtual bool IsSeasonGo() { return false; }
+    /// A win's score drawn for the opponent's show.
+    virtual int DrawShownVictoryScore() { return 0; }
+    /// Marks a duel in play as left in the background, and clears the mark on return.
+    virtual void ApplicationInterrupt() {}
+    virtual void ApplicationResume() {}
 };

@@ -125,6 +125,11 @@ IPKDuelClock& PKGameCtrl::Clock() {
 
 double PKGameCtrl::Now() { return Clock().Now(); }
 
+std::shared_ptr<IPKDuelClock> PKGameCtrl::SharedClock() {
+    Clock();
+    return clock;
+}
+
 void PKGameCtrl::ResetState() {
     curLevelData.reset();
     isGaming = isPreparing = isGamingTouch = isWaitingRobot = false;
@@ -272,7 +277,7 @@ void PKGameCtrl::Start2Play() {
     }
     StartGameCountDown(left);
     if ((enterType == PKGameEnterType::Simple || enterType == PKGameEnterType::EditorPlay) && replay)
-        replay->Start(gameInfo, static_cast<float>(passed), enterType);
+        replay->Start(gameInfo, curLevelData ? curLevelData->GetItemsCount() : 0, static_cast<float>(passed), enterType);
     if (enterType == PKGameEnterType::Simple || enterType == PKGameEnterType::EditorRecord) {
         const std::string level = GameRecordInfo.levelId.value_or(OfflinePKLogic::LevelText(LevelID));
         operateRecorder.Start(level.empty() ? OfflinePKLogic::LevelText(LevelID) : level);
@@ -516,19 +521,61 @@ int PKGameCtrl::GetCashConsumeAmount() const {
            undoNum * HintLogic::GetHintPrice(static_cast<int>(ItemType::Undo), 0) + reviveCount * GameConfig::PK::ReviveCost;
 }
 
-void PKGameCtrl::OnInternetConnected(BaseEventParams*) { isDisconnected = false; }
+void PKGameCtrl::PauseOperatePlayer() {
+    if (replay) replay->Pause();
+}
+
+void PKGameCtrl::ResumeOperatePlayer() {
+    if (replay && isGaming && !isDisconnected && !isBackGround) replay->Resume();
+}
+
+void PKGameCtrl::RestartClockAfter(double since) {
+    if (!gameStartTime) return;
+    const double played = since - *gameStartTime;
+    const double away = Now() - since;
+    const double left = GetDuration() - played - away;
+    if (left > 0) StartGameCountDown(static_cast<float>(std::ceil(left - 1e-6)));
+    else GameTimeOver();
+}
+
+void PKGameCtrl::OnInternetConnected(BaseEventParams*) {
+    if (isBackGround) return;
+    const bool wasDisconnected = isDisconnected;
+    isDisconnected = false;
+    if (!isGaming || !wasDisconnected) return;
+    ResumeOperatePlayer();
+    if (gameStartTime && disconnectedTime) RestartClockAfter(*disconnectedTime);
+}
 
 void PKGameCtrl::OnInternetDisconnected(BaseEventParams*) {
+    if (isBackGround) return;
     isDisconnected = true;
     disconnectedTime = Now();
+    if (!isGaming) return;
+    PauseOperatePlayer();
+    ++clockSerial;
+    Clock().CancelInterval();
 }
 
 void PKGameCtrl::OnBackground(const Orvane::Track::TrackEvent&) {
     isBackGround = true;
     enterBackgroundTime = Now();
+    if (!isGaming) return;
+    PauseOperatePlayer();
+    // Once handed over the duel is counted; a second mark would count it again.
+    if (!gameEndTime && versusEvent) versusEvent->ApplicationInterrupt();
+    ++clockSerial;
+    Clock().CancelInterval();
 }
 
-void PKGameCtrl::OnForeground(const Orvane::Track::TrackEvent&) { isBackGround = false; }
+void PKGameCtrl::OnForeground(const Orvane::Track::TrackEvent&) {
+    isBackGround = false;
+    if (!isGaming) return;
+    if (versusEvent) versusEvent->ApplicationResume();
+    if (isDisconnected || !gameStartTime || !enterBackgroundTime) return;
+    ResumeOperatePlayer();
+    RestartClockAfter(*enterBackgroundTime);
+}
 
 void PKGameCtrl::OnApplicationQuit(const Orvane::Track::TrackEvent&) {
     // Leaving the application mid-duel counts as a loss.

@@ -79,6 +79,8 @@ public:
     std::shared_ptr<IPKDuelClock> clock;
     std::shared_ptr<IPKReplay> replay;
     IPKVersusEvent* versusEvent = nullptr;
+    /// The clock, the engine's when unset.
+    std::shared_ptr<IPKDuelClock> SharedClock();
 
     /// Subscribes to the network and application signals; reruns with the start sequence and
     /// never subscribes twice.
@@ -105,6 +107,9 @@ public:
     void QuitGame();
     void Quit();
     void applyItemEffect(ItemType type);
+    /// Holds the replay; resumes it only in play, connected and in the foreground.
+    void PauseOperatePlayer();
+    void ResumeOperatePlayer();
     bool IsTargetViewMoving();
     void match() {}
     void LogSomeVal();
@@ -145,6 +150,8 @@ private:
     void EndPlay();
     void StartGameCountDown(float seconds);
     void OnClockTick();
+    /// Restarts the clock with the time really left after an interruption that began at `since`.
+    void RestartClockAfter(double since);
     void SaveRecord(GameRecordResult result);
     double Now();
     IPKDuelScreen& Screen();

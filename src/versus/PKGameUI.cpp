@@ -30,6 +30,7 @@
 #include "versus/PKSlotPanel.h"
 #include "versus/PKSlotsComponent.h"
 #include "versus/PKTargetView.h"
+#include "versus/PKToy.h"
 
 using namespace Engine;
 
@@ -374,3 +375,26 @@ bool PKGameUIScreen::IsTargetViewMoving() {
 }
 
 void PKGameUIScreen::PlaySound(const std::string& name) { AudioMng::Instance().PlaySound(name, 0.02f); }
+
+std::vector<std::pair<int, float>> PKGameUIReplayBoard::BoardToys(const std::string& id) {
+    std::vector<std::pair<int, float>> out;
+    PKGameUI* ui = PKGameUI::current.get();
+    if (!ui || !ui->groundView) return out;
+    for (const auto& ref : ui->groundView->otherToys)
+        if (PKToy* toy = ref.get(); toy && toy->toyItem && toy->toyItem->id == id)
+            out.emplace_back(toy->index, toy->transform()->position().y);
+    return out;
+}
+
+void PKGameUIReplayBoard::MoveToRow(int index, float speed) {
+    if (PKGameUI* ui = PKGameUI::current.get(); ui && ui->groundView)
+        ui->groundView->MoveToRow(false, index, MatchType::Simple, speed);
+}
+
+void PKGameUIReplayBoard::AnnounceItem(ItemType type, float speed) {
+    if (PKGameUI* ui = PKGameUI::current.get()) ui->OnOtherUseHintItem(speed, type).Forget();
+}
+
+void PKGameUIReplayBoard::AnnounceRevive(float speed) {
+    if (PKGameUI* ui = PKGameUI::current.get()) ui->OnOtherRevive(speed).Forget();
+}

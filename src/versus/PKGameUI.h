@@ -20,6 +20,7 @@
 #include "engine/ui/Text.h"
 #include "ui/BaseUI.h"
 #include "versus/IPKDuelSides.h"
+#include "versus/PKOperatePlayer.h"
 
 class PKGroundView;
 class PKGroundTouchArea;
@@ -130,4 +131,13 @@ public:
     void LeaveToHome(bool openVersus, bool openRank) override;
     bool IsTargetViewMoving() override;
     void PlaySound(const std::string& name) override;
+};
+
+/// The replay's view of the opponent's half of the duel board and its announcements.
+class PKGameUIReplayBoard : public IPKReplayBoard {
+public:
+    std::vector<std::pair<int, float>> BoardToys(const std::string& id) override;
+    void MoveToRow(int index, float speed) override;
+    void AnnounceItem(ItemType type, float speed) override;
+    void AnnounceRevive(float speed) override;
 };

@@ -3,14 +3,15 @@
 
 #include "ui/ScreenTemplate.h"
 #include "ui/UIName.h"
+#include "versus/PKGameResultUI.h"
 #include "versus/PKGameUI.h"
 #include "versus/PKGroundView.h"
 
 void VersusScreens::Register() {
     PKGameUI::RegisterTemplate();
     PKGroundView::RegisterTemplate();
+    PKGameResultUI::RegisterTemplate();
     for (auto name : {
-        UIName::PKGameResultUI,
         UIName::PKQuitMsgBoxUI,
         UIName::PKFailedMsgBoxUI,
         UIName::PKDisconnectedMsgBoxUI,

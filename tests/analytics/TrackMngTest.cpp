@@ -21,8 +21,16 @@ namespace {
 
 class TrackMngTest : public AnalyticsTest::AnalyticsFixture {};
 
-const Strings kAppOpen = {"FirebaseAnalytics LogEvent app_open", "FirebaseCrashlytics SetCustomKey TableGroup",
-                          "Facebook ActivateApp", "AppsFlyer setCustomerUserId", "AppsFlyer sendEvent af_login"};
+/// The lines of an "AppOpen"; the first of a run also registers the app-end event.
+Strings AppOpenLines(bool firstOfRun) {
+    Strings lines = {"FirebaseAnalytics LogEvent app_open", "FirebaseCrashlytics SetCustomKey TableGroup",
+                     "Facebook ActivateApp", "ThinkingAnalytics Identify " + DataMng::Instance().PlayerData->Id(),
+                     "ThinkingAnalytics UserSet"};
+    if (firstOfRun) lines.push_back("ThinkingAnalytics EnableAppEnd ta_app_end");
+    lines.push_back("AppsFlyer setCustomerUserId");
+    lines.push_back("AppsFlyer sendEvent af_login");
+    return lines;
+}
 
 TEST_F(TrackMngTest, AppOpenReachesTheTrackersInStartOrderAfterTheHighListenersAndOnceAfterARestart) {
     StartTrackers();
@@ -35,20 +43,20 @@ TEST_F(TrackMngTest, AppOpenReachesTheTrackersInStartOrderAfterTheHighListenersA
     size_t from = Mark();
     AppOpenTrackEvent().Trigger();
     EXPECT_EQ(seenByStatistics, from) << "the High listener runs before every tracker";
-    EXPECT_EQ(Summary(from), kAppOpen);
+    EXPECT_EQ(Summary(from), AppOpenLines(true));
 
     // A second start without clearing the bus adds no listener; a restart clears it first.
     TrackMng::Instance().Init();
     Frame();
     from = Mark();
     AppOpenTrackEvent().Trigger();
-    EXPECT_EQ(Summary(from), kAppOpen);
+    EXPECT_EQ(Summary(from), AppOpenLines(false));
 
     TrackEventMng::Instance().RemoveAllEventListener();
     StartTrackers();
     from = Mark();
     AppOpenTrackEvent().Trigger();
-    EXPECT_EQ(Summary(from), kAppOpen);
+    EXPECT_EQ(Summary(from), AppOpenLines(false));
 }
 
 TEST_F(TrackMngTest, AnAmazonBuildReachesNoFirebaseOrCrashHandlerAndSendsNoUserProperty) {
@@ -81,13 +89,19 @@ TEST_F(TrackMngTest, ARecordOfTheWrongClassIsLoggedAndSendsNothing) {
     };
     const Case cases[] = {
         {TrackEventType::Screen, {"OnScreen Error Type:Screen"}, {}},
-        {TrackEventType::IAPBuySucc, {"onIAPBuySucc Error Type:IAPBuySucc"}, {"FirebaseAnalytics SetUserProperty Dollar"}},
+        {TrackEventType::IAPBuySucc,
+         {"onIAPBuySucc Error Type:IAPBuySucc"},
+         {"FirebaseAnalytics SetUserProperty Dollar", "ThinkingAnalytics UserSet"}},
         {TrackEventType::InterstitialAd, {"OnInterstitialAd Error Type:InterstitialAd"}, {}},
         {TrackEventType::SetBought, {"OnSetBought Error Type:SetBought"}, {}},
         {TrackEventType::SetRemoveAd, {"OnSetRemoveAd Error Type:SetRemoveAd"}, {}},
         {TrackEventType::SetRated, {"OnSetRated Error Type:SetRated"}, {}},
         {TrackEventType::SetNotification, {"OnSetNotification Error Type:SetNotification"}, {}},
-        {TrackEventType::PlayerInit, {"OnPlayerInit Error Type:PlayerInit"}, {}},
+        // The device is identified and the install sent before the record class is checked.
+        {TrackEventType::PlayerInit,
+         {"OnPlayerInit Error Type:PlayerInit"},
+         {"ThinkingAnalytics Identify " + DataMng::Instance().PlayerData->Id(), "ThinkingAnalytics UserSet",
+          "ThinkingAnalytics EnableAppEnd ta_app_end", "ThinkingAnalytics Track app_install"}},
         {TrackEventType::RewardedAd, {"OnRewardedAd Error Type:RewardedAd"}, {}},
         {TrackEventType::RewardedAdReward, {"onRewardedAdReward Error Type:RewardedAdReward"},
          {"FirebaseAnalytics SetUserProperty FinishRewardedAdNum"}},

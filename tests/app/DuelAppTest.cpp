@@ -1,6 +1,7 @@
 // The real game in process: a player at the versus entry level on the home screen starts a duel as
 // the lobby does; the ready animation runs, home closes, both boards spawn, and taps fill the row
 // and clear a triple.
+#include <algorithm>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -9,14 +10,19 @@
 
 #include "board/GroundMgr.h"
 #include "data/records/DataMng.h"
+#include "engine/EngineLoop.h"
 #include "engine/Scene.h"
+#include "engine/Time.h"
+#include "engine/ui/Text.h"
 #include "play/ctrl/GameCtrl.h"
 #include "shell/GameConfig.h"
 #include "support/UIHarness.h"
 #include "ui/UIHelp.h"
 #include "ui/UIName.h"
 #include "versus/OfflinePKLogic.h"
+#include "versus/OfflinePKRecordReader.h"
 #include "versus/PKGameCtrl.h"
+#include "versus/PKOperatePlayer.h"
 #include "versus/PKGroundView.h"
 #include "versus/PKSlotsComponent.h"
 #include "versus/PKTargetView.h"
@@ -33,6 +39,7 @@ protected:
         FreshProcessTest::SetUp();
     }
     void TearDown() override {
+        if (clockHook >= 0) EngineLoop::RemoveFrameCallback(clockHook);
         PKGameCtrl::ResetInstance();
         FreshProcessTest::TearDown();
     }
@@ -54,6 +61,47 @@ protected:
         Vector3 p = board->toyCamera->WorldToScreenPoint(toy->transform()->position());
         TestSupport::TapAt({p.x, p.y});
     }
+    /// A fresh process of a player at the versus level with 500 coins, on the home screen.
+    void ReachHome() {
+        Scene::Instance().LoadSceneNow(0);
+        StepUntil([] { return GameCtrl::Instance().StateName() == "Running"; }, 1500);
+        Player().Level = GameConfig::PK::EntryLevel;
+        Player().Cash = 500;
+        Player().Save();
+        PKGameCtrl::ResetInstance();
+        FreshProcess();
+        StartHome();
+        Frames(60);
+        for (int i = 0; i < 5 && Screens()->GetTopUIName() != "MainUI"; ++i) {
+            UIHelp::Close(Screens()->GetTopUIName());
+            StepUntil([] { return !Screens()->GetTopUIName().empty(); }, 100);
+            Frames(30);
+        }
+        ASSERT_EQ(Screens()->GetTopUIName(), "MainUI");
+    }
+    /// The lobby's duel of level 1 against the shipped recording of `type`, finishing in `robotSeconds`.
+    static PKGameInfo Matched(GameRecordResult type, float robotSeconds) {
+        GameRecordRequest request;
+        request.levelId = 1;
+        request.levelDataDuration = 120;
+        PKGameInfo info = LogicMng::Instance().OfflinePKLogic->getOfflinePkGame(request);
+        info.operateQueue = OfflinePKRecordReader::ReadRecord(OfflinePKLogic::LevelText(1), type, 120);
+        info.expRobotPlayTime = robotSeconds;
+        return info;
+    }
+    /// The wall clock follows the stepped frames, as it follows real frames in the game.
+    void FollowFrames() {
+        DeviceClock::SetFakeNow(DeviceClock::Now());
+        clockHook = EngineLoop::AddFrameCallback(FramePhase::BeforeUpdate, [this] {
+            carry += static_cast<double>(Time::unscaledDeltaTime()) * 1000;
+            const auto ms = static_cast<int64_t>(carry);
+            carry -= static_cast<double>(ms);
+            DeviceClock::AdvanceFake(std::chrono::milliseconds(ms));
+        });
+    }
+    int clockHook = -1;
+    double carry = 0;
+    static Orvane::UI::BaseUI* ResultUI() { return Screens()->GetUIByName(UIName::PKGameResultUI); }
 };
 
 TEST_F(DuelApp, APlayerAtTheVersusLevelStartsADuelFromHomeAndClearsATripleByTaps) {
@@ -112,6 +160,44 @@ TEST_F(DuelApp, APlayerAtTheVersusLevelStartsADuelFromHomeAndClearsATripleByTaps
     EXPECT_EQ(me.groundIndexList.size(), onBoard - 3) << "the triple left the row";
     EXPECT_EQ(Duel().selfGameResult, PKGameResult::None);
     EXPECT_EQ(Duel().operateRecorder.OperateQueue.operateQueues.size(), 3u);
+}
+
+TEST_F(DuelApp, TheRecordedOpponentClearsItsBoardAndTheResultScreenLeadsHome) {
+    ReachHome();
+    FollowFrames();
+    Duel().StartPKGame(Matched(GameRecordResult::Win, 15), PKGameEnterType::Simple);
+    const int cash = Player().Cash;
+    ASSERT_FALSE(Duel().GameRecordInfo.operateQueues.empty());
+    StepUntil([] { return Duel().gameStartTime && !Duel().isPlayingReadyAnim; }, 600);
+    PKGroundView* board = Board();
+    ASSERT_TRUE(board);
+    const size_t toys = board->otherToys.size();
+    ASSERT_GT(toys, 0u);
+
+    // The player does not tap: the opponent's recording plays on its half until its board is clear.
+    StepUntil([&] { return board->otherToys.size() < toys; }, 600);
+    EXPECT_LT(board->otherToys.size(), toys) << "the replay moves the opponent's toys";
+    StepUntil([] { return ResultUI() != nullptr; }, 3000);
+    auto* player = dynamic_cast<PKOperatePlayer*>(Duel().replay.get());
+    ASSERT_TRUE(ResultUI()) << board->otherToys.size() << " on the opponent's board, "
+                            << Duel().otherMatchLogic.targetIndexList.size() << " in its row, "
+                            << (player ? player->operateQueue.operateQueues.size() : 999) << " ops left, result "
+                            << static_cast<int>(Duel().otherGameResult) << " gaming " << Duel().isGaming;
+    EXPECT_EQ(Duel().otherGameResult, PKGameResult::Win);
+    EXPECT_EQ(Duel().selfGameResult, PKGameResult::Fail);
+    EXPECT_TRUE(Duel().otherMatchLogic.checkWin());
+    EXPECT_EQ(Duel().selfMatchLogic.groundIndexList.size(), Duel().toyDataList.size()) << "the player's side never moved";
+    const auto& played = ResultUI()->GetAnimator()->PlayHistory();
+    StepUntil([] { return ResultUI()->CanClick(); }, 300);
+    EXPECT_NE(std::find(played.begin(), played.end(), "Lose"), played.end());
+    Transform* label = ResultUI()->transform()->Find("Panel/ContinueBtn/Label");
+    ASSERT_TRUE(label);
+    EXPECT_EQ(label->gameObject()->GetComponent<Text>()->text(), "Tap to Continue");
+
+    TestSupport::Tap(ResultUI()->gameObject(), "Panel/ContinueBtn");
+    StepUntil([] { return ResultUI() == nullptr && Screens()->GetUIByName(UIName::MainUI); }, 300);
+    EXPECT_EQ(Screens()->GetUIByName(UIName::PKGameUI), nullptr);
+    EXPECT_EQ(Player().Cash, cash) << "a loss pays nothing";
 }
 
 } // namespace

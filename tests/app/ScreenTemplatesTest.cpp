@@ -7,6 +7,7 @@
 #include "data/records/DataMng.h"
 #include "data/tables/GameTable.h"
 #include "engine/Application.h"
+#include "engine/ui/Selectable.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "shell/AppConfig.h"
@@ -57,12 +58,14 @@ TEST_F(ScreenTemplates, EveryNamedScreenOpensWithItsNamedRootAndClosesThroughIts
         EXPECT_EQ(ui->gameObject()->name(), std::string(name) + "(Clone)");
         EXPECT_EQ(manager->GetTopUIName(), name);
         StepUntil([&] { return ui->CanClick(); }, 90);
-        // White texts on a white box read as nothing: a large image draws a picture or a colour.
+        // White labels on a white box read as nothing: a panel or a button draws a picture or a colour.
         for (Engine::Image* image : ui->gameObject()->GetComponentsInChildren<Engine::Image>(false)) {
             const Engine::Color c = image->color();
             const Engine::Vector2 size = static_cast<Engine::RectTransform*>(image->transform())->sizeDelta();
+            const bool large = size.x * size.y >= 400.0f * 400.0f;
+            const bool button = image->gameObject()->GetComponent<Engine::Button>() != nullptr;
             EXPECT_FALSE(!image->sprite() && c.r > 0.99f && c.g > 0.99f && c.b > 0.99f && c.a > 0.99f &&
-                         size.x * size.y >= 400.0f * 400.0f)
+                         (large || button))
                 << image->gameObject()->name() << " of " << name << " is a plain white box";
         }
         if (Engine::Transform* close = ui->transform()->Find("Panel/CloseBtn")) {

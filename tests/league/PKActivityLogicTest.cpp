@@ -185,6 +185,13 @@ TEST_F(PKActivityLogicTest, RecordKeepsItsFieldsAcrossSaveAndLoadAndResetsItsSea
     EXPECT_EQ(d.NextTimes, 8) << "the next window stays";
 }
 
+TEST_F(PKActivityLogicTest, TheDuelControllerDropsADestroyedVersusEvent) {
+    auto logic = std::make_unique<PKActivityLogic>();
+    PKGameCtrl::Instance().versusEvent = logic.get();
+    logic.reset();
+    EXPECT_EQ(PKGameCtrl::Instance().versusEvent, nullptr);
+}
+
 TEST_F(PKActivityLogicTest, FileOfTheEarlierFormStillReads) {
     // Written by the build before the season fields existed (Version, WinningStreakLevel, RankList).
     const auto frozen = TestSupport::SourceDir() / "tests/app/records/1/PKActivityData.dat";

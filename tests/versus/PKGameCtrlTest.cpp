@@ -58,12 +58,15 @@ class FakeReplay : public IPKReplay {
 public:
     bool running = false, opsLeft = false;
     float passed = -1;
-    void Start(const PKGameInfo&, float p, PKGameEnterType) override {
+    void Start(const PKGameInfo&, int, float p, PKGameEnterType) override {
         running = true;
         passed = p;
     }
     void Stop() override { running = false; }
+    void Pause() override { ++pauses; }
+    void Resume() override { ++resumes; }
     bool HasOperationsLeft() override { return opsLeft; }
+    int pauses = 0, resumes = 0;
 };
 
 class FakeVersus : public IPKVersusEvent {
@@ -78,6 +81,9 @@ public:
     bool HasJoinedRank() override { return false; }
     int WinningStreakLevel() override { return 2; }
     void LogMsg(const std::string&) override {}
+    void ApplicationInterrupt() override { marked = true; }
+    void ApplicationResume() override { marked = false; }
+    bool marked = false;
 };
 
 class PKGameCtrlTest : public VersusFixture {
@@ -335,6 +341,52 @@ TEST_F(PKGameCtrlTest, ARestoreKeepsOneSubscriptionEach) {
     Orvane::Track::ApplicationQuitTrackEvent().Trigger();
     Orvane::Track::ApplicationQuitTrackEvent().Trigger();
     EXPECT_EQ(versus.handed, std::vector<bool>({false})) << "quitting mid-duel hands over a loss once";
+}
+
+TEST_F(PKGameCtrlTest, InterruptionsHoldTheReplayAndTheClockCountsTheTimeAway) {
+    auto& bus = Orvane::EventManager::YarvEventManager::Instance();
+    Ctrl().RegisterEvents();
+    Play();
+    ASSERT_NEAR(clock->intervalSeconds, 120, 1e-3);
+    // Network: lost 30 s in, back 10 s later; the clock resumes with 80 s.
+    clock->now += 30;
+    const int cancels = clock->cancels;
+    bus.SendEventMessage(YarvEventName::InternetDisconnected);
+    EXPECT_EQ(replay->pauses, 1);
+    EXPECT_GT(clock->cancels, cancels);
+    clock->now += 10;
+    bus.SendEventMessage(YarvEventName::InternetConnected);
+    EXPECT_EQ(replay->resumes, 1);
+    EXPECT_NEAR(clock->intervalSeconds, 80, 1e-3);
+    bus.SendEventMessage(YarvEventName::InternetConnected);
+    EXPECT_EQ(replay->resumes, 1) << "a second connected signal changes nothing";
+
+    // Background: held and marked; back after 20 s the clock has 40 s left.
+    Orvane::Track::EnterBackgroundTrackEvent().Trigger();
+    EXPECT_EQ(replay->pauses, 2);
+    EXPECT_TRUE(versus.marked);
+    clock->now += 20;
+    Orvane::Track::EnterForegroundTrackEvent().Trigger();
+    EXPECT_FALSE(versus.marked);
+    EXPECT_EQ(replay->resumes, 2);
+    EXPECT_NEAR(clock->intervalSeconds, 60, 1e-3);
+
+    // Back after the duel's time has passed: a time-over, handed over once.
+    Orvane::Track::EnterBackgroundTrackEvent().Trigger();
+    clock->now += 200;
+    Orvane::Track::EnterForegroundTrackEvent().Trigger();
+    EXPECT_EQ(Ctrl().otherGameResult, PKGameResult::Win) << "the recording's win fell within the time";
+    EXPECT_EQ(Ctrl().selfGameResult, PKGameResult::Fail);
+    EXPECT_EQ(versus.handed, std::vector<bool>({false}));
+    EXPECT_EQ(screen->results, 1);
+    EXPECT_FALSE(Ctrl().isGaming);
+
+    // Watching after the hand-over: the background marks nothing.
+    Play();
+    Ctrl().UpdatePKData(false);
+    versus.marked = false;
+    Orvane::Track::EnterBackgroundTrackEvent().Trigger();
+    EXPECT_FALSE(versus.marked);
 }
 
 TEST_F(PKGameCtrlTest, WithoutARecordingTheOpponentNeverMoves) {

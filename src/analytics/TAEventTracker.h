@@ -1,0 +1,86 @@
+// ThinkingAnalytics events from the tracking bus, and the super properties every event carries.
+#pragma once
+#include <optional>
+
+#include <string>
+#include <string_view>
+
+#include "core/track/RewardTrackEvents.h"
+#include "core/track/TrackEvent.h"
+#include "core/track/TrackHelper.h"
+#include "core/util/Util.h"
+
+class TAEventTracker {
+public:
+    using TrackEvent = Orvane::Track::TrackEvent;
+    using ObjectMap = Util::ObjectMap;
+
+    ObjectMap onPKLevelStartProperties;
+    std::optional<ObjectMap> shopParams, limitedSaleParams, removeAdParams;
+    std::optional<ObjectMap> simpleShopParams;
+    std::optional<ObjectMap> buySuccParams;
+    std::optional<ObjectMap> dailyRewardParams;
+    std::optional<ObjectMap> piggyBankParams;
+    bool isSetSuperProp = false;
+    bool isOrganic = true;
+    ObjectMap levelStartProperties;
+
+    /// While AppConfig::TAIsLog: reads the organic flag and subscribes.
+    void Init();
+    void RegisterEvents();
+
+    /// Once per run: the super properties, then the automatic app-end event.
+    void SetSuperProp();
+    /// Registers a new provider with the values of this moment.
+    void UpdateSuperProp();
+
+    void OnAppOpen(const TrackEvent& e);
+    void OnPlayerInit(const TrackEvent& e);
+    void OnRemoteConfigFetchDone(const TrackEvent& e);
+
+    // Economy: one event each, with the game context of the moment.
+    void LogCashGet(std::string_view type, std::optional<std::string> param, int num);
+    void LogCashConsume(std::string_view type, std::optional<std::string> param, int num);
+    void LogItemGet(ItemKind kind, std::string_view type, std::optional<std::string> param, int num);
+    void LogItemConsume(ItemKind kind, std::string_view type, std::optional<std::string> param, int num);
+    /// A reward's non-zero counts, coins first, each with `name` as its "param".
+    void LogGet(std::string_view type, const std::optional<std::string>& name, int rewardCash, int hintNum, int undoNum,
+                int freezeNum, int shuffleNum, int addTimeNum, int stormNum, int hintTime = 0, int undoTime = 0,
+                int shuffleTime = 0, int freezeTime = 0, int addTimeTime = 0, int stormTime = 0);
+    void LogGet(std::string_view type, const std::optional<std::string>& name, const TrackEventWithHintBase* se);
+
+    /// 1 for a "hard" current level, 2 for "extreme", else 0.
+    static int GetLevelDiff();
+    static std::string GetLevelFileId();
+
+    void OnShuffle(const TrackEvent& e);
+    void OnHint(const TrackEvent& e);
+    void OnFreeze(const TrackEvent& e);
+    void OnUndo(const TrackEvent& e);
+    void OnAddTime(const TrackEvent& e);
+    void OnStorm(const TrackEvent& e);
+    void OnOutOfCellContinue(const TrackEvent& e);
+    void OnTimeoutContinue(const TrackEvent& e);
+    void OnRefillEnergy(const TrackEvent& e);
+    void OnExchangeItem(const TrackEvent& e);
+    void OnDailyReward(const TrackEvent& e);
+    void OnStarChestReward(const TrackEvent& e);
+    void OnLevelChestReward(const TrackEvent& e);
+    void OnRankReward(const TrackEvent& e);
+    void OnRateReward(const TrackEvent& e);
+    void OnUpdateVersionReward(const TrackEvent& e);
+    void OnATTReward(const TrackEvent& e);
+    void OnRewardedAdReward(const TrackEvent& e);
+    void OnInterstitialAd(const TrackEvent& e);
+    /// "ad_revenue" of every impression but a banner's.
+    void OnAdImpressionData(const TrackEvent& e);
+    void OnSyncSave(const TrackEvent& e);
+    void OnSyncLoad(const TrackEvent& e);
+    void OnDailyRewardOpen(const TrackEvent& e);
+    /// Repeats the last open's set; without an open it is sent with no properties.
+    void OnDailyRewardRVClick(const TrackEvent& e);
+
+private:
+    template <class R>
+    void OnBooster(const TrackEvent& e, const char* errorText, ItemKind kind, std::string_view type);
+};
