@@ -134,9 +134,11 @@ Engine::Task<void> PickGoalTriple(int level) {
     }
 }
 
-/// Screens between a level's end and the next step that the run closes.
+/// Screens between a level's end and the next step that the run closes: the piggy bank, and the
+/// win-streak notice the home screen opens once the streak unlocks.
 void CloseInTheWay() {
     if (BaseUI* piggy = TopScreen(UIName::PiggyBankUI)) Press(NamedButton(piggy, "CloseBtn"));
+    if (BaseUI* streak = TopScreen(UIName::WinContinuityInfoUI)) Press(NamedButton(streak, "CloseBtn"));
 }
 
 std::string LossReason(FAIL_TYPE type) { return type == FAIL_TYPE::TIME ? "time-out" : "full row"; }
