@@ -2,9 +2,12 @@
 #include "analytics/TAEventTracker.h"
 
 #include <any>
+#include <map>
+#include <vector>
 #include <cctype>
 #include <memory>
 
+#include "ads/AdMng.h"
 #include "analytics/FirebaseSDK.h"
 #include "analytics/TAHelp.h"
 #include "analytics/TrackerSubscription.h"
@@ -12,10 +15,20 @@
 #include "core/track/AdTrackEvents.h"
 #include "core/track/AppTrackEvents.h"
 #include "core/track/LevelTrackEvents.h"
+#include "core/track/PassTrackEvents.h"
+#include "core/track/ShopTrackEvents.h"
+#include "data/records/IShopCatalogue.h"
 #include "core/track/TrackHelper.h"
 #include "data/records/DataMng.h"
+#include "data/records/ItemType.h"
+#include "data/records/LevelStatLogic.h"
 #include "engine/Random.h"
+#include "levels/LevelAdjustmentLogic.h"
+#include "levels/WinContinuityLogic.h"
+#include "shell/GameConfig.h"
+#include "shell/LogicMng.h"
 #include "shell/AppConfig.h"
+#include "shop/IAPSDK.h"
 #include "versus/PKGameCtrl.h"
 
 void TAEventTracker::Init() {
@@ -54,6 +67,25 @@ void TAEventTracker::RegisterEvents() {
     Tracking::Listen(this, name, TrackEventType::DailyRewardOpen, &T::OnDailyRewardOpen);
     Tracking::Listen(this, name, TrackEventType::DailyRewardRVClick, &T::OnDailyRewardRVClick);
     Tracking::Listen(this, name, TrackEventType::RemoteConfigFetchDone, &T::OnRemoteConfigFetchDone);
+    Tracking::Listen(this, name, TrackEventType::LevelStart, &T::OnLevelStart);
+    Tracking::Listen(this, name, TrackEventType::LevelSucc, &T::OnLevelSucc);
+    Tracking::Listen(this, name, TrackEventType::LevelFailTimeout, &T::OnLevelFailTimeout);
+    Tracking::Listen(this, name, TrackEventType::LevelFailOutOfCell, &T::OnLevelFailOutOfCell);
+    Tracking::Listen(this, name, TrackEventType::LevelQuit, &T::OnLevelQuit);
+    Tracking::Listen(this, name, TrackEventType::OpenShopUI, &T::OnOpenShopUI);
+    Tracking::Listen(this, name, TrackEventType::OpenLimitedSaleUI, &T::OnOpenLimitedSaleUI);
+    Tracking::Listen(this, name, TrackEventType::OpenRemoveAdUI, &T::OnOpenRemoveAdUI);
+    Tracking::Listen(this, name, TrackEventType::OpenSimpleShopUI, &T::OnOpenSimpleShopUI);
+    Tracking::Listen(this, name, TrackEventType::OpenPiggyBankUI, &T::OnOpenPiggyBankUI);
+    Tracking::Listen(this, name, TrackEventType::BattlePassOpen, &T::OnBattlePassOpen);
+    Tracking::Listen(this, name, TrackEventType::ClickShopItem, &T::OnClickShopItem);
+    Tracking::Listen(this, name, TrackEventType::ClickLimitedSaleItem, &T::OnClickLimitedSaleItem);
+    Tracking::Listen(this, name, TrackEventType::ClickRemoveAdItem, &T::OnClickRemoveAdItem);
+    Tracking::Listen(this, name, TrackEventType::ClickSimpleShopItem, &T::OnClickSimpleShopItem);
+    Tracking::Listen(this, name, TrackEventType::ClickPiggyBankItem, &T::OnClickPiggyBankItem);
+    Tracking::Listen(this, name, TrackEventType::BattlePassClick, &T::OnBattlePassClick);
+    Tracking::Listen(this, name, TrackEventType::ClickRemoveAdItemInMain, &T::OnClickRemoveAdItemInMain);
+    Tracking::Listen(this, name, TrackEventType::IAPBuySucc, &T::OnIAPBuySucc);
 }
 
 void TAEventTracker::SetSuperProp() {
@@ -440,4 +472,308 @@ void TAEventTracker::OnAdImpressionData(const TrackEvent& e) {
                                  {"ad_country", text("country")},
                                  {"ad_conversion_value", conversion},
                                  {"ad_segment_name", segment}});
+}
+
+// ---- levels ----
+
+void TAEventTracker::OnLevelStart(const TrackEvent& e) {
+    const auto* r = Tracking::RecordAs<LevelStartTrackEvent>(e, "OnLevelStart Error Type:");
+    if (!r) return;
+    const auto& player = *DataMng::Instance().PlayerData;
+    auto adjust = LogicMng::Live(&LogicMng::LevelAdjustmentLogic);
+    auto streak = LogicMng::Live(&LogicMng::WinContinuityLogic);
+    const auto& level = DataMng::Instance().LevelAdjustData->CurLevelData;
+    using Config = GameConfig::LevelAdjustment;
+    levelStartProperties = ObjectMap{
+        {"level_id", TrackHelper::GetPlayerLevel()},
+        {"playing_level_id", TrackHelper::GetRunningPuzzleLevel()},
+        {"level_diff", GetLevelDiff()},
+        {"start_cash", player.Cash},
+        {"start_hint_num", player.HintNum()},
+        {"start_freeze_num", player.FreezeNum()},
+        {"start_shuffle_num", player.ShuffleNum()},
+        {"start_undo_num", player.UndoNum()},
+        {"start_add_time_num", player.AddTimeNum()},
+        {"start_storm_num", player.StormNum()},
+        {"start_energy", static_cast<int>(r->StartEnergy)},
+        {"ease_num", adjust && adjust->currentSchame ? std::any(adjust->EaseNum()) : std::any()},
+        {"streak_level", streak ? std::any(streak->GetCurWinContinuityLevel()) : std::any()},
+        {"plan_group", static_cast<int>(Config::IsLevelNew)},
+        {"user_ability_group", adjust && adjust->currentSchame ? std::any(adjust->GetAbilityGroup()) : std::any()},
+        {"is_ease_for_every_failure", Config::IsEaseForEveryFailure()},
+        {"is_plan_change_time", Config::IsPlanChangeTime()},
+        {"duration_show", level ? std::any(level->duration) : std::any()},
+        {"is_test_game_play_speed", Config::IsTestGamePlaySpeed()}};
+}
+
+void TAEventTracker::OnLevelSucc(const TrackEvent& e) {
+    if (Tracking::RecordAs<LevelSuccTrackEvent>(e, "OnLevelSucc Error Type:")) LogLevel("level_succ", e);
+}
+void TAEventTracker::OnLevelFailTimeout(const TrackEvent& e) {
+    if (Tracking::RecordAs<LevelFailTimeoutTrackEvent>(e, "OnLevelFailTimeout Error Type:"))
+        LogLevel("level_fail_timeout", e);
+}
+void TAEventTracker::OnLevelFailOutOfCell(const TrackEvent& e) {
+    if (Tracking::RecordAs<LevelFailOutOfCellTrackEvent>(e, "OnLevelFailOutOfCell Error Type:"))
+        LogLevel("level_fail_out_of_cell", e);
+}
+void TAEventTracker::OnLevelQuit(const TrackEvent& e) {
+    if (Tracking::RecordAs<LevelQuitTrackEvent>(e, "OnLevelQuit Error Type:")) LogLevel("level_quit", e);
+}
+
+void TAEventTracker::LogLevel(std::string_view eventName, const TrackEvent& e) {
+    const auto& end = static_cast<const LevelTrackEvent&>(e);
+    auto statLogic = LogicMng::Live(&LogicMng::LevelStatLogic);
+    const LevelStatInfo* stat = statLogic ? statLogic->GetCurLevelStatInfo() : nullptr;
+    // Without the statistics of an attempt their keys are left out.
+    auto of = [&](int LevelStatInfo::*field) { return stat ? std::any(stat->*field) : std::any(); };
+    const auto& player = *DataMng::Instance().PlayerData;
+    auto unlimited = [](ItemType type) -> std::any {
+        if (!LogicMng::Live(&LogicMng::HintLogic)) return {};
+        return HintLogic::Instance().GetUnlimitedItemUseStatus(static_cast<int>(type));
+    };
+    ObjectMap params = levelStartProperties;
+    const ObjectMap endSet{
+        {"duration_require", of(&LevelStatInfo::DurationRequire)},
+        {"target_num_require", of(&LevelStatInfo::TargetNumRequire)},
+        {"board_num_require", of(&LevelStatInfo::BoardNumRequire)},
+        {"exp_star", LevelAdjustmentLogic::GetCurLevelPrePerformanceScore(TrackHelper::GetRunningPuzzleLevel())},
+        {"play_num", of(&LevelStatInfo::PlayNum)},
+        {"target_left_num", of(&LevelStatInfo::TargetNumLeft)},
+        {"board_left_num", of(&LevelStatInfo::BoardNumLeft)},
+        {"duration_consume", of(&LevelStatInfo::DurationConsume)},
+        {"hint_num", of(&LevelStatInfo::HintNum)},
+        {"freeze_num", of(&LevelStatInfo::FreezeNum)},
+        {"shuffle_num", of(&LevelStatInfo::ShuffleNum)},
+        {"undo_num", of(&LevelStatInfo::UndoNum)},
+        {"add_time_num", of(&LevelStatInfo::AddTimeNum)},
+        {"storm_num", of(&LevelStatInfo::StormNum)},
+        {"out_of_cell_num", of(&LevelStatInfo::OutOfCellNum)},
+        {"timeout_num", of(&LevelStatInfo::TimeoutNum)},
+        {"star_num", of(&LevelStatInfo::StarNum)},
+        {"cash_consume_amount", stat ? std::any(stat->CashConsumeAmount()) : std::any()},
+        {"finish_cash", player.Cash},
+        {"finish_hint_num", player.HintNum()},
+        {"finish_freeze_num", player.FreezeNum()},
+        {"finish_shuffle_num", player.ShuffleNum()},
+        {"finish_undo_num", player.UndoNum()},
+        {"finish_add_time_num", player.AddTimeNum()},
+        {"finish_storm_num", player.StormNum()},
+        {"finish_energy", static_cast<int>(end.FinishEnergy)},
+        {"unlimited_hint_num", unlimited(ItemType::UnlimitedHint)},
+        {"unlimited_undo_num", unlimited(ItemType::UnlimitedUndo)},
+        {"unlimited_shuffle_num", unlimited(ItemType::UnlimitedShuffle)},
+        {"unlimited_freeze_num", unlimited(ItemType::UnlimitedFreeze)},
+        {"unlimited_storm_num", unlimited(ItemType::UnlimitedStorm)},
+        {"unlimited_add_time_num", unlimited(ItemType::UnlimitedAddtime)},
+        {"is_internet_reachable", Util::IsInternetReachable()},
+        {"level_file_id", GetLevelFileId()}};
+    params.insert(params.end(), endSet.begin(), endSet.end());
+
+    const Orvane::Ad::BannerRecords records = AdMng::Instance().FetchAndResetRecords();
+    std::string listed;
+    if (records)
+        for (const auto& record : *records) listed += record.LevelName + ":" + record.AdUnitId + " ";
+    Engine::Debug::Log("========bannerRecords:" + listed);
+    if (records && !records->empty()) {
+        std::vector<std::string> tiers;
+        std::map<std::string, std::pair<int, std::string>> perTier;
+        for (const auto& record : *records) {
+            auto [it, fresh] = perTier.try_emplace(record.LevelName, 0, std::string());
+            if (fresh) tiers.push_back(record.LevelName);
+            ++it->second.first;
+            it->second.second = record.AdUnitId;
+        }
+        for (const std::string& tier : tiers) {
+            params.emplace_back(tier + "_num", perTier[tier].first);
+            params.emplace_back(tier + "_ad_unit_id", perTier[tier].second);
+        }
+    }
+    TAHelp::Track(eventName, params);
+}
+
+// ---- payment funnel ----
+
+namespace {
+
+const char* FromName(OpenShopUIFrom from) {
+    switch (from) {
+    case OpenShopUIFrom::MainButton: return "MainButton";
+    case OpenShopUIFrom::AddTimeWithoutCash: return "AddTimeWithoutCash";
+    case OpenShopUIFrom::StormWithoutCash: return "StormWithoutCash";
+    case OpenShopUIFrom::HintWithoutCash: return "HintWithoutCash";
+    case OpenShopUIFrom::UndoWithoutCash: return "UndoWithoutCash";
+    case OpenShopUIFrom::ShuffleWithoutCash: return "ShuffleWithoutCash";
+    case OpenShopUIFrom::FreezeWithoutCash: return "FreezeWithoutCash";
+    case OpenShopUIFrom::OutOfCellContinue: return "OutOfCellContinue";
+    case OpenShopUIFrom::TimeoutContinue: return "TimeoutContinue";
+    case OpenShopUIFrom::Energy: return "Energy";
+    case OpenShopUIFrom::LevelFail: return "LevelFail";
+    case OpenShopUIFrom::PKWithoutCash: return "PKWithoutCash";
+    case OpenShopUIFrom::PKStreakReviveWithoutCash: return "PKStreakReviveWithoutCash";
+    case OpenShopUIFrom::SimpleShopUI: return "SimpleShopUI";
+    }
+    return "";
+}
+
+const char* FromName(OpenLimitedSaleUIFrom from) {
+    switch (from) {
+    case OpenLimitedSaleUIFrom::FirstPop: return "FirstPop";
+    case OpenLimitedSaleUIFrom::MainButton: return "MainButton";
+    case OpenLimitedSaleUIFrom::GameButton: return "GameButton";
+    }
+    return "";
+}
+
+const char* FromName(OpenRemoveAdUIFrom from) { return from == OpenRemoveAdUIFrom::Pop ? "Pop" : ""; }
+
+const char* FromName(OpenPiggyBankUIFrom from) {
+    switch (from) {
+    case OpenPiggyBankUIFrom::MainButton: return "MainButton";
+    case OpenPiggyBankUIFrom::NextButton: return "NextButton";
+    }
+    return "";
+}
+
+const char* FromName(BattlePassBuyUIFrom from) {
+    switch (from) {
+    case BattlePassBuyUIFrom::BattlePassUI: return "BattlePassUI";
+    case BattlePassBuyUIFrom::Pop: return "Pop";
+    case BattlePassBuyUIFrom::ShopUI: return "ShopUI";
+    case BattlePassBuyUIFrom::SimpleShopUI: return "SimpleShopUI";
+    case BattlePassBuyUIFrom::OutOfSpace: return "OutOfSpace";
+    case BattlePassBuyUIFrom::OutOfTime: return "OutOfTime";
+    }
+    return "";
+}
+
+int PaymentTrackId() { return Engine::Random::Range(1000000, 10000000); }
+
+const std::string* ProductNameOf(const Util::ObjectMap& params) {
+    for (const auto& [key, value] : params)
+        if (key == "product_name") return std::any_cast<std::string>(&value);
+    return nullptr;
+}
+
+} // namespace
+
+void TAEventTracker::LogOpenUI(std::string_view from, std::string_view name, std::optional<ObjectMap>& slot) {
+    ObjectMap params{{"payment_track_id", PaymentTrackId()},
+                     {"ui", std::string(name)},
+                     {"level_kind", std::string(LevelKindName(TrackHelper::GetLevelKind()))},
+                     {"level_id", TrackHelper::GetPlayerLevel()},
+                     {"playing_level_id", TrackHelper::GetRunningPuzzleLevel()},
+                     {"from", std::string(from)}};
+    TAHelp::Track("payment_open", params);
+    slot = std::move(params);
+}
+
+void TAEventTracker::LogClickItem(const std::optional<ObjectMap>& slot, const std::string& name) {
+    ObjectMap params = slot.value_or(ObjectMap{});
+    params.emplace_back("product_name", name);
+    TAHelp::Track("payment_click", params);
+    buySuccParams = std::move(params);
+}
+
+void TAEventTracker::LogIapBuySucc(const std::string& name, const std::string& transactionId, float price) {
+    const bool isFirstPay = price > 0 && DataMng::Instance().StatData->Dollar == price;
+    IShopCatalogue* catalogue = ShopCatalogue::Get();
+    const auto row = catalogue ? catalogue->ShopElementByProductId(name) : nullptr;
+    ObjectMap base{{"transaction_id", transactionId},
+                   {"product_name", name},
+                   {"price", price},
+                   {"is_first_pay", isFirstPay},
+                   {"kind", row ? std::any(row->Kind) : std::any()},
+                   {"level_diff", GetLevelDiff()}};
+    if (row && row->Kind == "subscription") {
+        const auto info = IAPSDK::HasInstance() ? IAPSDK::Instance().GetSubscriptionInfo(name) : std::nullopt;
+        base.emplace_back("is_free_trial", info && info->isFreeTrial);
+        base.emplace_back("is_introductory", info && info->isIntroductoryPricePeriod);
+    }
+    ObjectMap params;
+    if (buySuccParams) {
+        if (const std::string* clicked = ProductNameOf(*buySuccParams); clicked && *clicked == name) {
+            for (const auto& entry : *buySuccParams)
+                if (entry.first != "product_name") params.push_back(entry);
+        }
+        params.insert(params.end(), base.begin(), base.end());
+    } else {
+        params = std::move(base);
+        params.emplace_back("level_kind", std::string(LevelKindName(TrackHelper::GetLevelKind())));
+        params.emplace_back("level_id", TrackHelper::GetPlayerLevel());
+        params.emplace_back("playing_level_id", TrackHelper::GetRunningPuzzleLevel());
+    }
+    TAHelp::Track("payment_succ", params);
+}
+
+void TAEventTracker::OnOpenShopUI(const TrackEvent& e) {
+    if (const auto* r = Tracking::RecordAs<OpenShopUITrackEvent>(e, "OnOpenShopUI Error Type:"))
+        LogOpenUI(FromName(r->From), "ShopUI", shopParams);
+}
+void TAEventTracker::OnOpenLimitedSaleUI(const TrackEvent& e) {
+    if (const auto* r = Tracking::RecordAs<OpenLimitedSaleUITrackEvent>(e, "OnOpenLimitedSaleUI Error Type:"))
+        LogOpenUI(FromName(r->From), "LimitedSaleUI", limitedSaleParams);
+}
+void TAEventTracker::OnOpenRemoveAdUI(const TrackEvent& e) {
+    if (const auto* r = Tracking::RecordAs<OpenRemoveAdUITrackEvent>(e, "OnOpenRemoveAdUI Error Type:"))
+        LogOpenUI(FromName(r->From), "RemoveAdUI", removeAdParams);
+}
+void TAEventTracker::OnOpenSimpleShopUI(const TrackEvent& e) {
+    if (const auto* r = Tracking::RecordAs<OpenSimpleShopUITrackEvent>(e, "OnOpenSimpleShopUI Error Type:"))
+        LogOpenUI(FromName(r->From), "SimpleShopUI", simpleShopParams);
+}
+void TAEventTracker::OnOpenPiggyBankUI(const TrackEvent& e) {
+    if (const auto* r = Tracking::RecordAs<OpenPiggyBankUITrackEvent>(e, "OnOpenPiggyBankUI Error Type:"))
+        LogOpenUI(FromName(r->From), "PiggyBankUI", piggyBankParams);
+}
+void TAEventTracker::OnBattlePassOpen(const TrackEvent& e) {
+    // The pass screen shares the shop's slot.
+    if (const auto* r = Tracking::RecordAs<BattlePassOpenTrackEvent>(e, "OnBattlePassOpen Error Type:"))
+        LogOpenUI(FromName(r->From), "BattlePass", shopParams);
+}
+
+void TAEventTracker::OnClickShopItem(const TrackEvent& e) {
+    if (const auto* r = Tracking::RecordAs<ClickShopItemTrackEvent>(e, "OnClickShopItem Error Type:"))
+        LogClickItem(shopParams, r->Name);
+}
+void TAEventTracker::OnClickLimitedSaleItem(const TrackEvent& e) {
+    if (const auto* r = Tracking::RecordAs<ClickLimitedSaleItemTrackEvent>(e, "OnClickLimitedSaleItem Error Type:"))
+        LogClickItem(limitedSaleParams, r->Name);
+}
+void TAEventTracker::OnClickRemoveAdItem(const TrackEvent& e) {
+    if (const auto* r = Tracking::RecordAs<ClickRemoveAdItemTrackEvent>(e, "OnClickRemoveAdItem Error Type:"))
+        LogClickItem(removeAdParams, r->Name);
+}
+void TAEventTracker::OnClickSimpleShopItem(const TrackEvent& e) {
+    if (const auto* r = Tracking::RecordAs<ClickSimpleShopItemTrackEvent>(e, "OnClickSimpleShopItem Error Type:"))
+        LogClickItem(simpleShopParams, r->Name);
+}
+void TAEventTracker::OnClickPiggyBankItem(const TrackEvent& e) {
+    if (const auto* r = Tracking::RecordAs<ClickPiggyBankItemTrackEvent>(e, "OnClickPiggyBankItem Error Type:"))
+        LogClickItem(piggyBankParams, r->Name);
+}
+void TAEventTracker::OnBattlePassClick(const TrackEvent& e) {
+    if (const auto* r = Tracking::RecordAs<BattlePassClickTrackEvent>(e, "OnBattlePassClick Error Type:"))
+        LogClickItem(shopParams, r->Name);
+}
+
+void TAEventTracker::OnClickRemoveAdItemInMain(const TrackEvent& e) {
+    const auto* r = Tracking::RecordAs<ClickRemoveAdItemInMainTrackEvent>(e, "OnClickRemoveAdItemInMain Error Type:");
+    if (!r) return;
+    ObjectMap params{{"payment_track_id", PaymentTrackId()},
+                     {"ui", std::string("MainUI")},
+                     {"level_kind", std::string(LevelKindName(TrackHelper::GetLevelKind()))},
+                     {"level_id", TrackHelper::GetPlayerLevel()},
+                     {"playing_level_id", TrackHelper::GetRunningPuzzleLevel()},
+                     {"product_name", r->Name}};
+    TAHelp::Track("payment_click", params);
+    buySuccParams = std::move(params);
+}
+
+void TAEventTracker::OnIAPBuySucc(const TrackEvent& e) {
+    const auto* r = Tracking::RecordAs<IAPBuySuccTrackEvent>(e, "onIAPBuySucc Error Type:");
+    if (!r) return;
+    LogIapBuySucc(r->Name, r->TransactionId, r->Price);
+    LogGet("iap", r->Name, r->RewardCash, r->HintNum, r->UndoNum, r->FreezeNum, r->ShuffleNum, r->AddTimeNum,
+           r->StormNum, 0, 0, 0, 0, r->AddTimeTime, r->StormTime);
 }

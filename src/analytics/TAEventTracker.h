@@ -80,6 +80,37 @@ public:
     /// Repeats the last open's set; without an open it is sent with no properties.
     void OnDailyRewardRVClick(const TrackEvent& e);
 
+    // Levels: the start set is stored and sent with the end event.
+    void OnLevelStart(const TrackEvent& e);
+    void OnLevelSucc(const TrackEvent& e);
+    void OnLevelFailTimeout(const TrackEvent& e);
+    void OnLevelFailOutOfCell(const TrackEvent& e);
+    void OnLevelQuit(const TrackEvent& e);
+    /// The stored start set, the end set, then the banner counts per tier since the last end.
+    void LogLevel(std::string_view eventName, const TrackEvent& e);
+
+    // The payment funnel: an opening's set is stored per screen, a click's set for the purchase.
+    void OnOpenShopUI(const TrackEvent& e);
+    void OnOpenLimitedSaleUI(const TrackEvent& e);
+    void OnOpenRemoveAdUI(const TrackEvent& e);
+    void OnOpenSimpleShopUI(const TrackEvent& e);
+    void OnOpenPiggyBankUI(const TrackEvent& e);
+    void OnBattlePassOpen(const TrackEvent& e);
+    void OnClickShopItem(const TrackEvent& e);
+    void OnClickLimitedSaleItem(const TrackEvent& e);
+    void OnClickRemoveAdItem(const TrackEvent& e);
+    void OnClickSimpleShopItem(const TrackEvent& e);
+    void OnClickPiggyBankItem(const TrackEvent& e);
+    void OnBattlePassClick(const TrackEvent& e);
+    void OnClickRemoveAdItemInMain(const TrackEvent& e);
+    /// "payment_succ", then the purchase's contents.
+    void OnIAPBuySucc(const TrackEvent& e);
+    void LogOpenUI(std::string_view from, std::string_view name, std::optional<ObjectMap>& slot);
+    /// A click on a screen whose opening was not seen is sent with its own keys only.
+    void LogClickItem(const std::optional<ObjectMap>& slot, const std::string& name);
+    /// A product without a shop row is sent without "kind".
+    void LogIapBuySucc(const std::string& name, const std::string& transactionId, float price);
+
 private:
     template <class R>
     void OnBooster(const TrackEvent& e, const char* errorText, ItemKind kind, std::string_view type);

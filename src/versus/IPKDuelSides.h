@@ -30,6 +30,9 @@ public:
     virtual void LeaveToHome(bool /*openVersus*/, bool /*openRank*/) {}
     virtual bool IsTargetViewMoving() { return false; }
     virtual void PlaySound(const std::string& /*name*/) {}
+    /// Opens the quit box showing `coins` lost; `onLeave` runs from its leave button. False when it
+    /// could not open.
+    virtual bool OpenQuitBox(int /*coins*/, std::function<void()> /*onLeave*/) { return false; }
 };
 
 /// Time for the duel: the trusted clock, a scaled-time delay and the clock's interval timer.

@@ -402,11 +402,15 @@ void PKGameCtrl::UpdatePKData(bool win) {
 
 void PKGameCtrl::SaveRecord(GameRecordResult result) { Engine::Debug::Log(operateRecorder.Save(result)); }
 
-void PKGameCtrl::ShowPKGameResult() {
-    if (isGaming || isGamingTouch || isWaitingRobot) EndPlay();
+void PKGameCtrl::TriggerLevelResult() {
     PKLevelResultTrackEvent record;
     record.PlayingLev = LevelID;
     record.Trigger();
+}
+
+void PKGameCtrl::ShowPKGameResult() {
+    if (isGaming || isGamingTouch || isWaitingRobot) EndPlay();
+    TriggerLevelResult();
     ++clockSerial;
     Clock().CancelInterval();
     Screen().CancelKeepPlayingTimer();
@@ -429,6 +433,23 @@ void PKGameCtrl::Quit() {
     Clock().CancelInterval();
     const bool active = versusEvent && versusEvent->isActive(-1);
     Screen().LeaveToHome(active, active && versusEvent->HasJoinedRank());
+}
+
+void PKGameCtrl::ShowQuitEnsureMessagebox() {
+    if (selfGameResult == PKGameResult::OutOfSpace && !canRevive) {
+        // Given up and watching: the loss was handed over already.
+        TriggerLevelResult();
+        QuitGame();
+        return;
+    }
+    const int duel = serial;
+    const bool opened = Screen().OpenQuitBox(2 * GameConfig::PK::EntryFee(), [this, duel] {
+        if (duel != serial) return; // a box of an earlier duel
+        UpdatePKData(false);
+        TriggerLevelResult();
+        QuitGame();
+    });
+    if (!opened) Engine::Debug::LogError("PKQuitMsgBoxUI open failed!!");
 }
 
 void PKGameCtrl::applyItemEffect(ItemType type) {
@@ -579,5 +600,9 @@ void PKGameCtrl::OnForeground(const Orvane::Track::TrackEvent&) {
 
 void PKGameCtrl::OnApplicationQuit(const Orvane::Track::TrackEvent&) {
     // Leaving the application mid-duel counts as a loss.
-    if (isGaming || isWaitingRobot) UpdatePKData(false);
+    if ((!isGaming && !isWaitingRobot) || gameEndTime) return;
+    UpdatePKData(false);
+    TriggerLevelResult();
+    // The loss is counted now, not again at the next start.
+    if (versusEvent) versusEvent->ApplicationResume();
 }

@@ -106,6 +106,8 @@ public:
     void ShowPKGameResult();
     void QuitGame();
     void Quit();
+    /// The close button: leaves at once after giving up, otherwise asks through the quit box.
+    void ShowQuitEnsureMessagebox();
     void applyItemEffect(ItemType type);
     /// Holds the replay; resumes it only in play, connected and in the foreground.
     void PauseOperatePlayer();
@@ -153,6 +155,7 @@ private:
     /// Restarts the clock with the time really left after an interruption that began at `since`.
     void RestartClockAfter(double since);
     void SaveRecord(GameRecordResult result);
+    void TriggerLevelResult();
     double Now();
     IPKDuelScreen& Screen();
     IPKDuelClock& Clock();

@@ -76,6 +76,7 @@ void PKGameUI::Init(BaseEventParams* data) {
         if (GameObject* go = mgr->PKGroundView()) groundView = Ref<PKGroundView>(go->GetComponent<PKGroundView>());
     }
     if (!groundView) Debug::LogError("PKGameUI: no duel board");
+    if (!closeAction) closeAction = [] { PKGameCtrl::Instance().ShowQuitEnsureMessagebox(); };
     Bind(closeBtn, &closeAction);
     Bind(quitBtn, &quitAction);
     Bind(reviveBtn, &reviveAction);

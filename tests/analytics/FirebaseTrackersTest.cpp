@@ -58,7 +58,8 @@ TEST_F(FirebaseTrackersTest, WinningLevelTwelveSendsTheLevelEndAndClearsTheCrash
                                      {"levelMd5", "c20ad4d76fe97759aa27a0c99bff6710"}}));
     EXPECT_EQ(TypeOf(ends[0], "level"), "integer");
     EXPECT_EQ(Summary(from), (Strings{"FirebaseAnalytics LogEvent level_end", "FirebaseCrashlytics SetCustomKey Level",
-                                      "FirebaseCrashlytics SetCustomKey LevelMd5", "AppsFlyer sendEvent af_level_complete"}));
+                                      "FirebaseCrashlytics SetCustomKey LevelMd5", "ThinkingAnalytics Track level_succ",
+                                      "AppsFlyer sendEvent af_level_complete"}));
     EXPECT_EQ(CrashKey("Level", from), "0");
     EXPECT_EQ(CrashKey("LevelMd5", from), "");
 

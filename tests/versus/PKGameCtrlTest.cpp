@@ -9,6 +9,7 @@
 #include "core/track/AppTrackEvents.h"
 #include "core/track/TrackEventMng.h"
 #include "data/records/DataMng.h"
+#include "shell/GameConfig.h"
 #include "shell/YarvEventName.h"
 #include "versus/OfflinePKRecordReader.h"
 #include "versus/PKGameCtrl.h"
@@ -52,6 +53,15 @@ public:
     void LeaveToHome(bool, bool) override { ++leaves; }
     bool IsTargetViewMoving() override { return moving; }
     void PlaySound(const std::string& name) override { sounds.push_back(name); }
+    bool boxOpens = true;
+    int boxCoins = -1;
+    std::function<void()> leave;
+    bool OpenQuitBox(int coins, std::function<void()> onLeave) override {
+        if (!boxOpens) return false;
+        boxCoins = coins;
+        leave = std::move(onLeave);
+        return true;
+    }
 };
 
 class FakeReplay : public IPKReplay {
@@ -443,6 +453,65 @@ TEST_F(PKGameCtrlTest, AWholeDuelAgainstAShippedRecording) {
     EXPECT_EQ(Ctrl().selfGameResult, PKGameResult::Win);
     EXPECT_EQ(versus.handed, std::vector<bool>({false, true}));
     EXPECT_EQ(Ctrl().GetRewardCash(), 120);
+}
+
+} // namespace
+} // namespace VersusTest
+
+namespace VersusTest {
+namespace {
+
+TEST_F(PKGameCtrlTest, TheCloseButtonLeavesThroughTheQuitBoxOnce) {
+    Play();
+    Ctrl().ShowQuitEnsureMessagebox();
+    ASSERT_TRUE(screen->leave);
+    EXPECT_EQ(screen->boxCoins, 2 * GameConfig::PK::EntryFee());
+    EXPECT_TRUE(versus.handed.empty()); // the duel goes on while the box is open
+    EXPECT_TRUE(Ctrl().isGaming);
+    auto leave = screen->leave;
+    leave();
+    EXPECT_EQ(versus.handed, std::vector<bool>{false});
+    EXPECT_EQ(screen->leaves, 1);
+    leave(); // a second press, or a box outliving its duel
+    EXPECT_EQ(versus.handed.size(), 1u);
+    EXPECT_EQ(screen->leaves, 1);
+}
+
+TEST_F(PKGameCtrlTest, TheCloseButtonAfterGivingUpLeavesAtOnceWithoutASecondHandOver) {
+    Play();
+    Ctrl().UpdatePKData(false);
+    Ctrl().selfGameResult = PKGameResult::OutOfSpace;
+    Ctrl().canRevive = false;
+    Ctrl().ShowQuitEnsureMessagebox();
+    EXPECT_FALSE(screen->leave);
+    EXPECT_EQ(screen->leaves, 1);
+    EXPECT_EQ(versus.handed.size(), 1u);
+}
+
+TEST_F(PKGameCtrlTest, AQuitBoxThatFailsToOpenLeavesTheDuelRunning) {
+    Play();
+    screen->boxOpens = false;
+    Ctrl().ShowQuitEnsureMessagebox();
+    EXPECT_TRUE(Ctrl().isGaming);
+    EXPECT_EQ(screen->leaves, 0);
+    EXPECT_TRUE(versus.handed.empty());
+}
+
+TEST_F(PKGameCtrlTest, AnApplicationQuitDuringPlayCountsOneLossAndClearsTheMark) {
+    Ctrl().RegisterEvents();
+    Play();
+    std::vector<int> results;
+    Orvane::Track::TrackEventMng::Instance().AddEventListener(
+        "PKLevelResult", Orvane::Track::TrackEventListener(this, [&](const Orvane::Track::TrackEvent&) {
+            results.push_back(1);
+        }));
+    Orvane::Track::EnterBackgroundTrackEvent().Trigger();
+    ASSERT_TRUE(versus.marked);
+    Orvane::Track::ApplicationQuitTrackEvent().Trigger();
+    Orvane::Track::ApplicationQuitTrackEvent().Trigger();
+    EXPECT_EQ(results.size(), 1u);
+    EXPECT_EQ(versus.handed, std::vector<bool>{false});
+    EXPECT_FALSE(versus.marked);
 }
 
 } // namespace
