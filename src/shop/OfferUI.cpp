@@ -19,6 +19,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
+#include "home/MainPage.h"
+#include "home/MainUI.h"
 #include "shell/GameConfig.h"
 #include "shell/LogicMng.h"
 #include "shop/GameLogic.h"
@@ -27,6 +29,7 @@
 #include "shop/ShopLogic.h"
 #include "ui/ScreenTemplate.h"
 #include "ui/UIHelp.h"
+#include "ui/UIManager.h"
 #include "ui/UIName.h"
 
 namespace {
@@ -168,6 +171,11 @@ Engine::Task<void> OfferUI::closeUI() {
     std::function<void()> action = std::move(closeAction);
     closeAction = nullptr;
     if (action) action();
+    Orvane::UI::UIManager* manager = Orvane::UI::UIManager::Instance.get();
+    auto* home = manager ? dynamic_cast<MainUI*>(manager->GetUIByName(UIName::MainUI)) : nullptr;
+    auto offer = LogicMng::Live(&LogicMng::OfferLogic);
+    if (home && home->mainPage && home->mainPage->offerWidget)
+        home->mainPage->offerWidget->SetActive(offer && offer->isInOffer());
 }
 
 void OfferUI::StopTimer() {
