@@ -1,8 +1,11 @@
 // ShopWiring: the battle pass as the shop's pass, and the offers of the shop lists.
 #include "app/ShopWiring.h"
 
+#include <functional>
 #include <memory>
+#include <utility>
 
+#include "pass/GoldenPassBuyUI.h"
 #include "pass/GoldenPassLogic.h"
 #include "shell/GameConfig.h"
 #include "shell/LogicMng.h"
@@ -28,6 +31,9 @@ public:
     std::string getGroupIAPName() override {
         auto p = pass_.lock();
         return p ? p->getGroupIAPName() : std::string(GameConfig::GoldenPass::IAPName);
+    }
+    void OpenBuyUI(BattlePassBuyUIFrom from, std::function<void()> okAction) override {
+        GoldenPassBuyUI::OpenFrom(from, std::move(okAction));
     }
 
 private:

@@ -134,9 +134,11 @@ Engine::Task<void> PickGoalTriple(int level) {
     }
 }
 
-/// Screens between a level's end and the next step that the run closes.
+/// Screens between a level's end and the next step that the run closes: the piggy bank, and the
+/// win-streak notice the home screen opens once the streak unlocks.
 void CloseInTheWay() {
     if (BaseUI* piggy = TopScreen(UIName::PiggyBankUI)) Press(NamedButton(piggy, "CloseBtn"));
+    if (BaseUI* streak = TopScreen(UIName::WinContinuityInfoUI)) Press(NamedButton(streak, "CloseBtn"));
 }
 
 std::string LossReason(FAIL_TYPE type) { return type == FAIL_TYPE::TIME ? "time-out" : "full row"; }
@@ -159,26 +161,29 @@ struct Stuck : std::runtime_error {
 bool PressHomePlay() {
     BaseUI* home = GuideCovers() ? nullptr : TopScreen(UIName::MainUI);
     MainPage* page = home ? home->gameObject()->GetComponentInChildren<MainPage>() : nullptr;
-    return page && Press(page->playBtn);
+    // While a win streak runs the crowned play button stands in for the plain one.
+    return page && (Press(page->playBtn) || Press(page->winPlayBtn));
 }
 
-/// The home screen's play button, once a tutorial step over the home screen is passed.
+/// The home screen's play button, once a tutorial step over the home screen is passed and the
+/// screens its opening puts over it are closed.
 Engine::Task<void> PressPlay(double limit) {
     const double since = Engine::Time::time();
-    while (GuideCovers() || Top() != UIName::MainUI) {
-        if (Engine::Time::time() - since > limit) throw Stuck("passing the tutorial on the home screen");
-        PassGuide();
-        co_await Pause();
-    }
-    // The home screen takes taps once its opening has settled.
     while (true) {
-        BaseUI* home = TopScreen(UIName::MainUI);
+        CloseInTheWay();
+        const bool homeOnTop = !GuideCovers() && Top() == UIName::MainUI;
+        BaseUI* home = homeOnTop ? TopScreen(UIName::MainUI) : nullptr;
         MainPage* page = home ? home->gameObject()->GetComponentInChildren<MainPage>() : nullptr;
-        if (!page || page->canClick) break;
-        if (Engine::Time::time() - since > limit) throw Stuck("waiting for the home screen to take taps");
+        // The home screen takes taps once its opening has settled.
+        if (page && page->canClick && PressHomePlay()) co_return;
+        if (Engine::Time::time() - since > limit) {
+            if (!homeOnTop) throw Stuck("passing the tutorial on the home screen");
+            if (page && page->canClick) throw Stuck("the home screen's play button did not take the press");
+            throw Stuck("waiting for the home screen to take taps");
+        }
+        if (!homeOnTop) PassGuide();
         co_await Pause();
     }
-    if (!PressHomePlay()) throw std::runtime_error("the home screen's play button did not take the press");
 }
 
 std::string Format(std::string text, std::initializer_list<std::string> args) {

@@ -2,18 +2,19 @@
 #include "league/LeagueScreens.h"
 
 #include "league/PKActivityUI.h"
+#include "league/PKRankUI.h"
 #include "league/RankScreens.h"
 #include "ui/ScreenTemplate.h"
 #include "ui/UIName.h"
 
 void LeagueScreens::Register() {
     for (auto name : {
-        UIName::PKRankUI,
         UIName::PKOpenBoxUI,
         UIName::PKTryAgainMsgBoxUI,
     })
         ScreenTemplate::RegisterPlaceholder(name);
     RankGameUI::RegisterTemplate();
     RankResultUI::RegisterTemplate();
+    PKRankUI::RegisterTemplate();
     PKActivityUI::RegisterTemplate();
 }

@@ -1,6 +1,7 @@
 // The screen templates of the battle-pass screens; placeholders for those not built yet.
 #include "pass/PassScreens.h"
 
+#include "pass/GoldenPassBuyUI.h"
 #include "pass/GoldenPassHelpUI.h"
 #include "pass/GoldenPassStartUI.h"
 #include "ui/ScreenTemplate.h"
@@ -9,8 +10,6 @@
 void PassScreens::Register() {
     for (auto name : {
         UIName::GoldenPassProgressUI,
-        UIName::GoldenPassBuyUI,
-        UIName::GoldenPassBuyCompletedUI,
         UIName::GoldenPassRewardUI,
         UIName::GoldenPassBonusRewardUI,
         UIName::GoldenPassFinishUI,
@@ -18,4 +17,6 @@ void PassScreens::Register() {
         ScreenTemplate::RegisterPlaceholder(name);
     GoldenPassStartUI::RegisterTemplate();
     GoldenPassHelpUI::RegisterTemplate();
+    GoldenPassBuyUI::RegisterTemplate();
+    GoldenPassBuyCompletedUI::RegisterTemplate();
 }

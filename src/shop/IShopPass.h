@@ -16,9 +16,12 @@ public:
     virtual bool isGoResult() = 0;
     /// The product id of the season's pass group.
     virtual std::string getGroupIAPName() = 0;
-    /// Opens the pass purchase dialog from `from`; `okAction` runs after a purchase made there. The
-    /// base opens the dialog only.
-    virtual void OpenBuyUI(BattlePassBuyUIFrom /*from*/, std::function<void()> /*okAction*/) {
+    /// Opens the pass purchase dialog from `from` and records the opening; `okAction` runs after a
+    /// purchase made there. The base opens the dialog and records only.
+    virtual void OpenBuyUI(BattlePassBuyUIFrom from, std::function<void()> /*okAction*/) {
         UIHelp::Open(UIName::GoldenPassBuyUI);
+        BattlePassOpenTrackEvent record;
+        record.From = from;
+        record.Trigger();
     }
 };

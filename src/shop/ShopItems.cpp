@@ -305,10 +305,11 @@ void ShopItem_Pass::OnBuyClick() {
         UIHelp::Open(open);
     };
     auto shop = LogicMng::Live(&LogicMng::ShopLogic);
-    if (shop && shop->pass)
+    if (shop && shop->pass) {
         shop->pass->OpenBuyUI(from, ok);
-    else
-        UIHelp::Open(UIName::GoldenPassBuyUI);
+        return;
+    }
+    UIHelp::Open(UIName::GoldenPassBuyUI);
     BattlePassOpenTrackEvent record;
     record.From = from;
     record.Trigger();

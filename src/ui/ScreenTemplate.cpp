@@ -16,6 +16,21 @@ ScreenTemplate::ScreenTemplate(std::string_view name) {
     static_cast<RectTransform*>(root->transform())->Stretch();
 }
 
+ScreenTemplate::~ScreenTemplate() {
+    if (!root) return;
+    // White labels need something behind them: a button or a large panel the screen left plain
+    // white (no picture, no colour of its own) gets the common one.
+    for (Image* image : root->GetComponentsInChildren<Image>(true)) {
+        const Color c = image->color();
+        if (image->sprite() || c.r < 1 || c.g < 1 || c.b < 1 || c.a < 1) continue;
+        const Vector2 size = static_cast<RectTransform*>(image->transform())->sizeDelta();
+        if (image->gameObject()->GetComponent<Button>())
+            SetSprite(image, image->gameObject()->name() == "CloseBtn" ? "ui/button_close" : "ui/button_blue");
+        else if (size.x * size.y >= 400.0f * 400.0f)
+            SetSprite(image, "ui/panel_dark");
+    }
+}
+
 Animator* ScreenTemplate::AddAnimator(float openLength, float closeLength) {
     auto* animator = root->AddComponent<Animator>();
     animator->AddState("Idle", 1, true);
@@ -25,10 +40,7 @@ Animator* ScreenTemplate::AddAnimator(float openLength, float closeLength) {
 }
 
 GameObject* ScreenTemplate::Panel(std::string_view name, float width, float height) {
-    Image* panel = AddImage(root, name, {0, 0}, {width, height});
-    // The dialog's white texts need a dark panel behind them.
-    SetSprite(panel, "ui/panel_dark");
-    return panel->gameObject();
+    return AddImage(root, name, {0, 0}, {width, height})->gameObject();
 }
 
 GameObject* ScreenTemplate::AddObject(GameObject* parent, std::string_view name, Vector2 position, Vector2 size) {
@@ -77,8 +89,6 @@ bool ScreenTemplate::SetSprite(Image* image, std::string_view path) {
 
 Button* ScreenTemplate::AddButton(GameObject* parent, std::string_view name, Vector2 position, Vector2 size) {
     Image* image = AddImage(parent, name, position, size);
-    // A button reads as one until its screen gives it its own picture.
-    SetSprite(image, name == "CloseBtn" ? "ui/button_close" : "ui/button_blue");
     auto* button = image->gameObject()->AddComponent<Button>();
     button->setTargetGraphic(image);
     return button;

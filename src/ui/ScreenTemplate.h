@@ -15,6 +15,10 @@ class ScreenTemplate {
 public:
     /// A root UI object named `name`, stretched over its parent.
     explicit ScreenTemplate(std::string_view name);
+    /// Gives buttons and large panels left plain white the common button and panel pictures.
+    ~ScreenTemplate();
+    ScreenTemplate(const ScreenTemplate&) = delete;
+    ScreenTemplate& operator=(const ScreenTemplate&) = delete;
 
     Engine::GameObject* root = nullptr;
 

@@ -17,6 +17,7 @@
 #include "engine/Scene.h"
 #include "play/guide/GuideLogic.h"
 #include "home/CheckPopupLogic.h"
+#include "shell/GameConfig.h"
 #include "play/ctrl/GameCtrl.h"
 #include "shell/LogicMng.h"
 #include "support/EngineTest.h"
@@ -115,6 +116,26 @@ TEST_F(LevelAutoPlayTest, ALevelStartTutorialIsPassedByItsLiftedControlsInTheirO
     EXPECT_TRUE(LogicMng::Instance().GuideLogic->IsGuideFinished(GuideType::UnlockStorm)) << "both steps taken";
     EXPECT_GE(DataMng::Instance().PlayerData->getItemUsedCount(ItemType::Storm), 1)
         << "the booster the first step lifted was picked and played";
+}
+
+TEST_F(LevelAutoPlayTest, TheWinStreakNoticeAndTheCrownedPlayButtonDoNotStopARun) {
+    // At the level that unlocks the win streak the home screen opens its notice once, after the
+    // page already takes taps; while a streak runs the crowned play button stands in for the plain one.
+    PlayFirstLevelsThenRestart(1);
+    auto& player = *DataMng::Instance().PlayerData;
+    player.Level = GameConfig::WinContinuity::UnlockLevel;
+    player.WinContinuityLevel = 2;
+    player.WinContinuityPopUp = false;
+    player.Save();
+    TestSupport::FreshGameProcess(dataDir);
+    Engine::Scene::Instance().LoadSceneNow(0);
+    StepUntil([] { return Top() == UIName::MainUI; }, 3000);
+    const int level = GameConfig::WinContinuity::UnlockLevel;
+    auto report = LevelAutoPlay::Start(level, level, LevelAutoPlay::Mode::Check);
+    UntilDone(*report, 60000);
+    ASSERT_EQ(report->levels.size(), 1u) << report->error;
+    EXPECT_EQ(report->levels[0].outcome, "won") << report->levels[0].reason;
+    EXPECT_TRUE(DataMng::Instance().PlayerData->WinContinuityPopUp) << "the notice showed and was closed";
 }
 
 TEST_F(LevelAutoPlayTest, ARunAwayFromTheHomeScreenChangesNothing) {

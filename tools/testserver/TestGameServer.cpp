@@ -176,6 +176,16 @@ void TestGameServer::RemoveStarPlayer(int times, const std::string& playerId) {
             std::erase_if(g.rows, [&](const Row& row) { return row.playerId == playerId; });
 }
 
+void TestGameServer::PlaceVersusPlayer(int type, int times, const std::string& playerId, int score) {
+    std::lock_guard lock(mutex_);
+    Group& group = PlaceInGroup(League::Versus, type, times, playerId);
+    for (Row& row : group.rows)
+        if (row.playerId == playerId) {
+            row.score = score;
+            row.sequence = ++sequence_;
+        }
+}
+
 std::vector<SeenRequest> TestGameServer::Requests() const {
     std::lock_guard lock(mutex_);
     return seen_;

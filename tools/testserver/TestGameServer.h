@@ -103,6 +103,9 @@ public:
     void PlaceStarPlayer(int type, int times, const std::string& playerId, int score);
     /// Takes a star-league player out of their group of season `times`.
     void RemoveStarPlayer(int times, const std::string& playerId);
+    /// Puts a made-up versus player with `score` into the group of (`type`, `times`) that an upload
+    /// of theirs would join, or sets their score when they are in it already.
+    void PlaceVersusPlayer(int type, int times, const std::string& playerId, int score);
 
     std::vector<SeenRequest> Requests() const;
     int RequestCount(const std::string& route) const;
