@@ -3,9 +3,15 @@
 // the data folder, everything held in memory starts over.
 #include <filesystem>
 #include <memory>
+#include <string>
 
 #include "app/StartWiring.h"
 #include "board/ToyTemplates.h"
+#include "play/ctrl/GameCtrl.h"
+#include "board/Toy.h"
+#include "board/MatchLogic.h"
+#include "board/GroundView.h"
+#include "board/GroundMgr.h"
 #include "engine/Application.h"
 #include "engine/EngineLoop.h"
 #include "data/records/DataMng.h"
@@ -82,6 +88,29 @@ protected:
     }
     void FreshProcess() { FreshGameProcess(dataDir); }
     static Orvane::UI::UIManager* Screens() { return Orvane::UI::UIManager::Instance.get(); }
+    /// Picks the goal toys three at a time until the level is won.
+    static void PickEveryGoal() {
+        MatchLogic* rules = MatchLogic::instance;
+        ASSERT_TRUE(rules);
+        GroundView* board = GroundMgr::Instance ? GroundMgr::Instance->GetGroundView() : nullptr;
+        ASSERT_TRUE(board);
+        const int level = GameCtrl::Instance().PlayingLevel;
+        auto playing = [&] { return GameCtrl::Instance().isGaming && GameCtrl::Instance().PlayingLevel == level; };
+        for (int round = 0; round < 50 && playing() && !rules->checkWin(); ++round) {
+            std::string id;
+            for (const auto& [goal, left] : rules->goalsDic)
+                if (left > 0) id = goal;
+            ASSERT_FALSE(id.empty());
+            for (int index : rules->FindFromGround(id, 3)) {
+                StepUntil([] { return GameCtrl::Instance().isGamingTouch; }, 300);
+                Toy* toy = board->FindToy(index);
+                ASSERT_TRUE(toy);
+                board->onSelectToy(toy);
+                Frames(3);
+            }
+            Frames(60);
+        }
+    }
 };
 
 } // namespace TestSupport

@@ -49,29 +49,6 @@ protected:
         }
         StepUntil([] { return ctrl().StateName() == "Running"; }, 1500);
     }
-    /// Picks the goal toys three at a time until the level is won.
-    static void PickEveryGoal() {
-        MatchLogic* rules = MatchLogic::instance;
-        ASSERT_TRUE(rules);
-        GroundView* board = GroundMgr::Instance ? GroundMgr::Instance->GetGroundView() : nullptr;
-        ASSERT_TRUE(board);
-        const int level = ctrl().PlayingLevel;
-        auto playing = [&] { return ctrl().isGaming && ctrl().PlayingLevel == level; };
-        for (int round = 0; round < 50 && playing() && !rules->checkWin(); ++round) {
-            std::string id;
-            for (const auto& [goal, left] : rules->goalsDic)
-                if (left > 0) id = goal;
-            ASSERT_FALSE(id.empty());
-            for (int index : rules->FindFromGround(id, 3)) {
-                StepUntil([] { return GameCtrl::Instance().isGamingTouch; }, 300);
-                Toy* toy = board->FindToy(index);
-                ASSERT_TRUE(toy);
-                board->onSelectToy(toy);
-                Frames(3);
-            }
-            Frames(60);
-        }
-    }
 };
 
 TEST_F(PromptsAppTest, AForcedUpdateHoldsTheStartOnTheLoadingScreenUntilTheRecordGoes) {

@@ -71,28 +71,6 @@ protected:
         c.guides = DataMng::Instance().OtherData->GuideSteps;
         return c;
     }
-    static void PickEveryGoal() {
-        MatchLogic* rules = MatchLogic::instance;
-        ASSERT_TRUE(rules);
-        GroundView* board = GroundMgr::Instance ? GroundMgr::Instance->GetGroundView() : nullptr;
-        ASSERT_TRUE(board);
-        const int level = ctrl().PlayingLevel;
-        auto playing = [&] { return ctrl().isGaming && ctrl().PlayingLevel == level; };
-        for (int round = 0; round < 50 && playing() && !rules->checkWin(); ++round) {
-            std::string id;
-            for (const auto& [goal, left] : rules->goalsDic)
-                if (left > 0) id = goal;
-            ASSERT_FALSE(id.empty());
-            for (int index : rules->FindFromGround(id, 3)) {
-                StepUntil([] { return GameCtrl::Instance().isGamingTouch; }, 300);
-                Toy* toy = board->FindToy(index);
-                ASSERT_TRUE(toy);
-                board->onSelectToy(toy);
-                Frames(3);
-            }
-            Frames(60);
-        }
-    }
     /// Fills the row with toys of which no three are alike.
     static void FillTheRow() {
         MatchLogic* rules = MatchLogic::instance;
