@@ -1,7 +1,7 @@
 // Placeholder art and sounds: sprite atlases for every atlas the screens name (panels, buttons,
 // booster icons, coins, lives, stars, badges, goal cards, avatars), toy portraits rendered from the
-// toy models, and a short generated tone under every sound name the game plays, written into the
-// resources folder. Edit this tool, not its output.
+// toy models, a short generated tone under every sound name the game plays, and skeleton stand-ins
+// (skins, animation lengths, events), written into the resources folder. Edit this tool, not its output.
 //   tessaly_artgen --items Item.tsv --catalogue Items.json --models <Models/Toys> --font DejaVuSans.ttf --out <resources>
 #include <algorithm>
 #include <cmath>
@@ -591,6 +591,16 @@ std::vector<std::string> SoundNames() {
     return names;
 }
 
+/// Skeleton stand-ins: the skins, the animations' lengths and their timed events, as the game reads them.
+void WriteSkeletons(const fs::path& out) {
+    fs::create_directories(out / "Spine");
+    // The rank chest: one skin per rank colour; "start" bursts the lid open part-way through.
+    nlohmann::json rankBox = {
+        {"skins", {"default", "red", "zi", "lan", "green"}},
+        {"animations", {{{"name", "start"}, {"duration", 2.0}, {"events", {{{"time", 0.8}, {"name", "spineBoxOpen"}}}}}}}};
+    std::ofstream(out / "Spine" / "pk_rank_box.json") << rankBox.dump(1) << "\n";
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -628,6 +638,7 @@ int main(int argc, char** argv) {
         for (const std::string& name : SoundNames())
             WriteSound(out, "Audio/Sound", name, Render(NotesFor(name), kRate, 0.35f), kRate);
         WriteSound(out, "Audio/Music", "bgm", Music(kRate), kRate);
+        WriteSkeletons(out);
         std::ofstream(out / "Textures" / ".artgen-stamp") << "written by tools/artgen\n";
     } catch (const std::exception& e) {
         std::cerr << "tessaly_artgen: " << e.what() << "\n";
