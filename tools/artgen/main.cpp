@@ -540,6 +540,8 @@ std::vector<AtlasSpec> Atlases(const std::vector<std::string>& boosterIcons) {
     AtlasSpec shop{"shopui", {}};
     shop.sprites.push_back({"hot", 120, 56, Shape::Bar, 0xE53935, "HOT"});
     shop.sprites.push_back({"best", 120, 56, Shape::Bar, 0x1E88E5, "BEST"});
+    shop.sprites.push_back({"piggy", 256, 212, Shape::Circle, 0xF48FB1, "$", 0xAD1457});
+    shop.sprites.push_back({"no_ads", 160, 160, Shape::Circle, 0xE53935, "NO ADS"});
 
     // Avatars 0 (no picture) to 30: a face colour each.
     AtlasSpec avatar{"avatar", {}};
