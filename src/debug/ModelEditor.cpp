@@ -253,7 +253,6 @@ bool ModelEditor::Toggle() {
     render->meshFilter = model->AddComponent<MeshFilter>();
     render->mRenderer = model->AddComponent<MeshRenderer>();
     render->mRenderer->sharedMaterials = {std::make_shared<Material>(Shader::Find("Lit"), "ModelEditor")};
-    render->isRotation = true;
     view->mRender = render;
 
     g_open = editor;
@@ -277,7 +276,10 @@ void ModelEditorRender::setRenderData(std::shared_ptr<Mesh> mesh, std::shared_pt
         mRenderer->sharedMaterials = {std::make_shared<Material>(Shader::Find("Lit"), "ModelEditor")};
     else if (mRenderer->sharedMaterials[0].use_count() > 1)
         mRenderer->sharedMaterials[0] = std::make_shared<Material>(*mRenderer->sharedMaterials[0]);
-    mRenderer->sharedMaterials[0]->setMainTexture(std::move(texture));
+    // A mesh without texture coordinates (the vertex-coloured toys) would sample one texel of the
+    // picture, often a transparent corner of an atlas: it keeps its own colours.
+    const auto& shown = meshFilter ? meshFilter->sharedMesh : nullptr;
+    mRenderer->sharedMaterials[0]->setMainTexture(shown && !shown->uv().empty() ? std::move(texture) : nullptr);
 }
 
 void ModelEditorRender::init(Vector3 newScale, Vector3 angles) {

@@ -4,13 +4,18 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <cmath>
+#include <cstdio>
 #include <fstream>
 
 #include "debug/ModelEditor.h"
 #include "engine/Application.h"
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
+#include "engine/LayerMask.h"
+#include "engine/Transform.h"
 #include "engine/Screen.h"
+#include "engine/render/DrawList.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/Image.h"
@@ -81,7 +86,21 @@ TEST_F(ModelEditorTest, ScansBothFoldersAndShowsTheFirstPair) {
     auto* renderer = view->mRender->gameObject()->GetComponent<Engine::MeshRenderer>();
     EXPECT_EQ(view->mRender->gameObject()->GetComponent<Engine::MeshFilter>()->sharedMesh,
               editor->meshDic["Models/Toys/apple"]);
-    EXPECT_EQ(renderer->sharedMaterial()->mainTexture(), editor->textureDic["Textures/common3d"]);
+    // The toys carry vertex colours and no texture coordinates: the picture is not laid on them.
+    EXPECT_EQ(renderer->sharedMaterial()->mainTexture(), nullptr);
+    auto textured = std::make_shared<Engine::Mesh>(*editor->meshDic["Models/Toys/apple"]);
+    textured->SetUV(std::vector<Engine::Vector2>(textured->vertices().size(), {0.5f, 0.5f}));
+    view->mRender->setRenderData(textured, editor->textureDic["Textures/ui"]);
+    EXPECT_EQ(renderer->sharedMaterial()->mainTexture(), editor->textureDic["Textures/ui"]);
+    view->setModelRender();
+
+    // The shown model stands in the middle of the browser camera's view.
+    Engine::Vector3 centre = view->mRender->transform()->position() +
+                             editor->meshDic["Models/Toys/apple"]->bounds().center;
+    Engine::Vector3 seen = view->toyCamera->WorldToViewportPoint(centre);
+    EXPECT_NEAR(seen.x, 0.5f, 0.2f);
+    EXPECT_NEAR(seen.y, 0.5f, 0.2f);
+    EXPECT_GT(seen.z, view->toyCamera->nearClipPlane);
 
     // A second press closes it, with its stage.
     EXPECT_FALSE(ModelEditor::Toggle());
@@ -156,6 +175,36 @@ TEST_F(ModelEditorTest, EmptyFoldersShowNothingAndKeepTheBrowserOpen) {
     View()->mRBtn->onClick.Invoke();
     EXPECT_EQ(View()->cMIndex, 1);
     EXPECT_EQ(View()->mText->text(), "");
+}
+
+TEST_F(ModelEditorTest, TheModelSpinsOnlyWhenAskedAndMovesToANamedLayer) {
+    ModelEditor::Toggle();
+    Frame();
+    ModelEditorRender* render = View()->mRender.get();
+    Engine::Transform* t = render->transform();
+    Frame(0.5f);
+    EXPECT_NEAR(t->localEulerAngles().y, 0.0f, 1e-3f);  // off by default
+    render->isRotation = true;
+    render->speed = 2;
+    Frame(0.5f);
+    EXPECT_NEAR(t->localEulerAngles().y, 340.0f, 0.05f);  // -20 degrees a second, twice as fast
+    render->init({2, 2, 2}, {10, 0, 0});
+    Frame(0.5f);
+    EXPECT_FALSE(render->isRotation);
+    EXPECT_NEAR(t->localEulerAngles().x, 10.0f, 0.05f);
+    EXPECT_EQ(t->localScale().x, 2.0f);
+
+    Engine::GameObject* child = Engine::GameObject::Create("Part", t);
+    Engine::GameObject* hidden = Engine::GameObject::Create("Hidden", t);
+    hidden->SetActive(false);
+    const int layer = Engine::LayerMask::NameToLayer("UI");
+    ASSERT_GE(layer, 0);
+    render->changeLayer("no such layer");
+    EXPECT_EQ(render->gameObject()->layer(), 0);
+    render->changeLayer("UI");
+    EXPECT_EQ(render->gameObject()->layer(), layer);
+    EXPECT_EQ(child->layer(), layer);
+    EXPECT_EQ(hidden->layer(), 0);
 }
 
 TEST(ModelEditorParse, NamesLoseEveryExtensionAndTheFolder) {
