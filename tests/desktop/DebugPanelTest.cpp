@@ -177,12 +177,15 @@ TEST_F(DebugPanel, ThePanelsButtonOpensTheModelBrowserAndNextShowsAnotherToy) {
     ASSERT_TRUE(met) << "F1 showed no panel";
     game_->Wheel(200, 300, 60);
     game_->Click(kModelEditorButton.x, kModelEditorButton.y);
-    game_->Key("F1");
 
     // The browser covers the home screen with its own view of the first toy.
     Shot first = game_->GrabUntil([&](const Shot& s) { return Changed(home, s, kFilmed) * 2 > (460 * 620); }, 20, &met);
     Keep(first, "browser-first");
     ASSERT_TRUE(met) << "the browser did not open";
+    // The panel closes (its dark rows leave the browser's lighter view), then the browser takes clicks.
+    game_->Key("F1");
+    game_->GrabUntil([&](const Shot& s) { return PanelDark(s, kPanel) < area / 10; }, 20, &met);
+    ASSERT_TRUE(met) << "F1 left the panel open over the browser";
     first = Settled();
     game_->Click(kNextModel.x, kNextModel.y);
     Shot next = game_->GrabUntil([&](const Shot& s) { return Changed(first, s, kFilmed) > 2000; }, 20, &met);
