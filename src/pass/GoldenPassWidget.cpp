@@ -16,7 +16,7 @@
 
 namespace {
 
-GoldenPassLogic* Logic() { return LogicMng::Instance().GoldenPassLogic.get(); }
+GoldenPassLogic* Logic() { return LogicMng::HasInstance() ? LogicMng::Instance().GoldenPassLogic.get() : nullptr; }
 
 const PassData& Record() { return *DataMng::Instance().PassData; }
 

@@ -1,7 +1,9 @@
 // The screen templates of the battle-pass screens; placeholders for those not built yet.
 #include "pass/PassScreens.h"
 
+#include "pass/GoldenPassBonusRewardUI.h"
 #include "pass/GoldenPassBuyUI.h"
+#include "pass/GoldenPassFinishUI.h"
 #include "pass/GoldenPassHelpUI.h"
 #include "pass/GoldenPassStartUI.h"
 #include "ui/ScreenTemplate.h"
@@ -11,12 +13,12 @@ void PassScreens::Register() {
     for (auto name : {
         UIName::GoldenPassProgressUI,
         UIName::GoldenPassRewardUI,
-        UIName::GoldenPassBonusRewardUI,
-        UIName::GoldenPassFinishUI,
     })
         ScreenTemplate::RegisterPlaceholder(name);
     GoldenPassStartUI::RegisterTemplate();
     GoldenPassHelpUI::RegisterTemplate();
     GoldenPassBuyUI::RegisterTemplate();
     GoldenPassBuyCompletedUI::RegisterTemplate();
+    GoldenPassFinishUI::RegisterTemplate();
+    GoldenPassBonusRewardUI::RegisterTemplate();
 }
