@@ -3,13 +3,13 @@
 
 #include "pass/GoldenPassBuyUI.h"
 #include "pass/GoldenPassHelpUI.h"
+#include "pass/GoldenPassProgressUI.h"
 #include "pass/GoldenPassStartUI.h"
 #include "ui/ScreenTemplate.h"
 #include "ui/UIName.h"
 
 void PassScreens::Register() {
     for (auto name : {
-        UIName::GoldenPassProgressUI,
         UIName::GoldenPassRewardUI,
         UIName::GoldenPassBonusRewardUI,
         UIName::GoldenPassFinishUI,
@@ -19,4 +19,5 @@ void PassScreens::Register() {
     GoldenPassHelpUI::RegisterTemplate();
     GoldenPassBuyUI::RegisterTemplate();
     GoldenPassBuyCompletedUI::RegisterTemplate();
+    GoldenPassProgressUI::RegisterTemplate();
 }
