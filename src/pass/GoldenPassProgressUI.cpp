@@ -127,8 +127,8 @@ void GoldenPassProgressUI::Init(BaseEventParams* data) {
 
 IPassBonusBankPanel* GoldenPassProgressUI::bonusBank() const {
     if (!bonusBankSlot) return nullptr;
-    for (const auto& component : bonusBankSlot->components())
-        if (auto* panel = dynamic_cast<IPassBonusBankPanel*>(component.get())) return panel;
+    for (Engine::Component* component : bonusBankSlot->GetComponentsInChildren<Engine::Component>(true))
+        if (auto* panel = dynamic_cast<IPassBonusBankPanel*>(component)) return panel;
     return nullptr;
 }
 
@@ -166,7 +166,7 @@ void GoldenPassProgressUI::initView() {
     setCountdownText();
     initFillBar();
     initList();
-    if (IPassBonusBankPanel* bank = bonusBank()) bank->initView(static_cast<bool>(activateAction));
+    if (IPassBonusBankPanel* bank = bonusBank()) bank->initView(activateAction);
     if (fillBar) {
         Engine::Ref<GoldenPassProgressUI> self(this);
         fillBar->onFilledAction = [self](int stepCash) {

@@ -1,14 +1,17 @@
-// What the pass progress screen asks of the bonus bank panel it hosts in its "BonusBank" slot.
+// What the pass progress screen asks of the bonus bank panel it hosts in its "BonusBank" slot (on the
+// slot or below it).
 #pragma once
+#include <functional>
+
 #include "engine/Task.h"
 #include "engine/Transform.h"
 
 class IPassBonusBankPanel {
 public:
     virtual ~IPassBonusBankPanel() = default;
-    /// Draws the bank from the record's step and the shown bank; `forActivateAction` draws it as
-    /// without the ticket (the unlock follows).
-    virtual void initView(bool forActivateAction) = 0;
+    /// Draws the bank from the record's step and the shown bank; with an activation action it is
+    /// drawn as without the ticket (the unlock follows).
+    virtual void initView(const std::function<void()>& activateAction) = 0;
     /// step or cash below 0: the record's.
     virtual void updateView(int step, int cash, bool forActivateAction) = 0;
     /// After a purchase of the ticket.

@@ -88,6 +88,9 @@ TEST_F(PassProgressAppTest, AClaimOnTheProgressScreenPaysAndStays) {
     ASSERT_TRUE(row);
     EXPECT_EQ(row->rewardItem->status, RewardStates::Got);
     EXPECT_EQ(row->data.state, RewardStates::Got);
+    TestSupport::Tap(ui->closeBtn->gameObject());
+    StepUntil([] { return Screens()->GetUIByName(UIName::GoldenPassProgressUI) == nullptr; }, 300);
+    EXPECT_EQ(Screens()->GetUIByName(UIName::GoldenPassProgressUI), nullptr);
 }
 
 } // namespace

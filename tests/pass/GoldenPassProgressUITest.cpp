@@ -32,9 +32,9 @@ public:
     std::vector<std::string> calls;
     /// Drawn as the bank's state: 0/2/4 without the ticket, 1/3/5 with it.
     int status = -1;
-    void initView(bool forActivateAction) override {
+    void initView(const std::function<void()>& activateAction) override {
         calls.push_back("init");
-        draw(forActivateAction);
+        draw(static_cast<bool>(activateAction));
     }
     void updateView(int, int, bool forActivateAction) override {
         calls.push_back("view");
