@@ -16,6 +16,7 @@
 
 namespace {
 
+/// None once the logic owner is gone (the scene is torn down after it).
 GoldenPassLogic* Logic() { return LogicMng::HasInstance() ? LogicMng::Instance().GoldenPassLogic.get() : nullptr; }
 
 const PassData& Record() { return *DataMng::Instance().PassData; }

@@ -5,13 +5,13 @@
 #include "pass/GoldenPassBuyUI.h"
 #include "pass/GoldenPassFinishUI.h"
 #include "pass/GoldenPassHelpUI.h"
+#include "pass/GoldenPassProgressUI.h"
 #include "pass/GoldenPassStartUI.h"
 #include "ui/ScreenTemplate.h"
 #include "ui/UIName.h"
 
 void PassScreens::Register() {
     for (auto name : {
-        UIName::GoldenPassProgressUI,
         UIName::GoldenPassRewardUI,
     })
         ScreenTemplate::RegisterPlaceholder(name);
@@ -21,4 +21,5 @@ void PassScreens::Register() {
     GoldenPassBuyCompletedUI::RegisterTemplate();
     GoldenPassFinishUI::RegisterTemplate();
     GoldenPassBonusRewardUI::RegisterTemplate();
+    GoldenPassProgressUI::RegisterTemplate();
 }
