@@ -13,6 +13,7 @@
 #include "engine/Debug.h"
 #include "engine/Prefab.h"
 #include "league/PKActivityLogic.h"
+#include "league/PKStreakLevBar.h"
 #include "shell/GameConfig.h"
 #include "shell/LogicMng.h"
 #include "ui/ScreenTemplate.h"
@@ -176,11 +177,7 @@ Engine::Button* CashBtn(GameObject* parent, std::string_view name, Engine::Vecto
 } // namespace
 
 void PKTryAgainMsgBoxUI::RegisterTemplate() {
-    Engine::Templates::Register("UI/" + std::string(UIName::PKTryAgainMsgBoxUI), &MakeTemplate);
-}
-
-Engine::GameObject* PKTryAgainMsgBoxUI::MakeTemplate() {
-    {
+    Engine::Templates::Register("UI/" + std::string(UIName::PKTryAgainMsgBoxUI), [] {
         ScreenTemplate t(UIName::PKTryAgainMsgBoxUI);
         auto* ui = t.root->AddComponent<PKTryAgainMsgBoxUI>();
         ui->hasBlock = true;
@@ -190,6 +187,8 @@ Engine::GameObject* PKTryAgainMsgBoxUI::MakeTemplate() {
         ScreenTemplate::AddText(panel, "Title", "Keep your streak?", {0, 400}, {800, 110});
         ScreenTemplate::AddText(panel, "Desc", "Keep your win streak bonus for the next duel!", {0, 280}, {800, 120});
         ui->closeBtn = Btn(panel, "CloseBtn", {390, 430}, {90, 90}, "ui/button_close", "");
+        GameObject* bar = ScreenTemplate::AddObject(panel, "LevBarRoot", {0, 80}, {800, 160});
+        ui->levBar = PKStreakLevBar::Build(bar, "LevBar", 800, 160);
 
         ui->oneBtnGoup = ScreenTemplate::AddObject(panel, "OneBtnGroup", {0, -300}, {800, 200});
         ui->retryCashBtn = CashBtn(ui->oneBtnGoup.get(), "RetryCashBtn", {0, 0}, ui->retryCashText);
@@ -199,5 +198,5 @@ Engine::GameObject* PKTryAgainMsgBoxUI::MakeTemplate() {
         ScreenTemplate::AddText(ui->retryRvBtn->gameObject(), "Free", "Free (video)", {0, -35}, {340, 60});
         ui->doubleBtnGoup->SetActive(false);
         return t.root;
-    }
+    });
 }

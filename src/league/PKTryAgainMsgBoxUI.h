@@ -1,7 +1,6 @@
 // The keep-streak box after a lost duel: keep the win-streak level for coins or a video, or give it up;
 // either way it returns to the leaderboard (joined) or the lobby.
 #pragma once
-#include <memory>
 #include <optional>
 
 #include "engine/Object.h"
@@ -12,15 +11,7 @@
 #include "ui/UIOpenEventParams.h"
 #include "versus/IPKDuelSides.h"
 
-/// What the box asks of its five-step streak bar.
-class IPKStreakBar {
-public:
-    virtual ~IPKStreakBar() = default;
-    /// Shows the cell of `level`.
-    virtual void Init(int level) = 0;
-    /// Moves the highlight from `from` to `to`.
-    virtual Engine::Task<void> DoAnim(int from, int to) = 0;
-};
+class PKStreakLevBar;
 
 class PKTryAgainMsgBoxUIOpenEventParams : public UIOpenEventParams {
 public:
@@ -42,8 +33,7 @@ public:
     Engine::Ref<Engine::Button> retryCashBtn2;
     Engine::Ref<Engine::Text> retryCashText;
     Engine::Ref<Engine::Text> retryCashText2;
-    /// None until the screen is given one: the box then works without the bar.
-    std::shared_ptr<IPKStreakBar> levBar;
+    Engine::Ref<PKStreakLevBar> levBar;
     std::optional<PKRankUIOpenParams> rankUIOpenParams;
     bool canUseRV = false;
     int cost = 0;
@@ -63,8 +53,6 @@ public:
     void UnregistListeners();
 
     static void RegisterTemplate();
-    /// The box's tree, as its template builds it.
-    static Engine::GameObject* MakeTemplate();
 
 protected:
     void OnEnable() override;

@@ -1,13 +1,12 @@
 // The keep-streak box: which keeps it offers, a keep for coins or a video, giving up, and where each
 // returns to.
-#include <memory>
+#include <algorithm>
 #include <string>
-#include <utility>
-#include <vector>
 
 #include "ads/AdLogic.h"
-#include "core/flow/AsyncHelp.h"
+#include "engine/ui/Canvas.h"
 #include "data/RecordTestSupport.h"
+#include "league/PKStreakLevBar.h"
 #include "league/PKTryAgainMsgBoxUI.h"
 #include "league/VersusScreenFixture.h"
 
@@ -27,31 +26,11 @@ public:
     }
 };
 
-/// The streak bar: records what the box shows and plays each move for `seconds` of game time.
-class BarProbe : public IPKStreakBar {
-public:
-    static constexpr float seconds = 1.2f;
-    void Init(int level) override { shown.push_back(level); }
-    Engine::Task<void> DoAnim(int from, int to) override {
-        moves.push_back({from, to});
-        co_await AsyncHelp::Delay(seconds);
-        ++movesDone;
-    }
-    std::vector<int> shown;
-    std::vector<std::pair<int, int>> moves;
-    int movesDone = 0;
-};
-
 class PKTryAgainMsgBoxUITest : public VersusScreenFixture {
 protected:
     void SetUp() override {
         VersusScreenFixture::SetUp();
-        // The box as its template makes it, with the probe as its bar.
-        Engine::Templates::Register("UI/" + std::string(UIName::PKTryAgainMsgBoxUI), [probe = bar] {
-            Engine::GameObject* root = PKTryAgainMsgBoxUI::MakeTemplate();
-            root->GetComponent<PKTryAgainMsgBoxUI>()->levBar = probe;
-            return root;
-        });
+        PKTryAgainMsgBoxUI::RegisterTemplate();
         RewardedShow::Attach(&video);
         LogicMng::Instance().AdLogic = std::make_shared<AdLogic>();
         track.Listen("RewardedAdReward");
@@ -69,6 +48,13 @@ protected:
         if (box) StepUntil([box] { return box->CanClick(); }, 120);
         return box;
     }
+    /// The streak level whose cell the box's bar shows, 0 when none or several.
+    static int Lit(const PKTryAgainMsgBoxUI& box) {
+        int lit = 0;
+        for (int level = 1; level <= PKStreakLevBar::MaxLevel; ++level)
+            if (box.levBar->GetItem(level)->canvasGroup->alpha() > 0.99f) lit = lit ? -1 : level;
+        return std::max(lit, 0);
+    }
     static bool BoxOpen() { return Screens()->GetUIByName(UIName::PKTryAgainMsgBoxUI) != nullptr; }
     static void WaitClosed() {
         StepUntil([] { return !BoxOpen(); }, 120);
@@ -76,7 +62,7 @@ protected:
 
     ScriptedVideo video;
     RecordTest::TrackRecorder track;
-    std::shared_ptr<BarProbe> bar = std::make_shared<BarProbe>();
+
 };
 
 TEST_F(PKTryAgainMsgBoxUITest, TheOffersFollowTheSwitchThePriceRowAndThePurchases) {
@@ -108,7 +94,7 @@ TEST_F(PKTryAgainMsgBoxUITest, TheOffersFollowTheSwitchThePriceRowAndThePurchase
         EXPECT_TRUE(box->closeBtn->gameObject()->activeInHierarchy());
         EXPECT_EQ(box->retryCashText->text(), c.price);
         EXPECT_EQ(box->retryCashText2->text(), c.price);
-        EXPECT_EQ(bar->shown.back(), c.oldStreak) << "the bar shows the level held before the defeat";
+        EXPECT_EQ(Lit(*box), c.oldStreak) << "the bar shows the level held before the defeat";
         UIHelp::Close(UIName::PKTryAgainMsgBoxUI);
         WaitClosed();
     }
@@ -176,13 +162,14 @@ TEST_F(PKTryAgainMsgBoxUITest, GivingUpPlaysTheLossWaitsAndReturnsToTheLeaderboa
         const int cash = Player().Cash;
         PKTryAgainMsgBoxUI* box = OpenBox(3);
         ASSERT_TRUE(box);
-        bar->moves.clear();
-        bar->movesDone = 0;
+        EXPECT_EQ(Lit(*box), 3);
         Press(box->closeBtn);
         Press(box->closeBtn);
-        EXPECT_EQ(bar->moves, (std::vector<std::pair<int, int>>{{3, 1}})) << "once, from the old level to the new";
-        Seconds(BarProbe::seconds + 0.1f);
-        EXPECT_EQ(bar->movesDone, 1);
+        const float fade = box->levBar->fadeDuration;
+        Seconds(fade + 0.05f);
+        EXPECT_LT(box->levBar->GetItem(3)->canvasGroup->alpha(), 0.01f) << "the old level fades out first";
+        Seconds(fade);
+        EXPECT_EQ(Lit(*box), 1) << "then the new one in";
         EXPECT_TRUE(BoxOpen()) << "the 0.3 s wait after the bar";
         Seconds(0.3f);
         WaitClosed();
