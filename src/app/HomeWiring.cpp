@@ -1,6 +1,6 @@
 // HomeWiring: the league status from the league logic, the pass icon from the pass; the daily
-// bonus in the home popups; the tracking consent's step and button; the shop's piggy bank and no-ads
-// button.
+// bonus in the home popups; the tracking consent's step and button; the shop's piggy bank, no-ads
+// button and offer badge.
 #include "app/HomeWiring.h"
 
 #include <memory>
@@ -22,6 +22,7 @@
 #include "play/ctrl/GameCtrl.h"
 #include "shell/LogicMng.h"
 #include "shop/OfferLogic.h"
+#include "shop/OfferWidget.h"
 #include "shop/PiggyBankUI.h"
 #include "shop/RemoveAdLogic.h"
 #include "shop/ShopLogic.h"
@@ -87,6 +88,16 @@ public:
     void HideBanner() override {
         if (auto ads = LogicMng::Live(&LogicMng::AdLogic)) ads->hideBanner();
     }
+    bool BuildOfferWidget(Engine::GameObject* slot) override {
+        OfferWidget* badge = OfferWidget::AddTo(slot, false);
+        if (!badge) return false;
+        badge->closeAction = [] {};
+        offerWidget = badge;
+        return true;
+    }
+    void SetOfferWidgetCanClick(bool canClick) override {
+        if (OfferWidget* badge = offerWidget.get()) badge->isCanClick = canClick;
+    }
     bool CheckPopAllowTracking() override { return TrackingConsentHome::CheckPopAllowTracking(); }
     bool CheckPopAllowTrackingReward() override { return TrackingConsentHome::CheckPopAllowTrackingReward(); }
     void OpenAllowTracking(std::function<void()> ok, std::function<void()> close) override {
@@ -133,6 +144,8 @@ private:
     Engine::Ref<RankPage> rankPage;
     /// The shop page of the home screen built last.
     Engine::Ref<ShopPage> shopPage;
+    /// The offer badge of the home screen built last.
+    Engine::Ref<OfferWidget> offerWidget;
 };
 
 } // namespace
