@@ -1,7 +1,7 @@
 // Placeholder art and sounds: sprite atlases for every atlas the screens name (panels, buttons,
 // booster icons, coins, lives, stars, badges, goal cards, avatars), toy portraits rendered from the
-// toy models, and a short generated tone under every sound name the game plays, written into the
-// resources folder. Edit this tool, not its output.
+// toy models, a short generated tone under every sound name the game plays, and skeleton stand-ins
+// (skins, animation lengths, events), written into the resources folder. Edit this tool, not its output.
 //   tessaly_artgen --items Item.tsv --catalogue Items.json --models <Models/Toys> --font DejaVuSans.ttf --out <resources>
 #include <algorithm>
 #include <cmath>
@@ -563,6 +563,8 @@ std::vector<AtlasSpec> Atlases(const std::vector<std::string>& boosterIcons) {
     AtlasSpec shop{"shopui", {}};
     shop.sprites.push_back({"hot", 120, 56, Shape::Bar, 0xE53935, "HOT"});
     shop.sprites.push_back({"best", 120, 56, Shape::Bar, 0x1E88E5, "BEST"});
+    shop.sprites.push_back({"piggy", 256, 212, Shape::Circle, 0xF48FB1, "$", 0xAD1457});
+    shop.sprites.push_back({"no_ads", 160, 160, Shape::Circle, 0xE53935, "NO ADS"});
 
     // Avatars 0 (no picture) to 30: a face colour each.
     AtlasSpec avatar{"avatar", {}};
@@ -614,6 +616,16 @@ std::vector<std::string> SoundNames() {
     return names;
 }
 
+/// Skeleton stand-ins: the skins, the animations' lengths and their timed events, as the game reads them.
+void WriteSkeletons(const fs::path& out) {
+    fs::create_directories(out / "Spine");
+    // The rank chest: one skin per rank colour; "start" bursts the lid open part-way through.
+    nlohmann::json rankBox = {
+        {"skins", {"default", "red", "zi", "lan", "green"}},
+        {"animations", {{{"name", "start"}, {"duration", 2.0}, {"events", {{{"time", 0.8}, {"name", "spineBoxOpen"}}}}}}}};
+    std::ofstream(out / "Spine" / "pk_rank_box.json") << rankBox.dump(1) << "\n";
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -651,6 +663,7 @@ int main(int argc, char** argv) {
         for (const std::string& name : SoundNames())
             WriteSound(out, "Audio/Sound", name, Render(NotesFor(name), kRate, 0.35f), kRate);
         WriteSound(out, "Audio/Music", "bgm", Music(kRate), kRate);
+        WriteSkeletons(out);
         std::ofstream(out / "Textures" / ".artgen-stamp") << "written by tools/artgen\n";
     } catch (const std::exception& e) {
         std::cerr << "tessaly_artgen: " << e.what() << "\n";
