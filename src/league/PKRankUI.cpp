@@ -27,6 +27,7 @@
 #include "engine/ui/Text.h"
 #include "home/CheckPopupLogic.h"
 #include "league/PKActivityLogic.h"
+#include "league/PKOpenBoxUI.h"
 #include "league/PKRankItem.h"
 #include "league/PKRankScrollMask.h"
 #include "league/PKStreakLevBar.h"
@@ -398,8 +399,13 @@ Engine::Task<void> PKRankUI::OnCollectBtnClicked() {
     logic->updateStatus();
     if (own && own->boxIndex >= PKRankItem::FirstChest && own->boxIndex <= PKRankItem::LastChest) {
         // The chest screen shows what was granted; the after-collect action follows its close.
-        if (Engine::Ref<Orvane::UI::BaseUI> box(UIHelp::Open(UIName::PKOpenBoxUI)); box) {
-            auto closed = [box] { return !box || !box->gameObject()->activeInHierarchy(); };
+        RewardBoxData chest;
+        chest.type = static_cast<ChestType>(own->boxIndex);
+        for (const RankRewardEntry& r : own->rewardList) chest.rewardList.push_back({r.type, r.count});
+        auto closing = std::make_shared<bool>(false);
+        PKOpenBoxUIOpenParams params(chest, [closing] { *closing = true; });
+        if (Engine::Ref<Orvane::UI::BaseUI> box(UIHelp::Open(params)); box) {
+            auto closed = [box, closing] { return *closing || !box || !box->gameObject()->activeInHierarchy(); };
             co_await AsyncHelp::WaitUntil(closed);
         }
         co_await AfterCollect();
