@@ -73,6 +73,8 @@ void PKGameUI::Bind(Button* button, std::function<void()>* action) {
 void PKGameUI::Init(BaseEventParams* data) {
     BaseUI::Init(data);
     auto& ctrl = PKGameCtrl::Instance();
+    // A duel left while its ready sequence was halted must not halt the next one.
+    SetReadyAnimSpeed(1);
     groundView = {};
     if (GroundMgr* mgr = GroundMgr::Instance) {
         PKGroundView::RegisterTemplate();

@@ -15,8 +15,12 @@
 #include "versus/OfflinePKRecordReader.h"
 #include "shell/GameConfig.h"
 #include "support/UIHarness.h"
+#include "core/event/YarvEventManager.h"
+#include "shell/YarvEventName.h"
+#include "versus/PKDisconnectedMsgBoxUI.h"
 #include "versus/PKFailedMsgBoxUI.h"
 #include "versus/PKGameUI.h"
+#include "versus/PKQuitMsgBoxUI.h"
 #include "versus/PKHintItem.h"
 #include "versus/PKHintItemCoinTip.h"
 #include "versus/PKSelfSlotPanel.h"
@@ -305,6 +309,79 @@ TEST_F(PKGameUITest, ThePanelsButtonsReviveWhenCoinsAllowOrGiveUpIntoTheFailedBo
     TestSupport::Click(box->exitBtn->gameObject());
     StepUntil([&] { return !IsOpen(UIName::PKGameUI) && IsOpen(UIName::MainUI); }, 200);
     EXPECT_FALSE(IsOpen(UIName::PKFailedMsgBoxUI));
+}
+
+TEST_F(PKGameUITest, ANetworkLossHoldsTheDuelBehindItsBoxUntilTheNetworkReturns) {
+    PKDisconnectedMsgBoxUI::RegisterTemplate();
+    auto& ctrl = PKGameCtrl::Instance();
+    auto& bus = Orvane::EventManager::YarvEventManager::Instance();
+    ctrl.RegisterEvents();
+    StartDuel();
+    ASSERT_GT(UntilPlay(), 0);
+    const double start = *ctrl.gameStartTime;
+    StepUntil([&] { return Time::time() - start >= 30.5; }, 1000, 0.05f);
+    bus.SendEventMessage(YarvEventName::InternetDisconnected);
+    bus.SendEventMessage(YarvEventName::InternetDisconnected);
+    Frames(10);
+    auto* box = dynamic_cast<PKDisconnectedMsgBoxUI*>(Screens()->GetUIByName(UIName::PKDisconnectedMsgBoxUI));
+    ASSERT_TRUE(box);
+    EXPECT_EQ(Screens()->GetTopUIName(), "PKDisconnectedMsgBoxUI") << "one box";
+    Frames(105, 0.1f);
+    EXPECT_EQ(box->timeCountText->text(), "78s") << "89 s left at the loss, 10.5 s away";
+    EXPECT_TRUE(ctrl.isGaming);
+    bus.SendEventMessage(YarvEventName::InternetConnected);
+    StepUntil([] { return !IsOpen(UIName::PKDisconnectedMsgBoxUI); }, 100);
+    // 79 s were left: the clock resumes with 79 and the box's countdown never ends the duel.
+    Frames(770, 0.1f);
+    EXPECT_TRUE(ctrl.isGaming);
+    EXPECT_FALSE(IsOpen(UIName::PKGameResultUI));
+    StepUntil([] { return IsOpen(UIName::PKGameResultUI); }, 100, 0.1f);
+    EXPECT_NE(ctrl.selfGameResult, PKGameResult::None) << "a time-over";
+    Frames(300, 0.1f);
+    EXPECT_TRUE(IsOpen(UIName::PKGameResultUI));
+    EXPECT_FALSE(IsOpen(UIName::MainUI)) << "nothing left the duel for home";
+}
+
+TEST_F(PKGameUITest, TheCloseButtonAsksThroughTheQuitBoxAndItsLeaveGoesHome) {
+    PKQuitMsgBoxUI::RegisterTemplate();
+    StartDuel();
+    ASSERT_GT(UntilPlay(), 0);
+    auto& ctrl = PKGameCtrl::Instance();
+    TestSupport::Click(ui->closeBtn->gameObject());
+    StepUntil([] { return IsOpen(UIName::PKQuitMsgBoxUI); }, 100);
+    auto* box = dynamic_cast<PKQuitMsgBoxUI*>(Screens()->GetUIByName(UIName::PKQuitMsgBoxUI));
+    ASSERT_TRUE(box);
+    EXPECT_EQ(box->coinText->text(), "-" + std::to_string(2 * GameConfig::PK::EntryFee()));
+    StepUntil([&] { return box->CanClick(); }, 100);
+    TestSupport::Click(box->closeBtn->gameObject());
+    StepUntil([] { return !IsOpen(UIName::PKQuitMsgBoxUI); }, 100);
+    EXPECT_TRUE(ctrl.isGaming) << "closing the box keeps the duel going";
+
+    TestSupport::Click(ui->closeBtn->gameObject());
+    StepUntil([] { return IsOpen(UIName::PKQuitMsgBoxUI); }, 100);
+    box = dynamic_cast<PKQuitMsgBoxUI*>(Screens()->GetUIByName(UIName::PKQuitMsgBoxUI));
+    StepUntil([&] { return box->CanClick(); }, 100);
+    TestSupport::Click(box->leaveBtn->gameObject());
+    StepUntil([] { return !IsOpen(UIName::PKGameUI) && IsOpen(UIName::MainUI); }, 200);
+    EXPECT_FALSE(IsOpen(UIName::PKQuitMsgBoxUI));
+    EXPECT_FALSE(ctrl.isGaming);
+}
+
+TEST_F(PKGameUITest, TheReadySequenceHaltsWhileTheNetworkIsLostAndTheNextDuelStartsAfresh) {
+    auto& ctrl = PKGameCtrl::Instance();
+    auto& bus = Orvane::EventManager::YarvEventManager::Instance();
+    ctrl.RegisterEvents();
+    StartDuel();
+    Frames(5);
+    bus.SendEventMessage(YarvEventName::InternetDisconnected);
+    EXPECT_EQ(ui->GetAnimator()->speed(), 0);
+    Frames(400);
+    EXPECT_FALSE(ctrl.gameStartTime) << "halted";
+    // Left while halted: the next duel's ready sequence runs.
+    ctrl.QuitGame();
+    Frames(30);
+    StartDuel();
+    EXPECT_GT(UntilPlay(), 0);
 }
 
 } // namespace
