@@ -12,6 +12,7 @@
 #include "core/net/GameNetwork.h"
 #include "core/time/DateTimeUtil.h"
 #include "core/util/DisplayUtil.h"
+#include "data/records/AvatarData.h"
 #include "data/records/DataMng.h"
 #include "data/tables/GameTable.h"
 #include "engine/Application.h"
@@ -299,6 +300,34 @@ TEST_F(PKRankUITest, ReopeningKeepsOneListenerPerEvent) {
     ASSERT_NE(screen, nullptr);
     EXPECT_EQ(screen->closeBtn->onClick.listenerCount(), 1u);
     EXPECT_EQ(logic->activity->changeStatusAction.Count(), others + 1);
+}
+
+TEST_F(PKRankUITest, TheOwnRowTakesTheEditedProfileAndOtherRowsIgnoreTaps) {
+    JoinedWith(12, {{"ann", 30}});
+    PKRankUI* screen = Open();
+    ASSERT_NE(screen, nullptr);
+    PKRankItem *own = nullptr, *other = nullptr;
+    for (auto& view : screen->ScrollView->ItemsList)
+        if (auto* row = dynamic_cast<PKRankItem*>(view.get()); row && HasServerRow(row->Data))
+            (row->Data.isSelf ? own : other) = row;
+    ASSERT_TRUE(own && other);
+    auto& profile = *DataMng::Instance().AvatarData;
+    profile.AvatarIndex = 7;
+    profile.AvatarName = "";
+    const std::string otherName = other->nameText->text();
+    const int otherAvatar = other->Data.AvatarImageIndex;
+    TestSupport::Click(other->itemBtn->gameObject());
+    EXPECT_EQ(other->nameText->text(), otherName);
+    EXPECT_EQ(other->Data.AvatarImageIndex, otherAvatar);
+    // Without a profile editor wired the completion runs at once.
+    TestSupport::Click(own->itemBtn->gameObject());
+    EXPECT_EQ(own->nameText->text(), "YOU");
+    EXPECT_EQ(own->Data.AvatarImageIndex, 7);
+    ASSERT_NE(logic->GetMyRankItemData(), nullptr);
+    EXPECT_EQ(logic->GetMyRankItemData()->AvatarImageIndex, 7) << "the saved row keeps it";
+    profile.AvatarName = "Kim";
+    TestSupport::Click(own->itemBtn->gameObject());
+    EXPECT_EQ(own->nameText->text(), "Kim");
 }
 
 // ---- the rows as they stood before the duel ----
