@@ -31,6 +31,7 @@
 #include "league/PKRankItem.h"
 #include "league/PKRankScrollMask.h"
 #include "league/PKStreakLevBar.h"
+#include "league/PKTryAgainMsgBoxUI.h"
 #include "league/RankItem.h"
 #include "pass/PopTip.h"
 #include "shell/LogicMng.h"
@@ -767,7 +768,8 @@ Engine::Task<void> PKRankUI::WaitJumpToRetry() {
     // The box reopens this screen with these parameters.
     if (auto logic = Logic()) logic->rankOpenParams = data_;
     co_await Close();
-    UIHelp::Open(UIName::PKTryAgainMsgBoxUI);
+    PKTryAgainMsgBoxUIOpenEventParams params(data_);
+    UIHelp::Open(params);
 }
 
 void PKRankUI::ChangeAvatar(RankItem* row) {

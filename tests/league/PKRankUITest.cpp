@@ -28,6 +28,7 @@
 #include "league/PKRankScrollMask.h"
 #include "league/PKRankUI.h"
 #include "league/PKStreakLevBar.h"
+#include "league/PKTryAgainMsgBoxUI.h"
 #include "league/RankItem.h"
 #include "shell/LogicMng.h"
 #include "support/RemoteConfigFetch.h"
@@ -520,6 +521,12 @@ TEST_F(PKRankAnimTest, ALostStreakWithNoScoreOpensTheKeepStreakBox) {
     ASSERT_NE(screen, nullptr);
     EXPECT_FALSE(screen->IsRankUpAnim());
     EXPECT_NEAR(SecondsUntil([&] { return Top() == std::string(UIName::PKTryAgainMsgBoxUI); }), 0.5f, 0.1f);
+    // The box is handed the duel's outcome, so it stays to offer the keep.
+    Frames(20, 0.05f);
+    auto* box = dynamic_cast<PKTryAgainMsgBoxUI*>(Orvane::UI::UIManager::Instance->GetUIByName(UIName::PKTryAgainMsgBoxUI));
+    ASSERT_NE(box, nullptr);
+    ASSERT_TRUE(box->rankUIOpenParams.has_value());
+    EXPECT_EQ(box->rankUIOpenParams->oldStreak, 3);
     EXPECT_EQ(Orvane::UI::UIManager::Instance->GetUIByName(UIName::PKRankUI), nullptr);
     ASSERT_TRUE(logic->rankOpenParams.has_value());
     EXPECT_EQ(logic->rankOpenParams->oldStreak, 3);
