@@ -1,11 +1,13 @@
-// TAEventTracker: super properties and the first-start event.
+// TAEventTracker: super properties, the economy, level, versus, payment, battle-pass, ad, sync and
+// daily-reward events.
 #include "analytics/TAEventTracker.h"
 
 #include <any>
-#include <map>
-#include <vector>
 #include <cctype>
+#include <cmath>
+#include <map>
 #include <memory>
+#include <vector>
 
 #include "ads/AdMng.h"
 #include "analytics/FirebaseSDK.h"
@@ -19,10 +21,12 @@
 #include "core/track/ShopTrackEvents.h"
 #include "data/records/IShopCatalogue.h"
 #include "core/track/TrackHelper.h"
+#include "core/track/VersusTrackEvents.h"
 #include "data/records/DataMng.h"
 #include "data/records/ItemType.h"
 #include "data/records/LevelStatLogic.h"
 #include "engine/Random.h"
+#include "league/PKActivityLogic.h"
 #include "levels/LevelAdjustmentLogic.h"
 #include "levels/WinContinuityLogic.h"
 #include "shell/GameConfig.h"
@@ -41,6 +45,11 @@ void TAEventTracker::RegisterEvents() {
     constexpr std::string_view name = "TAEventTracker";
     using T = TAEventTracker;
     Tracking::Listen(this, name, TrackEventType::AppOpen, &T::OnAppOpen);
+    Tracking::Listen(this, name, TrackEventType::LevelStart, &T::OnLevelStart);
+    Tracking::Listen(this, name, TrackEventType::LevelSucc, &T::OnLevelSucc);
+    Tracking::Listen(this, name, TrackEventType::LevelFailTimeout, &T::OnLevelFailTimeout);
+    Tracking::Listen(this, name, TrackEventType::LevelFailOutOfCell, &T::OnLevelFailOutOfCell);
+    Tracking::Listen(this, name, TrackEventType::LevelQuit, &T::OnLevelQuit);
     Tracking::Listen(this, name, TrackEventType::Shuffle, &T::OnShuffle);
     Tracking::Listen(this, name, TrackEventType::Hint, &T::OnHint);
     Tracking::Listen(this, name, TrackEventType::Freeze, &T::OnFreeze);
@@ -51,41 +60,49 @@ void TAEventTracker::RegisterEvents() {
     Tracking::Listen(this, name, TrackEventType::TimeoutContinue, &T::OnTimeoutContinue);
     Tracking::Listen(this, name, TrackEventType::RefillEnergy, &T::OnRefillEnergy);
     Tracking::Listen(this, name, TrackEventType::ExchangeItem, &T::OnExchangeItem);
+    Tracking::Listen(this, name, TrackEventType::IAPBuySucc, &T::OnIAPBuySucc);
     Tracking::Listen(this, name, TrackEventType::PlayerInit, &T::OnPlayerInit);
     Tracking::Listen(this, name, TrackEventType::DailyReward, &T::OnDailyReward);
     Tracking::Listen(this, name, TrackEventType::StarChestReward, &T::OnStarChestReward);
     Tracking::Listen(this, name, TrackEventType::LevelChestReward, &T::OnLevelChestReward);
+    Tracking::Listen(this, name, TrackEventType::RewardedAdReward, &T::OnRewardedAdReward);
     Tracking::Listen(this, name, TrackEventType::RankReward, &T::OnRankReward);
     Tracking::Listen(this, name, TrackEventType::RateReward, &T::OnRateReward);
     Tracking::Listen(this, name, TrackEventType::UpdateVersionReward, &T::OnUpdateVersionReward);
-    Tracking::Listen(this, name, TrackEventType::RewardedAdReward, &T::OnRewardedAdReward);
     Tracking::Listen(this, name, TrackEventType::ATTReward, &T::OnATTReward);
     Tracking::Listen(this, name, TrackEventType::InterstitialAd, &T::OnInterstitialAd);
     Tracking::Listen(this, name, TrackEventType::AdImpressionData, &T::OnAdImpressionData);
+    Tracking::Listen(this, name, TrackEventType::OpenShopUI, &T::OnOpenShopUI);
+    Tracking::Listen(this, name, TrackEventType::ClickShopItem, &T::OnClickShopItem);
+    Tracking::Listen(this, name, TrackEventType::OpenLimitedSaleUI, &T::OnOpenLimitedSaleUI);
+    Tracking::Listen(this, name, TrackEventType::ClickLimitedSaleItem, &T::OnClickLimitedSaleItem);
+    Tracking::Listen(this, name, TrackEventType::OpenRemoveAdUI, &T::OnOpenRemoveAdUI);
+    Tracking::Listen(this, name, TrackEventType::ClickRemoveAdItem, &T::OnClickRemoveAdItem);
+    Tracking::Listen(this, name, TrackEventType::OpenSimpleShopUI, &T::OnOpenSimpleShopUI);
+    Tracking::Listen(this, name, TrackEventType::ClickSimpleShopItem, &T::OnClickSimpleShopItem);
+    Tracking::Listen(this, name, TrackEventType::ClickRemoveAdItemInMain, &T::OnClickRemoveAdItemInMain);
+    Tracking::Listen(this, name, TrackEventType::OpenPiggyBankUI, &T::OnOpenPiggyBankUI);
+    Tracking::Listen(this, name, TrackEventType::ClickPiggyBankItem, &T::OnClickPiggyBankItem);
     Tracking::Listen(this, name, TrackEventType::SyncSave, &T::OnSyncSave);
     Tracking::Listen(this, name, TrackEventType::SyncLoad, &T::OnSyncLoad);
     Tracking::Listen(this, name, TrackEventType::DailyRewardOpen, &T::OnDailyRewardOpen);
     Tracking::Listen(this, name, TrackEventType::DailyRewardRVClick, &T::OnDailyRewardRVClick);
     Tracking::Listen(this, name, TrackEventType::RemoteConfigFetchDone, &T::OnRemoteConfigFetchDone);
-    Tracking::Listen(this, name, TrackEventType::LevelStart, &T::OnLevelStart);
-    Tracking::Listen(this, name, TrackEventType::LevelSucc, &T::OnLevelSucc);
-    Tracking::Listen(this, name, TrackEventType::LevelFailTimeout, &T::OnLevelFailTimeout);
-    Tracking::Listen(this, name, TrackEventType::LevelFailOutOfCell, &T::OnLevelFailOutOfCell);
-    Tracking::Listen(this, name, TrackEventType::LevelQuit, &T::OnLevelQuit);
-    Tracking::Listen(this, name, TrackEventType::OpenShopUI, &T::OnOpenShopUI);
-    Tracking::Listen(this, name, TrackEventType::OpenLimitedSaleUI, &T::OnOpenLimitedSaleUI);
-    Tracking::Listen(this, name, TrackEventType::OpenRemoveAdUI, &T::OnOpenRemoveAdUI);
-    Tracking::Listen(this, name, TrackEventType::OpenSimpleShopUI, &T::OnOpenSimpleShopUI);
-    Tracking::Listen(this, name, TrackEventType::OpenPiggyBankUI, &T::OnOpenPiggyBankUI);
+    Tracking::Listen(this, name, TrackEventType::BattlePassReward, &T::OnBattlePassReward);
     Tracking::Listen(this, name, TrackEventType::BattlePassOpen, &T::OnBattlePassOpen);
-    Tracking::Listen(this, name, TrackEventType::ClickShopItem, &T::OnClickShopItem);
-    Tracking::Listen(this, name, TrackEventType::ClickLimitedSaleItem, &T::OnClickLimitedSaleItem);
-    Tracking::Listen(this, name, TrackEventType::ClickRemoveAdItem, &T::OnClickRemoveAdItem);
-    Tracking::Listen(this, name, TrackEventType::ClickSimpleShopItem, &T::OnClickSimpleShopItem);
-    Tracking::Listen(this, name, TrackEventType::ClickPiggyBankItem, &T::OnClickPiggyBankItem);
     Tracking::Listen(this, name, TrackEventType::BattlePassClick, &T::OnBattlePassClick);
-    Tracking::Listen(this, name, TrackEventType::ClickRemoveAdItemInMain, &T::OnClickRemoveAdItemInMain);
-    Tracking::Listen(this, name, TrackEventType::IAPBuySucc, &T::OnIAPBuySucc);
+    Tracking::Listen(this, name, TrackEventType::BattlePassBuy, &T::OnBattlePassBuy);
+    Tracking::Listen(this, name, TrackEventType::BattlePassUnlock, &T::OnBattlePassUnlock);
+    Tracking::Listen(this, name, TrackEventType::PKRevive, &T::OnPKRevive);
+    Tracking::Listen(this, name, TrackEventType::PKCollectRankRewards, &T::OnPKCollectRankRewards);
+    Tracking::Listen(this, name, TrackEventType::PKWinGameCash, &T::OnPKWinGameCash);
+    Tracking::Listen(this, name, TrackEventType::PKCostEntryFee, &T::OnPKCostEntryFee);
+    Tracking::Listen(this, name, TrackEventType::PKCostReviveStreakLevel, &T::OnPKCostReviveStreakLevel);
+    Tracking::Listen(this, name, TrackEventType::PKUseItem, &T::OnPKUseItem);
+    Tracking::Listen(this, name, TrackEventType::PKLevelStart, &T::OnPKLevelStart);
+    Tracking::Listen(this, name, TrackEventType::PKLevelResult, &T::OnPKLevelEnd);
+    Tracking::Listen(this, name, TrackEventType::PKJoinRank, &T::OnPKJoinRank);
+    Tracking::Listen(this, name, TrackEventType::PKActivityEnd, &T::OnPKActivityFinish);
 }
 
 void TAEventTracker::SetSuperProp() {
@@ -222,58 +239,85 @@ std::string TAEventTracker::GetLevelFileId() {
     return level ? level->levelId : std::string();
 }
 
+TAEventTracker::EconomyContext TAEventTracker::LevelContext() {
+    return {LevelKindName(TrackHelper::GetLevelKind()), TrackHelper::GetRunningPuzzleLevel()};
+}
+
+TAEventTracker::EconomyContext TAEventTracker::DuelContext(std::optional<int> playingLev, std::string_view levelKind) {
+    return {std::string(levelKind), playingLev ? std::any(-*playingLev) : std::any()};
+}
+
+void TAEventTracker::SendCash(std::string_view eventName, const EconomyContext& context, std::string_view type,
+                              const std::optional<std::string>& param, int num) {
+    TAHelp::Track(eventName, {{std::string(eventName) + "_amount", num},
+                              {"cash_change_after", Cash()},
+                              {"level_kind", context.levelKind},
+                              {"level_id", TrackHelper::GetPlayerLevel()},
+                              {"playing_level_id", context.playingLevelId},
+                              {"type", std::string(type)},
+                              {"level_diff", GetLevelDiff()},
+                              {"param", Param(param)}});
+}
+
+void TAEventTracker::SendItem(std::string_view eventName, const EconomyContext& context, ItemKind kind,
+                              std::string_view type, const std::optional<std::string>& param, int num, int unitCash) {
+    TAHelp::Track(eventName, {{std::string(eventName) + "_amount", num},
+                              {"item_change_after", TrackHelper::GetItemNumByKind(kind)},
+                              {"level_kind", context.levelKind},
+                              {"level_id", TrackHelper::GetPlayerLevel()},
+                              {"playing_level_id", context.playingLevelId},
+                              {"kind", std::string(KindName(kind))},
+                              {"type", std::string(type)},
+                              {"level_diff", GetLevelDiff()},
+                              {"item_unit_cash", unitCash},
+                              {"param", Param(param)}});
+}
+
 void TAEventTracker::LogCashGet(std::string_view type, std::optional<std::string> param, int num) {
-    TAHelp::Track("cash_get", {{"cash_get_amount", num},
-                               {"cash_change_after", Cash()},
-                               {"level_kind", std::string(LevelKindName(TrackHelper::GetLevelKind()))},
-                               {"level_id", TrackHelper::GetPlayerLevel()},
-                               {"playing_level_id", TrackHelper::GetRunningPuzzleLevel()},
-                               {"type", std::string(type)},
-                               {"level_diff", GetLevelDiff()},
-                               {"param", Param(param)}});
+    SendCash("cash_get", LevelContext(), type, param, num);
 }
 
 void TAEventTracker::LogCashConsume(std::string_view type, std::optional<std::string> param, int num) {
-    TAHelp::Track("cash_consume", {{"cash_consume_amount", num},
-                                   {"cash_change_after", Cash()},
-                                   {"level_kind", std::string(LevelKindName(TrackHelper::GetLevelKind()))},
-                                   {"level_id", TrackHelper::GetPlayerLevel()},
-                                   {"playing_level_id", TrackHelper::GetRunningPuzzleLevel()},
-                                   {"type", std::string(type)},
-                                   {"level_diff", GetLevelDiff()},
-                                   {"param", Param(param)}});
+    SendCash("cash_consume", LevelContext(), type, param, num);
 }
 
 void TAEventTracker::LogItemGet(ItemKind kind, std::string_view type, std::optional<std::string> param, int num) {
-    TAHelp::Track("item_get", {{"item_get_amount", num},
-                               {"item_change_after", TrackHelper::GetItemNumByKind(kind)},
-                               {"level_kind", std::string(LevelKindName(TrackHelper::GetLevelKind()))},
-                               {"level_id", TrackHelper::GetPlayerLevel()},
-                               {"playing_level_id", TrackHelper::GetRunningPuzzleLevel()},
-                               {"kind", std::string(KindName(kind))},
-                               {"type", std::string(type)},
-                               {"level_diff", GetLevelDiff()},
-                               {"item_unit_cash", HintLogic::GetHintPrice(static_cast<int>(kind) - 1, num)},
-                               {"param", Param(param)}});
+    SendItem("item_get", LevelContext(), kind, type, param, num,
+             HintLogic::GetHintPrice(static_cast<int>(kind) - 1, num));
 }
 
 void TAEventTracker::LogItemConsume(ItemKind kind, std::string_view type, std::optional<std::string> param, int num) {
-    TAHelp::Track("item_consume", {{"item_consume_amount", num},
-                                   {"item_change_after", TrackHelper::GetItemNumByKind(kind)},
-                                   {"level_kind", std::string(LevelKindName(TrackHelper::GetLevelKind()))},
-                                   {"level_id", TrackHelper::GetPlayerLevel()},
-                                   {"playing_level_id", TrackHelper::GetRunningPuzzleLevel()},
-                                   {"kind", std::string(KindName(kind))},
-                                   {"type", std::string(type)},
-                                   {"level_diff", GetLevelDiff()},
-                                   {"item_unit_cash", HintLogic::GetHintPrice(static_cast<int>(kind) - 1, 0)},
-                                   {"param", Param(param)}});
+    SendItem("item_consume", LevelContext(), kind, type, param, num,
+             HintLogic::GetHintPrice(static_cast<int>(kind) - 1, 0));
 }
 
-void TAEventTracker::LogGet(std::string_view type, const std::optional<std::string>& name, int rewardCash, int hintNum,
-                            int undoNum, int freezeNum, int shuffleNum, int addTimeNum, int stormNum, int hintTime,
-                            int undoTime, int shuffleTime, int freezeTime, int addTimeTime, int stormTime) {
-    if (rewardCash != 0) LogCashGet(type, name, rewardCash);
+void TAEventTracker::PKLogCashGet(std::optional<int> playingLev, std::string_view level_kind, std::string_view type,
+                                  std::optional<std::string> param, int num) {
+    SendCash("cash_get", DuelContext(playingLev, level_kind), type, param, num);
+}
+
+void TAEventTracker::PKLogCashConsume(std::optional<int> playingLev, std::string_view level_kind,
+                                      std::string_view type, std::optional<std::string> param, int num) {
+    SendCash("cash_consume", DuelContext(playingLev, level_kind), type, param, num);
+}
+
+void TAEventTracker::PKLogItemGet(ItemKind kind, std::optional<int> playingLev, std::string_view level_kind,
+                                  std::string_view type, std::optional<std::string> param, int num) {
+    SendItem("item_get", DuelContext(playingLev, level_kind), kind, type, param, num,
+             HintLogic::GetHintPrice(static_cast<int>(kind) - 1, num));
+}
+
+void TAEventTracker::PKLogItemConsume(std::optional<int> playingLev, std::string_view level_kind, ItemKind kind,
+                                      std::string_view type, std::optional<std::string> param, int num) {
+    SendItem("item_consume", DuelContext(playingLev, level_kind), kind, type, param, num,
+             HintLogic::GetHintPrice(static_cast<int>(kind) - 1, 0));
+}
+
+void TAEventTracker::FanOut(const EconomyContext& context, std::string_view type,
+                            const std::optional<std::string>& name, int rewardCash, int hintNum, int undoNum,
+                            int freezeNum, int shuffleNum, int addTimeNum, int stormNum, int hintTime, int undoTime,
+                            int shuffleTime, int freezeTime, int addTimeTime, int stormTime) {
+    if (rewardCash != 0) SendCash("cash_get", context, type, name, rewardCash);
     const std::pair<ItemKind, int> items[] = {
         {ItemKind::Hint, hintNum},
         {ItemKind::Freeze, freezeNum},
@@ -289,7 +333,16 @@ void TAEventTracker::LogGet(std::string_view type, const std::optional<std::stri
         {ItemKind::UnlimitedStorm, stormTime},
     };
     for (const auto& [kind, num] : items)
-        if (num != 0) LogItemGet(kind, type, name, num);
+        if (num != 0)
+            SendItem("item_get", context, kind, type, name, num,
+                     HintLogic::GetHintPrice(static_cast<int>(kind) - 1, num));
+}
+
+void TAEventTracker::LogGet(std::string_view type, const std::optional<std::string>& name, int rewardCash, int hintNum,
+                            int undoNum, int freezeNum, int shuffleNum, int addTimeNum, int stormNum, int hintTime,
+                            int undoTime, int shuffleTime, int freezeTime, int addTimeTime, int stormTime) {
+    FanOut(LevelContext(), type, name, rewardCash, hintNum, undoNum, freezeNum, shuffleNum, addTimeNum, stormNum,
+           hintTime, undoTime, shuffleTime, freezeTime, addTimeTime, stormTime);
 }
 
 void TAEventTracker::LogGet(std::string_view type, const std::optional<std::string>& name,
@@ -297,6 +350,14 @@ void TAEventTracker::LogGet(std::string_view type, const std::optional<std::stri
     if (!se) return;
     LogGet(type, name, se->RewardCash, se->HintNum, se->UndoNum, se->FreezeNum, se->ShuffleNum, se->AddTimeNum,
            se->StormNum, se->HintTime, se->UndoTime, se->ShuffleTime, se->FreezeTime, se->AddTimeTime, se->StormTime);
+}
+
+void TAEventTracker::PKLogGet(std::optional<int> playingLev, std::string_view level_kind, std::string_view type,
+                              const std::optional<std::string>& name, const TrackEventWithHintBase* se) {
+    if (!se) return;
+    FanOut(DuelContext(playingLev, level_kind), type, name, se->RewardCash, se->HintNum, se->UndoNum, se->FreezeNum,
+           se->ShuffleNum, se->AddTimeNum, se->StormNum, se->HintTime, se->UndoTime, se->ShuffleTime, se->FreezeTime,
+           se->AddTimeTime, se->StormTime);
 }
 
 template <class R>
@@ -776,4 +837,202 @@ void TAEventTracker::OnIAPBuySucc(const TrackEvent& e) {
     LogIapBuySucc(r->Name, r->TransactionId, r->Price);
     LogGet("iap", r->Name, r->RewardCash, r->HintNum, r->UndoNum, r->FreezeNum, r->ShuffleNum, r->AddTimeNum,
            r->StormNum, 0, 0, 0, 0, r->AddTimeTime, r->StormTime);
+}
+
+// ---- battle pass ----
+
+void TAEventTracker::OnBattlePassReward(const TrackEvent& e) {
+    const auto* r = Tracking::RecordAs<BattlePassRewardTrackEvent>(e, "OnBattlePassReward Error Type:");
+    if (!r) return;
+    const std::string param = r->IsFree ? "free" : "paid";
+    for (const auto& [kind, count] : r->rewards) {
+        if (kind == ItemKind::Cash)
+            LogCashGet("battlePass", param, count);
+        else if (count > 0)
+            LogItemGet(kind, "battlePass", param, count);
+    }
+    TAHelp::Track("battle_pass_claim", {{"battle_pass_id", r->BattlePassId},
+                                        {"battle_pass_stage", r->BattlePassStage},
+                                        {"battle_pass_price", r->BattlePassPrice},
+                                        {"is_free", r->IsFree},
+                                        {"chest_num", r->ChestNum},
+                                        {"left_time", r->LeftTime},
+                                        {"level_id", DataMng::Instance().PlayerData->Level},
+                                        {"battle_pass_open_time", r->OpenTime}});
+}
+
+void TAEventTracker::OnBattlePassBuy(const TrackEvent& e) {
+    const auto* r = Tracking::RecordAs<BattlePassBuyTrackEvent>(e, "OnBattlePassBuy Error Type:");
+    if (!r) return;
+    TAHelp::Track("battle_pass_buy", {{"battle_pass_id", r->BattlePassId},
+                                      {"battle_pass_stage", r->BattlePassStage},
+                                      {"battle_pass_price", r->BattlePassPrice},
+                                      {"battle_pass_buy_ui", std::string(FromName(r->BattlePassBuyUI))},
+                                      {"left_time", r->LeftTime},
+                                      {"level_id", DataMng::Instance().PlayerData->Level},
+                                      {"battle_pass_open_time", r->OpenTime}});
+}
+
+void TAEventTracker::OnBattlePassUnlock(const TrackEvent& e) {
+    const auto* r = Tracking::RecordAs<BattlePassUnlockTrackEvent>(e, "OnBattlePassUnlock Error Type:");
+    if (!r) return;
+    TAHelp::Track("battle_pass_unlock", {{"battle_pass_id", r->BattlePassId},
+                                         {"battle_pass_stage", r->BattlePassStage},
+                                         {"battle_pass_price", r->BattlePassPrice},
+                                         {"left_time", r->LeftTime},
+                                         {"level_id", DataMng::Instance().PlayerData->Level},
+                                         {"battle_pass_open_time", r->OpenTime}});
+}
+
+// ---- versus ----
+
+namespace {
+
+constexpr std::string_view PKKind = "PK";
+
+const char* RecordResultName(GameRecordResult result) {
+    switch (result) {
+    case GameRecordResult::Default: return "Default";
+    case GameRecordResult::Win: return "Win";
+    case GameRecordResult::WinWithItem: return "WinWithItem";
+    case GameRecordResult::Timeout: return "Timeout";
+    case GameRecordResult::OutOfSpace: return "OutOfSpace";
+    case GameRecordResult::End: return "End";
+    }
+    return "Default";
+}
+
+/// The versus logic, when the logic owner holds one.
+std::shared_ptr<PKActivityLogic> VersusLogic() { return LogicMng::Live(&LogicMng::PKActivityLogic); }
+
+/// A value of the duel controller, or none while no duel controller exists.
+template <class F>
+std::any OfDuel(F read) {
+    return PKGameCtrl::HasInstance() ? std::any(read(PKGameCtrl::Instance())) : std::any();
+}
+
+int Floor(float seconds) { return static_cast<int>(std::floor(seconds)); }
+
+/// The season keys of "pk_activity_start" and "pk_activity_finish".
+Util::ObjectMap SeasonKeys() {
+    const PKActivityData& data = *DataMng::Instance().PKActivityData;
+    Util::ObjectMap keys{{"level_id", TrackHelper::GetPlayerLevel()},
+                         {"activity_date", data.RaceBeginTime.ToString("yyyyMMdd")},
+                         {"activity_times", data.RaceTimes}};
+    // A season joined before its group was assigned has none to report.
+    if (data.group) keys.emplace_back("activity_group_id", data.group->groupId);
+    return keys;
+}
+
+} // namespace
+
+void TAEventTracker::OnPKRevive(const TrackEvent& e) {
+    // The configured price is reported, whatever the record carries.
+    if (const auto* r = Tracking::RecordAs<PKReviveTrackEvent>(e, "PKReviveTrackEvent Error Type:"))
+        PKLogCashConsume(r->LevelID, PKKind, "pkOutOfSpaceRevive", std::string(PKKind), GameConfig::PK::ReviveCost);
+}
+
+void TAEventTracker::OnPKCollectRankRewards(const TrackEvent& e) {
+    const auto* r = Tracking::RecordAs<PKCollectRankRewardsTrackEvent>(e, "PKCollectRankRewardsTrackEvent Error Type:");
+    if (!r) return;
+    auto logic = VersusLogic();
+    const std::optional<int> level = logic ? std::optional<int>(logic->GetCurPlayingLevel()) : std::nullopt;
+    PKLogGet(level, PKKind, "pkRank", std::to_string(r->Rank), r);
+}
+
+void TAEventTracker::OnPKWinGameCash(const TrackEvent& e) {
+    if (const auto* r = Tracking::RecordAs<PKWinGameCashTrackEvent>(e, "PKWinGameCashTrackEvent Error Type:"))
+        PKLogCashGet(r->PlayingLev, PKKind, "pkWin", std::to_string(r->StreakLevel), r->Cash);
+}
+
+void TAEventTracker::OnPKCostEntryFee(const TrackEvent& e) {
+    if (const auto* r = Tracking::RecordAs<PKCostEntryFeeTrackEvent>(e, "OnPKCostEntryFeeTrackEvent Error Type:"))
+        PKLogCashConsume(r->PlayingLev, PKKind, "pkStart", std::to_string(r->StreakLevel), r->Cash);
+}
+
+void TAEventTracker::OnPKCostReviveStreakLevel(const TrackEvent& e) {
+    const auto* r =
+        Tracking::RecordAs<PKCostReviveStreakLevelTrackEvent>(e, "PKCostReviveStreakLevelTrackEvent Error Type:");
+    if (r) PKLogCashConsume(r->PlayingLev, PKKind, "pkStackRevive", std::to_string(r->StreakLevel), r->Cash);
+}
+
+void TAEventTracker::OnPKUseItem(const TrackEvent& e) {
+    const auto* r = Tracking::RecordAs<PKUseItemTrackEvent>(e, "PKUseItemTrackEvent Error Type:");
+    if (!r) return;
+    const auto kind = static_cast<ItemKind>(static_cast<int>(r->itemType) + 1);
+    const std::string type = Lower(KindName(kind));
+    if (r->IsUseCash)
+        PKLogCashConsume(r->PlayingLev, PKKind, type, std::string(PKKind), r->CostCash);
+    else
+        PKLogItemConsume(r->PlayingLev, PKKind, kind, type, std::string(PKKind), 1);
+}
+
+void TAEventTracker::OnPKLevelStart(const TrackEvent& e) {
+    const auto* r = Tracking::RecordAs<PKLevelStartTrackEvent>(e, "OnPKLevelStart Error Type:");
+    if (!r) return;
+    const auto& player = *DataMng::Instance().PlayerData;
+    const PKActivityData& versus = *DataMng::Instance().PKActivityData;
+    auto logic = VersusLogic();
+    std::any levelFileId;
+    if (PKGameCtrl::HasInstance() && PKGameCtrl::Instance().curLevelData)
+        levelFileId = PKGameCtrl::Instance().curLevelData->levelId;
+    onPKLevelStartProperties = ObjectMap{
+        {"level_id", TrackHelper::GetPlayerLevel()},
+        {"playing_level_id", -r->PlayingLev},
+        {"level_kind", std::string(PKKind)},
+        {"level_file_id", levelFileId},
+        {"pk_cost", r->PKCost},
+        {"play_num", logic ? std::any(logic->GetLevelPlayedCount(r->PlayingLev)) : std::any()},
+        {"pk_streak_level", versus.WinningStreakLevel},
+        {"continuous_fail_num", versus.LosingStreakLevel},
+        {"exp_result", OfDuel([](PKGameCtrl& c) { return std::string(c.GetExpPlayerWin() ? "win" : "lose"); })},
+        {"exp_play_time", OfDuel([](PKGameCtrl& c) { return Floor(c.GetExpPlayerTimeCost()); })},
+        {"robot_type", OfDuel([](PKGameCtrl& c) { return std::string(RecordResultName(c.GetExpResult())); })},
+        {"robot_play_time", OfDuel([](PKGameCtrl& c) { return Floor(c.GetExpRobotTimeCost()); })},
+        {"duration_require", OfDuel([](PKGameCtrl& c) { return c.GetDuration(); })},
+        {"board_num_require", OfDuel([](PKGameCtrl& c) { return c.GetBoardNum(); })},
+        {"start_cash", player.Cash},
+        {"start_hint_num", player.HintNum()},
+        {"start_shuffle_num", player.ShuffleNum()},
+        {"start_undo_num", player.UndoNum()}};
+}
+
+void TAEventTracker::OnPKLevelEnd(const TrackEvent& e) {
+    if (!Tracking::RecordAs<PKLevelResultTrackEvent>(e, "PKLevelResultTrackEvent Error Type:")) return;
+    const auto& player = *DataMng::Instance().PlayerData;
+    auto logic = VersusLogic();
+    ObjectMap params = onPKLevelStartProperties;
+    const ObjectMap endSet{
+        {"pk_result", OfDuel([](PKGameCtrl& c) { return c.GetGameResult(); })},
+        {"board_left_num", OfDuel([](PKGameCtrl& c) { return c.GetLeftBoardNum(); })},
+        {"duration_consume", OfDuel([](PKGameCtrl& c) { return Floor(c.GetDurationConsume()); })},
+        {"out_of_cell_num", OfDuel([](PKGameCtrl& c) { return c.GetReviveCount(); })},
+        {"hint_num", OfDuel([](PKGameCtrl& c) { return c.GetHintItemUsedCount(ItemType::Hint); })},
+        {"shuffle_num", OfDuel([](PKGameCtrl& c) { return c.GetHintItemUsedCount(ItemType::Shuffle); })},
+        {"undo_num", OfDuel([](PKGameCtrl& c) { return c.GetHintItemUsedCount(ItemType::Undo); })},
+        {"cash_consume_amount", OfDuel([](PKGameCtrl& c) { return c.GetCashConsumeAmount(); })},
+        {"pk_income", OfDuel([](PKGameCtrl& c) { return c.GetRewardCash(); })},
+        {"total_pk_times", logic ? std::any(logic->GetTotalPlayedCount()) : std::any()},
+        {"finish_cash", player.Cash},
+        {"finish_hint_num", player.HintNum()},
+        {"finish_undo_num", player.UndoNum()},
+        {"finish_shuffle_num", player.ShuffleNum()}};
+    params.insert(params.end(), endSet.begin(), endSet.end());
+    TAHelp::Track("pk_level_result", params);
+}
+
+void TAEventTracker::OnPKJoinRank(const TrackEvent& e) {
+    if (Tracking::RecordAs<PKJoinRankTrackEvent>(e, "PKJoinRankTrackEvent Error Type:"))
+        TAHelp::Track("pk_activity_start", SeasonKeys());
+}
+
+void TAEventTracker::OnPKActivityFinish(const TrackEvent& e) {
+    if (!Tracking::RecordAs<PKActivityEndTrackEvent>(e, "PKActivityEndTrackEvent Error Type:")) return;
+    const PKActivityData& data = *DataMng::Instance().PKActivityData;
+    ObjectMap params = SeasonKeys();
+    params.emplace_back("activity_score", data.Score);
+    params.emplace_back("activity_rank", data.Rank);
+    params.emplace_back("activity_pk_times", data.PlayCount);
+    params.emplace_back("activity_pk_wins", data.WinCount);
+    TAHelp::Track("pk_activity_finish", params);
 }

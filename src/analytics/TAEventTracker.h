@@ -1,7 +1,7 @@
 // ThinkingAnalytics events from the tracking bus, and the super properties every event carries.
 #pragma once
+#include <any>
 #include <optional>
-
 #include <string>
 #include <string_view>
 
@@ -111,7 +111,52 @@ public:
     /// A product without a shop row is sent without "kind".
     void LogIapBuySucc(const std::string& name, const std::string& transactionId, float price);
 
+    // The battle pass.
+    /// The cell's rewards, then "battle_pass_claim".
+    void OnBattlePassReward(const TrackEvent& e);
+    void OnBattlePassBuy(const TrackEvent& e);
+    void OnBattlePassUnlock(const TrackEvent& e);
+
+    // Versus: the duel start set is stored and sent with the result; economy events carry "PK"
+    // and minus the duel level (left out when the duel level is unknown).
+    void OnPKRevive(const TrackEvent& e);
+    void OnPKCollectRankRewards(const TrackEvent& e);
+    void OnPKWinGameCash(const TrackEvent& e);
+    void OnPKCostEntryFee(const TrackEvent& e);
+    void OnPKCostReviveStreakLevel(const TrackEvent& e);
+    void OnPKUseItem(const TrackEvent& e);
+    void OnPKLevelStart(const TrackEvent& e);
+    void OnPKLevelEnd(const TrackEvent& e);
+    /// "pk_activity_start"; "activity_group_id" only when the season has a group.
+    void OnPKJoinRank(const TrackEvent& e);
+    void OnPKActivityFinish(const TrackEvent& e);
+    void PKLogCashGet(std::optional<int> playingLev, std::string_view level_kind, std::string_view type,
+                      std::optional<std::string> param, int num);
+    void PKLogCashConsume(std::optional<int> playingLev, std::string_view level_kind, std::string_view type,
+                          std::optional<std::string> param, int num);
+    void PKLogItemGet(ItemKind kind, std::optional<int> playingLev, std::string_view level_kind, std::string_view type,
+                      std::optional<std::string> param, int num);
+    void PKLogItemConsume(std::optional<int> playingLev, std::string_view level_kind, ItemKind kind,
+                          std::string_view type, std::optional<std::string> param, int num);
+    void PKLogGet(std::optional<int> playingLev, std::string_view level_kind, std::string_view type,
+                  const std::optional<std::string>& name, const TrackEventWithHintBase* se);
+
 private:
+    /// What an economy event says of the game: "level_kind" and "playing_level_id".
+    struct EconomyContext {
+        std::string levelKind;
+        std::any playingLevelId;
+    };
+    static EconomyContext LevelContext();
+    static EconomyContext DuelContext(std::optional<int> playingLev, std::string_view levelKind);
+    void SendCash(std::string_view eventName, const EconomyContext& context, std::string_view type,
+                  const std::optional<std::string>& param, int num);
+    void SendItem(std::string_view eventName, const EconomyContext& context, ItemKind kind, std::string_view type,
+                  const std::optional<std::string>& param, int num, int unitCash);
+    void FanOut(const EconomyContext& context, std::string_view type, const std::optional<std::string>& name,
+                int rewardCash, int hintNum, int undoNum, int freezeNum, int shuffleNum, int addTimeNum, int stormNum,
+                int hintTime, int undoTime, int shuffleTime, int freezeTime, int addTimeTime, int stormTime);
+
     template <class R>
     void OnBooster(const TrackEvent& e, const char* errorText, ItemKind kind, std::string_view type);
 };

@@ -19,6 +19,7 @@
 #include "play/ctrl/GameCtrl.h"
 #include "shell/LogicMng.h"
 #include "shop/OfferLogic.h"
+#include "shop/PiggyBankUI.h"
 #include "shop/ShopLogic.h"
 #include "shop/ShopPage.h"
 
@@ -63,6 +64,7 @@ public:
         auto offer = LogicMng::Live(&LogicMng::OfferLogic);
         return offer && offer->isInOffer();
     }
+    void OpenPiggyBank(std::function<void()> onClose) override { PiggyBankUI::OpenWith(-1, std::move(onClose)); }
     bool CheckPopAllowTracking() override { return TrackingConsentHome::CheckPopAllowTracking(); }
     bool CheckPopAllowTrackingReward() override { return TrackingConsentHome::CheckPopAllowTrackingReward(); }
     void OpenAllowTracking(std::function<void()> ok, std::function<void()> close) override {

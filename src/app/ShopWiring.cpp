@@ -1,4 +1,5 @@
-// ShopWiring: the battle pass as the shop's pass, and the offers of the shop lists.
+// ShopWiring: the battle pass as the shop's pass, the offers of the shop lists, and the piggy bank
+// after a won level.
 #include "app/ShopWiring.h"
 
 #include <functional>
@@ -7,6 +8,7 @@
 
 #include "pass/GoldenPassBuyUI.h"
 #include "pass/GoldenPassLogic.h"
+#include "play/ctrl/GameCtrl.h"
 #include "shell/GameConfig.h"
 #include "shell/LogicMng.h"
 #include "shop/IShopPass.h"
@@ -46,6 +48,7 @@ void ShopWiring::Install(LogicMng& m) {
     if (!m.ShopLogic) return;
     m.ShopLogic->pass = std::make_shared<PassForShop>(m.GoldenPassLogic);
     m.ShopLogic->offer = m.OfferLogic;
+    GameCtrl::Instance().piggyBank = m.ShopLogic;
 }
 
 } // namespace App

@@ -17,6 +17,7 @@
 #include "debug/GMTools.h"
 #include "debug/LeaderboardTestScores.h"
 #include "debug/LevelAutoPlay.h"
+#include "debug/ModelEditor.h"
 #include "debug/Test2.h"
 #include "engine/GameObject.h"
 #include "engine/Debug.h"
@@ -93,6 +94,7 @@ void DebugOptions::OnStartup() {
     page.AddPassPage(registry);
     page.AddRankPage(registry);
     page.AddHarnessPage(registry);
+    page.AddToolsPage(registry);
 }
 
 void DebugOptions::Reset() {
@@ -363,5 +365,10 @@ void DebugOptions::AddHarnessPage(DebugOptionRegistry& registry) {
     registry.Add(Button(c, "Test2", "Test2", sort++, [] {
         Engine::GameObject::Create("Test2")->AddComponent<Test2>();
     }));
+}
+
+void DebugOptions::AddToolsPage(DebugOptionRegistry& registry) {
+    // Developer views over the game's resources; the last page of the panel.
+    registry.Add(Button("Tools", "ModelEditor", "ModelEditor", 0, [] { ModelEditor::Toggle(); }));
 }
 #endif

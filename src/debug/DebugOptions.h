@@ -82,6 +82,7 @@ private:
     void AddPassPage(DebugOptionRegistry& registry);
     void AddRankPage(DebugOptionRegistry& registry);
     void AddHarnessPage(DebugOptionRegistry& registry);
+    void AddToolsPage(DebugOptionRegistry& registry);
     /// The season the server harness's score and group buttons use.
     int harnessTimes = 0;
 };

@@ -2,6 +2,7 @@
 #include "league/LeagueScreens.h"
 
 #include "league/PKActivityUI.h"
+#include "league/PKOpenBoxUI.h"
 #include "league/PKRankUI.h"
 #include "league/RankScreens.h"
 #include "ui/ScreenTemplate.h"
@@ -9,7 +10,6 @@
 
 void LeagueScreens::Register() {
     for (auto name : {
-        UIName::PKOpenBoxUI,
         UIName::PKTryAgainMsgBoxUI,
     })
         ScreenTemplate::RegisterPlaceholder(name);
@@ -17,4 +17,5 @@ void LeagueScreens::Register() {
     RankResultUI::RegisterTemplate();
     PKRankUI::RegisterTemplate();
     PKActivityUI::RegisterTemplate();
+    PKOpenBoxUI::RegisterTemplate();
 }

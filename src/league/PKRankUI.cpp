@@ -1,11 +1,16 @@
 // PKRankUI: loading, the rows, the pinned own row, the countdown and the screen's template.
 #include "league/PKRankUI.h"
 
+#include <algorithm>
 #include <cmath>
 #include <exception>
 #include <stdexcept>
 
+#include "core/flow/AsyncHelp.h"
 #include "core/flow/YarvTimer.h"
+#include "core/tween/Sequence.h"
+#include "core/tween/TweenShortcuts.h"
+#include "core/tween/Tweens.h"
 #include "core/util/DisplayUtil.h"
 #include "core/util/Util.h"
 #include "data/records/DataMng.h"
@@ -20,7 +25,11 @@
 #include "engine/ui/Text.h"
 #include "home/CheckPopupLogic.h"
 #include "league/PKActivityLogic.h"
+#include "league/PKRankItem.h"
+#include "league/PKRankScrollMask.h"
+#include "league/PKStreakLevBar.h"
 #include "league/RankItem.h"
+#include "pass/PopTip.h"
 #include "shell/LogicMng.h"
 #include "ui/FlyCashOpenEventParams.h"
 #include "ui/ScreenTemplate.h"
@@ -53,6 +62,56 @@ PKRankPin PKRankPinFor(float contentH, float viewH, float rowH, float scrolledY,
 }
 
 float PKRankPinnedY(bool isTop, float viewH, float rowH) { return isTop ? viewH / 2 - 90 : (rowH - viewH) / 2; }
+
+int PKRankIndexByRank(const std::vector<PKRankItemData>& rows, int rank) {
+    for (size_t i = 0; i < rows.size(); ++i)
+        if (HasServerRow(rows[i]) && rows[i].RankInfo.rank == rank) return static_cast<int>(i);
+    return -1;
+}
+
+std::vector<PKRankItemData> MakeOldRankList(const std::vector<PKRankItemData>& rankList, const PKActivityData& saved,
+                                            const std::function<RewardBoxData(int)>& rankReward, int& lastRank,
+                                            int& newRank) {
+    // A first appearance counts as coming from the last place.
+    lastRank = saved.LastRank != 0 ? saved.LastRank : static_cast<int>(rankList.size());
+    newRank = saved.Rank;
+    std::vector<PKRankItemData> old = rankList;
+    if (saved.Score == saved.LastScore) return old;
+    for (PKRankItemData& row : old)
+        if (row.isSelf) row.RankInfo.score = saved.LastScore;
+    if (newRank == lastRank) return old;
+    auto show = [&](int index, int rank) {
+        PKRankItemData& row = old[static_cast<size_t>(index)];
+        row.PlayerRank = rank;
+        const RewardBoxData box = rankReward ? rankReward(rank) : RewardBoxData{};
+        row.rewardList.clear();
+        for (const RewardData& r : box.rewardList) row.rewardList.push_back({r.type, r.count});
+        row.boxIndex = static_cast<int>(box.type);
+    };
+    if (lastRank < newRank) {
+        const int p = PKRankIndexByRank(rankList, lastRank), q = PKRankIndexByRank(rankList, newRank);
+        if (p < 0 || q < p) return old;
+        for (int i = p; i < q; ++i) show(i, lastRank + 1 + (i - p));
+        show(q, lastRank);
+    } else {
+        const int p = PKRankIndexByRank(rankList, newRank), q = PKRankIndexByRank(rankList, lastRank);
+        if (p < 0 || q < p) return old;
+        show(p, lastRank);
+        for (int i = p + 1; i <= q; ++i) show(i, newRank + (i - p - 1));
+    }
+    return old;
+}
+
+bool PKRankCanAnimate(const std::vector<PKRankItemData>& rows, int lastRank, int newRank) {
+    const bool own = std::any_of(rows.begin(), rows.end(), [](const PKRankItemData& r) { return r.isSelf; });
+    return own && PKRankIndexByRank(rows, lastRank) >= 0 && PKRankIndexByRank(rows, newRank) >= 0;
+}
+
+float PKRankSlideStartY(int serverRank, int lastRank, int newRank, float rowH) {
+    if (lastRank == newRank) return 0;
+    if (serverRank < std::min(lastRank, newRank) || serverRank > std::max(lastRank, newRank)) return 0;
+    return newRank < lastRank ? rowH : -rowH;
+}
 
 std::shared_ptr<PKActivityLogic> PKRankUI::Logic() const { return LogicMng::Live(&LogicMng::PKActivityLogic); }
 
@@ -94,6 +153,10 @@ void PKRankUI::UnRegisterEventMessage() {
     if (auto logic = Logic(); logic && statusHolder_ && logic->activity.get() == statusHolder_)
         statusHolder_->delListener(statusToken_);
     statusHolder_ = nullptr;
+}
+
+bool PKRankUI::IsCurrent(uint64_t opening) const {
+    return opening == opening_ && gameObject()->activeInHierarchy() && !IsClosing();
 }
 
 void PKRankUI::OnDisable() {
@@ -215,34 +278,43 @@ Engine::Task<void> PKRankUI::ShowRankView() {
         }
     }
     RankList = saved.RankList;
-    RefreshListView(true);
-    LocatePosByRank(saved.Rank);
+    Engine::RunOwned(*this, [this, isReward] { return CheckAnim(isReward); }).Forget();
 }
 
-void PKRankUI::RefreshListView(bool locateRank) {
+void PKRankUI::RefreshListView(bool locateRank) { RefreshListView(RankList, locateRank); }
+
+void PKRankUI::RefreshListView(const std::vector<PKRankItemData>& list, bool locateRank) {
     RefreshCountDownText();
+    Engine::Ref<PKRankUI> self(this);
+    auto chestTip = [self](Engine::RectTransform* chest, const std::vector<RewardData>& rewards) {
+        if (self) self->OnPkRankItemChestClicked(chest, rewards);
+    };
     if (ScrollView) {
         Orvane::UI::UIScrollView::DataRows rows;
-        for (const PKRankItemData& row : RankList) rows.push_back(std::make_shared<PKRankItemData>(row));
+        for (const PKRankItemData& row : list) rows.push_back(std::make_shared<PKRankItemData>(row));
         int start = 0;
         if (locateRank)
-            if (auto logic = Logic()) start = std::max(0, GetRankListIndexByRank(logic->GetActivityData().Rank));
+            if (auto logic = Logic()) start = std::max(0, PKRankIndexByRank(list, logic->GetActivityData().Rank));
         ScrollView->InitData(&rows, start);
-        for (auto& view : ScrollView->ItemsList)
-            if (view) view->gameObject()->SetActive(true);
+        for (auto& view : ScrollView->ItemsList) {
+            if (!view) continue;
+            view->gameObject()->SetActive(true);
+            if (auto* row = dynamic_cast<PKRankItem*>(view.get())) row->onChestClicked = chestTip;
+        }
     }
-    if (const PKRankItemData* mine = MyRow(); mine && MyRankItem) MyRankItem->Init(*mine);
+    if (const PKRankItemData* mine = MyRow(); mine && MyRankItem) {
+        MyRankItem->Init(*mine);
+        MyRankItem->onChestClicked = chestTip;
+    }
 }
 
-int PKRankUI::GetRankListIndexByRank(int rank) const {
-    for (size_t i = 0; i < RankList.size(); ++i)
-        if (HasServerRow(RankList[i]) && RankList[i].RankInfo.rank == rank) return static_cast<int>(i);
-    return -1;
-}
+int PKRankUI::GetRankListIndexByRank(int rank) const { return PKRankIndexByRank(RankList, rank); }
 
-void PKRankUI::LocatePosByRank(int rank) {
+void PKRankUI::LocatePosByRank(int rank) { LocatePosByRank(RankList, rank); }
+
+void PKRankUI::LocatePosByRank(const std::vector<PKRankItemData>& rows, int rank) {
     if (!ScrollView || !ScrollRect) return;
-    const int index = GetRankListIndexByRank(rank);
+    const int index = PKRankIndexByRank(rows, rank);
     RectTransform* view = ScrollRect->viewRect();
     const float viewH = view ? view->rect().height : 0;
     const float rowH = ScrollView->itemSize.y;
@@ -317,6 +389,15 @@ Engine::Task<void> PKRankUI::OnCollectBtnClicked() {
     // Marks the reward taken before anything is awaited, so further taps find it collected.
     logic->GetRewardAndResetRank();
     logic->updateStatus();
+    if (own && own->boxIndex >= PKRankItem::FirstChest && own->boxIndex <= PKRankItem::LastChest) {
+        // The chest screen shows what was granted; the after-collect action follows its close.
+        if (Engine::Ref<Orvane::UI::BaseUI> box(UIHelp::Open(UIName::PKOpenBoxUI)); box) {
+            auto closed = [box] { return !box || !box->gameObject()->activeInHierarchy(); };
+            co_await AsyncHelp::WaitUntil(closed);
+        }
+        co_await AfterCollect();
+        co_return;
+    }
     if (own && !own->rewardList.empty() && own->rewardList.front().type == RewardType::Cash) {
         Engine::Transform* from = MyRankItem ? MyRankItem->transform() : transform();
         if (MyRankItem && MyRankItem->rewardRoot) from = MyRankItem->rewardRoot->transform();
@@ -351,7 +432,335 @@ Engine::Task<void> PKRankUI::OnCloseBtnClicked() {
 
 void PKRankUI::OnActivityChangeStatus(GActivityStatus status) {
     if (status != GActivityStatus::Result) return;
-    InitView();
+    if (!isRankUpAnim_) {
+        InitView();
+        return;
+    }
+    // The result layout waits for the running animation.
+    Engine::Ref<PKRankUI> self(this);
+    auto later = [](Engine::Ref<PKRankUI> ui) -> Engine::Task<void> {
+        auto done = [ui] { return !ui || !ui->isRankUpAnim_; };
+        co_await AsyncHelp::WaitUntil(done);
+        if (ui && ui->gameObject()->activeInHierarchy()) ui->InitView();
+    };
+    Engine::RunOwned(*this, [&] { return later(self); }).Forget();
+}
+
+// ---- the after-duel animation and the hand-overs ----
+
+float PKRankUI::RowH() const { return ScrollView ? ScrollView->itemSize.y : RowHeight; }
+
+PKRankItem* PKRankUI::FirstViewOfRank(int rank) const {
+    if (!ScrollView) return nullptr;
+    for (auto& v : ScrollView->ItemsList) {
+        auto* row = dynamic_cast<PKRankItem*>(v.get());
+        if (row && row->gameObject()->activeSelf() && HasServerRow(row->Data) && row->Data.RankInfo.rank == rank)
+            return row;
+    }
+    return nullptr;
+}
+
+PKRankItem* PKRankUI::SelfView() const {
+    if (!ScrollView) return nullptr;
+    for (auto& v : ScrollView->ItemsList) {
+        auto* row = dynamic_cast<PKRankItem*>(v.get());
+        if (row && row->gameObject()->activeSelf() && HasServerRow(row->Data) && row->Data.isSelf) return row;
+    }
+    return nullptr;
+}
+
+namespace {
+
+const PKRankItemData* OwnRowOf(const std::vector<PKRankItemData>& rows) {
+    for (const PKRankItemData& row : rows)
+        if (row.isSelf) return &row;
+    return nullptr;
+}
+
+const PKRankItemData* RowOfRank(const std::vector<PKRankItemData>& rows, int rank) {
+    const int i = PKRankIndexByRank(rows, rank);
+    return i < 0 ? nullptr : &rows[static_cast<size_t>(i)];
+}
+
+} // namespace
+
+void PKRankUI::ShowMyRankItemByRank(const std::vector<PKRankItemData>& old, int rank) {
+    const PKRankItemData* own = OwnRowOf(old);
+    PKRankItem* view = FirstViewOfRank(rank);
+    if (!MyRankItem || !own || !view) return;
+    MyRankItem->Init(*own);
+    Engine::Ref<PKRankUI> self(this);
+    MyRankItem->onChestClicked = [self](Engine::RectTransform* chest, const std::vector<RewardData>& rewards) {
+        if (self) self->OnPkRankItemChestClicked(chest, rewards);
+    };
+    MyRankItem->gameObject()->SetActive(true);
+    MyRankItem->transform()->setPosition(view->transform()->position());
+    MyRankItem->InitRankImg(rank);
+}
+
+void PKRankUI::SetOtherItemAnimStartPos(const std::vector<PKRankItemData>&, int lastRank, int newRank) {
+    if (!ScrollView) return;
+    const float rowH = RowH();
+    // Every pooled view, so that a view the list re-bound while scrolling loses an earlier offset.
+    for (auto& v : ScrollView->ItemsList) {
+        auto* row = dynamic_cast<PKRankItem*>(v.get());
+        if (!row || !row->childRoot || !HasServerRow(row->Data)) continue;
+        const float y = PKRankSlideStartY(row->Data.RankInfo.rank, lastRank, newRank, rowH);
+        row->childRoot->transform()->setLocalPosition({0, y, 0});
+        row->childRoot->SetActive(true);
+    }
+}
+
+void PKRankUI::HideSelfItem(bool active) {
+    PKRankItem* view = SelfView();
+    const PKRankItemData* own = OwnRowOf(RankList);
+    if (!view) return;
+    if (own) view->Init(*own);
+    if (view->childRoot) view->childRoot->SetActive(active);
+}
+
+Engine::Task<void> PKRankUI::PlayLightAnim(const std::vector<PKRankItemData>&, int streakLevel) {
+    auto logic = Logic();
+    if (!logic) co_return;
+    const PKActivityData& saved = logic->GetActivityData();
+    if (saved.LastScore == saved.Score) co_return;
+    const int oldScore = saved.LastScore, newScore = saved.Score;
+    Engine::Ref<PKRankUI> self(this);
+    co_await AsyncHelp::Delay(0.1f);
+    if (!self || !MyRankItem) co_return;
+    Engine::Ref<PKRankItem> row = MyRankItem;
+    if (oldScore < newScore) {
+        Engine::Transform* from =
+            streakLevBar ? streakLevBar->GetLightItem(std::clamp(streakLevel, 1, PKStreakLevBar::MaxLevel)) : nullptr;
+        co_await row->CollectLights(from, std::clamp(newScore - oldScore, 1, 20), oldScore);
+    } else {
+        co_await row->LoseLights(newScore - oldScore, oldScore);
+    }
+    if (!self) co_return;
+    co_await AsyncHelp::Delay(0.1f);
+}
+
+Engine::Task<void> PKRankUI::DoMyRankFloatUp() {
+    if (!MyRankItem) co_return;
+    auto lift = Tweening::DOScale(MyRankItem->transform(), itemFloatUpScale, itemFloatUpDuration)->SetEase(itemFloatUpEase);
+    co_await lift->AsyncWaitForCompletion();
+}
+
+Engine::Task<void> PKRankUI::DoMyRankFloatDown() {
+    if (!MyRankItem) co_return;
+    auto settle = Tweening::DOScale(MyRankItem->transform(), Engine::Vector3{1, 1, 1}, itemFloatDownDuration)
+                      ->SetEase(itemFloatDownEase);
+    co_await settle->AsyncWaitForCompletion();
+}
+
+Engine::Task<void> PKRankUI::DoContentMoveTween(const std::vector<PKRankItemData>& old, int lastRank, int newRank) {
+    if (!ScrollView || !ScrollRect || !ScrollRect->content()) co_return;
+    const int index = PKRankIndexByRank(RankList, newRank);
+    RectTransform* view = ScrollRect->viewRect();
+    const float viewH = view ? view->rect().height : 0;
+    const float rowH = RowH();
+    const float offset = ScrollView->checkOffsetY(ScrollView->GetIndexOffset(std::max(0, index), -(viewH - rowH) / 2));
+    Engine::Ref<PKRankUI> self(this);
+    Engine::Ref<RectTransform> content(ScrollRect->content());
+    auto getter = [content] { return content ? content->anchoredPosition().y : 0.0f; };
+    auto setter = [self](float y) {
+        if (self && self->ScrollView) self->ScrollView->SetContentOffsetY(y);
+    };
+    // The recycling list re-binds its views while it scrolls: the start places are laid again.
+    auto scroll = Tweening::Tweens::To(getter, setter, offset, 0.3f)->SetTarget(content.get())->OnUpdate(
+        [self, old, lastRank, newRank] {
+            if (!self) return;
+            self->SetOtherItemAnimStartPos(old, lastRank, newRank);
+            self->HideSelfItem(false);
+        });
+    co_await scroll->AsyncWaitForCompletion();
+}
+
+Engine::Task<void> PKRankUI::DoMyRankMoveToTargetRankAndOtherMoveAway(const std::vector<PKRankItemData>&, int lastRank,
+                                                                     int newRank) {
+    if (!MyRankItem || !ScrollView) co_return;
+    PKRankItem* target = FirstViewOfRank(newRank);
+    auto seq = Tweening::Tweens::Sequence();
+    if (target) seq->Insert(0, Tweening::DOMove(MyRankItem->transform(), target->transform()->position(), 0.5f));
+    Engine::Ref<PKRankItem> mine = MyRankItem;
+    auto roll = [](Engine::Ref<PKRankItem> row) {
+        return [row](float v) {
+            if (!row) return;
+            const int rank = static_cast<int>(v);
+            if (row->rankText) row->rankText->setText(std::to_string(rank));
+            row->InitRankImg(rank);
+        };
+    };
+    const float from = static_cast<float>(lastRank);
+    seq->Insert(0, Tweening::Tweens::To([from] { return from; }, roll(mine), static_cast<float>(newRank),
+                                        itemFloatingDuration)
+                       ->SetEase(Tweening::Ease::InOutCubic));
+    Engine::Ref<PKRankUI> self(this);
+    for (auto& v : ScrollView->ItemsList) {
+        Engine::Ref<PKRankItem> row(dynamic_cast<PKRankItem*>(v.get()));
+        if (!row || !HasServerRow(row->Data)) continue;
+        if (row->childRoot) seq->Insert(0, Tweening::DOLocalMove(row->childRoot->transform(), {0, 0, 0}, 0.5f));
+        const float shown = static_cast<float>(row->Data.PlayerRank);
+        const int server = row->Data.RankInfo.rank;
+        auto rolled = [self, row, server] {
+            if (!self || !row) return;
+            if (const PKRankItemData* now = RowOfRank(self->RankList, server)) row->Init(*now);
+        };
+        seq->Insert(0, Tweening::Tweens::To([shown] { return shown; }, roll(row), static_cast<float>(server),
+                                            itemFloatingDuration)
+                           ->SetEase(Tweening::Ease::InOutCubic)
+                           ->OnComplete(rolled));
+    }
+    co_await seq->AsyncWaitForCompletion();
+}
+
+void PKRankUI::AbandonAnim() {
+    isRankUpAnim_ = false;
+    if (mask) mask->Show(false);
+    if (MyRankItem) {
+        MyRankItem->transform()->setLocalScale({1, 1, 1});
+        MyRankItem->gameObject()->SetActive(false);
+    }
+    // Shown in part: not shown again.
+    if (auto logic = Logic()) logic->UpdateLastRank();
+}
+
+Engine::Task<void> PKRankUI::CheckAnim(bool isReward) {
+    const uint64_t opening = opening_;
+    auto logic = Logic();
+    if (!logic) co_return;
+    Engine::Ref<PKRankUI> self(this);
+    PKActivityData& saved = logic->GetActivityData();
+    if (streakLevBar) streakLevBar->Init(data_ ? data_->oldStreak : saved.WinningStreakLevel);
+    if (isReward || saved.LastScore == saved.Score) {
+        RefreshListView(true);
+        LocatePosByRank(saved.Rank);
+        if (mask) mask->Show(false);
+        logic->UpdateLastRank();
+        if (!data_ || isReward) co_return;
+        startAutoClose_ = true;
+        if (data_->newStreak < data_->oldStreak) {
+            Engine::RunOwned(*this, [this] { return WaitJumpToRetry(); }).Forget();
+            co_return;
+        }
+        if (data_->oldStreak < data_->newStreak && streakLevBar) {
+            const int from = data_->oldStreak;
+            data_->oldStreak = data_->newStreak;
+            logic->rankOpenParams = data_;
+            Engine::Ref<PKStreakLevBar> bar = streakLevBar;
+            co_await bar->DoAnim(from, data_->newStreak);
+            if (!self || !IsCurrent(opening)) co_return;
+        }
+        Engine::RunOwned(*this, [this] { return AutoJumpToActivity(); }).Forget();
+        co_return;
+    }
+
+    int lastRank = 0, newRank = 0;
+    auto rankReward = [logic](int rank) { return logic->GetRankReward(rank); };
+    const std::vector<PKRankItemData> old = MakeOldRankList(RankList, saved, rankReward, lastRank, newRank);
+    // Without the own row or the rows of both ranks there is nothing to fly: the new rows are bound.
+    const bool animate = MyRankItem && ScrollView && PKRankCanAnimate(RankList, lastRank, newRank);
+    if (animate) {
+        RefreshListView(old, false);
+        LocatePosByRank(old, lastRank);
+        ShowMyRankItemByRank(old, lastRank);
+        if (newRank != lastRank) SetOtherItemAnimStartPos(old, lastRank, newRank);
+        HideSelfItem(false);
+        isRankUpAnim_ = true;
+        if (mask) mask->Show(true);
+        auto opened = [self, opening] { return !self || !self->IsCurrent(opening) || !self->isWaitingOpen_; };
+        co_await AsyncHelp::WaitUntil(opened);
+        if (!self) co_return;
+        if (!IsCurrent(opening)) co_return AbandonAnim();
+        co_await PlayLightAnim(old, data_ ? data_->oldStreak : saved.WinningStreakLevel);
+        if (!self) co_return;
+        if (!IsCurrent(opening)) co_return AbandonAnim();
+        if (lastRank != newRank) {
+            SetOtherItemAnimStartPos(old, lastRank, newRank);
+            HideSelfItem(false);
+            co_await DoMyRankFloatUp();
+            if (!self) co_return;
+            if (!IsCurrent(opening)) co_return AbandonAnim();
+            co_await DoContentMoveTween(old, lastRank, newRank);
+            if (!self) co_return;
+            if (!IsCurrent(opening)) co_return AbandonAnim();
+            co_await DoMyRankMoveToTargetRankAndOtherMoveAway(old, lastRank, newRank);
+            if (!self) co_return;
+            if (!IsCurrent(opening)) co_return AbandonAnim();
+            co_await DoMyRankFloatDown();
+            if (!self) co_return;
+            if (!IsCurrent(opening)) co_return AbandonAnim();
+        }
+        HideSelfItem(true);
+        MyRankItem->gameObject()->SetActive(false);
+    } else {
+        Engine::Debug::LogWarning("PKRankUI: the rows lack the own row or a rank of the change; no rank animation");
+    }
+    logic = Logic();
+    if (!logic) co_return;
+    logic->UpdateLastRank();
+    if (data_ && data_->oldStreak < data_->newStreak) {
+        const int from = data_->oldStreak;
+        data_->oldStreak = data_->newStreak;
+        logic->rankOpenParams = data_;
+        if (Engine::Ref<PKStreakLevBar> bar = streakLevBar; bar) {
+            co_await bar->DoAnim(from, data_->newStreak);
+            if (!self) co_return;
+            if (!IsCurrent(opening)) co_return AbandonAnim();
+        }
+    }
+    // Cleared first, so that locating the new rank pins the own row again.
+    isRankUpAnim_ = false;
+    RefreshListView(true);
+    LocatePosByRank(RankList, newRank);
+    if (mask) mask->Show(false);
+    startAutoClose_ = true;
+    if (data_ && data_->newStreak < data_->oldStreak)
+        Engine::RunOwned(*this, [this] { return WaitJumpToRetry(); }).Forget();
+    else
+        Engine::RunOwned(*this, [this] { return AutoJumpToActivity(); }).Forget();
+}
+
+Engine::Task<void> PKRankUI::AutoJumpToActivity() {
+    const uint64_t opening = opening_;
+    Engine::Ref<PKRankUI> self(this);
+    co_await AsyncHelp::Delay(0.5f);
+    if (!self || !IsCurrent(opening)) co_return;
+    if (auto logic = Logic()) {
+        std::string failure;
+        try {
+            co_await logic->ShowInterstitial();
+        } catch (const Engine::TaskCanceled&) {
+            throw;
+        } catch (const std::exception& e) {
+            failure = e.what();
+        }
+        if (!failure.empty()) Engine::Debug::LogError("PKRankUI: the interstitial failed: " + failure);
+    }
+    if (!self || !IsCurrent(opening)) co_return;
+    co_await AsyncHelp::Delay(1.0f);
+    if (!self || !IsCurrent(opening)) co_return;
+    auto logic = Logic();
+    if (!logic || logic->isResult() || !startAutoClose_) co_return;
+    co_await Close();
+    logic->ShowActivityUI();
+}
+
+Engine::Task<void> PKRankUI::WaitJumpToRetry() {
+    const uint64_t opening = opening_;
+    Engine::Ref<PKRankUI> self(this);
+    co_await AsyncHelp::Delay(0.5f);
+    if (!self || !IsCurrent(opening) || !startAutoClose_) co_return;
+    // The box reopens this screen with these parameters.
+    if (auto logic = Logic()) logic->rankOpenParams = data_;
+    co_await Close();
+    UIHelp::Open(UIName::PKTryAgainMsgBoxUI);
+}
+
+void PKRankUI::OnPkRankItemChestClicked(Engine::RectTransform* chest, const std::vector<RewardData>& rewards) {
+    if (!rewardBoxTip || !chest) return;
+    const Engine::Vector3 at = chest->position();
+    rewardBoxTip->showPopTipAtPos(at, at, "", &rewards);
 }
 
 void PKRankUI::RegisterTemplate() {
@@ -389,7 +798,7 @@ void PKRankUI::RegisterTemplate() {
         Rect(content)->SetLayout({0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 0});
         scroll->setViewport(Rect(viewport));
         scroll->setContent(Rect(content));
-        RankItem* row = RankItem::Build(content, "PKRankItem", RowWidth, RowHeight);
+        PKRankItem* row = PKRankItem::Build(content, "PKRankItem", RowWidth, RowHeight);
         Rect(row)->SetLayout({0.5f, 1}, {0.5f, 1}, {0.5f, 0.5f}, {RowWidth, RowHeight}, {0, 0});
         auto* view = list->AddComponent<Orvane::UI::UIScrollView>();
         view->ScrollRect = scroll;
@@ -399,8 +808,26 @@ void PKRankUI::RegisterTemplate() {
         ui->ScrollRect = scroll;
         ui->ScrollView = view;
         // The pinned row's parent is centred on the viewport.
-        ui->MyRankItem = RankItem::Build(list, "MyRankItem", RowWidth, RowHeight);
+        ui->MyRankItem = PKRankItem::Build(list, "MyRankItem", RowWidth, RowHeight);
         ui->MyRankItem->gameObject()->SetActive(false);
+        // The cover keeps taps off the list while the rank animation plays.
+        GameObject* cover = ScreenTemplate::AddObject(list, "Mask", {0, 0}, {0, 0});
+        Rect(cover)->Stretch();
+        cover->AddComponent<Engine::CanvasRenderer>();
+        cover->AddComponent<Engine::Image>()->setColor({0, 0, 0, 0});
+        ui->mask = cover->AddComponent<PKRankScrollMask>();
+        ui->mask->viewPort = Rect(viewport);
+        ui->mask->selfRect = Rect(cover);
+        cover->SetActive(false);
+        ui->streakLevBar = PKStreakLevBar::Build(panel, "StreakLevBar", 700, 90);
+        ui->streakLevBar->transform()->setLocalPosition({0, 600, 0});
+        GameObject* tip = ScreenTemplate::AddObject(panel, "RewardBoxTip", {0, 0}, {520, 200});
+        auto* popTip = tip->AddComponent<PopTip>();
+        GameObject* tipContent = ScreenTemplate::AddImage(tip, "Content", {0, 0}, {520, 200})->gameObject();
+        ScreenTemplate::SetSprite(tipContent->GetComponent<Engine::Image>(), "ui/panel_dark");
+        popTip->content = Rect(tipContent);
+        popTip->text = ScreenTemplate::AddText(tipContent, "Text", "", {0, 0}, {480, 60});
+        ui->rewardBoxTip = popTip;
 
         ui->btnNode = ScreenTemplate::AddObject(panel, "BtnNode", {0, -800}, {480, 150});
         ui->rewardBtn = ScreenTemplate::AddButton(ui->btnNode.get(), "RewardBtn", {0, 0}, {480, 150});

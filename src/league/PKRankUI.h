@@ -1,16 +1,19 @@
 // The versus leaderboard screen: the group's rows with the pinned own row, the season countdown,
 // the error view and the result layout.
 #pragma once
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
 
 #include "core/event/BaseEventParams.h"
+#include "core/tween/Ease.h"
 #include "data/records/PKActivityData.h"
 #include "engine/Event.h"
 #include "engine/Math.h"
 #include "engine/Object.h"
 #include "engine/Task.h"
+#include "home/RewardData.h"
 #include "pass/GActivity.h"
 #include "ui/BaseUI.h"
 #include "versus/IPKDuelSides.h"
@@ -28,6 +31,10 @@ class UIScrollView;
 }
 
 class PKActivityLogic;
+class PKRankItem;
+class PKRankScrollMask;
+class PKStreakLevBar;
+class PopTip;
 class RankItem;
 class YarvTimer;
 
@@ -41,6 +48,23 @@ PKRankPin PKRankPinFor(float contentH, float viewH, float rowH, float scrolledY,
 /// The local y of the pinned own row at the top or the bottom of a viewport `viewH` tall.
 float PKRankPinnedY(bool isTop, float viewH, float rowH);
 
+/// Index of the first server row of rank `rank` in `rows`, or -1.
+int PKRankIndexByRank(const std::vector<PKRankItemData>& rows, int rank);
+
+/// The rows as they stood before the duel: copies of `rankList` with the shown ranks, rewards and
+/// the own score of then; the order stays the new one. `lastRank` is where the animation starts
+/// (the last place on a first appearance), `newRank` the saved rank.
+std::vector<PKRankItemData> MakeOldRankList(const std::vector<PKRankItemData>& rankList, const PKActivityData& saved,
+                                            const std::function<RewardBoxData(int)>& rankReward, int& lastRank,
+                                            int& newRank);
+
+/// Whether the rows hold the own row and the rows of both ranks, as the rank animation needs.
+bool PKRankCanAnimate(const std::vector<PKRankItemData>& rows, int lastRank, int newRank);
+
+/// The local y a row's content starts from before it slides home: one row up when the player rose
+/// past it, one row down when the player fell past it, 0 for rows the player did not pass.
+float PKRankSlideStartY(int serverRank, int lastRank, int newRank, float rowH);
+
 class PKRankUI : public Orvane::UI::BaseUI {
 public:
     static constexpr float RowHeight = 150;
@@ -49,7 +73,17 @@ public:
     Engine::Ref<Engine::Button> closeBtn;
     Engine::Ref<Engine::ScrollRect> ScrollRect;
     Engine::Ref<Orvane::UI::UIScrollView> ScrollView;
-    Engine::Ref<RankItem> MyRankItem;
+    Engine::Ref<PKRankItem> MyRankItem;
+    Engine::Ref<PKRankScrollMask> mask;
+    Engine::Ref<PKStreakLevBar> streakLevBar;
+    /// Lists a row's chest contents.
+    Engine::Ref<PopTip> rewardBoxTip;
+    Engine::Vector3 itemFloatUpScale{1.15f, 1.05f, 1};
+    Tweening::Ease itemFloatUpEase = Tweening::Ease::InBack;
+    float itemFloatUpDuration = 0.25f;
+    float itemFloatingDuration = 0.5f;
+    Tweening::Ease itemFloatDownEase = Tweening::Ease::OutBack;
+    float itemFloatDownDuration = 0.25f;
     std::vector<PKRankItemData> RankList;
     Engine::Ref<Engine::GameObject> waitingNode;
     Engine::Ref<Engine::Text> countDownText;
@@ -72,10 +106,30 @@ public:
     /// Fetches (unless a result's rows are saved) and lays out the rows; a failure shows the error view.
     Engine::Task<void> ShowRankView();
     void RefreshListView(bool locateRank);
+    void RefreshListView(const std::vector<PKRankItemData>& rows, bool locateRank);
     /// Index in `RankList` of the first server row of rank `rank`, or -1.
     int GetRankListIndexByRank(int rank) const;
     /// Centres the row of `rank`; runs the pinned-row check even when nothing scrolls.
     void LocatePosByRank(int rank);
+    void LocatePosByRank(const std::vector<PKRankItemData>& rows, int rank);
+
+    /// Binds the rows, plays the after-duel animation when a change is unseen, and hands over.
+    Engine::Task<void> CheckAnim(bool isReward);
+    void ShowMyRankItemByRank(const std::vector<PKRankItemData>& old, int rank);
+    void SetOtherItemAnimStartPos(const std::vector<PKRankItemData>& old, int lastRank, int newRank);
+    /// Shows or hides the content of the list's own row.
+    void HideSelfItem(bool active);
+    Engine::Task<void> PlayLightAnim(const std::vector<PKRankItemData>& old, int streakLevel);
+    Engine::Task<void> DoMyRankFloatUp();
+    Engine::Task<void> DoMyRankFloatDown();
+    Engine::Task<void> DoContentMoveTween(const std::vector<PKRankItemData>& old, int lastRank, int newRank);
+    Engine::Task<void> DoMyRankMoveToTargetRankAndOtherMoveAway(const std::vector<PKRankItemData>& old, int lastRank,
+                                                                int newRank);
+    /// 0.5 s, the interstitial, 1.0 s, then the lobby; stops once this opening is over.
+    Engine::Task<void> AutoJumpToActivity();
+    /// 0.5 s, then the keep-streak box; stops once this opening is over.
+    Engine::Task<void> WaitJumpToRetry();
+    void OnPkRankItemChestClicked(Engine::RectTransform* chest, const std::vector<RewardData>& rewards);
     void OnScrollValueChanged(Engine::Vector2 position);
     void ShowMyRankItem(bool show, bool isTop);
     void RefreshCountDownText();
@@ -91,6 +145,7 @@ public:
     /// The open parameters of this opening, if any.
     const std::optional<PKRankUIOpenParams>& OpenParams() const { return data_; }
     bool IsRankUpAnim() const { return isRankUpAnim_; }
+    bool StartAutoClose() const { return startAutoClose_; }
 
     static void RegisterTemplate();
 
@@ -105,6 +160,13 @@ private:
     void EndEmptySeasonSoon();
     /// Closes, then opens the lobby of a new season not greeted yet, else releases the popup queue.
     Engine::Task<void> AfterCollect();
+    /// This opening is still the screen's, and the screen is open and not closing.
+    bool IsCurrent(uint64_t opening) const;
+    /// Ends an animation this opening no longer shows: the flags and the cover as after it.
+    void AbandonAnim();
+    PKRankItem* FirstViewOfRank(int rank) const;
+    PKRankItem* SelfView() const;
+    float RowH() const;
 
     std::shared_ptr<YarvTimer> activityTimer_;
     std::shared_ptr<YarvTimer> endTimer_;

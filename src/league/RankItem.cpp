@@ -88,6 +88,12 @@ GameObject* RankItem::Content() const {
 RankItem* RankItem::Build(GameObject* parent, std::string_view name, float width, float height) {
     GameObject* row = ScreenTemplate::AddObject(parent, name, {0, 0}, {width, height});
     auto* item = row->AddComponent<RankItem>();
+    Fill(item, width, height);
+    return item;
+}
+
+void RankItem::Fill(RankItem* item, float width, float height) {
+    GameObject* row = item->gameObject();
     GameObject* moving = ScreenTemplate::AddObject(row, ContentName, {0, 0}, {width, height});
     item->itemBg = ScreenTemplate::AddImage(moving, "RankNode", {0, 0}, {width, height});
     GameObject* content = item->itemBg->gameObject();
@@ -123,7 +129,6 @@ RankItem* RankItem::Build(GameObject* parent, std::string_view name, float width
     reward->countText = ScreenTemplate::AddText(icon->gameObject(), "Count", "", {0, -40}, {120, 50});
     icon->gameObject()->SetActive(false);
     item->rewardItem = icon->gameObject();
-    return item;
 }
 
 void RankItem::RemapReferences(const Engine::CloneMap& map) {

@@ -60,6 +60,8 @@ public:
 
     /// A row view under `parent`, `width` × `height`, with its reward template and the league's styles.
     static RankItem* Build(Engine::GameObject* parent, std::string_view name, float width, float height);
+    /// Builds the row's children and styles on a row view made by a derived row's template.
+    static void Fill(RankItem* item, float width, float height);
 
     void RemapReferences(const Engine::CloneMap& map) override;
 };

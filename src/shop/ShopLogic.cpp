@@ -16,6 +16,7 @@
 #include "shell/GameConfig.h"
 #include "shell/LogicMng.h"
 #include "shell/YarvEventName.h"
+#include "shop/PiggyBankUI.h"
 #include "shop/IAPLogic.h"
 #include "shop/OfferLogic.h"
 #include "ui/UIHelp.h"
@@ -161,6 +162,10 @@ Engine::Task<bool> ShopLogic::Buy(std::string productId) {
 }
 
 Engine::Task<bool> ShopLogic::buyPiggy() { return BuyBehindWaiting(std::string(GameConfig::IAPPiggyBankName)); }
+
+bool ShopLogic::OpenPiggyBank(int piggyCash, std::function<void()> onClose) {
+    return PiggyBankUI::OpenWith(piggyCash, std::move(onClose)) != nullptr;
+}
 
 Engine::Task<bool> ShopLogic::buyGoldenPass() {
     if (!pass) {

@@ -8,6 +8,7 @@
 
 #include "data/tables/IapShopTable.h"
 #include "engine/Task.h"
+#include "play/ctrl/LevelServices.h"
 #include "shop/IShopPass.h"
 #include "ui/IShopListChoice.h"
 
@@ -21,8 +22,8 @@ struct ShowShopList {
     std::shared_ptr<const IapShopElement> Data;
 };
 
-/// Lends the screen facade its list choice while it lives.
-class ShopLogic : public IShopListChoice {
+/// Lends the screen facade its list choice while it lives; opens the piggy bank after a won level.
+class ShopLogic : public IShopListChoice, public ILevelPiggyBank {
 public:
     using Purchase = std::function<Engine::Task<bool>(std::string)>;
 
@@ -54,6 +55,7 @@ public:
     /// removal then sends "RefreshShopList".
     Engine::Task<bool> Buy(std::string productId);
     Engine::Task<bool> buyPiggy();
+    bool OpenPiggyBank(int piggyCash, std::function<void()> onClose) override;
     /// Buys the season's pass product ("BattlePassClick" first).
     Engine::Task<bool> buyGoldenPass();
 

@@ -1,7 +1,8 @@
-// The screen templates of the shop screens; the ad-removal and piggy-bank dialogs are placeholders until built.
+// The screen templates of the shop screens; the ad-removal dialog is a placeholder until built.
 #include "shop/ShopScreens.h"
 
 #include "shop/OfferUI.h"
+#include "shop/PiggyBankUI.h"
 #include "shop/ShopUI.h"
 #include "ui/ScreenTemplate.h"
 #include "ui/UIName.h"
@@ -9,9 +10,9 @@
 void ShopScreens::Register() {
     for (auto name : {
         UIName::RemoveAdUI,
-        UIName::PiggyBankUI,
     })
         ScreenTemplate::RegisterPlaceholder(name);
     ShopUI::RegisterTemplate();
     OfferUI::RegisterTemplate();
+    PiggyBankUI::RegisterTemplate();
 }

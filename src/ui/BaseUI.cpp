@@ -135,6 +135,19 @@ Engine::Task<void> BaseUI::Close() {
 Engine::Task<void> BaseUI::CloseFlow() {
     Engine::Debug::Log("BaseUI - " + uiName + " Close");
     UIManager* manager = UIManager::Instance.get();
+    // A screen that is not open: resuming the one below again would resume it twice.
+    if (manager && manager->GetUIByName(uiName) != this) co_return;
+    if (manager && isClosing_) {
+        // Already closing: the running close decides; this one ends with it.
+        Engine::Ref<BaseUI> self(this);
+        const int closing = reopenCount_;
+        auto ended = [self, closing] {
+            UIManager* m = UIManager::Instance.get();
+            return !self || !m || self->reopenCount_ != closing || m->GetUIByName(self->uiName) != self.get();
+        };
+        co_await AsyncHelp::WaitUntil(ended);
+        co_return;
+    }
     if (manager) {
         manager->ResumeLowerUI();
         manager->hideUIBlockPanel(this);

@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 
+#include "engine/Task.h"
 #include "versus/PKGameInfo.h"
 
 /// The rank screen's open request, filled by the hand-over.
@@ -33,6 +34,19 @@ public:
     /// Opens the quit box showing `coins` lost; `onLeave` runs from its leave button. False when it
     /// could not open.
     virtual bool OpenQuitBox(int /*coins*/, std::function<void()> /*onLeave*/) { return false; }
+    /// Opens the failed box: `keepWatching` from its keep-watching and close buttons, `exit` from its
+    /// exit button. False when it could not open.
+    virtual bool OpenFailedBox(std::function<void()> /*keepWatching*/, std::function<void()> /*exit*/) { return false; }
+    /// Opens the disconnect box counting `leftSeconds` down; `onQuit` runs at its end or from its close
+    /// button. False when it could not open.
+    virtual bool OpenDisconnectedBox(int /*leftSeconds*/, std::function<void()> /*onQuit*/) { return false; }
+    virtual bool HasDisconnectedBox() { return false; }
+    /// Closes the disconnect box and stops its countdown.
+    virtual void CloseDisconnectedBox() {}
+    /// The ready animation's speed; 0 halts it.
+    virtual void SetReadyAnimSpeed(float /*speed*/) {}
+    /// The player's failure animation; completes when it has played.
+    virtual Engine::Task<void> PlaySelfFailed() { co_return; }
 };
 
 /// Time for the duel: the trusted clock, a scaled-time delay and the clock's interval timer.

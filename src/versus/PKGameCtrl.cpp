@@ -11,6 +11,7 @@
 #include "core/track/AppTrackEvents.h"
 #include "core/track/TrackEventMng.h"
 #include "core/track/VersusTrackEvents.h"
+#include "core/util/Util.h"
 #include "data/records/AvatarLogic.h"
 #include "data/records/DataMng.h"
 #include "engine/Debug.h"
@@ -284,6 +285,7 @@ void PKGameCtrl::Start2Play() {
         if (LogicMng::HasInstance() && LogicMng::Instance().OfflinePKLogic)
             LogicMng::Instance().OfflinePKLogic->recordGameStart(operateRecorder.OperateQueue.levelId.value_or(""));
     }
+    CheckInternet();
 }
 
 void PKGameCtrl::StartGameCountDown(float seconds) {
@@ -317,6 +319,7 @@ void PKGameCtrl::EndPlay() {
 }
 
 void PKGameCtrl::SomeBodyWin(bool isSelf) {
+    if (!isGaming && !isWaitingRobot) return; // no duel in play
     if (isSelf) {
         if (otherGameResult == PKGameResult::Win || selfGameResult == PKGameResult::Win) return;
         selfGameResult = PKGameResult::Win;
@@ -372,7 +375,7 @@ PKGameResult PKGameCtrl::RecordResult(GameRecordResult result) {
 }
 
 void PKGameCtrl::GameTimeOver() {
-    if (gameEndTime && !isGaming) return; // already over
+    if ((gameEndTime && !isGaming) || (!isGaming && !isWaitingRobot)) return; // already over or left
     Screen().SetTimeBar(1);
     if (GetDuration() > gameInfo.expRobotPlayTime && gameInfo.operateQueue && otherGameResult != PKGameResult::Win)
         otherGameResult = RecordResult(GameRecordInfo.gameResult);
@@ -396,6 +399,11 @@ void PKGameCtrl::GameTimeOver() {
 
 void PKGameCtrl::UpdatePKData(bool win) {
     if (gameEndTime) return;
+    // A duel already left was handed over on the way out.
+    if (!isGaming && !isWaitingRobot) {
+        Engine::Debug::LogWarning("PKGameCtrl: no duel in play to hand over");
+        return;
+    }
     if (versusEvent) versusEvent->UpdateGameScore(win, rankUIOpenParams);
     gameEndTime = Now();
 }
@@ -450,6 +458,101 @@ void PKGameCtrl::ShowQuitEnsureMessagebox() {
         QuitGame();
     });
     if (!opened) Engine::Debug::LogError("PKQuitMsgBoxUI open failed!!");
+}
+
+bool PKGameCtrl::Revive() {
+    if (!canRevive) return false;
+    // Once play ended or the loss was handed over, the coins would pay for a duel already lost.
+    if (!isGaming || gameEndTime) {
+        Engine::Debug::LogWarning("PKGameCtrl: no revive once the duel is decided");
+        return false;
+    }
+    if (!DataMng::Instance().PlayerData->Spend(GameConfig::PK::ReviveCost)) return false;
+    canRevive = false;
+    isGaming = isGamingTouch = true;
+    ++reviveCount;
+    selfGameResult = PKGameResult::None;
+    auto moved = selfMatchLogic.findToyMatch(selfMatchLogic.FindIdxsForRevive(), 1);
+    if (moved && !moved->empty()) {
+        std::vector<std::string> kinds;
+        for (int index : *moved)
+            if (auto toy = selfMatchLogic.Find(index)) kinds.push_back(toy->id());
+        operateRecorder.AddOperate(EPKOprate::Revive, PKOperateRecorder::RevivePayload(kinds));
+    }
+    PKReviveTrackEvent record;
+    record.ReviveCount = reviveCount;
+    try {
+        record.LevelID = std::stoi(GameRecordInfo.levelId.value_or(std::to_string(LevelID)));
+    } catch (const std::exception&) {
+        record.LevelID = LevelID;
+    }
+    record.Trigger();
+    return true;
+}
+
+Engine::Task<void> PKGameCtrl::PlayerFailed() {
+    if (selfGameResult != PKGameResult::OutOfSpace || !canRevive || !isGaming) co_return;
+    const int duel = serial;
+    std::weak_ptr<int> alive = alive_;
+    if (enterType == PKGameEnterType::EditorRecord) SaveRecord(GameRecordResult::OutOfSpace);
+    UpdatePKData(false);
+    canRevive = false;
+    co_await Screen().PlaySelfFailed();
+    // The duel may have ended (or another begun) while the animation played.
+    if (alive.expired() || duel != serial || !isGaming) co_return;
+    if (otherGameResult != PKGameResult::None) {
+        EndPlay();
+        ShowPKGameResult();
+        co_return;
+    }
+    ShowFailedMessagebox();
+}
+
+void PKGameCtrl::ShowFailedMessagebox() {
+    const int duel = serial;
+    const bool opened = Screen().OpenFailedBox(
+        [this, duel] {
+            if (duel != serial || !isGaming) return;
+            // The full row takes no toy; the opponent's replayed boosters move toys again.
+            isGamingTouch = true;
+        },
+        [this, duel] {
+            if (duel != serial || !isGaming) return;
+            TriggerLevelResult();
+            QuitGame();
+        });
+    if (!opened) Engine::Debug::LogError("PKFailedMsgBoxUI open failed!!");
+}
+
+void PKGameCtrl::CheckInternet() {
+    const bool reachable = Util::IsInternetReachable();
+    if (!reachable && !isDisconnected) OnInternetDisconnected(nullptr);
+    else if (reachable && isDisconnected) OnInternetConnected(nullptr);
+}
+
+void PKGameCtrl::ShowDisconnectedMsgBox() {
+    if (Screen().HasDisconnectedBox()) return;
+    double left = GetDuration();
+    if (gameStartTime && disconnectedTime) left -= *disconnectedTime - *gameStartTime;
+    const int duel = serial;
+    std::weak_ptr<int> alive = alive_;
+    const bool opened = Screen().OpenDisconnectedBox(static_cast<int>(std::floor(left)), [this, duel, alive] {
+        if (!alive.expired()) OnDisconnectedQuit(duel);
+    });
+    if (!opened) Engine::Debug::LogError("PKDisconnectedMsgBoxUI open failed!!");
+}
+
+void PKGameCtrl::CloseDisconnectedMsgBox() { Screen().CloseDisconnectedBox(); }
+
+void PKGameCtrl::OnDisconnectedQuit(int duel) {
+    if (duel != serial || !isDisconnected || (!isGaming && !isWaitingRobot)) {
+        Engine::Debug::LogWarning("PKGameCtrl: a disconnect box outlived its disconnection");
+        return;
+    }
+    UpdatePKData(false);
+    Screen().SetReadyAnimSpeed(1);
+    TriggerLevelResult();
+    QuitGame();
 }
 
 void PKGameCtrl::applyItemEffect(ItemType type) {
@@ -563,22 +666,31 @@ void PKGameCtrl::OnInternetConnected(BaseEventParams*) {
     if (isBackGround) return;
     const bool wasDisconnected = isDisconnected;
     isDisconnected = false;
+    if (isPlayingReadyAnim) {
+        Screen().SetReadyAnimSpeed(1);
+        CloseDisconnectedMsgBox();
+    }
     if (!isGaming || !wasDisconnected) return;
     ResumeOperatePlayer();
+    // The box goes whenever the network is back, so that its countdown never ends a duel that resumed.
+    CloseDisconnectedMsgBox();
     if (gameStartTime && disconnectedTime) RestartClockAfter(*disconnectedTime);
 }
 
 void PKGameCtrl::OnInternetDisconnected(BaseEventParams*) {
     if (isBackGround) return;
+    if (isPlayingReadyAnim) Screen().SetReadyAnimSpeed(0);
     isDisconnected = true;
     disconnectedTime = Now();
     if (!isGaming) return;
+    ShowDisconnectedMsgBox();
     PauseOperatePlayer();
     ++clockSerial;
     Clock().CancelInterval();
 }
 
 void PKGameCtrl::OnBackground(const Orvane::Track::TrackEvent&) {
+    if (isPlayingReadyAnim) Screen().SetReadyAnimSpeed(0);
     isBackGround = true;
     enterBackgroundTime = Now();
     if (!isGaming) return;
@@ -590,12 +702,17 @@ void PKGameCtrl::OnBackground(const Orvane::Track::TrackEvent&) {
 }
 
 void PKGameCtrl::OnForeground(const Orvane::Track::TrackEvent&) {
+    if (isPlayingReadyAnim) Screen().SetReadyAnimSpeed(1);
     isBackGround = false;
     if (!isGaming) return;
     if (versusEvent) versusEvent->ApplicationResume();
-    if (isDisconnected || !gameStartTime || !enterBackgroundTime) return;
-    ResumeOperatePlayer();
-    RestartClockAfter(*enterBackgroundTime);
+    if (!isDisconnected && gameStartTime && enterBackgroundTime) {
+        ResumeOperatePlayer();
+        RestartClockAfter(*enterBackgroundTime);
+        // A time-over on return ends play; nothing is left to check.
+        if (!isGaming) return;
+    }
+    CheckInternet();
 }
 
 void PKGameCtrl::OnApplicationQuit(const Orvane::Track::TrackEvent&) {

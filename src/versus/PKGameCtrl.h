@@ -9,6 +9,7 @@
 #include "board/IHintDuel.h"
 #include "core/event/BaseEventParams.h"
 #include "core/track/TrackEvent.h"
+#include "engine/Task.h"
 #include "board/ToyData.h"
 #include "data/records/LevelData.h"
 #include "versus/IDuelBoosterHost.h"
@@ -108,6 +109,17 @@ public:
     void Quit();
     /// The close button: leaves at once after giving up, otherwise asks through the quit box.
     void ShowQuitEnsureMessagebox();
+    /// Pays the revive price and completes the row's strongest kinds from the board; false when
+    /// refused (no revive offered, play over, the duel handed over, or coins short).
+    bool Revive();
+    /// Giving up at a full row: the loss is handed over, then the result or the failed box.
+    Engine::Task<void> PlayerFailed();
+    void ShowFailedMessagebox();
+    /// An unreachable network counts as a disconnection, a reachable one after a disconnection as
+    /// the return.
+    void CheckInternet();
+    void ShowDisconnectedMsgBox();
+    void CloseDisconnectedMsgBox();
     void applyItemEffect(ItemType type);
     /// Holds the replay; resumes it only in play, connected and in the foreground.
     void PauseOperatePlayer();
@@ -165,7 +177,11 @@ private:
     void OnBackground(const Orvane::Track::TrackEvent&);
     void OnForeground(const Orvane::Track::TrackEvent&);
     void OnApplicationQuit(const Orvane::Track::TrackEvent&);
+    /// The disconnect box's end: leaves duel `duel` only while it is played and still cut off.
+    void OnDisconnectedQuit(int duel);
 
     static inline std::unique_ptr<PKGameCtrl> instance_;
     int clockSerial = 0;
+    /// Flows awaiting the screen hold a weak copy: a reset controller is not touched again.
+    std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };

@@ -22,7 +22,12 @@
 #include "shell/LogicMng.h"
 #include "ui/UIHelp.h"
 #include "ui/UIName.h"
+#include "data/records/DataMng.h"
+#include "ui/UIManager.h"
+#include "versus/PKDisconnectedMsgBoxUI.h"
+#include "versus/PKFailedMsgBoxUI.h"
 #include "versus/PKGameCtrl.h"
+#include "versus/PKQuitMsgBoxUI.h"
 #include "versus/PKGroundTouchArea.h"
 #include "versus/PKGroundView.h"
 #include "versus/PKHintItemCoinTip.h"
@@ -77,6 +82,13 @@ void PKGameUI::Init(BaseEventParams* data) {
     }
     if (!groundView) Debug::LogError("PKGameUI: no duel board");
     if (!closeAction) closeAction = [] { PKGameCtrl::Instance().ShowQuitEnsureMessagebox(); };
+    Ref<PKGameUI> me(this);
+    if (!quitAction) quitAction = [me] {
+        if (me) me->OnGiveUpBtn();
+    };
+    if (!reviveAction) reviveAction = [me] {
+        if (me) me->OnReviveBtn();
+    };
     Bind(closeBtn, &closeAction);
     Bind(quitBtn, &quitAction);
     Bind(reviveBtn, &reviveAction);
@@ -306,6 +318,29 @@ void PKGameUI::CancelKeepPlayingTimer() {
     keepPlayingTimer.reset();
 }
 
+void PKGameUI::OnReviveBtn() {
+    auto& ctrl = PKGameCtrl::Instance();
+    if (!ctrl.canRevive) return;
+    if (DataMng::Instance().PlayerData->Cash < GameConfig::PK::ReviveCost) {
+        if (GameObject* original = selfSlotPanel ? selfSlotPanel->cantUseItemTip : nullptr; original && reviveBtn) {
+            GameObject* tip = Instantiate(original, reviveBtn->transform());
+            tip->transform()->setLocalPosition({});
+            tip->SetActive(true);
+        }
+        return;
+    }
+    if (ctrl.Revive()) ShowOutOfSpacePanel(false).Forget();
+}
+
+void PKGameUI::OnGiveUpBtn() {
+    ShowOutOfSpacePanel(false).Forget();
+    PKGameCtrl::Instance().PlayerFailed().Forget();
+}
+
+void PKGameUI::SetReadyAnimSpeed(float speed) {
+    if (Animator* anim = GetAnimator()) anim->setSpeed(speed);
+}
+
 bool PKGameUI::IsTargetViewMoving() const { return groundView && groundView->IsTargetViewMoving(); }
 
 void PKGameUI::CancelDuelLeftovers() {
@@ -357,9 +392,14 @@ void PKGameUIScreen::CancelKeepPlayingTimer() {
     if (PKGameUI* ui = PKGameUI::current.get()) ui->CancelKeepPlayingTimer();
 }
 
-void PKGameUIScreen::ShowResult() { UIHelp::Open(UIName::PKGameResultUI); }
+void PKGameUIScreen::ShowResult() {
+    CloseBoxes();
+    UIHelp::Open(UIName::PKGameResultUI);
+}
 
 void PKGameUIScreen::LeaveToHome(bool openVersus, bool openRank) {
+    // No box of the left duel stays over home.
+    CloseBoxes();
     if (PKGameUI* ui = PKGameUI::current.get(); ui && ui->groundView) {
         ui->groundView->clearView();
         ui->groundView->gameObject()->SetActive(false);
@@ -398,4 +438,77 @@ void PKGameUIReplayBoard::AnnounceItem(ItemType type, float speed) {
 
 void PKGameUIReplayBoard::AnnounceRevive(float speed) {
     if (PKGameUI* ui = PKGameUI::current.get()) ui->OnOtherRevive(speed).Forget();
+}
+
+std::vector<Ref<Orvane::UI::BaseUI>> PKGameUIScreen::OpenBoxes() {
+    auto* m = Orvane::UI::UIManager::Instance.get();
+    std::erase_if(boxes_, [m](const Ref<Orvane::UI::BaseUI>& box) {
+        return !m || !box || m->GetUIByName(box->uiName) != box.get() || box->IsClosing();
+    });
+    return boxes_;
+}
+
+void PKGameUIScreen::Remember(Orvane::UI::BaseUI* box) {
+    for (auto& known : OpenBoxes())
+        if (known.get() == box) return;
+    boxes_.emplace_back(box);
+}
+
+void PKGameUIScreen::CloseBoxes() {
+    for (auto& box : OpenBoxes()) {
+        if (!box) continue;
+        if (auto* disconnected = dynamic_cast<PKDisconnectedMsgBoxUI*>(box.get())) disconnected->CloseBox();
+        else box->Close().Forget();
+    }
+    boxes_.clear();
+}
+
+bool PKGameUIScreen::OpenQuitBox(int, std::function<void()> onLeave) {
+    auto* box = dynamic_cast<PKQuitMsgBoxUI*>(UIHelp::Open(UIName::PKQuitMsgBoxUI));
+    if (!box) return false;
+    box->leaveAction = std::move(onLeave);
+    Remember(box);
+    return true;
+}
+
+bool PKGameUIScreen::OpenFailedBox(std::function<void()> keepWatching, std::function<void()> exit) {
+    auto* box = dynamic_cast<PKFailedMsgBoxUI*>(UIHelp::Open(UIName::PKFailedMsgBoxUI));
+    if (!box) return false;
+    box->keepWatchAction = std::move(keepWatching);
+    box->exitAction = std::move(exit);
+    Remember(box);
+    return true;
+}
+
+bool PKGameUIScreen::OpenDisconnectedBox(int leftSeconds, std::function<void()> onQuit) {
+    if (HasDisconnectedBox()) return true;
+    PKDisconnectedMsgBoxUIOpenParams request(leftSeconds, std::move(onQuit));
+    auto* box = dynamic_cast<PKDisconnectedMsgBoxUI*>(UIHelp::Open(request));
+    if (!box) return false;
+    Remember(box);
+    return true;
+}
+
+bool PKGameUIScreen::HasDisconnectedBox() {
+    for (auto& box : OpenBoxes())
+        if (dynamic_cast<PKDisconnectedMsgBoxUI*>(box.get())) return true;
+    return false;
+}
+
+void PKGameUIScreen::CloseDisconnectedBox() {
+    for (auto& box : OpenBoxes())
+        if (auto* disconnected = dynamic_cast<PKDisconnectedMsgBoxUI*>(box.get())) {
+            disconnected->CloseBox();
+            std::erase_if(boxes_, [&](const Ref<Orvane::UI::BaseUI>& b) { return b.get() == disconnected; });
+            return;
+        }
+}
+
+void PKGameUIScreen::SetReadyAnimSpeed(float speed) {
+    if (PKGameUI* ui = PKGameUI::current.get()) ui->SetReadyAnimSpeed(speed);
+}
+
+Task<void> PKGameUIScreen::PlaySelfFailed() {
+    Ref<PKGameUI> ui = PKGameUI::current;
+    if (ui) co_await ui->SelfFailed();
 }

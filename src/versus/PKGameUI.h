@@ -100,6 +100,11 @@ public:
     void ReStartKeepPlayingTimer();
     void CancelKeepPlayingTimer();
     bool IsTargetViewMoving() const;
+    /// The revive button: the tip when coins are short, else the revive; the panel goes on success.
+    void OnReviveBtn();
+    /// The give-up button: the panel goes and the player gives up.
+    void OnGiveUpBtn();
+    void SetReadyAnimSpeed(float speed);
     /// The effect copies showing now.
     int ActiveEffectCount() const;
 
@@ -131,6 +136,20 @@ public:
     void LeaveToHome(bool openVersus, bool openRank) override;
     bool IsTargetViewMoving() override;
     void PlaySound(const std::string& name) override;
+    bool OpenQuitBox(int coins, std::function<void()> onLeave) override;
+    bool OpenFailedBox(std::function<void()> keepWatching, std::function<void()> exit) override;
+    bool OpenDisconnectedBox(int leftSeconds, std::function<void()> onQuit) override;
+    bool HasDisconnectedBox() override;
+    void CloseDisconnectedBox() override;
+    void SetReadyAnimSpeed(float speed) override;
+    Engine::Task<void> PlaySelfFailed() override;
+
+private:
+    /// The duel's message boxes still open, newest last.
+    std::vector<Engine::Ref<Orvane::UI::BaseUI>> OpenBoxes();
+    void CloseBoxes();
+    void Remember(Orvane::UI::BaseUI* box);
+    std::vector<Engine::Ref<Orvane::UI::BaseUI>> boxes_;
 };
 
 /// The replay's view of the opponent's half of the duel board and its announcements.

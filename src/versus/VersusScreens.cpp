@@ -1,20 +1,20 @@
-// The screen templates of the versus-match screens; placeholders for those not built yet.
+// The screen templates of the versus-match screens.
 #include "versus/VersusScreens.h"
 
 #include "ui/ScreenTemplate.h"
 #include "ui/UIName.h"
+#include "versus/PKDisconnectedMsgBoxUI.h"
+#include "versus/PKFailedMsgBoxUI.h"
 #include "versus/PKGameResultUI.h"
 #include "versus/PKGameUI.h"
 #include "versus/PKGroundView.h"
+#include "versus/PKQuitMsgBoxUI.h"
 
 void VersusScreens::Register() {
     PKGameUI::RegisterTemplate();
     PKGroundView::RegisterTemplate();
     PKGameResultUI::RegisterTemplate();
-    for (auto name : {
-        UIName::PKQuitMsgBoxUI,
-        UIName::PKFailedMsgBoxUI,
-        UIName::PKDisconnectedMsgBoxUI,
-    })
-        ScreenTemplate::RegisterPlaceholder(name);
+    PKQuitMsgBoxUI::RegisterTemplate();
+    PKFailedMsgBoxUI::RegisterTemplate();
+    PKDisconnectedMsgBoxUI::RegisterTemplate();
 }

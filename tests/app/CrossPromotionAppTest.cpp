@@ -1,5 +1,9 @@
 // A returning player's home page with the promotion service pointed at the loopback server.
+#include <fstream>
+#include <string>
+
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "FreshProcess.h"
 
@@ -11,6 +15,7 @@
 #include "engine/Settings.h"
 #include "engine/ui/Selectable.h"
 #include "home/MainPage.h"
+#include "platform/AnalyticsEventLog.h"
 #include "platform/StorePages.h"
 #include "shell/LogicMng.h"
 #include "support/TestTls.h"
@@ -76,6 +81,17 @@ TEST_F(CrossPromotionAppTest, TheHomePageShowsThePromotionOnceTheFetchIsDone) {
     ASSERT_EQ(store->Requests().size(), 1u);
     EXPECT_EQ(store->Requests()[0], "openGPStore:" + widget->appInfo->googlePlay);
     EXPECT_FALSE(widget->appInfo->googlePlay.empty());
+
+    // The click reaches the product-analytics client.
+    int clicks = 0;
+    std::ifstream events(Platform::AnalyticsEventLog::FilePath());
+    for (std::string text; std::getline(events, text);) {
+        const auto line = nlohmann::json::parse(text);
+        if (line["service"] != "ThinkingAnalytics" || line.value("name", "") != "ad_cp_main_click") continue;
+        ++clicks;
+        EXPECT_EQ(line["params"][0]["name"], "app") << text;
+    }
+    EXPECT_EQ(clicks, 1);
 }
 
 TEST_F(CrossPromotionAppTest, WithTheServerDownTheHomePageShowsNoSlot) {

@@ -14,6 +14,7 @@
 #include "engine/Scene.h"
 #include "engine/Time.h"
 #include "engine/ui/Text.h"
+#include "home/FlyCashUI.h"
 #include "play/ctrl/GameCtrl.h"
 #include "shell/GameConfig.h"
 #include "support/UIHarness.h"
@@ -198,6 +199,52 @@ TEST_F(DuelApp, TheRecordedOpponentClearsItsBoardAndTheResultScreenLeadsHome) {
     StepUntil([] { return ResultUI() == nullptr && Screens()->GetUIByName(UIName::MainUI); }, 300);
     EXPECT_EQ(Screens()->GetUIByName(UIName::PKGameUI), nullptr);
     EXPECT_EQ(Player().Cash, cash) << "a loss pays nothing";
+}
+
+TEST_F(DuelApp, AWeakRecordedOpponentIsBeatenByTappingKindByKindAndTheWinFliesItsCoins) {
+    ReachHome();
+    FollowFrames();
+    const int fee = GameConfig::PK::EntryFee();
+    Duel().StartPKGame(Matched(GameRecordResult::OutOfSpace, 100), PKGameEnterType::Simple);
+    const int afterFee = Player().Cash;
+    ASSERT_EQ(afterFee, 500 - Duel().entryFee) << "the fee, or the free chance";
+    StepUntil([] { return Duel().gameStartTime && !Duel().isPlayingReadyAnim; }, 600);
+    PKGroundView* board = Board();
+    ASSERT_TRUE(board);
+    auto& me = Duel().selfMatchLogic;
+    // Kind by kind: three taps of the first board toy's kind, then the triple leaves the row.
+    for (int round = 0; round < 40 && !me.groundIndexList.empty() && Duel().isGaming; ++round) {
+        const std::string kind = me.Find(me.groundIndexList.front())->id();
+        for (int k = 0; k < 3; ++k) {
+            PKToy* next = nullptr;
+            for (auto& ref : board->selfToys)
+                if (ref && ref->toyItem->id == kind && ref->gameObject()->activeSelf() &&
+                    std::find(me.groundIndexList.begin(), me.groundIndexList.end(), ref->index) != me.groundIndexList.end()) {
+                    next = ref.get();
+                    break;
+                }
+            ASSERT_TRUE(next) << kind;
+            Tap(board, next);
+        }
+        StepUntil([&] { return !board->IsTargetViewMoving() && me.targetIndexList.empty(); }, 200);
+    }
+    StepUntil([] { return ResultUI() != nullptr; }, 600);
+    ASSERT_TRUE(ResultUI());
+    EXPECT_EQ(Duel().selfGameResult, PKGameResult::Win);
+    EXPECT_EQ(Player().Cash, afterFee + 2 * fee) << "the win paid twice the fee at the hand-over";
+    Transform* label = ResultUI()->transform()->Find("Panel/ContinueBtn/Label");
+    ASSERT_TRUE(label);
+    EXPECT_EQ(label->gameObject()->GetComponent<Text>()->text(), "Tap to Claim!");
+    StepUntil([] { return ResultUI()->CanClick(); }, 300);
+    TestSupport::Tap(ResultUI()->gameObject(), "Panel/ContinueBtn");
+    StepUntil([] { return Screens()->GetUIByName(UIName::FlyCashUI) != nullptr; }, 100);
+    auto* flight = dynamic_cast<FlyCashUI*>(Screens()->GetUIByName(UIName::FlyCashUI));
+    ASSERT_TRUE(flight) << "the claim flies the coins";
+    EXPECT_EQ(flight->toCash, afterFee + 2 * fee);
+    const auto& played = ResultUI()->GetAnimator()->PlayHistory();
+    EXPECT_NE(std::find(played.begin(), played.end(), "WinClaim"), played.end());
+    StepUntil([] { return ResultUI() == nullptr && Screens()->GetUIByName(UIName::MainUI); }, 600);
+    EXPECT_EQ(Player().Cash, afterFee + 2 * fee);
 }
 
 } // namespace

@@ -162,5 +162,37 @@ TEST_F(DebugPanel, F1OpensThePanelAndCoinsTypedIntoItReachTheHomeScreen) {
     EXPECT_EQ(SavedPlayer().value("Cash", -1), 500) << game_->Log().substr(0, 2000);
 }
 
+// The model browser is the panel's last button: scrolled to the end, it sits on the panel's last row.
+constexpr Point kModelEditorButton{68, 550};
+constexpr Point kNextModel{110, 800};
+constexpr Box kFilmed{40, 80, 500, 700};
+
+TEST_F(DebugPanel, ThePanelsButtonOpensTheModelBrowserAndNextShowsAnotherToy) {
+    Shot home = Settled();
+    game_->Key("F1");
+    const int area = (kPanel.x1 - kPanel.x0) * (kPanel.y1 - kPanel.y0);
+    const int darkBefore = PanelDark(home, kPanel);
+    bool met = false;
+    game_->GrabUntil([&](const Shot& s) { return PanelDark(s, kPanel) > darkBefore + area / 3; }, 20, &met);
+    ASSERT_TRUE(met) << "F1 showed no panel";
+    game_->Wheel(200, 300, 60);
+    game_->Click(kModelEditorButton.x, kModelEditorButton.y);
+
+    // The browser covers the home screen with its own view of the first toy.
+    Shot first = game_->GrabUntil([&](const Shot& s) { return Changed(home, s, kFilmed) * 2 > (460 * 620); }, 20, &met);
+    Keep(first, "browser-first");
+    ASSERT_TRUE(met) << "the browser did not open";
+    // The panel closes (its dark rows leave the browser's lighter view), then the browser takes clicks.
+    game_->Key("F1");
+    game_->GrabUntil([&](const Shot& s) { return PanelDark(s, kPanel) < area / 10; }, 20, &met);
+    ASSERT_TRUE(met) << "F1 left the panel open over the browser";
+    first = Settled();
+    game_->Click(kNextModel.x, kNextModel.y);
+    Shot next = game_->GrabUntil([&](const Shot& s) { return Changed(first, s, kFilmed) > 2000; }, 20, &met);
+    Keep(next, "browser-next");
+    EXPECT_TRUE(met) << "next showed the same picture";
+    EXPECT_EQ(game_->Log().find("请确认"), std::string::npos) << game_->Log().substr(0, 2000);
+}
+
 } // namespace
 #endif

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/GameObject.h"
@@ -258,6 +260,45 @@ TEST_F(Effects, SkeletalTrackCallsToleratesAMissingGraphicAndMixOut) {
     EXPECT_FLOAT_EQ(entry->mixDuration, 0.2f);
     Frames(3, 0.1f);
     EXPECT_EQ(spine->AnimationState()->GetCurrent(1), nullptr);
+}
+
+TEST_F(Effects, SkeletonDescriptionsAreReadOrRefusedWithTheirFault) {
+    auto data = SkeletalAnimHelper::ParseData(
+        R"({"skins": ["default", "red"], "animations": [{"name": "start", "duration": 2,
+            "events": [{"time": 0.8, "name": "open"}]}, {"name": "idle", "duration": 1}]})");
+    ASSERT_TRUE(data);
+    EXPECT_EQ(data->skins, (std::vector<std::string>{"default", "red"}));
+    ASSERT_EQ(data->animations.size(), 2u);
+    EXPECT_FLOAT_EQ(data->animations[0].duration, 2);
+    EXPECT_EQ(data->animations[0].events, (std::vector<std::pair<float, std::string>>{{0.8f, "open"}}));
+    EXPECT_TRUE(data->animations[1].events.empty());
+
+    const std::pair<const char*, const char*> damaged[] = {
+        {"not JSON", "not a JSON object"},
+        {R"([1, 2])", "not a JSON object"},
+        {R"({"animations": []})", "no skins"},
+        {R"({"skins": [], "animations": []})", "no skins"},
+        {R"({"skins": ["default", 3], "animations": []})", "a skin without a name"},
+        {R"({"skins": ["default"]})", "no animations"},
+        {R"({"skins": ["default"], "animations": [{"duration": 1}]})", "an animation without a name"},
+        {R"({"skins": ["default"], "animations": [{"name": "a", "duration": 0}]})", "no positive duration"},
+        {R"({"skins": ["default"], "animations": [{"name": "a", "duration": "2"}]})", "no positive duration"},
+        {R"({"skins": ["default"], "animations": [{"name": "a", "duration": 1, "events": {}}]})", "events not a list"},
+        {R"({"skins": ["default"], "animations": [{"name": "a", "duration": 1, "events": [{"time": 2, "name": "e"}]}]})",
+         "an event without a time in it"},
+        {R"({"skins": ["default"], "animations": [{"name": "a", "duration": 1, "events": [{"time": 0.5}]}]})",
+         "an event without a time in it"},
+    };
+    for (auto [text, fault] : damaged) {
+        SCOPED_TRACE(text);
+        try {
+            SkeletalAnimHelper::ParseData(text);
+            ADD_FAILURE() << "accepted";
+        } catch (const std::invalid_argument& e) {
+            EXPECT_NE(std::string(e.what()).find(fault), std::string::npos) << e.what();
+        }
+    }
+    EXPECT_EQ(SkeletalAnimHelper::LoadData("Spine/no_such_skeleton"), nullptr);
 }
 
 } // namespace

@@ -240,6 +240,39 @@ TEST_F(ScreenTest, ClosingTwiceResumesTwiceAndSendsOneNotice) {
     EXPECT_EQ(closed, std::vector<std::string>{"Top"});
 }
 
+TEST_F(ScreenTest, ACloseOfAScreenThatIsNotOpenDoesNothing) {
+    // Three screens, so that a second resume would reach the bottom one.
+    RegisterProbe("Bottom");
+    RegisterProbe("Middle");
+    RegisterProbe("Top");
+    RegisterProbe("Anim", {.openLength = 0.1f, .closeLength = 0.5f});
+    OpenScreen("Bottom");
+    OpenScreen("Middle");
+    BaseUI* top = OpenScreen("Top");
+    ProbeUI::journal.clear();
+    top->Close().Forget();
+    Engine::Task<void> again = top->Close();
+    EXPECT_TRUE(again.IsCompleted());
+    EXPECT_EQ(ProbeUI::journal, (std::vector<std::string>{"Middle:Resume"}));
+    EXPECT_EQ(closed, std::vector<std::string>{"Top"});
+    EXPECT_TRUE(panel->IsShown()) << "the panel stays under the open screen";
+
+    // A second close during the close animation ends with the first and resumes nothing more.
+    BaseUI* anim = OpenScreen("Anim");
+    StepUntil([&] { return anim->CanClick(); }, 60);
+    ProbeUI::journal.clear();
+    Engine::Task<void> first = anim->Close();
+    Frames(3);
+    Engine::Task<void> second = anim->Close();
+    EXPECT_FALSE(second.IsCompleted());
+    StepUntil([&] { return first.IsCompleted(); }, 60);
+    Frames(1);
+    EXPECT_TRUE(second.IsCompleted());
+    EXPECT_EQ(ProbeUI::journal, (std::vector<std::string>{"Middle:Resume"}));
+    EXPECT_EQ(closed, (std::vector<std::string>{"Top", "Anim"}));
+    EXPECT_EQ(manager->GetStackUINames(), (std::vector<std::string>{"Bottom", "Middle"}));
+}
+
 TEST_F(ScreenTest, AScreenWithoutSoundOpensAndClosesSilently) {
     RegisterProbe("Quiet");
     Engine::Templates::Register("UI/Quiet", [] {

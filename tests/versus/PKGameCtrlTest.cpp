@@ -9,6 +9,7 @@
 #include "core/track/AppTrackEvents.h"
 #include "core/track/TrackEventMng.h"
 #include "data/records/DataMng.h"
+#include "engine/Application.h"
 #include "shell/GameConfig.h"
 #include "shell/YarvEventName.h"
 #include "versus/OfflinePKRecordReader.h"
@@ -61,6 +62,37 @@ public:
         boxCoins = coins;
         leave = std::move(onLeave);
         return true;
+    }
+    // The failed and disconnect boxes.
+    int failedBoxes = 0, disconnectBoxes = 0, disconnectCloses = 0, selfFailedAnims = 0;
+    int boxSeconds = -1;
+    bool disconnectShown = false;
+    float readySpeed = 1;
+    std::function<void()> keepWatching, exit, quit;
+    bool OpenFailedBox(std::function<void()> watch, std::function<void()> out) override {
+        if (!boxOpens) return false;
+        ++failedBoxes;
+        keepWatching = std::move(watch);
+        exit = std::move(out);
+        return true;
+    }
+    bool OpenDisconnectedBox(int seconds, std::function<void()> onQuit) override {
+        if (!boxOpens) return false;
+        ++disconnectBoxes;
+        disconnectShown = true;
+        boxSeconds = seconds;
+        quit = std::move(onQuit);
+        return true;
+    }
+    bool HasDisconnectedBox() override { return disconnectShown; }
+    void CloseDisconnectedBox() override {
+        if (disconnectShown) ++disconnectCloses;
+        disconnectShown = false;
+    }
+    void SetReadyAnimSpeed(float speed) override { readySpeed = speed; }
+    Engine::Task<void> PlaySelfFailed() override {
+        ++selfFailedAnims;
+        co_return;
     }
 };
 
@@ -512,6 +544,262 @@ TEST_F(PKGameCtrlTest, AnApplicationQuitDuringPlayCountsOneLossAndClearsTheMark)
     EXPECT_EQ(results.size(), 1u);
     EXPECT_EQ(versus.handed, std::vector<bool>{false});
     EXPECT_FALSE(versus.marked);
+}
+
+} // namespace
+} // namespace VersusTest
+
+namespace VersusTest {
+namespace {
+
+/// Counts the tracking records of one type.
+class RecordCount {
+public:
+    explicit RecordCount(const char* type) {
+        Orvane::Track::TrackEventMng::Instance().AddEventListener(
+            type, Orvane::Track::TrackEventListener(this, [this](const Orvane::Track::TrackEvent& e) {
+                lines.push_back(e.ToJson().dump());
+            }));
+    }
+    size_t size() const { return lines.size(); }
+    std::vector<std::string> lines;
+};
+
+/// The player's row filled with two of kind A and one each of B to F, the panel up.
+void FillRowTwoAndFiveSingles(PKGameCtrl& ctrl) {
+    auto& me = ctrl.selfMatchLogic;
+    me.initLevelData(Toys("AAABBBCCCDDDEEEFFF"));
+    for (int i : {0, 1, 3, 6, 9, 12, 15}) me.selectToy(i);
+    ASSERT_TRUE(me.checkOutOfSlotsWithOutMatch());
+    ctrl.SomeBodyOutOfSpace(true);
+    ASSERT_TRUE(ctrl.canRevive);
+}
+
+TEST_F(PKGameCtrlTest, ARevivePaysExactlyItsPriceAndCompletesTheStrongestKinds) {
+    RecordCount revives("PKRevive");
+    Play();
+    FillRowTwoAndFiveSingles(Ctrl());
+    auto& me = Ctrl().selfMatchLogic;
+    DataMng::Instance().PlayerData->Cash = GameConfig::PK::ReviveCost - 1;
+    EXPECT_FALSE(Ctrl().Revive());
+    EXPECT_EQ(DataMng::Instance().PlayerData->Cash, GameConfig::PK::ReviveCost - 1) << "no charge when short";
+    EXPECT_TRUE(Ctrl().canRevive);
+
+    DataMng::Instance().PlayerData->Cash = GameConfig::PK::ReviveCost;
+    ASSERT_TRUE(Ctrl().Revive());
+    EXPECT_EQ(DataMng::Instance().PlayerData->Cash, 0);
+    EXPECT_EQ(me.targetIndexList.size(), 12u) << "five toys came into the row";
+    MatchPass(me);
+    std::vector<std::string> left;
+    for (int i : me.targetIndexList) left.push_back(me.Find(i)->id());
+    EXPECT_EQ(left, std::vector<std::string>({"D", "E", "F"})) << "three triples matched";
+    EXPECT_EQ(Ctrl().selfGameResult, PKGameResult::None);
+    EXPECT_TRUE(Ctrl().isGaming && Ctrl().isGamingTouch);
+    EXPECT_FALSE(Ctrl().canRevive);
+    EXPECT_EQ(Ctrl().GetReviveCount(), 1);
+    auto& ops = Ctrl().operateRecorder.OperateQueue.operateQueues;
+    ASSERT_FALSE(ops.empty());
+    EXPECT_EQ(ops.back().operate, EPKOprate::Revive);
+    EXPECT_EQ(ops.back().toyId, "A,1|B,2|C,2");
+    ASSERT_EQ(revives.size(), 1u);
+    EXPECT_NE(revives.lines[0].find("\"ReviveCount\":1"), std::string::npos) << revives.lines[0];
+    EXPECT_NE(revives.lines[0].find("\"LevelID\":1"), std::string::npos) << revives.lines[0];
+    EXPECT_FALSE(Ctrl().Revive()) << "one revive per full row";
+    EXPECT_TRUE(versus.handed.empty());
+}
+
+TEST_F(PKGameCtrlTest, NoReviveIsSoldOnceTheDuelIsDecided) {
+    Ctrl().RegisterEvents();
+    struct Case {
+        const char* what;
+        std::function<void()> decide;
+    } cases[] = {
+        {"the opponent won", [] { Ctrl().SomeBodyWin(false); }},
+        {"the application quit with the panel up", [] { Orvane::Track::ApplicationQuitTrackEvent().Trigger(); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Play();
+        FillRowTwoAndFiveSingles(Ctrl());
+        DataMng::Instance().PlayerData->Cash = 500;
+        c.decide();
+        EXPECT_FALSE(Ctrl().Revive());
+        EXPECT_EQ(DataMng::Instance().PlayerData->Cash, 500);
+        EXPECT_NE(Ctrl().selfGameResult, PKGameResult::None);
+    }
+}
+
+TEST_F(PKGameCtrlTest, GivingUpHandsOverOnceThenTheFailedBoxOrTheResult) {
+    RecordCount results("PKLevelResult");
+    Play();
+    Ctrl().SomeBodyOutOfSpace(true);
+    Ctrl().PlayerFailed().Forget();
+    Ctrl().PlayerFailed().Forget();
+    EXPECT_EQ(versus.handed, std::vector<bool>{false});
+    EXPECT_EQ(screen->selfFailedAnims, 1);
+    ASSERT_EQ(screen->failedBoxes, 1);
+    EXPECT_FALSE(Ctrl().canRevive);
+    EXPECT_TRUE(Ctrl().isGaming) << "the opponent plays on";
+    EXPECT_FALSE(Ctrl().isGamingTouch);
+    screen->keepWatching();
+    EXPECT_TRUE(Ctrl().isGamingTouch) << "watching: the opponent's replayed boosters move toys again";
+    EXPECT_TRUE(Ctrl().IsPressBlocked()) << "the player's boosters stay shut";
+    // Watching to the end: the opponent's win shows the result without a second hand-over.
+    Ctrl().SomeBodyWin(false);
+    EXPECT_EQ(versus.handed, std::vector<bool>{false});
+    EXPECT_EQ(screen->results, 1);
+    EXPECT_EQ(results.size(), 1u) << "by the result screen";
+
+    // Exit from the box leaves at once.
+    versus.handed.clear();
+    Play();
+    Ctrl().SomeBodyOutOfSpace(true);
+    Ctrl().PlayerFailed().Forget();
+    auto exit = screen->exit;
+    exit();
+    EXPECT_EQ(screen->leaves, 1);
+    EXPECT_EQ(results.size(), 2u);
+    exit();
+    EXPECT_EQ(screen->leaves, 1) << "a stale box does nothing";
+
+    // The opponent already failed for good: the result instead of the box.
+    versus.handed.clear();
+    replay->opsLeft = false;
+    Play(GameRecordResult::OutOfSpace);
+    Ctrl().SomeBodyOutOfSpace(false);
+    Ctrl().SomeBodyOutOfSpace(true);
+    Ctrl().PlayerFailed().Forget();
+    EXPECT_EQ(screen->failedBoxes, 2);
+    EXPECT_EQ(screen->results, 2);
+    EXPECT_EQ(versus.handed, std::vector<bool>{false});
+
+    Play();
+    screen->boxOpens = false;
+    Ctrl().SomeBodyOutOfSpace(true);
+    Ctrl().PlayerFailed().Forget();
+    EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "PKFailedMsgBoxUI open failed!!"));
+}
+
+TEST_F(PKGameCtrlTest, TheDisconnectBoxShowsTheTimeLeftAndGoesWithTheReturn) {
+    auto& bus = Orvane::EventManager::YarvEventManager::Instance();
+    Ctrl().RegisterEvents();
+    Play();
+    clock->now += 30;
+    bus.SendEventMessage(YarvEventName::InternetDisconnected);
+    ASSERT_EQ(screen->disconnectBoxes, 1);
+    EXPECT_EQ(screen->boxSeconds, 90);
+    Ctrl().ShowDisconnectedMsgBox();
+    EXPECT_EQ(screen->disconnectBoxes, 1) << "one box at most";
+    clock->now += 10;
+    bus.SendEventMessage(YarvEventName::InternetConnected);
+    EXPECT_EQ(screen->disconnectCloses, 1);
+    EXPECT_NEAR(clock->intervalSeconds, 80, 1e-3);
+    auto stale = screen->quit;
+    stale(); // a countdown that outlived the disconnection
+    EXPECT_TRUE(Ctrl().isGaming);
+    EXPECT_TRUE(versus.handed.empty());
+    EXPECT_EQ(screen->leaves, 0);
+
+    // Cut off until the box runs out: a loss, and home.
+    RecordCount results("PKLevelResult");
+    clock->now += 5;
+    bus.SendEventMessage(YarvEventName::InternetDisconnected);
+    EXPECT_EQ(screen->boxSeconds, 75);
+    auto quit = screen->quit;
+    quit();
+    EXPECT_EQ(versus.handed, std::vector<bool>{false});
+    EXPECT_EQ(screen->leaves, 1);
+    EXPECT_EQ(results.size(), 1u);
+    EXPECT_FALSE(Ctrl().isGaming);
+
+    // The next duel is not ended by a box of the last one.
+    Play();
+    quit();
+    stale();
+    EXPECT_TRUE(Ctrl().isGaming);
+    EXPECT_EQ(versus.handed.size(), 1u);
+}
+
+TEST_F(PKGameCtrlTest, TheReadyAnimationHaltsWhileAwayAndPlayStartsOnlyOnline) {
+    auto& bus = Orvane::EventManager::YarvEventManager::Instance();
+    Ctrl().RegisterEvents();
+    Ctrl().StartPKGame(Info(1), PKGameEnterType::Simple);
+    Ctrl().StartPlayReadyAnim();
+    bus.SendEventMessage(YarvEventName::InternetDisconnected);
+    EXPECT_EQ(screen->readySpeed, 0);
+    EXPECT_EQ(screen->disconnectBoxes, 0) << "not in play yet";
+    bus.SendEventMessage(YarvEventName::InternetConnected);
+    EXPECT_EQ(screen->readySpeed, 1);
+    Orvane::Track::EnterBackgroundTrackEvent().Trigger();
+    EXPECT_EQ(screen->readySpeed, 0);
+    Orvane::Track::EnterForegroundTrackEvent().Trigger();
+    EXPECT_EQ(screen->readySpeed, 1);
+
+    // Play starts while the network is unreachable: it counts as a disconnection.
+    auto& reach = Engine::SystemInfo::Current().internetReachability;
+    reach = Engine::NetworkReachability::NotReachable;
+    clock->now += PKGameCtrl::gameUIReadyAnimLength;
+    Ctrl().Start2Play();
+    EXPECT_TRUE(Ctrl().isDisconnected);
+    EXPECT_EQ(screen->disconnectBoxes, 1);
+    EXPECT_EQ(screen->boxSeconds, 120);
+    EXPECT_EQ(replay->pauses, 1);
+    // Back in front with the network back: the disconnection ends there.
+    Orvane::Track::EnterBackgroundTrackEvent().Trigger();
+    reach = Engine::NetworkReachability::ReachableViaLocalAreaNetwork;
+    clock->now += 4;
+    Orvane::Track::EnterForegroundTrackEvent().Trigger();
+    EXPECT_FALSE(Ctrl().isDisconnected);
+    EXPECT_EQ(screen->disconnectCloses, 1);
+    EXPECT_NEAR(clock->intervalSeconds, 116, 1e-3);
+}
+
+enum class Path { SelfClears, OtherClears, GiveUp, QuitBox, DisconnectBox, AppQuit, LeftInBackground };
+
+TEST_F(PKGameCtrlTest, EveryPairOfHandOverPathsHandsOverOnce) {
+    auto& bus = Orvane::EventManager::YarvEventManager::Instance();
+    Ctrl().RegisterEvents();
+    const Path all[] = {Path::SelfClears, Path::OtherClears,   Path::GiveUp,          Path::QuitBox,
+                        Path::DisconnectBox, Path::AppQuit, Path::LeftInBackground};
+    auto run = [&](Path p) {
+        // Everything but the quit happens with the application in front.
+        if (p != Path::AppQuit && Ctrl().isBackGround) Orvane::Track::EnterForegroundTrackEvent().Trigger();
+        switch (p) {
+        case Path::SelfClears: Ctrl().SomeBodyWin(true); break;
+        case Path::OtherClears: Ctrl().SomeBodyWin(false); break;
+        case Path::GiveUp:
+            Ctrl().SomeBodyOutOfSpace(true);
+            Ctrl().PlayerFailed().Forget();
+            break;
+        case Path::QuitBox:
+            screen->leave = nullptr;
+            Ctrl().ShowQuitEnsureMessagebox();
+            if (auto leave = screen->leave) leave();
+            break;
+        case Path::DisconnectBox:
+            screen->quit = nullptr;
+            bus.SendEventMessage(YarvEventName::InternetDisconnected);
+            if (auto quit = screen->quit) quit();
+            bus.SendEventMessage(YarvEventName::InternetConnected);
+            break;
+        case Path::AppQuit: Orvane::Track::ApplicationQuitTrackEvent().Trigger(); break;
+        case Path::LeftInBackground: Orvane::Track::EnterBackgroundTrackEvent().Trigger(); break;
+        }
+    };
+    for (Path a : all)
+        for (Path b : all) {
+            SCOPED_TRACE(testing::Message() << "paths " << static_cast<int>(a) << " then " << static_cast<int>(b));
+            versus.handed.clear();
+            versus.marked = false;
+            screen->disconnectShown = false;
+            Play();
+            run(a);
+            run(b);
+            // The next start counts a duel still marked as left in the background.
+            if (versus.marked) versus.handed.push_back(false);
+            if (Ctrl().isBackGround) Orvane::Track::EnterForegroundTrackEvent().Trigger();
+            EXPECT_EQ(versus.handed.size(), 1u);
+        }
 }
 
 } // namespace

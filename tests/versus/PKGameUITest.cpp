@@ -13,6 +13,9 @@
 #include "ui/UIName.h"
 #include "versus/OfflinePKLogic.h"
 #include "versus/OfflinePKRecordReader.h"
+#include "shell/GameConfig.h"
+#include "support/UIHarness.h"
+#include "versus/PKFailedMsgBoxUI.h"
 #include "versus/PKGameUI.h"
 #include "versus/PKHintItem.h"
 #include "versus/PKHintItemCoinTip.h"
@@ -267,6 +270,41 @@ TEST_F(PKGameUITest, BoostersThrottleShuffleRefuseAMovingHintAndSendAPlayerWitho
     UIHelp::Close(UIName::ShopUI);
     Frames(20);
     EXPECT_EQ(panel->hintItem->status, ITEM_STATUS::HAS) << "closing the shop refreshes the buttons";
+}
+
+TEST_F(PKGameUITest, ThePanelsButtonsReviveWhenCoinsAllowOrGiveUpIntoTheFailedBox) {
+    PKFailedMsgBoxUI::RegisterTemplate();
+    StartDuel();
+    ASSERT_GT(UntilPlay(), 0);
+    auto& player = *DataMng::Instance().PlayerData;
+    auto& ctrl = PKGameCtrl::Instance();
+    auto tips = [&] { return ui->reviveBtn->gameObject()->GetComponentsInChildren<PKHintItemCoinTip>(true).size(); };
+    ctrl.SomeBodyOutOfSpace(true);
+    Frames(20);
+    ASSERT_TRUE(ui->selfOutOfSpacePanel->activeSelf());
+    player.Cash = GameConfig::PK::ReviveCost - 1;
+    TestSupport::Click(ui->reviveBtn->gameObject());
+    EXPECT_EQ(tips(), 1u) << "the coin tip over the revive button";
+    EXPECT_EQ(player.Cash, GameConfig::PK::ReviveCost - 1);
+    EXPECT_TRUE(ui->selfOutOfSpacePanel->activeSelf());
+    player.Cash = GameConfig::PK::ReviveCost + 50;
+    TestSupport::Click(ui->reviveBtn->gameObject());
+    EXPECT_EQ(player.Cash, 50);
+    EXPECT_FALSE(ui->selfOutOfSpacePanel->activeSelf());
+    EXPECT_EQ(ctrl.selfGameResult, PKGameResult::None);
+
+    ctrl.SomeBodyOutOfSpace(true);
+    Frames(20);
+    TestSupport::Click(ui->quitBtn->gameObject());
+    EXPECT_FALSE(ui->selfOutOfSpacePanel->activeSelf());
+    EXPECT_TRUE(ctrl.gameEndTime) << "the loss is handed over at once";
+    StepUntil([&] { return IsOpen(UIName::PKFailedMsgBoxUI); }, 200);
+    auto* box = dynamic_cast<PKFailedMsgBoxUI*>(Screens()->GetUIByName(UIName::PKFailedMsgBoxUI));
+    ASSERT_TRUE(box);
+    StepUntil([&] { return box->CanClick(); }, 100);
+    TestSupport::Click(box->exitBtn->gameObject());
+    StepUntil([&] { return !IsOpen(UIName::PKGameUI) && IsOpen(UIName::MainUI); }, 200);
+    EXPECT_FALSE(IsOpen(UIName::PKFailedMsgBoxUI));
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 // Placeholder art and sounds: sprite atlases for every atlas the screens name (panels, buttons,
 // booster icons, coins, lives, stars, badges, goal cards, avatars), toy portraits rendered from the
-// toy models, and a short generated tone under every sound name the game plays, written into the
-// resources folder. Edit this tool, not its output.
+// toy models, a short generated tone under every sound name the game plays, and skeleton stand-ins
+// (skins, animation lengths, events), written into the resources folder. Edit this tool, not its output.
 //   tessaly_artgen --items Item.tsv --catalogue Items.json --models <Models/Toys> --font DejaVuSans.ttf --out <resources>
 #include <algorithm>
 #include <cmath>
@@ -14,6 +14,7 @@
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -531,6 +532,28 @@ std::vector<AtlasSpec> Atlases(const std::vector<std::string>& boosterIcons) {
     ui.sprites.push_back({"rank_header", 450, 75, Shape::Round, 0x4527A0, ""});
     ui.sprites.push_back({"rank_timer_box", 200, 56, Shape::Bar, 0x263238, ""});
     ui.sprites.push_back({"rank_clock", 96, 96, Shape::Circle, 0x7E57C2, "T"});
+    // The versus leaderboard: the streak bar and its five cells, the score light, the medals of
+    // ranks 1 to 3, the four rank chests and the lose mark.
+    ui.sprites.push_back({"pk_streak_bar", 350, 45, Shape::Bar, 0x37474F, ""});
+    for (int i = 1; i <= 5; ++i)
+        ui.sprites.push_back({"pk_streak_cell" + std::to_string(i), 70, 45, Shape::Round,
+                              0xFFB300 + static_cast<uint32_t>(i) * 0x000800, std::to_string(i)});
+    SpriteSpec light{"pk_light", 64, 64, Shape::Star, 0xFFF176, ""};
+    light.opacity = 220;
+    ui.sprites.push_back(light);
+    for (auto [name, color, label] : {std::tuple{"pk_medal1", 0xFFD54Fu, "1"}, {"pk_medal2", 0xCFD8DCu, "2"},
+                                      {"pk_medal3", 0xD7A36Bu, "3"}}) {
+        SpriteSpec medal{name, 96, 96, Shape::Shield, color, label, 0x3E2723};
+        ui.sprites.push_back(medal);
+    }
+    for (auto [name, color] : {std::pair{"pk_chest1", 0xE53935u}, {"pk_chest2", 0x8E24AAu}, {"pk_chest3", 0x1E88E5u},
+                               {"pk_chest4", 0x43A047u}}) {
+        SpriteSpec chest{name, 112, 96, Shape::Round, color, ""};
+        chest.emblem = Shape::Lock;
+        chest.emblemColor = 0xFFD54F;
+        ui.sprites.push_back(chest);
+    }
+    ui.sprites.push_back({"pk_lose", 96, 96, Shape::Circle, 0xC62828, "-"});
 
     AtlasSpec pass{"goldenpass", {}};
     pass.sprites.push_back({"reward_coins", 128, 128, Shape::Circle, 0xFFC107, "$$", 0x8D6E00});
@@ -540,6 +563,8 @@ std::vector<AtlasSpec> Atlases(const std::vector<std::string>& boosterIcons) {
     AtlasSpec shop{"shopui", {}};
     shop.sprites.push_back({"hot", 120, 56, Shape::Bar, 0xE53935, "HOT"});
     shop.sprites.push_back({"best", 120, 56, Shape::Bar, 0x1E88E5, "BEST"});
+    shop.sprites.push_back({"piggy", 256, 212, Shape::Circle, 0xF48FB1, "$", 0xAD1457});
+    shop.sprites.push_back({"no_ads", 160, 160, Shape::Circle, 0xE53935, "NO ADS"});
 
     // Avatars 0 (no picture) to 30: a face colour each.
     AtlasSpec avatar{"avatar", {}};
@@ -591,6 +616,16 @@ std::vector<std::string> SoundNames() {
     return names;
 }
 
+/// Skeleton stand-ins: the skins, the animations' lengths and their timed events, as the game reads them.
+void WriteSkeletons(const fs::path& out) {
+    fs::create_directories(out / "Spine");
+    // The rank chest: one skin per rank colour; "start" bursts the lid open part-way through.
+    nlohmann::json rankBox = {
+        {"skins", {"default", "red", "zi", "lan", "green"}},
+        {"animations", {{{"name", "start"}, {"duration", 2.0}, {"events", {{{"time", 0.8}, {"name", "spineBoxOpen"}}}}}}}};
+    std::ofstream(out / "Spine" / "pk_rank_box.json") << rankBox.dump(1) << "\n";
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -628,6 +663,7 @@ int main(int argc, char** argv) {
         for (const std::string& name : SoundNames())
             WriteSound(out, "Audio/Sound", name, Render(NotesFor(name), kRate, 0.35f), kRate);
         WriteSound(out, "Audio/Music", "bgm", Music(kRate), kRate);
+        WriteSkeletons(out);
         std::ofstream(out / "Textures" / ".artgen-stamp") << "written by tools/artgen\n";
     } catch (const std::exception& e) {
         std::cerr << "tessaly_artgen: " << e.what() << "\n";

@@ -233,6 +233,7 @@ struct PiggyCase {
     bool bought;
     int bankAfter;
     bool dialog;
+    int shownDaysAgo = 0;  // when the full bank was last offered
 };
 
 class PiggyTest : public LevelEndTest, public ::testing::WithParamInterface<PiggyCase> {};
@@ -241,7 +242,7 @@ TEST_P(PiggyTest, TheBankFillsFromItsLevelUpToItsCap) {
     const PiggyCase& c = GetParam();
     player().BankCash = c.bankBefore;
     player().IsBankCashFull = c.bankBefore >= GameConfig::piggyBankMax;
-    player().ShowBankBtnTime = DateTimeUtil::Now();
+    player().ShowBankBtnTime = DateTimeUtil::Now().AddDays(-c.shownDaysAgo);
     player().hasGotPiggyBank = c.bought;
     std::optional<int> shown;
     services->OpenPiggyBank_ = [&](int cash, std::function<void()> onClose) {
@@ -264,6 +265,7 @@ INSTANTIATE_TEST_SUITE_P(Banks, PiggyTest,
                                            PiggyCase{"atItsLevel", 11, 0, false, 40, true},
                                            PiggyCase{"nearlyFull", 11, 380, false, 400, true},
                                            PiggyCase{"fullAndShownToday", 11, 400, false, 400, false},
+                                           PiggyCase{"fullAndShownYesterday", 11, 400, false, 400, true, 1},
                                            PiggyCase{"bought", 11, 0, true, 0, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
