@@ -141,6 +141,9 @@ std::vector<uint32_t> g_free;
 size_t g_pending = 0;
 
 struct Entry {
+    // A constructor, so that emplace_back builds it in place with every compiler (not only those
+    // that take parenthesised aggregate initialisation).
+    Entry(uint64_t s, int64_t f, uint32_t sl, uint32_t g, double u) : seq(s), frame(f), slot(sl), gen(g), until(u) {}
     uint64_t seq;
     int64_t frame;
     uint32_t slot;
