@@ -9,6 +9,7 @@
 #include "league/RankIconWidget.h"
 #include "league/RankLogic.h"
 #include "league/RankScreens.h"
+#include "pass/GoldenPassBottomWidget.h"
 #include "pass/GoldenPassLogic.h"
 #include "shell/LogicMng.h"
 #include "shop/ShopUI.h"
@@ -37,6 +38,20 @@ bool LevelFlowProvider::PassHasPass() {
 std::string LevelFlowProvider::PassItemId() {
     auto pass = LogicMng::Live(&LogicMng::GoldenPassLogic);
     return pass ? pass->GetAcitvityItemID() : std::string{};
+}
+
+void LevelFlowProvider::SetUpPassStrip(Engine::GameObject* strip, OutType type, std::function<void()> ok) {
+    GoldenPassBottomWidget* widget = GoldenPassBottomWidget::On(strip);
+    if (!widget) return;
+    widget->SetOutType(type);
+    widget->okAction = std::move(ok);
+    // The strip's own rule also looks at the season's status.
+    widget->initView();
+}
+
+void LevelFlowProvider::SetPassStripInteractable(Engine::GameObject* strip, bool interactable) {
+    if (!strip) return;
+    if (auto* widget = strip->GetComponent<GoldenPassBottomWidget>()) widget->SetInteractable(interactable);
 }
 
 Engine::Task<void> LevelFlowProvider::ShowInterstitial(InterstitialAdFrom from) {

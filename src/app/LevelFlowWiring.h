@@ -7,8 +7,7 @@
 namespace App {
 
 /// The level dialogs' provider: coins on the coin display, videos and interstitials through the ad
-/// logic, the league and the pass through their logic. Lives dialog, shop close callback and the
-/// pass strip are not there yet: each answers as no such thing.
+/// logic, the league and the pass (its continue strip included) through their logic.
 class LevelFlowProvider : public ILevelFlow {
 public:
     Engine::Task<void> ShowInterstitial(InterstitialAdFrom from) override;
@@ -20,8 +19,9 @@ public:
     bool PassIsUnlock() override;
     bool PassHasPass() override;
     std::string PassItemId() override;
-    void SetUpPassStrip(Engine::GameObject*, OutType, std::function<void()>) override {}
-    void SetPassStripInteractable(Engine::GameObject*, bool) override {}
+    /// Makes `strip` the pass's strip (once), of kind `type`, running `ok` after a purchase.
+    void SetUpPassStrip(Engine::GameObject* strip, OutType type, std::function<void()> ok) override;
+    void SetPassStripInteractable(Engine::GameObject* strip, bool interactable) override;
     bool RankIsGo() override;
     void OpenRankGameUI(std::function<void()> onClose) override;
     /// The badge's "RankText": the saved rank while a season runs or shows its result, else empty.

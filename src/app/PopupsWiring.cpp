@@ -4,6 +4,7 @@
 #include "home/CheckPopupLogic.h"
 #include "home/RateLogic.h"
 #include "league/PKActivityPopUps.h"
+#include "pass/GoldenPassFinishUI.h"
 #include "pass/GoldenPassStartUI.h"
 #include "play/ctrl/GameCtrl.h"
 #include "shell/LogicMng.h"
@@ -22,6 +23,7 @@ void PopupsWiring::Install(LogicMng& m) {
     m.CheckPopupLogic->SetMaker(PopUpUIType::GoldenPassStartUI, [] { return std::make_unique<GoldenPassStartPopUpUI>(); });
     m.CheckPopupLogic->SetMaker(PopUpUIType::PKActivityStartUI, [] { return std::make_unique<PKActivityStartPopUpUI>(); });
     m.CheckPopupLogic->SetMaker(PopUpUIType::PKActivityFinishUI, [] { return std::make_unique<PKActivityResultPopUpUI>(); });
+    m.CheckPopupLogic->SetMaker(PopUpUIType::GoldenPassFinishUI, [] { return std::make_unique<GoldenPassResultPopUpUI>(); });
 }
 
 } // namespace App

@@ -17,6 +17,7 @@
 #include "debug/GMTools.h"
 #include "debug/LeaderboardTestScores.h"
 #include "debug/LevelAutoPlay.h"
+#include "debug/LoadFixPatch.h"
 #include "debug/ModelEditor.h"
 #include "debug/Test2.h"
 #include "engine/GameObject.h"
@@ -365,6 +366,11 @@ void DebugOptions::AddHarnessPage(DebugOptionRegistry& registry) {
     registry.Add(Button(c, "Test2", "Test2", sort++, [] {
         Engine::GameObject::Create("Test2")->AddComponent<Test2>();
     }));
+    // The patch loader fetches and verifies only; this build has no runtime that would run a patch.
+    registry.Add(Button(c, "LoadFixPatch.DownLoadFixFile", "DownLoadFixFile", sort++, [] {
+        if (!LoadFixPatch().DownLoadFixFile()) LogMsg("LoadFixPatch: no download (FixPatchUrl is empty or not https)");
+    }));
+    registry.Add(Button(c, "LoadFixPatch.LoadFixFile", "LoadFixFile", sort++, [] { LoadFixPatch().LoadFixFile(); }));
 }
 
 void DebugOptions::AddToolsPage(DebugOptionRegistry& registry) {

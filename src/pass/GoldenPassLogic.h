@@ -145,6 +145,8 @@ public:
     /// What the settlement grants from the cells, merged by kind; empty once collected unless ignoreGot.
     std::vector<RewardData> getResultStepRewards(bool ignoreGot) const;
     bool hasResultBonus() const;
+    /// The step rewards the settlement dialog granted, for its grid.
+    std::vector<RewardData> showRewardsList;
     /// The season's settlement: every Active cell, then the bank with the ticket; once.
     void getResultRewardsToPlayer();
     int getPassGroup() const;

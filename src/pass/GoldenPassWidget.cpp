@@ -16,7 +16,8 @@
 
 namespace {
 
-GoldenPassLogic* Logic() { return LogicMng::Instance().GoldenPassLogic.get(); }
+/// None once the logic owner is gone (the scene is torn down after it).
+GoldenPassLogic* Logic() { return LogicMng::HasInstance() ? LogicMng::Instance().GoldenPassLogic.get() : nullptr; }
 
 const PassData& Record() { return *DataMng::Instance().PassData; }
 

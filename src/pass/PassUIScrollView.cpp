@@ -60,7 +60,8 @@ void PassUIScrollView::InitItems() {
     PassListGeometry g = Geometry();
     int needed = g.PoolSize();
     if (needed != ItemCount()) {
-        std::vector<SVItem*> views = UIUtil::AddChildrenInLayoutGroup<SVItem>(
+        // Other children of the content (the screen's highlight layers) are no rows.
+        std::vector<SVItem*> views = UIUtil::AddTItemInLayoutGroup<SVItem>(
             content, Item ? Item->gameObject() : nullptr, needed, false);
         ItemsList.assign(views.begin(), views.end());
     }

@@ -315,19 +315,55 @@ TEST_F(TAVersusPassTest, ThePassPurchaseAndUnlockNameTheirSeason) {
     EXPECT_EQ(Params(unlocked[0])["battle_pass_open_time"], 0);
 }
 
-TEST_F(TAVersusPassTest, ARecordOfTheWrongClassIsLoggedAndSendsNothing) {
-    const std::pair<std::string_view, const char*> cases[] = {
-        {TrackEventType::BattlePassReward, "OnBattlePassReward Error Type:BattlePassReward"},
-        {TrackEventType::PKCostEntryFee, "OnPKCostEntryFeeTrackEvent Error Type:PKCostEntryFee"},
-        {TrackEventType::PKLevelResult, "PKLevelResultTrackEvent Error Type:PKLevelResult"},
-        {TrackEventType::PKActivityEnd, "PKActivityEndTrackEvent Error Type:PKActivityEnd"},
+TEST_F(TAVersusPassTest, EveryCheckedSubscriptionLogsItsOwnErrorForARecordOfTheWrongClass) {
+    // Record type and the handler's error text; the start and fetch handlers check no class.
+    const std::pair<std::string_view, const char*> subscriptions[] = {
+        {TrackEventType::LevelStart, "OnLevelStart"}, {TrackEventType::LevelSucc, "OnLevelSucc"},
+        {TrackEventType::LevelFailTimeout, "OnLevelFailTimeout"},
+        {TrackEventType::LevelFailOutOfCell, "OnLevelFailOutOfCell"}, {TrackEventType::LevelQuit, "OnLevelQuit"},
+        {TrackEventType::Shuffle, "OnShuffle"}, {TrackEventType::Hint, "OnHint"}, {TrackEventType::Freeze, "OnFreeze"},
+        {TrackEventType::Undo, "OnUndo"}, {TrackEventType::AddTime, "OnAddTime"}, {TrackEventType::Storm, "OnStorage"},
+        {TrackEventType::OutOfCellContinue, "OnOutOfCellContinue"},
+        {TrackEventType::TimeoutContinue, "OnTimeoutContinue"}, {TrackEventType::RefillEnergy, "OnRefillEnergy"},
+        {TrackEventType::ExchangeItem, "OnExchangeItem"}, {TrackEventType::IAPBuySucc, "onIAPBuySucc"},
+        {TrackEventType::PlayerInit, "OnPlayerInit"}, {TrackEventType::DailyReward, "onDailyReward"},
+        {TrackEventType::StarChestReward, "OnStarChestReward"},
+        {TrackEventType::LevelChestReward, "OnLevelChestReward"},
+        {TrackEventType::RewardedAdReward, "onRewardedAdReward"}, {TrackEventType::RankReward, "onRankReward"},
+        {TrackEventType::RateReward, "onRateReward"}, {TrackEventType::UpdateVersionReward, "OnUpdateVersionReward"},
+        {TrackEventType::ATTReward, "onATTReward"}, {TrackEventType::InterstitialAd, "OnInterstitialAd"},
+        {TrackEventType::AdImpressionData, "OnAdImpressionData"}, {TrackEventType::OpenShopUI, "OnOpenShopUI"},
+        {TrackEventType::ClickShopItem, "OnClickShopItem"}, {TrackEventType::OpenLimitedSaleUI, "OnOpenLimitedSaleUI"},
+        {TrackEventType::ClickLimitedSaleItem, "OnClickLimitedSaleItem"},
+        {TrackEventType::OpenRemoveAdUI, "OnOpenRemoveAdUI"}, {TrackEventType::ClickRemoveAdItem, "OnClickRemoveAdItem"},
+        {TrackEventType::OpenSimpleShopUI, "OnOpenSimpleShopUI"},
+        {TrackEventType::ClickSimpleShopItem, "OnClickSimpleShopItem"},
+        {TrackEventType::ClickRemoveAdItemInMain, "OnClickRemoveAdItemInMain"},
+        {TrackEventType::OpenPiggyBankUI, "OnOpenPiggyBankUI"},
+        {TrackEventType::ClickPiggyBankItem, "OnClickPiggyBankItem"}, {TrackEventType::SyncSave, "OnSyncSave"},
+        {TrackEventType::SyncLoad, "OnSyncLoad"}, {TrackEventType::DailyRewardOpen, "OnDailyRewardOpen"},
+        {TrackEventType::DailyRewardRVClick, "OnDailyRewardRVClick"},
+        {TrackEventType::BattlePassReward, "OnBattlePassReward"}, {TrackEventType::BattlePassOpen, "OnBattlePassOpen"},
+        {TrackEventType::BattlePassClick, "OnBattlePassClick"}, {TrackEventType::BattlePassBuy, "OnBattlePassBuy"},
+        {TrackEventType::BattlePassUnlock, "OnBattlePassUnlock"}, {TrackEventType::PKRevive, "PKReviveTrackEvent"},
+        {TrackEventType::PKCollectRankRewards, "PKCollectRankRewardsTrackEvent"},
+        {TrackEventType::PKWinGameCash, "PKWinGameCashTrackEvent"},
+        {TrackEventType::PKCostEntryFee, "OnPKCostEntryFeeTrackEvent"},
+        {TrackEventType::PKCostReviveStreakLevel, "PKCostReviveStreakLevelTrackEvent"},
+        {TrackEventType::PKUseItem, "PKUseItemTrackEvent"}, {TrackEventType::PKLevelStart, "OnPKLevelStart"},
+        {TrackEventType::PKLevelResult, "PKLevelResultTrackEvent"}, {TrackEventType::PKJoinRank, "PKJoinRankTrackEvent"},
+        {TrackEventType::PKActivityEnd, "PKActivityEndTrackEvent"},
     };
-    for (const auto& [type, error] : cases) {
+    for (const auto& [type, handler] : subscriptions) {
         log.Clear();
         const size_t from = Mark();
         Orvane::Track::TrackEvent(type).Trigger();
-        EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, error)) << type;
-        EXPECT_TRUE(Calls("ThinkingAnalytics", "Track", {}, from).empty()) << type;
+        EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, std::string(handler) + " Error Type:" + std::string(type)))
+            << type;
+        Strings sent;
+        for (const Json& line : Calls("ThinkingAnalytics", "Track", {}, from)) sent.push_back(line["name"]);
+        // The first start sends its install event before it checks the record.
+        EXPECT_EQ(sent, type == TrackEventType::PlayerInit ? Strings{"app_install"} : Strings{}) << type;
     }
 }
 

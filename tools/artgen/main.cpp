@@ -559,6 +559,23 @@ std::vector<AtlasSpec> Atlases(const std::vector<std::string>& boosterIcons) {
     pass.sprites.push_back({"reward_coins", 128, 128, Shape::Circle, 0xFFC107, "$$", 0x8D6E00});
     pass.sprites.push_back({"pass_badge", 128, 128, Shape::Shield, 0xFFB300, "P"});
     pass.sprites.push_back({"pass_locked", 96, 96, Shape::Round, 0x757575, "L"});
+    // The progress screen's cells, step highlight and bank.
+    pass.sprites.push_back({"privilege", 128, 128, Shape::Shield, 0xFFB300, "+"});
+    pass.sprites.push_back({"cell_frame", 200, 200, Shape::Round, 0x5D4037, ""});
+    SpriteSpec shade{"cell_shade", 64, 64, Shape::Round, 0x000000, ""};
+    shade.opacity = 110;
+    pass.sprites.push_back(shade);
+    SpriteSpec glow{"cell_glow", 128, 128, Shape::Round, 0xFFEB3B, ""};
+    glow.opacity = 120;
+    pass.sprites.push_back(glow);
+    pass.sprites.push_back({"got_check", 96, 96, Shape::Circle, 0x43A047, "v"});
+    SpriteSpec lines{"next_lines", 256, 80, Shape::Bar, 0xFFD54F, ""};
+    lines.opacity = 150;
+    pass.sprites.push_back(lines);
+    SpriteSpec nextBg{"next_bg", 256, 80, Shape::Rect, 0xFFF8E1, ""};
+    nextBg.opacity = 60;
+    pass.sprites.push_back(nextBg);
+    pass.sprites.push_back({"bank_bg", 512, 100, Shape::Round, 0x4E342E, ""});
 
     AtlasSpec shop{"shopui", {}};
     shop.sprites.push_back({"hot", 120, 56, Shape::Bar, 0xE53935, "HOT"});
