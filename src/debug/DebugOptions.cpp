@@ -11,6 +11,7 @@
 
 #include "data/records/DataMng.h"
 #include "core/time/DateTimeUtil.h"
+#include "debug/AdMngTest.h"
 #include "debug/DateTimeTest.h"
 #include "debug/DebugOptionRegistry.h"
 #include "debug/GameNetworkTest.h"
@@ -19,6 +20,7 @@
 #include "debug/LevelAutoPlay.h"
 #include "debug/LoadFixPatch.h"
 #include "debug/ModelEditor.h"
+#include "debug/NativeUtilTest.h"
 #include "debug/Test2.h"
 #include "engine/GameObject.h"
 #include "engine/Debug.h"
@@ -35,6 +37,7 @@
 #include "ui/UIHelp.h"
 #include "ui/UIManager.h"
 #include "ui/UIName.h"
+#include "ui/UIOpenEventParams.h"
 #include "versus/PKGameCtrl.h"
 
 namespace {
@@ -324,6 +327,14 @@ void DebugOptions::AddRankPage(DebugOptionRegistry& registry) {
                          [this](int v) { rankScore = v; }, std::nullopt));
     registry.Add(Button(c, "增加", "SetRank", std::nullopt, [this] { SetRank(); }));
 }
+namespace {
+template <class T>
+void ToggleHarness(const char* name) {
+    if (Engine::GameObject* shown = Engine::GameObject::Find(name)) Engine::Destroy(shown);
+    else Engine::GameObject::Create(name)->AddComponent<T>();
+}
+} // namespace
+
 void DebugOptions::AddHarnessPage(DebugOptionRegistry& registry) {
     // Nothing in the game runs these; the buttons are how a tester reaches them.
     const std::string c = "Harness";
@@ -371,6 +382,16 @@ void DebugOptions::AddHarnessPage(DebugOptionRegistry& registry) {
         if (!LoadFixPatch().DownLoadFixFile()) LogMsg("LoadFixPatch: no download (FixPatchUrl is empty or not https)");
     }));
     registry.Add(Button(c, "LoadFixPatch.LoadFixFile", "LoadFixFile", sort++, [] { LoadFixPatch().LoadFixFile(); }));
+    registry.Add(Integer(c, "count", "CongratulationCount", sort++, [this] { return congratulationCount; },
+                         [this](int v) { congratulationCount = v; }));
+    registry.Add(Button(c, "CongratulationUI", "CongratulationUI", sort++, [this] {
+        UIOpenEventParams request(UIName::CongratulationUI, congratulationCount, "", "");
+        UIHelp::Open(request);
+    }));
+    // The two button panels: a press shows one, the next press takes it away.
+    registry.Add(Button(c, "AdMngTest", "AdMngTest", sort++, [] { ToggleHarness<AdMngTest>("AdMngTest"); }));
+    registry.Add(Button(c, "NativeUtilTest", "NativeUtilTest", sort++,
+                        [] { ToggleHarness<NativeUtilTest>("NativeUtilTest"); }));
 }
 
 void DebugOptions::AddToolsPage(DebugOptionRegistry& registry) {
