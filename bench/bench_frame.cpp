@@ -29,16 +29,27 @@ Engine::Task<void> Waiting(const bool* stop, long* resumes) {
     }
 }
 
+} // namespace
+
 // ---- the floor ----
 
+// Outside the unnamed namespace, and each pointer hidden from the optimiser: with the one type of a
+// file-local hierarchy in sight the compiler turns the calls into inline increments, and the floor
+// would make no call at all.
+namespace FrameFloor {
 struct Updatable {
     virtual ~Updatable() = default;
     virtual void Update() = 0;
 };
-struct Counter final : Updatable {
+struct Counter : Updatable {
     int ticks = 0;
-    void Update() override { ++ticks; }
+    [[gnu::noinline]] void Update() override { ++ticks; }
 };
+} // namespace FrameFloor
+
+namespace {
+using FrameFloor::Counter;
+using FrameFloor::Updatable;
 
 struct Loop {
     struct promise_type {
@@ -76,7 +87,11 @@ struct Floor {
             for (auto h : list) h.destroy();
     }
     void Frame() {
-        for (auto& o : objects) o->Update();
+        for (auto& o : objects) {
+            Updatable* u = o.get();
+            benchmark::DoNotOptimize(u);
+            u->Update();
+        }
         for (auto h : due[frame++ % kCycle]) h.resume();
         benchmark::ClobberMemory();
     }

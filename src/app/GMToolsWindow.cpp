@@ -8,7 +8,9 @@
 #include <imgui.h>
 
 #include "debug/GMTools.h"
+#include "engine/Scene.h"
 #include "engine/desktop/ImGuiLayer.h"
+#include "shell/GameStart.h"
 
 namespace App::GMToolsWindow {
 namespace {
@@ -101,13 +103,31 @@ void Draw() {
 }
 } // namespace
 
+namespace {
+int g_fpsPanel = 0;
+
+/// The page's "FPS" switch: the frame rate in red at (0, 0, 100, 100) of the reference units, font 40.
+void DrawFps() {
+    if (!GameStart::ShowFPS()) return;
+    const GameStart* start = Engine::Scene::Instance().FindObjectOfType<GameStart>();
+    if (!start) return;
+    const Area area = GameArea();
+    const std::string text = "FPS: " + std::to_string(static_cast<int>(start->FPS()));
+    ImGui::GetForegroundDrawList()->AddText(ImGui::GetFont(), 40 * area.scale, area.Pos(0, 0),
+                                            IM_COL32(255, 0, 0, 255), text.c_str());
+}
+} // namespace
+
 const char* Labels() { return "金币数量:关卡存档id:保存完成关卡"; }
 
 void Install() {
     if (!g_panel) g_panel = Engine::Desktop::ImGuiLayer::AddPanel(Draw);
+    if (!g_fpsPanel) g_fpsPanel = Engine::Desktop::ImGuiLayer::AddPanel(DrawFps);
 }
 
 void Remove() {
+    if (g_fpsPanel) Engine::Desktop::ImGuiLayer::RemovePanel(g_fpsPanel);
+    g_fpsPanel = 0;
     if (!g_panel) return;
     Engine::Desktop::ImGuiLayer::RemovePanel(g_panel);
     g_panel = 0;

@@ -1,14 +1,17 @@
 // HomeWiring: the league status from the league logic, the pass icon from the pass; the daily
-// bonus in the home popups; the tracking consent's step and button.
+// bonus in the home popups; the tracking consent's step and button; the shop's piggy bank, no-ads
+// button and offer badge.
 #include "app/HomeWiring.h"
 
 #include <memory>
 
+#include "ads/AdLogic.h"
 #include "ads/TrackingConsentHome.h"
 #include "home/CheckPopupLogic.h"
 #include "home/DailyRewardLogic.h"
 #include "home/HomeServices.h"
 #include "data/records/DataMng.h"
+#include "data/records/IShopCatalogue.h"
 #include "league/PKActivityWidget.h"
 #include "league/RankLogic.h"
 #include "league/RankPage.h"
@@ -19,7 +22,9 @@
 #include "play/ctrl/GameCtrl.h"
 #include "shell/LogicMng.h"
 #include "shop/OfferLogic.h"
+#include "shop/OfferWidget.h"
 #include "shop/PiggyBankUI.h"
+#include "shop/RemoveAdLogic.h"
 #include "shop/ShopLogic.h"
 #include "shop/ShopPage.h"
 
@@ -65,6 +70,34 @@ public:
         return offer && offer->isInOffer();
     }
     void OpenPiggyBank(std::function<void()> onClose) override { PiggyBankUI::OpenWith(-1, std::move(onClose)); }
+    bool ShowRemoveAdWidget() override {
+        auto removeAd = LogicMng::Live(&LogicMng::RemoveAdLogic);
+        return removeAd && removeAd->ShowRemoveAdWidget();
+    }
+    std::optional<std::string> ShopRowName(const std::string& productId) override {
+        IShopCatalogue* catalogue = ShopCatalogue::Get();
+        auto row = catalogue ? catalogue->ShopElementByProductId(productId) : nullptr;
+        if (!row) return std::nullopt;
+        return row->Name;
+    }
+    Engine::Task<bool> Buy(std::string name) override {
+        auto shop = LogicMng::Live(&LogicMng::ShopLogic);
+        if (!shop) co_return false;
+        co_return co_await shop->Buy(std::move(name));
+    }
+    void HideBanner() override {
+        if (auto ads = LogicMng::Live(&LogicMng::AdLogic)) ads->hideBanner();
+    }
+    bool BuildOfferWidget(Engine::GameObject* slot) override {
+        OfferWidget* badge = OfferWidget::AddTo(slot, false);
+        if (!badge) return false;
+        badge->closeAction = [] {};
+        offerWidget = badge;
+        return true;
+    }
+    void SetOfferWidgetCanClick(bool canClick) override {
+        if (OfferWidget* badge = offerWidget.get()) badge->isCanClick = canClick;
+    }
     bool CheckPopAllowTracking() override { return TrackingConsentHome::CheckPopAllowTracking(); }
     bool CheckPopAllowTrackingReward() override { return TrackingConsentHome::CheckPopAllowTrackingReward(); }
     void OpenAllowTracking(std::function<void()> ok, std::function<void()> close) override {
@@ -111,6 +144,8 @@ private:
     Engine::Ref<RankPage> rankPage;
     /// The shop page of the home screen built last.
     Engine::Ref<ShopPage> shopPage;
+    /// The offer badge of the home screen built last.
+    Engine::Ref<OfferWidget> offerWidget;
 };
 
 } // namespace

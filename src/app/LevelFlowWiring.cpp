@@ -12,6 +12,7 @@
 #include "pass/GoldenPassBottomWidget.h"
 #include "pass/GoldenPassLogic.h"
 #include "shell/LogicMng.h"
+#include "shop/OfferWidget.h"
 #include "shop/ShopUI.h"
 #include "ui/UIHelp.h"
 #include "ui/UIName.h"
@@ -91,6 +92,10 @@ void LevelFlowProvider::UpdateRankText(Engine::GameObject* rankWidget) {
 void LevelFlowProvider::OpenRankGameUI(std::function<void()> onClose) {
     auto* screen = dynamic_cast<RankGameUI*>(UIHelp::Open(UIName::RankGameUI));
     if (screen) screen->closeAction = std::move(onClose);
+}
+
+bool LevelFlowProvider::BuildOfferWidget(Engine::GameObject* slot) {
+    return OfferWidget::AddTo(slot, true) != nullptr;
 }
 
 void LevelFlowWiring::Install() {

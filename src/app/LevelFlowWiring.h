@@ -26,6 +26,7 @@ public:
     void OpenRankGameUI(std::function<void()> onClose) override;
     /// The badge's "RankText": the saved rank while a season runs or shows its result, else empty.
     void UpdateRankText(Engine::GameObject* rankWidget) override;
+    bool BuildOfferWidget(Engine::GameObject* slot) override;
 };
 
 class LevelFlowWiring {

@@ -14,6 +14,7 @@
 #include "debug/AdMngTest.h"
 #include "debug/DateTimeTest.h"
 #include "debug/DebugOptionRegistry.h"
+#include "debug/DeveloperHarness.h"
 #include "debug/GameNetworkTest.h"
 #include "debug/GMTools.h"
 #include "debug/LeaderboardTestScores.h"
@@ -382,6 +383,25 @@ void DebugOptions::AddHarnessPage(DebugOptionRegistry& registry) {
         if (!LoadFixPatch().DownLoadFixFile()) LogMsg("LoadFixPatch: no download (FixPatchUrl is empty or not https)");
     }));
     registry.Add(Button(c, "LoadFixPatch.LoadFixFile", "LoadFixFile", sort++, [] { LoadFixPatch().LoadFixFile(); }));
+    // The plain harnesses: each logs what the service it runs gives.
+    const std::pair<const char*, std::function<void()>> harnesses[] = {
+        {"AsyncAwaitTest.Test", [] { AsyncAwaitTest().Test(); }},
+        {"AsyncAwaitTest.TestWhenAll", [] { AsyncAwaitTest().TestWhenAll().Forget(); }},
+        {"AudioTest.Test", [] { AudioTest().Test(); }},
+        {"AudioTest.TestOld", [] { AudioTest().TestOld().Forget(); }},
+        {"CoreExtensionTest.Test", [] { CoreExtensionTest().Test(); }},
+        {"CoreExtensionTest.Test1", [] { CoreExtensionTest().Test1(); }},
+        {"CoreExtensionTest.Test2", [] { CoreExtensionTest().Test2(); }},
+        {"ListTest.Test", [] { ListTest().Test(); }},
+        {"ParamTest.Test", [] { ParamTest().Test(); }},
+        {"StackTest.Test", [] { StackTest().Test(); }},
+        {"TimerTest.Test", [] { TimerTest().Test(); }},
+        {"TimerTest.Test1", [] { TimerTest().Test1().Forget(); }},
+        {"UserTypeLogicTest.Test", [] { UserTypeLogicTest().Test().Forget(); }},
+        {"UserTypeLogicTest.Test2", [] { UserTypeLogicTest().Test2(); }},
+        {"UtilTest.Test", [] { UtilTest().Test(); }},
+    };
+    for (const auto& [name, run] : harnesses) registry.Add(Button(c, name, name, sort++, run));
     registry.Add(Integer(c, "count", "CongratulationCount", sort++, [this] { return congratulationCount; },
                          [this](int v) { congratulationCount = v; }));
     registry.Add(Button(c, "CongratulationUI", "CongratulationUI", sort++, [this] {

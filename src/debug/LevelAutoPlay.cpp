@@ -134,10 +134,12 @@ Engine::Task<void> PickGoalTriple(int level) {
     }
 }
 
-/// Screens between a level's end and the next step that the run closes: the piggy bank, and the
-/// win-streak notice the home screen opens once the streak unlocks.
+/// Screens between a level's end and the next step that the run closes: the piggy bank, the
+/// ad-removal offer after an interstitial, and the win-streak notice the home screen opens once the
+/// streak unlocks.
 void CloseInTheWay() {
     if (BaseUI* piggy = TopScreen(UIName::PiggyBankUI)) Press(NamedButton(piggy, "CloseBtn"));
+    if (BaseUI* removeAd = TopScreen(UIName::RemoveAdUI)) Press(NamedButton(removeAd, "CloseBtn"));
     if (BaseUI* streak = TopScreen(UIName::WinContinuityInfoUI)) Press(NamedButton(streak, "CloseBtn"));
 }
 

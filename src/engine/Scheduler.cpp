@@ -161,6 +161,12 @@ public:
         if (list_.empty() || !DueBefore(e, list_.back())) list_.push_back(e);
         else list_.insert(std::upper_bound(list_.begin(), list_.end(), e, DueBefore), e);
     }
+    /// A new wait (its sequence number the highest yet), built in place: copying an entry just
+    /// written field by field stalls on reading it back whole.
+    void pushNew(uint64_t seq, int64_t frame, uint32_t slot, uint32_t gen, double until) {
+        if (list_.empty() || !(until < list_.back().until)) list_.emplace_back(seq, frame, slot, gen, until);
+        else push(Entry{seq, frame, slot, gen, until});
+    }
     bool empty() const { return list_.empty(); }
     const Entry& top() const { return list_.front(); }
     void pop() { list_.pop_front(); }
@@ -246,17 +252,15 @@ void Scheduler::Add(WaitSpec spec, detail::Resumable* who) {
     g_slots[slot].timed = spec.kind == WaitKind::Seconds || spec.kind == WaitKind::RealSeconds;
     who->waitSlot = slot;
     ++g_pending;
-    // The entry is made whole at once: filling in its due time afterwards costs a stalled reload.
-    const double until = spec.kind == WaitKind::Seconds       ? Time::time() + spec.seconds
-                         : spec.kind == WaitKind::RealSeconds ? Time::unscaledTime() + spec.seconds
-                                                              : 0.0;
-    const Entry e{++g_seq, Time::frameCount(), slot, g_slots[slot].gen, until};
+    const uint64_t seq = ++g_seq;
+    const int64_t frame = Time::frameCount();
+    const uint32_t gen = g_slots[slot].gen;
     switch (spec.kind) {
-    case WaitKind::NextFrame: g_nextFrame.push_back(e); break;
-    case WaitKind::EndOfFrame: g_endOfFrame.push_back(e); break;
-    case WaitKind::Until: g_until.push_back({e, std::move(spec.predicate)}); break;
-    case WaitKind::Seconds: g_scaled.push(e); break;
-    case WaitKind::RealSeconds: g_unscaled.push(e); break;
+    case WaitKind::NextFrame: g_nextFrame.emplace_back(seq, frame, slot, gen, 0.0); break;
+    case WaitKind::EndOfFrame: g_endOfFrame.emplace_back(seq, frame, slot, gen, 0.0); break;
+    case WaitKind::Until: g_until.push_back({Entry{seq, frame, slot, gen, 0.0}, std::move(spec.predicate)}); break;
+    case WaitKind::Seconds: g_scaled.pushNew(seq, frame, slot, gen, Time::time() + spec.seconds); break;
+    case WaitKind::RealSeconds: g_unscaled.pushNew(seq, frame, slot, gen, Time::unscaledTime() + spec.seconds); break;
     }
 }
 

@@ -45,6 +45,10 @@ public:
     virtual bool IsInOffer() { return false; }
     virtual void OpenPiggyBank(std::function<void()> /*onClose*/) {}
     virtual bool ShowRemoveAdWidget() { return false; }
+    /// Makes `slot` the home page's offer badge; false leaves it a plain picture.
+    virtual bool BuildOfferWidget(Engine::GameObject* /*slot*/) { return false; }
+    /// The home page's click gate, for the offer badge built last.
+    virtual void SetOfferWidgetCanClick(bool /*canClick*/) {}
     /// The name of the shop row of `productId`; none when the catalogue has no such row.
     virtual std::optional<std::string> ShopRowName(const std::string& /*productId*/) { return std::nullopt; }
     /// Buys the shop row `name`; true when bought.

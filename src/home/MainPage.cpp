@@ -144,7 +144,10 @@ void MainPage::ShowBlockAd() {
 
 void MainPage::OnCrossPromotionUpdateServerInfoFinished(const Orvane::Track::TrackEvent&) { ShowBlockAd(); }
 
-void MainPage::SetCanClick(bool v) { canClick = v; }
+void MainPage::SetCanClick(bool v) {
+    canClick = v;
+    HomeServices::Get().SetOfferWidgetCanClick(v);
+}
 
 Engine::Task<void> MainPage::PlayAnim() {
     Engine::Ref<MainPage> self(this);

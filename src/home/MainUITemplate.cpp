@@ -67,6 +67,7 @@ void BuildHomePage(GameObject* page, MainPage* p) {
     p->noAdBtn = Button(page, "NoAdBtn", {360, 60}, {130, 130}, "ui/button_red", "No Ads");
     p->offerWidget = ScreenTemplate::AddImage(page, "OfferWidget", {360, 230}, {130, 130})->gameObject();
     ScreenTemplate::SetSprite(p->offerWidget->GetComponent<Engine::Image>(), "ui/price_tag");
+    HomeServices::Get().BuildOfferWidget(p->offerWidget);
     p->trackingWidget = ScreenTemplate::AddObject(page, "TrackingWidget", {-360, 230}, {130, 130});
     p->trackingBtn = Button(p->trackingWidget, "TrackingBtn", {0, 0}, {130, 130}, "ui/button_blue", "");
     p->trackingWidget->SetActive(false);

@@ -455,6 +455,8 @@ void PKActivityLogic::UpdateGameScore(bool win, PKRankUIOpenParams* params) {
         params->newScore = data.Score;
         params->oldStreak = oldStreak;
         params->newStreak = data.WinningStreakLevel;
+        // The duel screen opens the leaderboard by name: it reads the outcome from here.
+        rankOpenParams = *params;
     }
 }
 

@@ -203,6 +203,9 @@ PKRankItem* PKRankItem::Build(GameObject* parent, std::string_view name, float w
     GameObject* content = item->Content();
     item->childRoot = content;
     GameObject* node = item->rankNode.get();
+    // A tap on the row (the chest button on top takes its own).
+    item->itemBg->setRaycastTarget(true);
+    item->itemBtn = node->AddComponent<Engine::Button>();
     const float left = -width / 2;
     item->rankImg = ScreenTemplate::AddImage(node, "RankImg", {left + 80, 0}, {120, 120});
     item->rankImg->setRaycastTarget(false);

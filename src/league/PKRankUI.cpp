@@ -13,6 +13,8 @@
 #include "core/tween/Tweens.h"
 #include "core/util/DisplayUtil.h"
 #include "core/util/Util.h"
+#include "data/records/AvatarData.h"
+#include "data/records/AvatarLogic.h"
 #include "data/records/DataMng.h"
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
@@ -25,9 +27,11 @@
 #include "engine/ui/Text.h"
 #include "home/CheckPopupLogic.h"
 #include "league/PKActivityLogic.h"
+#include "league/PKOpenBoxUI.h"
 #include "league/PKRankItem.h"
 #include "league/PKRankScrollMask.h"
 #include "league/PKStreakLevBar.h"
+#include "league/PKTryAgainMsgBoxUI.h"
 #include "league/RankItem.h"
 #include "pass/PopTip.h"
 #include "shell/LogicMng.h"
@@ -299,7 +303,12 @@ void PKRankUI::RefreshListView(const std::vector<PKRankItemData>& list, bool loc
         for (auto& view : ScrollView->ItemsList) {
             if (!view) continue;
             view->gameObject()->SetActive(true);
-            if (auto* row = dynamic_cast<PKRankItem*>(view.get())) row->onChestClicked = chestTip;
+            if (auto* row = dynamic_cast<PKRankItem*>(view.get())) {
+                row->onChestClicked = chestTip;
+                row->itemAction = [self](RankItem* tapped) {
+                    if (self) self->ChangeAvatar(tapped);
+                };
+            }
         }
     }
     if (const PKRankItemData* mine = MyRow(); mine && MyRankItem) {
@@ -391,8 +400,13 @@ Engine::Task<void> PKRankUI::OnCollectBtnClicked() {
     logic->updateStatus();
     if (own && own->boxIndex >= PKRankItem::FirstChest && own->boxIndex <= PKRankItem::LastChest) {
         // The chest screen shows what was granted; the after-collect action follows its close.
-        if (Engine::Ref<Orvane::UI::BaseUI> box(UIHelp::Open(UIName::PKOpenBoxUI)); box) {
-            auto closed = [box] { return !box || !box->gameObject()->activeInHierarchy(); };
+        RewardBoxData chest;
+        chest.type = static_cast<ChestType>(own->boxIndex);
+        for (const RankRewardEntry& r : own->rewardList) chest.rewardList.push_back({r.type, r.count});
+        auto closing = std::make_shared<bool>(false);
+        PKOpenBoxUIOpenParams params(chest, [closing] { *closing = true; });
+        if (Engine::Ref<Orvane::UI::BaseUI> box(UIHelp::Open(params)); box) {
+            auto closed = [box, closing] { return *closing || !box || !box->gameObject()->activeInHierarchy(); };
             co_await AsyncHelp::WaitUntil(closed);
         }
         co_await AfterCollect();
@@ -754,7 +768,40 @@ Engine::Task<void> PKRankUI::WaitJumpToRetry() {
     // The box reopens this screen with these parameters.
     if (auto logic = Logic()) logic->rankOpenParams = data_;
     co_await Close();
-    UIHelp::Open(UIName::PKTryAgainMsgBoxUI);
+    PKTryAgainMsgBoxUIOpenEventParams params(data_);
+    UIHelp::Open(params);
+}
+
+void PKRankUI::ChangeAvatar(RankItem* row) {
+    if (!row || !row->Data.isSelf) return;
+    Engine::Ref<RankItem> view(row);
+    Engine::Ref<PKRankUI> self(this);
+    OpenAvatarUI([self, view] {
+        const AvatarData& profile = *DataMng::Instance().AvatarData;
+        const std::string name = profile.getName().empty() ? "YOU" : profile.getName();
+        auto apply = [&](RankItemData& data) {
+            data.AvatarImageIndex = profile.getAvatarIndex();
+            data.PlayerName = name;
+        };
+        // The saved row and the screen's copy, so that a later refresh keeps the change.
+        if (self) {
+            if (auto logic = self->Logic())
+                if (PKRankItemData* saved = logic->GetMyRankItemData()) apply(*saved);
+            for (PKRankItemData& r : self->RankList)
+                if (r.isSelf) apply(r);
+        }
+        if (!view) return;
+        apply(view->Data);
+        view->RefreshName(name);
+        if (auto* pk = dynamic_cast<PKRankItem*>(view.get())) pk->InitAvatar(view->Data);
+    });
+}
+
+void PKRankUI::OpenAvatarUI(std::function<void()> action) {
+    if (LogicMng::HasInstance() && LogicMng::Instance().AvatarLogic)
+        LogicMng::Instance().AvatarLogic->openAvatarUI(std::move(action), false);
+    else if (action)
+        action();
 }
 
 void PKRankUI::OnPkRankItemChestClicked(Engine::RectTransform* chest, const std::vector<RewardData>& rewards) {

@@ -130,6 +130,9 @@ public:
     /// 0.5 s, then the keep-streak box; stops once this opening is over.
     Engine::Task<void> WaitJumpToRetry();
     void OnPkRankItemChestClicked(Engine::RectTransform* chest, const std::vector<RewardData>& rewards);
+    /// The own row opens the profile editor; other rows do nothing.
+    void ChangeAvatar(RankItem* row);
+    void OpenAvatarUI(std::function<void()> action);
     void OnScrollValueChanged(Engine::Vector2 position);
     void ShowMyRankItem(bool show, bool isTop);
     void RefreshCountDownText();

@@ -42,13 +42,32 @@ float UserTypeLogic::AdjustRatio(float cash, float price, CashRewardAdjustTable&
     return rows.back()->RewardRatio;
 }
 
-float UserTypeLogic::DailyBonusRatio(const UserTypeTable& table, bool isBought, float adjustRatio) {
+namespace {
+/// A random point of the player type's range in `field`, times the adjust ratio; a missing row or a
+/// short range is logged and counts as the range 1 to 1.
+float RangeRatio(const UserTypeTable& table, bool isBought, float adjustRatio,
+                 std::vector<float> UserTypeElement::*field, const char* what) {
     int id = isBought ? 1 : 2;
     auto row = table.GetElement(id);
-    if (!row || row->DailyBonusRatio.size() < 2) {
-        Engine::Debug::LogError("UserTypeLogic: no daily bonus range for user type " + std::to_string(id) +
+    if (!row || ((*row).*field).size() < 2) {
+        Engine::Debug::LogError(std::string("UserTypeLogic: no ") + what + " range for user type " + std::to_string(id) +
                                 "; the ratio counts as 1");
         return adjustRatio;
     }
-    return Engine::Random::Range(row->DailyBonusRatio[0], row->DailyBonusRatio[1]) * adjustRatio;
+    const auto& range = (*row).*field;
+    return Engine::Random::Range(range[0], range[1]) * adjustRatio;
+}
+} // namespace
+
+float UserTypeLogic::DailyBonusRatio(const UserTypeTable& table, bool isBought, float adjustRatio) {
+    return RangeRatio(table, isBought, adjustRatio, &UserTypeElement::DailyBonusRatio, "daily bonus");
+}
+
+float UserTypeLogic::ChapterBonusRatio(const UserTypeTable& table, bool isBought, float adjustRatio) {
+    return RangeRatio(table, isBought, adjustRatio, &UserTypeElement::ChapterBonusRatio, "chapter bonus");
+}
+
+float UserTypeLogic::GetChapterBonusRatio() const {
+    return ChapterBonusRatio(*GameTable::GetTable<UserTypeTable>(), DataMng::Instance().PlayerData->IsBought(),
+                             GetAdjustRatio());
 }

@@ -12,6 +12,7 @@
 #include "engine/ui/Mask.h"
 #include "engine/ui/Text.h"
 #include "home/LockSign.h"
+#include "pass/IPassBonusBankPanel.h"
 
 enum class PassBonusStatus : int {
     NoActive_NoPass = 0,
@@ -22,7 +23,7 @@ enum class PassBonusStatus : int {
     Active_Pass_Full = 5,
 };
 
-class GoldenPassBonusBank : public Engine::Cloneable<GoldenPassBonusBank, Engine::Component> {
+class GoldenPassBonusBank : public Engine::Cloneable<GoldenPassBonusBank, Engine::Component>, public IPassBonusBankPanel {
 public:
     PassBonusStatus status = PassBonusStatus::NoActive_NoPass;
     Engine::Ref<Engine::GameObject> activeNode;
@@ -43,20 +44,22 @@ public:
 
     /// A non-empty `activateAction` means the ticket was just bought: the states without it show
     /// first and the unlock plays later.
-    void initView(const std::function<void()>& activateAction);
+    void initView(const std::function<void()>& activateAction) override;
     /// step below 0: the record's step; cash below 0: the record's bank coins.
-    void updateView(int step, int cash, bool forActiviteAction);
+    void updateView(int step, int cash, bool forActiviteAction) override;
     void updateStatus(int step, int cash, bool forActiviteAction);
     void updateActiveNode();
     void updateLockNode(bool forActiviteAction);
     void updateFill(float t, float max);
     void updateDesText();
     /// After the ticket is bought: the new state, with the unlock when the ticket made the change.
-    void updateUnlockStatusAnim();
+    void updateUnlockStatusAnim() override;
     void playUnlockAnim(bool isAnim);
     /// Fills from `f` to `t` in `fillFrame` frames; a newer fill ends this one.
-    Engine::Task<void> fillAnim(float f, float t, float max);
-    void PlayBankActiveParticles();
+    Engine::Task<void> fillAnim(float f, float t, float max) override;
+    void PlayBankActiveParticles() override;
+    Engine::Transform* TipPos() override { return tipPos ? tipPos->transform() : transform(); }
+    Engine::Transform* BoxAnim() override { return boxAnim ? boxAnim->transform() : transform(); }
 
     /// The state of a bank at `step` holding `cash`, with or without the ticket.
     static PassBonusStatus StatusOf(int step, int maxStep, int cash, int cap, bool pass);

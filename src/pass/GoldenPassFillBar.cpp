@@ -209,3 +209,21 @@ GoldenPassFillBar* GoldenPassFillBar::AddTo(Engine::GameObject* parent, Engine::
     bar->doubleNode->SetActive(false);
     return bar;
 }
+
+void GoldenPassFillBar::InitShown(const GoldenPassLogic& logic) {
+    Init();
+    if (logic.isBonusFull()) {
+        setBonusBank();
+        setProgressFillFinish();
+        return;
+    }
+    const int next = logic.uiStep + 1;
+    float target = static_cast<float>(GameConfig::GoldenPass::BonusExchangeScore);
+    if (logic.isBonusBank(next)) {
+        setBonusBank();
+    } else {
+        setStepText(next);
+        target = static_cast<float>(logic.getStepScore(next));
+    }
+    setProgressFill(static_cast<float>(logic.uiScore), target);
+}

@@ -12,6 +12,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
+class GoldenPassLogic;
+
 class GoldenPassFillBar : public Engine::Component {
 public:
     /// Its width shows the fill.
@@ -39,6 +41,8 @@ public:
 
     /// The pass toy's portrait, then the double-points countdown.
     void Init();
+    /// Init, then the shown progress towards the next step (or the bank) of `logic`.
+    void InitShown(const GoldenPassLogic& logic);
     void SetWeeklyCountdownText();
     void setStepText(int step);
     void setBonusBank();

@@ -15,6 +15,7 @@
 #include "engine/ui/Mask.h"
 #include "engine/ui/ScrollRect.h"
 #include "pass/CollectAnimation.h"
+#include "pass/GoldenPassBonusBank.h"
 #include "pass/GoldenPassBuyUI.h"
 #include "shell/GameConfig.h"
 #include "shell/LogicMng.h"
@@ -40,7 +41,6 @@ float IconLifetime(const Engine::Animator& animator) {
     return 0;
 }
 
-constexpr float Exchange = static_cast<float>(GameConfig::GoldenPass::BonusExchangeScore);
 
 /// Hides the touch blocker however the step-up sequence ends (finished, stopped or failed).
 struct TouchBlockGuard {
@@ -207,22 +207,7 @@ Engine::Routine GoldenPassProgressUI::countdown() {
 
 void GoldenPassProgressUI::initFillBar() {
     GoldenPassLogic* logic = Logic();
-    if (!fillBar || !logic) return;
-    fillBar->Init();
-    if (logic->isBonusFull()) {
-        fillBar->setBonusBank();
-        fillBar->setProgressFillFinish();
-        return;
-    }
-    const int next = logic->uiStep + 1;
-    float target = Exchange;
-    if (logic->isBonusBank(next)) {
-        fillBar->setBonusBank();
-    } else {
-        fillBar->setStepText(next);
-        target = static_cast<float>(logic->getStepScore(next));
-    }
-    fillBar->setProgressFill(static_cast<float>(logic->uiScore), target);
+    if (fillBar && logic) fillBar->InitShown(*logic);
 }
 
 float GoldenPassProgressUI::CentreOffset(int index) const {
@@ -796,18 +781,14 @@ void GoldenPassProgressUI::RegisterTemplate() {
         view->tailSpace = 60;
         ui->ScrollView = view;
 
-        // The bank's slot: its panel goes here, over the fallback anchors.
+        // The bank's slot and its panel. The tip button sits on the slot, so a tap on any part of
+        // the panel reaches it.
         ui->bonusBankSlot = ScreenTemplate::AddObject(panel, "BonusBank", {0, -800}, {1000, 200});
         Engine::Image* bankBg = ScreenTemplate::AddImage(ui->bonusBankSlot.get(), "Bg", {0, 0}, {1000, 200});
         ScreenTemplate::SetSprite(bankBg, "goldenpass/bank_bg");
-        ui->bonusBtn = bankBg->gameObject()->AddComponent<Engine::Button>();
-        ScreenTemplate::AddText(ui->bonusBankSlot.get(), "Title", "Bonus bank", {-150, 0}, {500, 80});
-        ScreenTemplate::AddObject(ui->bonusBankSlot.get(), "TipPos", {0, 100}, {10, 10});
-        Engine::Image* box = ScreenTemplate::AddImage(ui->bonusBankSlot.get(), "BoxAnim", {380, 0}, {150, 130});
-        ScreenTemplate::SetSprite(box, "ui/chest");
-        box->setRaycastTarget(false);
-        box->gameObject()->AddComponent<Engine::Animator>()->AddState("idle", 0, true);
-        box->gameObject()->GetComponent<Engine::Animator>()->AddState("collect", 0.4f);
+        ui->bonusBtn = ui->bonusBankSlot->AddComponent<Engine::Button>();
+        ui->bonusBtn->setTargetGraphic(bankBg);
+        GoldenPassBonusBank::Build(ui->bonusBankSlot.get(), {0, 0});
 
         // Templates of the flying reward icon and of the coins into the bank.
         Engine::GameObject* flying = ScreenTemplate::AddObject(t.root, "Collect", {0, 0}, {120, 120});

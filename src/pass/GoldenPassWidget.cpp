@@ -90,22 +90,7 @@ Engine::Task<void> GoldenPassWidget::tick(int run) {
 
 void GoldenPassWidget::initFillBar() {
     GoldenPassLogic* logic = Logic();
-    if (!fillBar || !logic) return;
-    fillBar->Init();
-    if (logic->isBonusFull()) {
-        fillBar->setBonusBank();
-        fillBar->setProgressFillFinish();
-        return;
-    }
-    const int step = logic->uiStep + 1;
-    float max = Exchange;
-    if (logic->isBonusBank(step)) {
-        fillBar->setBonusBank();
-    } else {
-        fillBar->setStepText(step);
-        max = static_cast<float>(logic->getStepScore(step));
-    }
-    fillBar->setProgressFill(static_cast<float>(logic->uiScore), max);
+    if (fillBar && logic) fillBar->InitShown(*logic);
 }
 
 void GoldenPassWidget::setCountdownText() {

@@ -16,7 +16,6 @@
 #include "core/event/YarvEventManager.h"
 #include "engine/Application.h"
 #include "engine/Debug.h"
-#include "engine/GUI.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "engine/Time.h"
@@ -222,14 +221,6 @@ void GameStart::Update() {
         m_FrameUpdate = 0;
         m_LastUpdateShowTime = now;
     }
-}
-
-void GameStart::OnGUI() {
-    if (!ShowFPS()) return;
-    Engine::GUIStyle style;
-    style.fontSize = 40;
-    style.textColor = Engine::Color{1, 0, 0, 1};
-    Engine::GUI::Label(Engine::Rect{0, 0, 100, 100}, "FPS: " + std::to_string(static_cast<int>(m_FPS)), style);
 }
 
 void GameStart::OnApplicationFocus(bool focused) {

@@ -28,6 +28,7 @@ public:
 
     static bool ShowFPS();
     static void SetShowFPS(bool on) { showFPS = on; }
+    /// The measured frame rate (debug builds); the window draws it while ShowFPS() is on.
     float FPS() const { return m_FPS; }
     bool IsInternetReachable() const { return isInternetReachable; }
 
@@ -52,7 +53,6 @@ protected:
     void Awake() override;
     void Start() override;
     void Update() override;
-    void OnGUI() override;
     void OnApplicationFocus(bool focused) override;
     void OnApplicationPause(bool paused) override;
     void OnApplicationQuit() override;

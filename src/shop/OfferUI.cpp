@@ -23,6 +23,7 @@
 #include "home/MainUI.h"
 #include "shell/GameConfig.h"
 #include "shell/LogicMng.h"
+#include "shop/ClickGuard.h"
 #include "shop/GameLogic.h"
 #include "shop/IAPLogic.h"
 #include "shop/OfferLogic.h"
@@ -112,7 +113,7 @@ void OfferUI::SetData() {
     if (BuyThisBtn) BuyThisBtn->setInteractable(true);
     Engine::Ref<OfferUI> self(this);
     UIHelp::SetOnClick(BuyThisBtn.get(), [self] {
-        if (!self || !self->Data) return;
+        if (!self || !self->Data || !self->CanClick()) return;
         ClickLimitedSaleItemTrackEvent record;
         record.Name = self->Data->Name;
         record.Trigger();
@@ -141,13 +142,19 @@ Engine::Task<void> OfferUI::OnBuyProduct() {
     if (!shop || !Data) co_return;
     const std::shared_ptr<const IapShopElement> row = Data;
     Engine::Ref<OfferUI> self(this);
+    // No second purchase while one runs; the clicks come back however it ends short of closing.
+    canClick = false;
+    ClickGuard clicks(*this);
     bool bought = false;
     try {
         bought = co_await shop->Buy(row->Name);
+    } catch (const Engine::TaskCanceled&) {
+        throw;
     } catch (const std::exception& e) {
         Engine::Debug::LogError(std::string("offer: the purchase failed: ") + e.what());
     }
     if (!self || !bought) co_return;
+    clicks.Release();
     if (BuyThisBtn) BuyThisBtn->setInteractable(false);
     const std::pair<RewardType, int> queued[] = {
         {RewardType::Shuffle, row->ShuffleNum}, {RewardType::Hint, row->HintNum},

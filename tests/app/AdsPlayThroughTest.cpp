@@ -86,6 +86,7 @@ protected:
                   1500);
         DataMng::Instance().PlayerData->Level = level;
         DataMng::Instance().PlayerData->Save();
+        TestSupport::MarkRemoveAdOfferSeen();
         FreshProcess("watched");
         Engine::Scene::Instance().LoadSceneNow(0);
         StepUntil([] { return Screens() && Screens()->GetTopUIName() == "MainUI"; }, 1500);

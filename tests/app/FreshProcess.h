@@ -14,7 +14,9 @@
 #include "board/GroundMgr.h"
 #include "engine/Application.h"
 #include "engine/EngineLoop.h"
+#include "core/time/DateTimeUtil.h"
 #include "data/records/DataMng.h"
+#include "data/records/OtherData.h"
 #include "home/NotificationManager.h"
 #include "pass/GoldenPassLogic.h"
 #include "pass/GoldenPassStartUI.h"
@@ -73,6 +75,14 @@ inline void AnnouncePassSeason() {
     PassData& record = *DataMng::Instance().PassData;
     record.PopStart = true;
     record.Save();
+}
+
+/// Counts the ad-removal offer as just made and saves it, so that no offer follows the
+/// interstitials of cases about other things.
+inline void MarkRemoveAdOfferSeen() {
+    OtherData& other = *DataMng::Instance().OtherData;
+    other.RemoveAdTipTime = DateTimeUtil::Now();
+    other.Save();
 }
 
 /// A whole-app test that starts each case as a fresh process on its own data folder.

@@ -87,6 +87,7 @@ TEST_F(LeagueAppTest, AWinAtLevelFifteenPutsTheOwnRowInTheLeagueList) {
         if (t != static_cast<size_t>(GuideType::Rank)) other.GuideSteps[t] = 99;
     other.LastDailyBonusTime = DateTimeUtil::Now();
     other.Save();
+    TestSupport::MarkRemoveAdOfferSeen();
     TestSupport::AnnouncePassSeason();
     const int64_t now = std::chrono::duration_cast<std::chrono::milliseconds>(
                             std::chrono::system_clock::now().time_since_epoch()).count();

@@ -48,6 +48,7 @@ TEST_F(PassPlay, WeeklyToysCollectedInAWonLevelRaiseThePassAndStay) {
     StepUntil([] { return ctrl().StateName() == "Running"; }, 1500);
     DataMng::Instance().PlayerData->Level = 11;
     DataMng::Instance().PlayerData->Save();
+    TestSupport::MarkRemoveAdOfferSeen();
 
     FreshProcess();
     Engine::Scene::Instance().LoadSceneNow(0);

@@ -73,11 +73,19 @@ TEST_F(PassProgressAppTest, AClaimOnTheProgressScreenPaysAndStays) {
     const int amount = row->data.rewardList[0].count;
     ASSERT_GT(amount, 0);
     const int cash = DataMng::Instance().PlayerData->Cash;
+    GoldenPassWidget* widget = pass.widget.get();
+    ASSERT_TRUE(widget);
+    EXPECT_TRUE(widget->redDot->activeSelf());
     auto tap = TestSupport::Tap(row->rewardItem->claimBtn->gameObject());
     EXPECT_EQ(tap.pressed, row->rewardItem->claimBtn->gameObject());
     Frames(30);
     EXPECT_EQ(DataMng::Instance().PlayerData->Cash, cash + amount);
     EXPECT_EQ(row->rewardItem->status, RewardStates::Got);
+    // Closing tells the home icon, whose badge no longer counts the cell.
+    StepUntil([&] { return ui->CanClick(); }, 120);
+    TestSupport::Tap(ui->closeBtn->gameObject());
+    StepUntil([] { return Screens()->GetUIByName(UIName::GoldenPassProgressUI) == nullptr; }, 300);
+    EXPECT_FALSE(widget->redDot->activeSelf());
 
     FreshProcess();
     ComeHome();

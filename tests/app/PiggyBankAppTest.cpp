@@ -17,6 +17,7 @@
 #include "play/ctrl/GameCtrl.h"
 #include "play/dialogs/LevelStartUI.h"
 #include "play/guide/GuideLogic.h"
+#include "shop/OfferWidget.h"
 #include "shop/PiggyBankUI.h"
 #include "support/UIHarness.h"
 #include "ui/UIManager.h"
@@ -56,6 +57,7 @@ TEST_F(PiggyBankAppTest, AWinAtLevelTwelveFillsTheBankBeforeTheClearScreenAndThe
     StartHome();
     auto* home = dynamic_cast<MainUI*>(Screens()->GetUIByName(UIName::MainUI));
     ASSERT_TRUE(home && home->mainPage && home->mainPage->playBtn);
+    EXPECT_EQ(home->gameObject()->GetComponentsInChildren<OfferWidget>(true).size(), 1u) << "the home offer badge";
     StepUntil([&] { return home->BlocksRaycasts() && home->mainPage->canClick; }, 300);
     Frames(30);  // the pages glide into place
     TestSupport::Tap(home->mainPage->playBtn->gameObject());
@@ -66,6 +68,9 @@ TEST_F(PiggyBankAppTest, AWinAtLevelTwelveFillsTheBankBeforeTheClearScreenAndThe
     }
     StepUntil([] { return ctrl().StateName() == "Running"; }, 1500);
     ASSERT_EQ(ctrl().PlayingLevel, 12);
+    auto* level = Screens()->GetUIByName(UIName::GameUI);
+    ASSERT_TRUE(level);
+    EXPECT_EQ(level->gameObject()->GetComponentsInChildren<OfferWidget>(true).size(), 1u) << "the in-level offer badge";
     ASSERT_EQ(DataMng::Instance().PlayerData->BankCash, 0);
 
     PickEveryGoal();

@@ -106,6 +106,7 @@ protected:
         // Today's daily bonus is taken, so that no home popup lies over the level started below.
         other.LastDailyBonusTime = DateTimeUtil::Now();
         other.Save();
+        TestSupport::MarkRemoveAdOfferSeen();
         FreshProcess();
         StartAndEnter();
         ASSERT_EQ(Screens()->GetTopUIName(), "MainUI");

@@ -183,8 +183,12 @@ TEST_F(DebugPanel, ThePanelsButtonOpensTheModelBrowserAndNextShowsAnotherToy) {
     Keep(first, "browser-first");
     ASSERT_TRUE(met) << "the browser did not open";
     // The panel closes (its dark rows leave the browser's lighter view), then the browser takes clicks.
-    game_->Key("F1");
-    game_->GrabUntil([&](const Shot& s) { return PanelDark(s, kPanel) < area / 10; }, 20, &met);
+    // A press that lands in a long frame (the browser loading its models) can be lost: press again.
+    for (int press = 0; press < 3; ++press) {
+        game_->Key("F1");
+        game_->GrabUntil([&](const Shot& s) { return PanelDark(s, kPanel) < area / 10; }, 8, &met);
+        if (met) break;
+    }
     ASSERT_TRUE(met) << "F1 left the panel open over the browser";
     first = Settled();
     game_->Click(kNextModel.x, kNextModel.y);

@@ -12,6 +12,7 @@
 #include "core/net/GameNetwork.h"
 #include "core/time/DateTimeUtil.h"
 #include "core/util/DisplayUtil.h"
+#include "data/records/AvatarData.h"
 #include "data/records/DataMng.h"
 #include "data/tables/GameTable.h"
 #include "engine/Application.h"
@@ -27,6 +28,7 @@
 #include "league/PKRankScrollMask.h"
 #include "league/PKRankUI.h"
 #include "league/PKStreakLevBar.h"
+#include "league/PKTryAgainMsgBoxUI.h"
 #include "league/RankItem.h"
 #include "shell/LogicMng.h"
 #include "support/RemoteConfigFetch.h"
@@ -301,6 +303,34 @@ TEST_F(PKRankUITest, ReopeningKeepsOneListenerPerEvent) {
     EXPECT_EQ(logic->activity->changeStatusAction.Count(), others + 1);
 }
 
+TEST_F(PKRankUITest, TheOwnRowTakesTheEditedProfileAndOtherRowsIgnoreTaps) {
+    JoinedWith(12, {{"ann", 30}});
+    PKRankUI* screen = Open();
+    ASSERT_NE(screen, nullptr);
+    PKRankItem *own = nullptr, *other = nullptr;
+    for (auto& view : screen->ScrollView->ItemsList)
+        if (auto* row = dynamic_cast<PKRankItem*>(view.get()); row && HasServerRow(row->Data))
+            (row->Data.isSelf ? own : other) = row;
+    ASSERT_TRUE(own && other);
+    auto& profile = *DataMng::Instance().AvatarData;
+    profile.AvatarIndex = 7;
+    profile.AvatarName = "";
+    const std::string otherName = other->nameText->text();
+    const int otherAvatar = other->Data.AvatarImageIndex;
+    TestSupport::Click(other->itemBtn->gameObject());
+    EXPECT_EQ(other->nameText->text(), otherName);
+    EXPECT_EQ(other->Data.AvatarImageIndex, otherAvatar);
+    // Without a profile editor wired the completion runs at once.
+    TestSupport::Click(own->itemBtn->gameObject());
+    EXPECT_EQ(own->nameText->text(), "YOU");
+    EXPECT_EQ(own->Data.AvatarImageIndex, 7);
+    ASSERT_NE(logic->GetMyRankItemData(), nullptr);
+    EXPECT_EQ(logic->GetMyRankItemData()->AvatarImageIndex, 7) << "the saved row keeps it";
+    profile.AvatarName = "Kim";
+    TestSupport::Click(own->itemBtn->gameObject());
+    EXPECT_EQ(own->nameText->text(), "Kim");
+}
+
 // ---- the rows as they stood before the duel ----
 
 std::vector<PKRankItemData> Board(int ownRank, int rows) {
@@ -491,6 +521,12 @@ TEST_F(PKRankAnimTest, ALostStreakWithNoScoreOpensTheKeepStreakBox) {
     ASSERT_NE(screen, nullptr);
     EXPECT_FALSE(screen->IsRankUpAnim());
     EXPECT_NEAR(SecondsUntil([&] { return Top() == std::string(UIName::PKTryAgainMsgBoxUI); }), 0.5f, 0.1f);
+    // The box is handed the duel's outcome, so it stays to offer the keep.
+    Frames(20, 0.05f);
+    auto* box = dynamic_cast<PKTryAgainMsgBoxUI*>(Orvane::UI::UIManager::Instance->GetUIByName(UIName::PKTryAgainMsgBoxUI));
+    ASSERT_NE(box, nullptr);
+    ASSERT_TRUE(box->rankUIOpenParams.has_value());
+    EXPECT_EQ(box->rankUIOpenParams->oldStreak, 3);
     EXPECT_EQ(Orvane::UI::UIManager::Instance->GetUIByName(UIName::PKRankUI), nullptr);
     ASSERT_TRUE(logic->rankOpenParams.has_value());
     EXPECT_EQ(logic->rankOpenParams->oldStreak, 3);

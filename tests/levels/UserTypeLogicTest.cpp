@@ -56,6 +56,15 @@ TEST_F(UserTypeLogicTest, DailyRatioIsADrawOfTheRangeTimesTheAdjustRatio) {
     missing.ParseText("Id\tDailyBonusRatio\tChapterBonusRatio\n");
     EXPECT_FLOAT_EQ(UserTypeLogic::DailyBonusRatio(missing, true, 1.2f), 1.2f);
     EXPECT_TRUE(log.Contains("UserType表格中找不到主key为 1 的Element"));
+
+    // The chapter ratio reads its own column.
+    UserTypeTable chapter;
+    chapter.ParseText("Id\tDailyBonusRatio\tChapterBonusRatio\n1\t1|1\t2|3\n2\t1|1\t4");
+    float ratio = UserTypeLogic::ChapterBonusRatio(chapter, true, 0.5f);
+    EXPECT_GE(ratio, 1.0f - 1e-6f);
+    EXPECT_LE(ratio, 1.5f + 1e-6f);
+    EXPECT_FLOAT_EQ(UserTypeLogic::ChapterBonusRatio(chapter, false, 0.5f), 0.5f);
+    EXPECT_TRUE(log.Contains("no chapter bonus range for user type 2"));
 }
 
 TEST_F(UserTypeLogicTest, RatiosFromTheBuiltTables) {

@@ -14,6 +14,7 @@
 #include "engine/Time.h"
 #include "pass/CollectAnimation.h"
 #include "pass/GoldenPassBuyUI.h"
+#include "pass/GoldenPassBonusBank.h"
 #include "pass/GoldenPassProgressUI.h"
 #include "ui/UIHelp.h"
 #include "ui/UIName.h"
@@ -124,6 +125,10 @@ TEST_F(GoldenPassProgressUITest, OpeningWithNothingNewPlaysNothing) {
     const auto& history = ui->lines->linesAnim->PlayHistory();
     EXPECT_EQ(std::count(history.begin(), history.end(), "passLinesOut"), 0);
     EXPECT_TRUE(ui->bonusBtn->interactable());
+    // The screen hosts the real bank panel, drawn for a pass below its last step without the ticket.
+    auto* bank = dynamic_cast<GoldenPassBonusBank*>(ui->bonusBank());
+    ASSERT_TRUE(bank);
+    EXPECT_EQ(bank->status, PassBonusStatus::NoActive_NoPass);
     EXPECT_EQ(ui->fillBar->fillText->text(), "1/" + std::to_string(Pass().getStepScore(4)));
     // Step 4 is centred in the list, with the highlight on it.
     EXPECT_FLOAT_EQ(Offset(ui), ui->CentreOffset(4));

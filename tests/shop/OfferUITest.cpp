@@ -195,6 +195,7 @@ TEST_F(OfferUITest, AFailedOrFaultedPurchaseLeavesTheDialogOpenAndUsable) {
         Frames(30);
         EXPECT_TRUE(IsOpen(UIName::OfferUI));
         EXPECT_TRUE(ui->BuyThisBtn->interactable());
+        EXPECT_TRUE(ui->CanClick()) << "the clicks come back";
         EXPECT_TRUE(coins.flights.empty());
         EXPECT_FALSE(HintLogic::Instance().popFromGetItemList().has_value());
         UIHelp::Close(UIName::OfferUI);

@@ -42,6 +42,8 @@ public:
     virtual void OpenRankGameUI(std::function<void()> onClose) = 0;
     /// Refreshes a league badge object of a dialog.
     virtual void UpdateRankText(Engine::GameObject* rankWidget) = 0;
+    /// Makes `slot` of the in-level screen the offer badge; false leaves it empty.
+    virtual bool BuildOfferWidget(Engine::GameObject* /*slot*/) { return false; }
 };
 
 /// The dialogs' link to their provider, held weakly: a provider that goes is gone.

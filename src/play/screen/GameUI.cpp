@@ -38,6 +38,7 @@
 #include "engine/Time.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/ui/Image.h"
+#include "play/dialogs/ILevelFlow.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -801,6 +802,9 @@ void GameUI::RegisterTemplate() {
         ui->weeklyIconAnim->AddState("Idle", 1, true);
         ui->weeklyIconAnim->AddState("collect", 0.4f);
         ui->weeklyCount = ScreenTemplate::AddText(ui->weeklyIcon->gameObject(), "Count", "0", {0, -60}, {100, 40});
+        // The offer badge, when the shop provides one.
+        auto* offerSlot = ScreenTemplate::AddObject(t.root, "OfferWidget", {420, 590}, {110, 110});
+        if (auto flow = LevelFlow::Get()) flow->BuildOfferWidget(offerSlot);
         return t.root;
     });
 }
