@@ -196,7 +196,10 @@ GoldenPassBonusBank* GoldenPassBonusBank::Build(Engine::GameObject* parent, Engi
     sign->anim = lockAnim;
     bank->lockSign = sign;
     bank->tipPos = ScreenTemplate::AddObject(root, "TipPos", {-380, 120}, {10, 10});
-    Engine::GameObject* box = ScreenTemplate::AddImage(root, "BoxAnim", {-380, 40}, {160, 160})->gameObject();
+    Engine::Image* boxImage = ScreenTemplate::AddImage(root, "BoxAnim", {-380, 40}, {160, 160});
+    ScreenTemplate::SetSprite(boxImage, "ui/chest");
+    boxImage->setRaycastTarget(false);
+    Engine::GameObject* box = boxImage->gameObject();
     auto* boxAnim = box->AddComponent<Engine::Animator>();
     boxAnim->AddState("idle", 0.1f, true);
     boxAnim->AddState("collect", 0.5f);

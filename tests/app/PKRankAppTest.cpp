@@ -88,6 +88,8 @@ TEST_F(PKRankApp, ALostDuelAnimatesTheFallOnTheLeaderboardAndHandsOverToTheLobby
     player.Level = GameConfig::PK::EntryLevel;
     player.Cash = 500;
     player.Save();
+    // The ad-removal offer that the first shown interstitial brings has been seen.
+    TestSupport::MarkRemoveAdOfferSeen();
     const int64_t now = std::chrono::duration_cast<std::chrono::milliseconds>(
                             std::chrono::system_clock::now().time_since_epoch()).count();
     const auto window = [](int times, int64_t begin, int64_t end) {

@@ -176,6 +176,7 @@ TEST_F(DebugPanel, ThePanelsButtonOpensTheModelBrowserAndNextShowsAnotherToy) {
     game_->GrabUntil([&](const Shot& s) { return PanelDark(s, kPanel) > darkBefore + area / 3; }, 20, &met);
     ASSERT_TRUE(met) << "F1 showed no panel";
     game_->Wheel(200, 300, 60);
+    game_->Point(kModelEditorButton.x, kModelEditorButton.y);
     game_->Click(kModelEditorButton.x, kModelEditorButton.y);
 
     // The browser covers the home screen with its own view of the first toy.
@@ -191,6 +192,7 @@ TEST_F(DebugPanel, ThePanelsButtonOpensTheModelBrowserAndNextShowsAnotherToy) {
     }
     ASSERT_TRUE(met) << "F1 left the panel open over the browser";
     first = Settled();
+    game_->Point(kNextModel.x, kNextModel.y);
     game_->Click(kNextModel.x, kNextModel.y);
     Shot next = game_->GrabUntil([&](const Shot& s) { return Changed(first, s, kFilmed) > 2000; }, 20, &met);
     Keep(next, "browser-next");

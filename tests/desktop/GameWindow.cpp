@@ -158,9 +158,14 @@ Shot GameWindow::GrabUntil(const std::function<bool(const Shot&)>& done, double 
 }
 
 void GameWindow::Click(int x, int y) const {
+    RunCommand("DISPLAY=" + display_ + " xdotool mousemove --window " + std::to_string(window_) + " " +
+               std::to_string(x) + " " + std::to_string(y) + " click 1");
+}
+
+void GameWindow::Point(int x, int y) const {
     // A panel drawn over the game learns where the pointer is a frame after it moves.
     RunCommand("DISPLAY=" + display_ + " xdotool mousemove --window " + std::to_string(window_) + " " +
-               std::to_string(x) + " " + std::to_string(y) + " sleep 0.15 click 1");
+               std::to_string(x) + " " + std::to_string(y) + " sleep 0.15");
 }
 
 void GameWindow::Wheel(int x, int y, int notches) const {

@@ -34,8 +34,10 @@ public:
     Shot Grab() const;
     /// Takes pictures until `done` holds for one (up to `seconds`); the last picture taken.
     Shot GrabUntil(const std::function<bool(const Shot&)>& done, double seconds, bool* met = nullptr) const;
-    /// A left click at a window pixel, through the window system: the pointer arrives, rests, clicks.
+    /// A left click at a window pixel, through the window system.
     void Click(int x, int y) const;
+    /// Moves the pointer to a window pixel and rests there (before a click on a panel over the game).
+    void Point(int x, int y) const;
     /// Turns the mouse wheel `notches` steps towards the user (scrolls down) over a window pixel.
     void Wheel(int x, int y, int notches) const;
     /// Key presses into the window, through the window system (xdotool key names: "F1", "ctrl+a").
