@@ -1,5 +1,6 @@
 #include "app/DebugPanelWindow.h"
 #include "app/GMToolsWindow.h"
+#include "app/HarnessWindow.h"
 
 #ifndef NDEBUG
 #include <cstdio>
@@ -107,10 +108,12 @@ void Install() {
     LoadFont();
     g_panel = Engine::Desktop::ImGuiLayer::AddPanel(Draw);
     GMToolsWindow::Install();
+    HarnessWindow::Install();
 }
 
 void Remove() {
     if (!g_panel) return;
+    HarnessWindow::Remove();
     GMToolsWindow::Remove();
     Engine::Desktop::ImGuiLayer::RemovePanel(g_panel);
     g_panel = 0;

@@ -37,6 +37,7 @@
 #include "ui/UIScreens.h"
 #include "versus/VersusScreens.h"
 #ifndef NDEBUG
+#include "debug/CongratulationUI.h"
 #include "debug/LevelAutoPlay.h"
 #endif
 
@@ -127,6 +128,9 @@ void RegisterScreens() {
     PassScreens::Register();
     VersusScreens::Register();
     LeagueScreens::Register();
+#ifndef NDEBUG
+    CongratulationUI::RegisterTemplate();
+#endif
 }
 
 nlohmann::json HeadlessSummary(long frames) {

@@ -11,6 +11,7 @@
 
 #include "data/records/DataMng.h"
 #include "core/time/DateTimeUtil.h"
+#include "debug/AdMngTest.h"
 #include "debug/DateTimeTest.h"
 #include "debug/DebugOptionRegistry.h"
 #include "debug/DeveloperHarness.h"
@@ -20,6 +21,7 @@
 #include "debug/LevelAutoPlay.h"
 #include "debug/LoadFixPatch.h"
 #include "debug/ModelEditor.h"
+#include "debug/NativeUtilTest.h"
 #include "debug/Test2.h"
 #include "engine/GameObject.h"
 #include "engine/Debug.h"
@@ -36,6 +38,7 @@
 #include "ui/UIHelp.h"
 #include "ui/UIManager.h"
 #include "ui/UIName.h"
+#include "ui/UIOpenEventParams.h"
 #include "versus/PKGameCtrl.h"
 
 namespace {
@@ -325,6 +328,14 @@ void DebugOptions::AddRankPage(DebugOptionRegistry& registry) {
                          [this](int v) { rankScore = v; }, std::nullopt));
     registry.Add(Button(c, "增加", "SetRank", std::nullopt, [this] { SetRank(); }));
 }
+namespace {
+template <class T>
+void ToggleHarness(const char* name) {
+    if (Engine::GameObject* shown = Engine::GameObject::Find(name)) Engine::Destroy(shown);
+    else Engine::GameObject::Create(name)->AddComponent<T>();
+}
+} // namespace
+
 void DebugOptions::AddHarnessPage(DebugOptionRegistry& registry) {
     // Nothing in the game runs these; the buttons are how a tester reaches them.
     const std::string c = "Harness";
@@ -391,6 +402,16 @@ void DebugOptions::AddHarnessPage(DebugOptionRegistry& registry) {
         {"UtilTest.Test", [] { UtilTest().Test(); }},
     };
     for (const auto& [name, run] : harnesses) registry.Add(Button(c, name, name, sort++, run));
+    registry.Add(Integer(c, "count", "CongratulationCount", sort++, [this] { return congratulationCount; },
+                         [this](int v) { congratulationCount = v; }));
+    registry.Add(Button(c, "CongratulationUI", "CongratulationUI", sort++, [this] {
+        UIOpenEventParams request(UIName::CongratulationUI, congratulationCount, "", "");
+        UIHelp::Open(request);
+    }));
+    // The two button panels: a press shows one, the next press takes it away.
+    registry.Add(Button(c, "AdMngTest", "AdMngTest", sort++, [] { ToggleHarness<AdMngTest>("AdMngTest"); }));
+    registry.Add(Button(c, "NativeUtilTest", "NativeUtilTest", sort++,
+                        [] { ToggleHarness<NativeUtilTest>("NativeUtilTest"); }));
 }
 
 void DebugOptions::AddToolsPage(DebugOptionRegistry& registry) {

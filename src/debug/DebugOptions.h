@@ -85,5 +85,7 @@ private:
     void AddToolsPage(DebugOptionRegistry& registry);
     /// The season the server harness's score and group buttons use.
     int harnessTimes = 0;
+    /// The count the praise overlay's button opens it with.
+    int congratulationCount = 1;
 };
 #endif

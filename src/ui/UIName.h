@@ -90,6 +90,10 @@ public:
     UI_NAME(RankResultUI)
     /// A name no code opens; it has no template.
     UI_NAME(DCUnlockUI)
+#ifndef NDEBUG
+    /// The praise overlay of the debug tools; not among All.
+    UI_NAME(CongratulationUI)
+#endif
 
     /// Every name above, in order.
     static constexpr std::array<std::string_view, 71> All = {

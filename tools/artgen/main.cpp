@@ -591,7 +591,14 @@ std::vector<AtlasSpec> Atlases(const std::vector<std::string>& boosterIcons) {
         avatar.sprites.push_back({"avatar" + std::to_string(i), 128, 128, Shape::Circle, color,
                                   i == 0 ? "?" : std::to_string(i)});
     }
-    return {common, ui, pass, shop, avatar};
+    // The praise overlay: three backgrounds and five words.
+    AtlasSpec praise{"Congratulations", {}};
+    for (auto [name, color] : {std::pair{"BG1", 0x1E88E5u}, {"BG2", 0x8E24AAu}, {"BG3", 0xFB8C00u}})
+        praise.sprites.push_back({name, 900, 400, Shape::Ribbon, color, ""});
+    const char* words[] = {"GOOD", "GREAT", "AMAZING", "AWESOME", "EXCELLENT"};
+    for (int i = 0; i < 5; ++i)
+        praise.sprites.push_back({"Congratulations_" + std::to_string(i + 1), 640, 160, Shape::Bar, 0xFFD54F, words[i], 0x5D4037});
+    return {common, ui, pass, shop, avatar, praise};
 }
 
 /// One portrait per catalogue toy, rendered from its model: "toys/duck" is sprite "duck" of atlas "toys".
