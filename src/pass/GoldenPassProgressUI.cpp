@@ -755,17 +755,8 @@ void GoldenPassProgressUI::RegisterTemplate() {
         // The step list: rows hang from the content's top; the highlight's two layers sit among them.
         Engine::GameObject* list = ScreenTemplate::AddObject(panel, "StepList", {0, -90}, {1000, 1180});
         list->AddComponent<Engine::Image>()->setColor({0, 0, 0, 0});
-        auto* scroll = list->AddComponent<Engine::ScrollRect>();
-        scroll->horizontal = false;
-        scroll->vertical = true;
-        Engine::GameObject* viewport = ScreenTemplate::AddObject(list, "Viewport", {0, 0}, {1000, 1180});
-        Rect(viewport)->Stretch();
-        viewport->AddComponent<Engine::RectMask2D>();
-        viewport->AddComponent<Engine::Image>()->setColor({0, 0, 0, 0});
-        Engine::GameObject* content = ScreenTemplate::AddObject(viewport, "Content", {0, 0}, {0, 0});
-        Rect(content)->SetLayout({0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 0});
-        scroll->setViewport(Rect(viewport));
-        scroll->setContent(Rect(content));
+        auto* scroll = ScreenTemplate::AddVerticalScroll(list);
+        Engine::GameObject* content = scroll->content()->gameObject();
         constexpr float RowPitch = 310;
         ui->bg = GoldenPassProgressLines::AddTo(content, "Bg", "goldenpass/next_bg", 1000, RowPitch);
         Engine::RectTransform* bgRect = Rect(ui->bg->gameObject());

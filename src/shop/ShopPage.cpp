@@ -280,17 +280,7 @@ ShopPage* ShopPage::Build(GameObject* parent) {
     Rect(list)->setOffsetMax({520, -300});
     list->AddComponent<Engine::CanvasRenderer>();
     list->AddComponent<Engine::Image>()->setColor({0, 0, 0, 0.1f});
-    auto* scroll = list->AddComponent<Engine::ScrollRect>();
-    scroll->horizontal = false;
-    scroll->vertical = true;
-    GameObject* viewport = Stretched(list, "Viewport");
-    viewport->AddComponent<Engine::RectMask2D>();
-    viewport->AddComponent<Engine::CanvasRenderer>();
-    viewport->AddComponent<Engine::Image>()->setColor({0, 0, 0, 0});
-    GameObject* content = ScreenTemplate::AddObject(viewport, "Content", {0, 0}, {0, 0});
-    Rect(content)->SetLayout({0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 0});
-    scroll->setViewport(Rect(viewport));
-    scroll->setContent(Rect(content));
+    auto* scroll = ScreenTemplate::AddVerticalScroll(list);
     auto* view = list->AddComponent<Orvane::UI::UIScrollView>();
     view->ScrollRect = scroll;
     view->ExtraItemCount = 2;

@@ -6,7 +6,9 @@
 #include "engine/Resources.h"
 #include "engine/Sprite.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Mask.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "ui/BaseUI.h"
 
 using namespace Engine;
@@ -85,6 +87,22 @@ bool ScreenTemplate::SetSprite(Image* image, std::string_view path) {
         image->setType(Image::Type::Sliced);
     image->setSprite(std::move(sprite));
     return true;
+}
+
+ScrollRect* ScreenTemplate::AddVerticalScroll(GameObject* list) {
+    auto* scroll = list->AddComponent<ScrollRect>();
+    scroll->horizontal = false;
+    scroll->vertical = true;
+    GameObject* viewport = AddObject(list, "Viewport", {0, 0}, {0, 0});
+    static_cast<RectTransform*>(viewport->transform())->Stretch();
+    viewport->AddComponent<RectMask2D>();
+    viewport->AddComponent<CanvasRenderer>();
+    viewport->AddComponent<Image>()->setColor({0, 0, 0, 0});
+    GameObject* content = AddObject(viewport, "Content", {0, 0}, {0, 0});
+    static_cast<RectTransform*>(content->transform())->SetLayout({0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 0});
+    scroll->setViewport(static_cast<RectTransform*>(viewport->transform()));
+    scroll->setContent(static_cast<RectTransform*>(content->transform()));
+    return scroll;
 }
 
 Button* ScreenTemplate::AddButton(GameObject* parent, std::string_view name, Vector2 position, Vector2 size) {

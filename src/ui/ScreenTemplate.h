@@ -11,6 +11,10 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 
+namespace Engine {
+class ScrollRect;
+}
+
 class ScreenTemplate {
 public:
     /// A root UI object named `name`, stretched over its parent.
@@ -39,6 +43,9 @@ public:
     /// Gives `image` the sprite at `path`, sliced when the sprite has edges that keep their size;
     /// false (the image as it was) when it is missing.
     static bool SetSprite(Engine::Image* image, std::string_view path);
+    /// Makes `list` a vertical scroll list: a stretched, masked "Viewport" and, in it, a "Content" that
+    /// hangs from the top and spans the width (its rows are added by the caller).
+    static Engine::ScrollRect* AddVerticalScroll(Engine::GameObject* list);
     /// A button on an image.
     static Engine::Button* AddButton(Engine::GameObject* parent, std::string_view name, Engine::Vector2 position,
                                      Engine::Vector2 size);
