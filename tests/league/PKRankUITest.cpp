@@ -30,6 +30,7 @@
 #include "league/PKStreakLevBar.h"
 #include "league/PKTryAgainMsgBoxUI.h"
 #include "league/RankItem.h"
+#include "league/RankPin.h"
 #include "shell/LogicMng.h"
 #include "support/RemoteConfigFetch.h"
 #include "support/UIHarness.h"
@@ -50,28 +51,28 @@ constexpr const char* kRows = "PKActivity/getPKActivityGroupRankInfo";
 
 json Window(int times, int64_t begin, int64_t end) { return {{"times", times}, {"beginTime", begin}, {"endTime", end}}; }
 
-TEST(PKRankPinTest, OwnRowIsPinnedAtTheEdgeItLeftBy) {
+TEST(RankPinTest, OwnRowIsPinnedAtTheEdgeItLeftBy) {
     // Rows 150 tall, a viewport of 600 over a content of 1500 (900 to scroll); y = 1 is the top.
     struct Case {
         const char* name;
         float contentH, viewH, scrolledY;
         int own;
-        PKRankPin want;
+        RankPin want;
     };
     const std::vector<Case> cases = {
-        {"own row exactly at the first visible index", 1500, 600, 1 - 300.0f / 900, 2, PKRankPin::Top},
-        {"own row scrolled off the top", 1500, 600, 0, 2, PKRankPin::Top},
-        {"own row wholly inside", 1500, 600, 1 - 150.0f / 900, 2, PKRankPin::Hidden},
-        {"own row at the last visible index", 1500, 600, 1, 4, PKRankPin::Bottom},
-        {"own row below the view", 1500, 600, 1, 8, PKRankPin::Bottom},
-        {"content shorter than the viewport", 450, 600, 1, 9, PKRankPin::Unchanged},
-        {"content exactly as tall as the viewport", 600, 600, 0.3f, 1, PKRankPin::Hidden},
-        {"content exactly as tall, own row at the top", 600, 600, 0.3f, 0, PKRankPin::Top},
-        {"no own row", 1500, 600, 1, -1, PKRankPin::Unchanged},
+        {"own row exactly at the first visible index", 1500, 600, 1 - 300.0f / 900, 2, RankPin::Top},
+        {"own row scrolled off the top", 1500, 600, 0, 2, RankPin::Top},
+        {"own row wholly inside", 1500, 600, 1 - 150.0f / 900, 2, RankPin::Hidden},
+        {"own row at the last visible index", 1500, 600, 1, 4, RankPin::Bottom},
+        {"own row below the view", 1500, 600, 1, 8, RankPin::Bottom},
+        {"content shorter than the viewport", 450, 600, 1, 9, RankPin::Unchanged},
+        {"content exactly as tall as the viewport", 600, 600, 0.3f, 1, RankPin::Hidden},
+        {"content exactly as tall, own row at the top", 600, 600, 0.3f, 0, RankPin::Top},
+        {"no own row", 1500, 600, 1, -1, RankPin::Unchanged},
     };
-    for (const Case& c : cases) EXPECT_EQ(PKRankPinFor(c.contentH, c.viewH, 150, c.scrolledY, c.own), c.want) << c.name;
-    EXPECT_FLOAT_EQ(PKRankPinnedY(true, 600, 150), 210);
-    EXPECT_FLOAT_EQ(PKRankPinnedY(false, 600, 150), -225);
+    for (const Case& c : cases) EXPECT_EQ(RankPinFor(c.contentH, c.viewH, 150, c.scrolledY, c.own), c.want) << c.name;
+    EXPECT_FLOAT_EQ(RankPinnedY(true, 600, 150), 210);
+    EXPECT_FLOAT_EQ(RankPinnedY(false, 600, 150), -225);
 }
 
 class PKRankUITest : public CoreTests::GameServerFixture {
