@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "ads/AdLogic.h"
-#include "core/GameServerFixture.h"
 #include "core/net/GameNetwork.h"
 #include "core/time/DateTimeUtil.h"
 #include "core/util/DisplayUtil.h"
@@ -23,6 +22,7 @@
 #include "engine/ui/Text.h"
 #include "home/CheckPopupLogic.h"
 #include "league/LeagueScreens.h"
+#include "league/LeagueServerFixture.h"
 #include "league/PKActivityLogic.h"
 #include "league/PKRankItem.h"
 #include "league/PKRankScrollMask.h"
@@ -41,15 +41,12 @@
 
 namespace {
 
+using namespace LeagueTests;
 using nlohmann::json;
 using TestServer::Fault;
 using TestServer::FaultKind;
 
-constexpr int64_t kNow = 1735732800000; // 2025-01-01 12:00 UTC
-constexpr int64_t kDay = 24LL * 3600 * 1000;
 constexpr const char* kRows = "PKActivity/getPKActivityGroupRankInfo";
-
-json Window(int times, int64_t begin, int64_t end) { return {{"times", times}, {"beginTime", begin}, {"endTime", end}}; }
 
 TEST(RankPinTest, OwnRowIsPinnedAtTheEdgeItLeftBy) {
     // Rows 150 tall, a viewport of 600 over a content of 1500 (900 to scroll); y = 1 is the top.
@@ -75,21 +72,10 @@ TEST(RankPinTest, OwnRowIsPinnedAtTheEdgeItLeftBy) {
     EXPECT_FLOAT_EQ(RankPinnedY(false, 600, 150), -225);
 }
 
-class PKRankUITest : public CoreTests::GameServerFixture {
+class PKRankUITest : public VersusServerFixture {
 protected:
     void SetUp() override {
-        GameServerFixture::SetUp();
-        Engine::Settings::Overlay({{"ServerUrl", {{"Test", server->BaseUrl()}, {"Product", server->BaseUrl()}}}});
-        GameNetwork::ResetInstance();
-        DataMng::ResetInstance();
-        PKGameCtrl::ResetInstance();
-        DateTimeUtil::IsDebug = true;
-        Engine::DeviceClock::SetFakeTimeZone("UTC");
-        SetNow(kNow);
-        remote = TestSupport::InstallRemoteConfig();
-        auto tables = GameTable::ForceInit("Table");
-        StepUntil([&] { return tables.IsCompleted(); });
-        tables.Result();
+        VersusServerFixture::SetUp();
         DataMng::Instance().PlayerData->Level = 25;
         Online(true);
         logic = std::make_shared<PKActivityLogic>();
@@ -101,23 +87,8 @@ protected:
     void TearDown() override {
         LogicMng::Reset();
         logic.reset();
-        PKGameCtrl::ResetInstance();
-        GameTable::Reset();
-        DataMng::ResetInstance();
-        GameNetwork::ResetInstance();
-        DateTimeUtil::IsDebug = false;
-        GameServerFixture::TearDown();
+        VersusServerFixture::TearDown();
     }
-
-    static void SetNow(int64_t ms) {
-        Engine::DeviceClock::SetFakeNow(std::chrono::system_clock::time_point(std::chrono::milliseconds(ms)));
-    }
-    static void Online(bool on) {
-        Engine::SystemInfo::Current().internetReachability =
-            on ? Engine::NetworkReachability::ReachableViaLocalAreaNetwork : Engine::NetworkReachability::NotReachable;
-    }
-    static PKActivityData& Data() { return *DataMng::Instance().PKActivityData; }
-    static std::string Me() { return DataMng::Instance().PlayerData->Id(); }
 
     /// Season 7 running for another day, the player in its group with `score` and `others` placed beside.
     void JoinedWith(int score, const std::vector<std::pair<std::string, int>>& others) {
@@ -152,7 +123,6 @@ protected:
         return shown;
     }
 
-    Platform::LocalRemoteConfigService* remote = nullptr;
     std::shared_ptr<PKActivityLogic> logic;
 };
 
