@@ -1,6 +1,6 @@
 // The shop in the running game: a player taps the home screen's shop tab, buys a coin pack from its
 // row with the store approving, and the coins fly and are counted; inside a level, a booster the
-// player cannot pay opens the shop screen, whose purchase the level then keeps.
+// player cannot pay opens the shop screen, whose purchase or free-coins video the level then keeps.
 #include <gtest/gtest.h>
 
 #include "FreshProcess.h"
@@ -16,10 +16,14 @@
 #include "engine/Settings.h"
 #include "engine/Time.h"
 #include "engine/ui/Selectable.h"
+#include "engine/ui/Text.h"
+#include "ads/RewardedVideoDoneUI.h"
+#include "ads/RewardedVideoUI.h"
 #include "board/HintItem.h"
 #include "board/HintLogic.h"
 #include "home/MainPage.h"
 #include "home/MainUI.h"
+#include "platform/AdOverlay.h"
 #include "platform/LocalStore.h"
 #include "platform/RemoteConfigService.h"
 #include "play/ctrl/GameCtrl.h"
@@ -223,6 +227,56 @@ TEST_F(ShopAppTest, ABoosterShopInsideALevelSellsACoinPackAndTheLevelGoesOnWithT
     Engine::Scene::Instance().LoadSceneNow(0);
     StepUntil([] { return Screens()->GetUIByName(UIName::MainUI) != nullptr; }, 1500);
     EXPECT_EQ(Cash(), coins - price);
+}
+
+TEST_F(ShopAppTest, LeavingTheBoosterShopWithFewCoinsOffersAVideoWhoseCoinsTheNextProcessHolds) {
+    ReturningPlayerAtLevelThirty(0);
+    FreshProcessWithApprovingStore(std::chrono::minutes(1), true);
+    Engine::Scene::Instance().LoadSceneNow(0);
+    ShopUI* shop = ShopFromTheBoosterBar();
+    ASSERT_TRUE(shop) << Screens()->GetTopUIName();
+
+    // Left without buying: the free-coins offer comes first and the level still waits.
+    TestSupport::Tap(shop->closeBtn->gameObject());
+    StepUntil([] { return Screens()->GetUIByName(UIName::RewardedVideoUI) != nullptr; }, 120);
+    auto* offer = dynamic_cast<RewardedVideoUI*>(Screens()->GetUIByName(UIName::RewardedVideoUI));
+    ASSERT_TRUE(offer) << Screens()->GetTopUIName();
+    const int coins = offer->addCashNum;
+    ASSERT_GT(coins, 0);
+    EXPECT_EQ(offer->CashTxt->text(), "+" + std::to_string(coins));
+    EXPECT_TRUE(ctrl().isPause) << "the level waits for the offer";
+    EXPECT_FALSE(ctrl().isGamingTouch);
+
+    StepUntil([&] { return offer->CanClick(); }, 300);
+    TestSupport::Tap(offer->WatchBtn->gameObject());
+    StepUntil([] { return Platform::AdOverlay::Current() != nullptr; }, 60);
+    ASSERT_TRUE(Platform::AdOverlay::Current()) << "the video plays";
+    EXPECT_EQ(Cash(), 0) << "nothing is paid while it plays";
+    StepUntil([] { return Screens()->GetUIByName(UIName::RewardedVideoDoneUI) != nullptr; }, 10 * 30);
+    auto* done = dynamic_cast<RewardedVideoDoneUI*>(Screens()->GetUIByName(UIName::RewardedVideoDoneUI));
+    ASSERT_TRUE(done);
+    EXPECT_FALSE(Platform::AdOverlay::Current());
+    EXPECT_EQ(Cash(), coins) << "granted when the video was watched";
+    EXPECT_EQ(done->CashTxt->text(), "+" + std::to_string(coins));
+    EXPECT_TRUE(ctrl().isPause);
+
+    StepUntil([&] { return done->CanClick(); }, 300);
+    Engine::Button* claim = done->ClaimBtn->gameObject()->activeInHierarchy() ? done->ClaimBtn.get() : done->bigClaimBtn.get();
+    ASSERT_TRUE(claim->gameObject()->activeInHierarchy());
+    TestSupport::Tap(claim->gameObject());
+    StepUntil([] { return Screens()->GetUIByName(UIName::FlyCashUI) != nullptr; }, 120);
+    EXPECT_NE(Screens()->GetUIByName(UIName::FlyCashUI), nullptr) << "the coins fly";
+    StepUntil([] { return !Screens()->GetUIByName(UIName::RewardedVideoDoneUI) && ctrl().isGamingTouch && !ctrl().isPause; },
+              900);
+    EXPECT_EQ(Screens()->GetUIByName(UIName::RewardedVideoDoneUI), nullptr);
+    EXPECT_TRUE(ctrl().isGamingTouch) << "back in the level";
+    EXPECT_EQ(ctrl().PlayingLevel, 30);
+    EXPECT_EQ(Cash(), coins) << "the claim flies what was granted, once";
+
+    FreshProcessWithApprovingStore(std::chrono::minutes(2), true);
+    Engine::Scene::Instance().LoadSceneNow(0);
+    StepUntil([] { return Screens()->GetUIByName(UIName::MainUI) != nullptr; }, 1500);
+    EXPECT_EQ(Cash(), coins);
 }
 
 } // namespace
