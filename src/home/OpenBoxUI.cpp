@@ -7,6 +7,7 @@
 #include "core/flow/AsyncHelp.h"
 #include "core/track/RewardTrackEvents.h"
 #include "core/track/TrackHelper.h"
+#include "core/util/AudioMng.h"
 #include "engine/GameObject.h"
 #include "engine/Prefab.h"
 #include "home/RewardBoxLogic.h"
@@ -110,6 +111,7 @@ Engine::Task<void> OpenBoxUI::RevealItems() {
 
 void OpenBoxUI::OnSkeletonEvent(const Engine::TrackEntry&, const std::string& name) {
     if (name != "spineBoxOpen") return;
+    AudioMng::Instance().PlaySound("box_open", 0.02f);
     if (itemParticalNode) itemParticalNode->SetActive(true);
 }
 
