@@ -8,6 +8,7 @@
 #include "core/track/TrackHelper.h"
 #include "engine/GameObject.h"
 #include "engine/Prefab.h"
+#include "engine/ui/LayoutGroup.h"
 #include "home/RewardBoxLogic.h"
 #include "home/RewardFly.h"
 #include "play/dialogs/ILevelFlow.h"
@@ -130,7 +131,9 @@ void OpenBoxUI::RegisterTemplate() {
         ui->hasBlock = true;
         ui->isDarkBlock = true;
         Engine::GameObject* panel = t.Panel("Panel", 900, 1300);
+        // The chest: a picture under the skeleton stand-in, which carries the skins and the open event.
         Engine::GameObject* box = ScreenTemplate::AddObject(panel, "Box", {0, 250}, {500, 500});
+        ScreenTemplate::SetSprite(ScreenTemplate::AddImage(box, "Picture", {0, 0}, {400, 350}), "ui/chest");
         auto data = std::make_shared<Engine::SkeletonData>();
         data->skins = {"default", "green", "red"};
         data->animations.push_back({"start", 2.0f, {{0.8f, "spineBoxOpen"}}});
@@ -139,6 +142,12 @@ void OpenBoxUI::RegisterTemplate() {
         ui->itemParticalNode = ScreenTemplate::AddObject(panel, "ItemPartical", {0, 250}, {500, 500});
         ui->openParticalNode = ScreenTemplate::AddObject(panel, "OpenPartical", {0, -50}, {800, 300});
         ui->itemRoot = ScreenTemplate::AddObject(panel, "ItemRoot", {0, -50}, {800, 200});
+        // The prizes stand in a row, each with its count under it.
+        auto* row = ui->itemRoot->AddComponent<Engine::HorizontalLayoutGroup>();
+        row->setChildAlignment(Engine::TextAnchor::MiddleCenter);
+        row->setSpacing(40);
+        row->setChildForceExpandWidth(false);
+        row->setChildForceExpandHeight(false);
         ui->BtnNode = ScreenTemplate::AddObject(panel, "BtnNode", {0, -450}, {800, 200});
         ui->CollectNoRVBtn = ScreenTemplate::AddButton(ui->BtnNode.get(), "CollectNoRVBtn", {0, 0}, {360, 150});
         ScreenTemplate::AddText(ui->CollectNoRVBtn->gameObject(), "Label", "Collect", {0, 0}, {360, 150});

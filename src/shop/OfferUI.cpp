@@ -204,7 +204,9 @@ void OfferUI::RegisterTemplate() {
         ui->ShowTime = ScreenTemplate::AddText(panel, "ShowTime", "", {0, 470}, {600, 70});
         ui->RewardNum = ScreenTemplate::AddText(panel, "RewardNum", "", {0, 360}, {600, 90});
         ui->StartPoint = ui->RewardNum->gameObject();
-        ui->MorePanel = ScreenTemplate::AddImage(panel, "MorePanel", {320, 360}, {200, 90})->gameObject();
+        Engine::Image* more = ScreenTemplate::AddImage(panel, "MorePanel", {320, 360}, {200, 90});
+        ScreenTemplate::SetSprite(more, "ui/ribbon");
+        ui->MorePanel = more->gameObject();
         ui->MoreText = ScreenTemplate::AddText(ui->MorePanel.get(), "MoreText", "", {0, 0}, {200, 90});
         ui->Ads = ScreenTemplate::AddImage(panel, "Ads", {-320, 360}, {120, 120});
         ScreenTemplate::AddText(ui->Ads->gameObject(), "Label", "NO ADS", {0, 0}, {120, 120});
