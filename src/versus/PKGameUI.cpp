@@ -26,6 +26,7 @@
 #include "ui/UIManager.h"
 #include "versus/PKDisconnectedMsgBoxUI.h"
 #include "versus/PKFailedMsgBoxUI.h"
+#include "versus/IPKLobbyAvatars.h"
 #include "versus/PKGameCtrl.h"
 #include "versus/PKQuitMsgBoxUI.h"
 #include "versus/PKGroundTouchArea.h"
@@ -40,6 +41,26 @@
 using namespace Engine;
 
 namespace {
+
+bool HomeOnTop() {
+    auto* screens = Orvane::UI::UIManager::Instance.get();
+    return !screens || screens->GetTopUIName() == UIName::MainUI;
+}
+
+/// Home comes up under the closing duel screen; once it is on top the popup queue is held while
+/// the leaderboard or the lobby shows the duel's outcome (closing the lobby releases it).
+Engine::Task<void> LeaveToHomeFlow(bool openVersus, bool openRank) {
+    UIHelp::Open(UIName::MainUI);
+    auto* screens = Orvane::UI::UIManager::Instance.get();
+    if (Orvane::UI::BaseUI* duel = screens ? screens->GetUIByName(UIName::PKGameUI) : nullptr) {
+        Engine::Ref<Orvane::UI::BaseUI> held(duel);
+        co_await duel->Close();
+    }
+    co_await Engine::WaitUntil(&HomeOnTop);
+    if (!openVersus) co_return;
+    if (auto popups = LogicMng::Live(&LogicMng::CheckPopupLogic)) popups->IsCanPop = false;
+    UIHelp::Open(openRank ? UIName::PKRankUI : UIName::PKActivityUI);
+}
 
 void Show(Animator* anim, bool on) {
     if (anim) anim->gameObject()->SetActive(on);
@@ -105,6 +126,7 @@ void PKGameUI::Init(BaseEventParams* data) {
         otherAvatar->SetAvatar(ctrl.opponent.avatar);
         otherAvatar->SetNick(ctrl.opponent.nick);
     }
+    PlaceLargeAvatars();
     for (auto [panel, who] : {std::pair<PKSlotPanel*, GamePlayer*>{selfSlotPanel, &ctrl.player},
                               std::pair<PKSlotPanel*, GamePlayer*>{otherSlotPanel, &ctrl.opponent}})
         if (panel) {
@@ -140,6 +162,26 @@ void PKGameUI::Init(BaseEventParams* data) {
     Input::setMultiTouchEnabled(false);
     isRobotFailed = hasShowedKeepPlaying = false;
     ctrl.StartPlayReadyAnim();
+}
+
+void PKGameUI::PlaceLargeAvatars() {
+    // The screen is reused: the last duel's move left the large avatars at the slot panels.
+    if (!avatarPlacesKept_) {
+        if (selfAvatar) selfAvatarPlace_ = selfAvatar->transform()->localPosition();
+        if (otherAvatar) otherAvatarPlace_ = otherAvatar->transform()->localPosition();
+        avatarPlacesKept_ = true;
+    }
+    if (selfAvatar) selfAvatar->transform()->setLocalPosition(selfAvatarPlace_);
+    if (otherAvatar) otherAvatar->transform()->setLocalPosition(otherAvatarPlace_);
+    if (jumpAnim) return;
+    // With the lobby still open, they start from the lobby's own avatars.
+    auto* screens = Orvane::UI::UIManager::Instance.get();
+    Orvane::UI::BaseUI* open = screens ? screens->GetUIByName(UIName::PKActivityUI) : nullptr;
+    auto* lobby = open && !open->IsClosing() ? dynamic_cast<IPKLobbyAvatars*>(open) : nullptr;
+    if (!lobby) return;
+    if (Transform* at = lobby->SelfAvatarAnchor(); at && selfAvatar) selfAvatar->transform()->setPosition(at->position());
+    if (Transform* at = lobby->OpponentAvatarAnchor(); at && otherAvatar)
+        otherAvatar->transform()->setPosition(at->position());
 }
 
 void PKGameUI::OnAfterOpen() {
@@ -406,10 +448,7 @@ void PKGameUIScreen::LeaveToHome(bool openVersus, bool openRank) {
         ui->groundView->clearView();
         ui->groundView->gameObject()->SetActive(false);
     }
-    UIHelp::Close(UIName::PKGameUI);
-    UIHelp::Open(UIName::MainUI);
-    if (openRank) UIHelp::Open(UIName::PKRankUI);
-    else if (openVersus) UIHelp::Open(UIName::PKActivityUI);
+    LeaveToHomeFlow(openVersus, openRank).Forget();
 }
 
 bool PKGameUIScreen::IsTargetViewMoving() {
