@@ -17,22 +17,14 @@
 #include "engine/ui/RectTransform.h"
 #include "play/LevelFlowFixture.h"
 #include "shell/LogicMng.h"
+#include "support/FlightRecorder.h"
 #include "support/RemoteConfigFetch.h"
 #include "ui/ICashFlight.h"
 
 namespace {
 
 using LevelFlowTest::LevelFlowFixture;
-
-/// Records each coin flight and completes it at once.
-class FlightRecorder : public ICashFlight {
-public:
-    Engine::Task<void> StartFlight(FlyCashOpenEventParams request) override {
-        flights.push_back({request.CashNum, request.FlyCount});
-        co_return;
-    }
-    std::vector<std::pair<int, int>> flights;
-};
+using TestSupport::FlightRecorder;
 
 class ChestScreensTest : public LevelFlowFixture {
 protected:
