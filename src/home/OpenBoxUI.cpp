@@ -6,6 +6,7 @@
 #include "core/flow/AsyncHelp.h"
 #include "core/track/RewardTrackEvents.h"
 #include "core/track/TrackHelper.h"
+#include "core/util/AudioMng.h"
 #include "engine/GameObject.h"
 #include "engine/Prefab.h"
 #include "engine/ui/LayoutGroup.h"
@@ -78,6 +79,7 @@ Engine::Task<void> OpenBoxUI::RevealItems() {
 
 void OpenBoxUI::OnSkeletonEvent(const Engine::TrackEntry&, const std::string& name) {
     if (name != "spineBoxOpen") return;
+    AudioMng::Instance().PlaySound("box_open", 0.02f);
     if (itemParticalNode) itemParticalNode->SetActive(true);
 }
 

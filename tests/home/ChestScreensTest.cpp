@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "board/HintLogic.h"
+#include "core/util/AudioMng.h"
 #include "data/RecordTestSupport.h"
 #include "home/HomeChestBars.h"
 #include "home/HomeScreens.h"
@@ -93,6 +94,29 @@ TEST_F(ChestScreensTest, CollectShowsThePrizeInOrderFliesTheCoinsAndQueuesTheRes
                             {RewardType::Hint, 2}, {RewardType::Freeze, 1}, {RewardType::UnlimitedHint, 30}}));
     EXPECT_EQ(player().Cash, 500) << "the chest was granted when it was opened";
     EXPECT_EQ(closed, 1);
+}
+
+TEST_F(ChestScreensTest, TheLidOpensAtItsEventWithItsSoundAndThePrizeFollows) {
+    auto& audio = AudioMng::Instance();
+    audio.isMuteSound = false;
+    audio.soundName2NextPlayTime.clear();
+    chests().PushNewRewardBoxData({ChestType::Chapter, {{RewardType::Cash, 50}}});
+    chests().CheckAndOpenUINewBoxReward(nullptr);
+    auto* ui = dynamic_cast<OpenBoxUI*>(screens().GetUIByName(UIName::OpenBoxUI));
+    ASSERT_NE(ui, nullptr);
+    EXPECT_FALSE(ui->itemParticalNode->activeSelf());
+    EXPECT_FALSE(ui->itemRoot->activeSelf());
+
+    Frames(30); // 1.0 s: past the lid's event, before the prize
+    EXPECT_TRUE(ui->itemParticalNode->activeSelf());
+    EXPECT_TRUE(audio.soundName2NextPlayTime.count("box_open"));
+    EXPECT_FALSE(ui->itemRoot->activeSelf());
+    Frames(18); // 1.6 s
+    EXPECT_TRUE(ui->itemRoot->activeSelf());
+    EXPECT_FALSE(ui->openParticalNode->activeSelf());
+    Frames(9); // 1.9 s
+    EXPECT_TRUE(ui->openParticalNode->activeSelf());
+    audio.isMuteSound = true;
 }
 
 TEST_F(ChestScreensTest, TheVideoOfferFollowsEachChestsSwitch) {
