@@ -35,6 +35,7 @@ void RankItem::Init(const RankItemData& data) {
             views[i]->updateCount(data.rewardList[i].count);
             rewardList.emplace_back(views[i]);
         }
+        FitRewards(static_cast<int>(views.size()));
     }
     setItemStyle(data.isSelf);
     addListeners();
@@ -85,6 +86,17 @@ GameObject* RankItem::Content() const {
     return t ? t->gameObject() : nullptr;
 }
 
+void RankItem::FitRewards(int count) {
+    auto* room = dynamic_cast<Engine::RectTransform*>(rewardRoot->transform());
+    auto* layout = rewardRoot->GetComponent<Engine::HorizontalLayoutGroup>();
+    auto* icon = rewardItem ? dynamic_cast<Engine::RectTransform*>(rewardItem->transform()) : nullptr;
+    if (!room || !layout || !icon || count <= 0) return;
+    // A long prize list shrinks to its slot instead of running past the row's edge.
+    const float needed = static_cast<float>(count) * icon->rect().width + static_cast<float>(count - 1) * layout->spacing();
+    const float s = needed > room->rect().width ? room->rect().width / needed : 1.0f;
+    rewardRoot->transform()->setLocalScale({s, s, 1});
+}
+
 RankItem* RankItem::Build(GameObject* parent, std::string_view name, float width, float height) {
     GameObject* row = ScreenTemplate::AddObject(parent, name, {0, 0}, {width, height});
     auto* item = row->AddComponent<RankItem>();
@@ -117,6 +129,7 @@ void RankItem::Fill(RankItem* item, float width, float height) {
     GameObject* rewards = ScreenTemplate::AddObject(content, "RewardRoot", {width / 2 - 170, 0}, {300, height});
     auto* layout = rewards->AddComponent<Engine::HorizontalLayoutGroup>();
     layout->setSpacing(10);
+    layout->setChildAlignment(Engine::TextAnchor::MiddleCenter);
     layout->setChildControlWidth(false);
     layout->setChildControlHeight(false);
     layout->setChildForceExpandWidth(false);

@@ -55,6 +55,8 @@ public:
     void setTextStyle(Engine::Text* text, int i);
     void addListeners();
     void onItemClick();
+    /// Scales the prize icons down to the reward slot's width when `count` of them would not fit.
+    void FitRewards(int count);
     /// The row's content child (`ContentName`), or null.
     Engine::GameObject* Content() const;
 

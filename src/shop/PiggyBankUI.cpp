@@ -223,7 +223,8 @@ void PiggyBankUI::RegisterTemplate() {
         };
         ui->effectColor = {{0.0f, 0.45f, 0.1f, 1.0f}, {0.35f, 0.35f, 0.35f, 1.0f}};
         Engine::GameObject* panel = t.Panel("Panel", 900, 1200);
-        ScreenTemplate::SetSprite(panel->GetComponent<Engine::Image>(), "ui/panel");
+        // White labels: the dark panel keeps them readable.
+        ScreenTemplate::SetSprite(panel->GetComponent<Engine::Image>(), "ui/panel_dark");
         ScreenTemplate::AddText(panel, "Title", "PIGGY BANK", {0, 520}, {800, 100});
         Engine::Image* piggy = ScreenTemplate::AddImage(panel, "Piggy", {0, 250}, {360, 300});
         ScreenTemplate::SetSprite(piggy, "shopui/piggy");

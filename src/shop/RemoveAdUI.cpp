@@ -104,7 +104,8 @@ void RemoveAdUI::RegisterTemplate() {
         ui->isDarkBlock = true;
         t.AddAnimator(0.3f, 0.2f);
         Engine::GameObject* panel = t.Panel("Panel", 860, 900);
-        ScreenTemplate::SetSprite(panel->GetComponent<Engine::Image>(), "ui/panel");
+        // White labels: the dark panel keeps them readable.
+        ScreenTemplate::SetSprite(panel->GetComponent<Engine::Image>(), "ui/panel_dark");
         ScreenTemplate::AddText(panel, "Title", "REMOVE ADS", {0, 340}, {760, 100});
         ScreenTemplate::SetSprite(ScreenTemplate::AddImage(panel, "Icon", {0, 120}, {240, 240}), "shopui/no_ads");
         ScreenTemplate::AddText(panel, "Describe", "Play without ads between levels!", {0, -80}, {760, 100});

@@ -266,6 +266,16 @@ Orvane::UI::SVItem* LabelledButtonRow(Orvane::UI::SVItem* row, std::string_view 
     return row;
 }
 
+/// A row that sells no coins shows its own picture (none when empty) in place of the coin and its amount.
+Orvane::UI::SVItem* WithoutCoins(Orvane::UI::SVItem* row, std::string_view picture) {
+    if (auto* item = dynamic_cast<ShopItemBase*>(row)) {
+        if (item->cashText) item->cashText->gameObject()->SetActive(false);
+        if (item->cashImg && (picture.empty() || !ScreenTemplate::SetSprite(item->cashImg.get(), picture)))
+            item->cashImg->gameObject()->SetActive(false);
+    }
+    return row;
+}
+
 } // namespace
 
 ShopPage* ShopPage::Build(GameObject* parent) {
@@ -300,12 +310,12 @@ ShopPage* ShopPage::Build(GameObject* parent) {
     add(PackRow<ShopItem_UnlimitedItemPack>(templates, "unlimiteditempack"));
     add(SaleRow<ShopItem_LimitSale>(templates, "sale"));
     add(SaleRow<ShopItem_UnlimitedLimitSale>(templates, "unlimitedsale"));
-    add(PlainRow<ShopItem_NoAds>(templates, "noad"));
+    add(WithoutCoins(PlainRow<ShopItem_NoAds>(templates, "noad"), "shopui/no_ads"));
     add(PlainRow<ShopItemWithItems>(templates, "Item4"));
     add(PlainRow<ShopItemWithItems>(templates, "Item7"));
-    add(LabelledButtonRow(PlainRow<ShopItem_BtnMore>(templates, "btn_more"), "More"));
-    add(LabelledButtonRow(PlainRow<ShopItem_BtnRestore>(templates, "btn_restore"), "Restore"));
-    add(PlainRow<ShopItem_Pass>(templates, "goldenPassShopItem"));
+    add(WithoutCoins(LabelledButtonRow(PlainRow<ShopItem_BtnMore>(templates, "btn_more"), "More"), ""));
+    add(WithoutCoins(LabelledButtonRow(PlainRow<ShopItem_BtnRestore>(templates, "btn_restore"), "Restore"), ""));
+    add(WithoutCoins(PlainRow<ShopItem_Pass>(templates, "goldenPassShopItem"), "goldenpass/pass_badge"));
     page->m_loopListView = view;
 
     GameObject* none = Stretched(root, "NoneNode");

@@ -111,7 +111,9 @@ GameObject* BuildPKGameUI() {
     self->hintItem = MakeBooster(selfPanel, "HintItem", ItemType::Hint, -250);
     self->shuffleItem = MakeBooster(selfPanel, "ShuffleItem", ItemType::Shuffle, 0);
     self->undoItem = MakeBooster(selfPanel, "UndoItem", ItemType::Undo, 250);
-    GameObject* tip = ScreenTemplate::AddImage(selfPanel, "CantUseItemTip", {0, 120}, {320, 70})->gameObject();
+    Image* tipBox = ScreenTemplate::AddImage(selfPanel, "CantUseItemTip", {0, 120}, {320, 70});
+    ScreenTemplate::SetSprite(tipBox, "ui/panel_dark");
+    GameObject* tip = tipBox->gameObject();
     tip->GetComponent<Image>()->setRaycastTarget(false);
     ScreenTemplate::AddText(tip, "Text", "Not enough coins", {0, 0}, {320, 70});
     tip->AddComponent<PKHintItemCoinTip>();

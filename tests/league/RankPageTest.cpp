@@ -236,6 +236,12 @@ TEST_F(RankPageTest, TheListShowsTheGroupsRowsWithTheOwnRow) {
     EXPECT_EQ(names.size(), 5u);
     EXPECT_EQ(View(3)->nameText->text(), "YOU");
     EXPECT_EQ(View(0)->rewardList.size(), 7u) << "rank 1 shows its seven rewards";
+    {
+        // Seven 90-wide icons 10 apart would run past the row's right edge: they shrink to the slot.
+        auto* slot = static_cast<Engine::RectTransform*>(View(0)->rewardRoot->transform());
+        EXPECT_LE(slot->localScale().x * (7 * 90.0f + 6 * 10.0f), slot->rect().width + 0.5f);
+        EXPECT_GT(slot->localScale().x, 0.3f);
+    }
     EXPECT_EQ(Rank().Rank, 4);
     EXPECT_EQ(Rank().LastRank, 4);
     EXPECT_FALSE(page->MyRankItem->gameObject()->activeSelf()) << "a list shorter than the viewport pins nothing";

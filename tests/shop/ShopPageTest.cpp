@@ -18,6 +18,7 @@
 #include "core/time/DateTimeUtil.h"
 #include "engine/Application.h"
 #include "engine/GameObject.h"
+#include "engine/Sprite.h"
 #include "engine/Time.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Selectable.h"
@@ -251,6 +252,31 @@ TEST_F(ShopPageTest, BadgesLayoutsAndLabelsFollowTheRow) {
     EXPECT_EQ(item->hintNums[0]->text(), "+3");
     EXPECT_EQ(item->unlimitedTimes[0]->text(), "59m");
     EXPECT_EQ(item->lifeTimes[0]->text(), "2h");
+}
+
+TEST_F(ShopPageTest, RowsThatSellNoCoinsShowTheirOwnPictureAndNoCoinAmount) {
+    ShopUI* shop = OpenShop();
+    ASSERT_NE(shop, nullptr);
+    auto& templates = shop->shopPage->m_loopListView->Templates;
+    const struct {
+        const char* row;
+        const char* picture;
+    } cases[] = {{"noad", "no_ads"}, {"goldenPassShopItem", "pass_badge"}, {"btn_more", nullptr}, {"btn_restore", nullptr}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.row);
+        auto* item = dynamic_cast<ShopItemBase*>(templates.at(c.row).get());
+        ASSERT_NE(item, nullptr);
+        EXPECT_FALSE(item->cashText->gameObject()->activeSelf());
+        EXPECT_EQ(item->cashImg->gameObject()->activeSelf(), c.picture != nullptr);
+        if (c.picture) {
+            ASSERT_NE(item->cashImg->sprite(), nullptr);
+            EXPECT_EQ(item->cashImg->sprite()->name(), c.picture);
+        }
+    }
+    auto* coins = dynamic_cast<ShopItemBase*>(templates.at("cashpack").get());
+    ASSERT_NE(coins, nullptr);
+    EXPECT_TRUE(coins->cashText->gameObject()->activeSelf());
+    EXPECT_TRUE(coins->cashImg->gameObject()->activeSelf());
 }
 
 TEST_F(ShopPageTest, BuyingFromARowFliesItsCoinsAndEveryOutcomeReenablesTheButton) {

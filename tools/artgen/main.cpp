@@ -622,7 +622,8 @@ std::vector<AtlasSpec> Atlases(const std::vector<std::string>& boosterIcons) {
     AtlasSpec avatar{"avatar", {}};
     for (int i = 0; i <= 30; ++i) {
         uint32_t hue = Hash("avatar" + std::to_string(i));
-        uint32_t color = i == 0 ? 0x9E9E9E : (0x404040 | (hue & 0xBFBFBF));
+        // Mid to deep tones, so the white number stays readable on every face.
+        uint32_t color = i == 0 ? 0x9E9E9E : (0x303030 | (hue & 0x8F8F8F));
         avatar.sprites.push_back({"avatar" + std::to_string(i), 128, 128, Shape::Circle, color,
                                   i == 0 ? "?" : std::to_string(i)});
     }

@@ -118,6 +118,7 @@ void EditProfileUI::RegisterTemplate() {
         input->setTextComponent(ScreenTemplate::AddText(field->gameObject(), "Text", "", {0, 0}, {680, 100}));
         ui->InputName = input;
         ui->RandomBtn = ScreenTemplate::AddButton(panel, "RandomBtn", {420, 560}, {110, 110});
+        ScreenTemplate::AddText(ui->RandomBtn->gameObject(), "Label", "Random", {0, 0}, {100, 60});
         Engine::GameObject* group = ScreenTemplate::AddObject(panel, "AvatarGroup", {0, -40}, {900, 1000});
         auto* grid = group->AddComponent<Engine::GridLayoutGroup>();
         grid->setCellSize({160, 160});
@@ -136,6 +137,7 @@ void EditProfileUI::RegisterTemplate() {
         cell->Select = tick->gameObject();
         ui->item = cellBtn->gameObject();
         ui->ConfirmBtn = ScreenTemplate::AddButton(panel, "ConfirmBtn", {0, -640}, {400, 130});
+        ScreenTemplate::AddText(ui->ConfirmBtn->gameObject(), "Label", "OK", {0, 0}, {380, 110});
         return t.root;
     });
 }

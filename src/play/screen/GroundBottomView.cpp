@@ -182,6 +182,8 @@ HintItem* BuildItem(GameObject* parent, std::string_view name, ItemType type, fl
     ScreenTemplate::SetSprite(count, "ui/badge");
     item->countNode = count->gameObject();
     item->countText = ScreenTemplate::AddText(item->countNode, "Text", "", {0, 0}, {60, 60});
+    // A count of three digits runs past the badge rather than wrapping its last digit out of sight.
+    item->countText->setHorizontalOverflow(HorizontalWrapMode::Overflow);
     Image* price = ScreenTemplate::AddImage(item->unlockNode, "Price", {0, -70}, {150, 50});
     ScreenTemplate::SetSprite(price, "ui/price_tag");
     item->priceNode = price->gameObject();

@@ -346,6 +346,18 @@ TEST_F(BoosterBarTest, BuyStateOpensTheDialogAndABuyResumesWithThreeMore) {
     EXPECT_FALSE(GameCtrl::Instance().isPause);
 }
 
+TEST_F(BoosterBarTest, ALargeStockShowsAllItsDigitsOnOneLineOfTheBadge) {
+    Player().ItemNums[static_cast<size_t>(ItemType::Hint)] = 233;
+    Player().ItemNums[static_cast<size_t>(ItemType::Undo)] = 2;
+    OpenLevel();
+    Engine::Text* many = bar->hintItem->countText;
+    Engine::Text* one = bar->undoItem->countText;
+    ASSERT_EQ(many->text(), "233");
+    ASSERT_EQ(one->text(), "2");
+    // A count wrapped in the small badge would show only its first digits.
+    EXPECT_FLOAT_EQ(many->preferredHeight(), one->preferredHeight());
+}
+
 TEST_F(BoosterBarTest, OneCoinShortOpensTheShopOverTheDialog) {
     LoadTables();
     Player().Cash = 119;
