@@ -18,22 +18,14 @@
 #include "engine/ui/RectTransform.h"
 #include "play/LevelFlowFixture.h"
 #include "shell/LogicMng.h"
+#include "support/FlightRecorder.h"
 #include "support/RemoteConfigFetch.h"
 #include "ui/ICashFlight.h"
 
 namespace {
 
 using LevelFlowTest::LevelFlowFixture;
-
-/// Records each coin flight and completes it at once.
-class FlightRecorder : public ICashFlight {
-public:
-    Engine::Task<void> StartFlight(FlyCashOpenEventParams request) override {
-        flights.push_back({request.CashNum, request.FlyCount});
-        co_return;
-    }
-    std::vector<std::pair<int, int>> flights;
-};
+using TestSupport::FlightRecorder;
 
 class ChestScreensTest : public LevelFlowFixture {
 protected:
@@ -82,6 +74,9 @@ TEST_F(ChestScreensTest, CollectShowsThePrizeInOrderFliesTheCoinsAndQueuesTheRes
     ASSERT_EQ(ui->itemList.size(), 4u);
     const RewardType order[] = {RewardType::Cash, RewardType::Hint, RewardType::Freeze, RewardType::UnlimitedHint};
     for (size_t i = 0; i < 4; ++i) EXPECT_EQ(ui->itemList[i]->type, order[i]);
+    for (size_t i = 1; i < 4; ++i)
+        EXPECT_GE(ui->itemList[i]->transform()->localPosition().x - ui->itemList[i - 1]->transform()->localPosition().x, 150)
+            << "the prizes stand in a row, apart";
     const RewardIconItem& hint = *ui->itemList[3];
     EXPECT_EQ(hint.countText->text(), "30m");
     EXPECT_TRUE(hint.infinityIcon->activeSelf());
