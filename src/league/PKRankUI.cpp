@@ -339,7 +339,8 @@ void PKRankUI::OnScrollValueChanged(Engine::Vector2 position) {
     RectTransform* content = ScrollRect->content();
     const float viewH = view ? view->rect().height : 0;
     const float contentH = content ? content->rect().height : 0;
-    const RankPin pin = RankPinFor(contentH, viewH, Rect(MyRankItem.get())->rect().height, position.y, mine->PlayerRank - 1);
+    const float rowH = Rect(MyRankItem.get())->rect().height;
+    const RankPin pin = RankPinFor(contentH, viewH, rowH, position.y, mine->PlayerRank - 1);
     ApplyRankPin(pin, [this](bool show, bool isTop) { ShowMyRankItem(show, isTop); });
 }
 

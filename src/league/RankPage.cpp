@@ -327,7 +327,8 @@ void RankPage::OnScroll(Engine::Vector2 position) {
     const float V = ViewportHeight();
     const RankItemData* mine = MyRow();
     if (!mine) return;
-    const RankPin pin = RankPinFor(C, V, Rect(MyRankItem.get())->rect().height, position.y, mine->PlayerRank - 1);
+    const float rowH = Rect(MyRankItem.get())->rect().height;
+    const RankPin pin = RankPinFor(C, V, rowH, position.y, mine->PlayerRank - 1);
     ApplyRankPin(pin, [this](bool show, bool isTop) { ShowMyRankItem(show, isTop); });
 }
 

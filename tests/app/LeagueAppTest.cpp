@@ -183,6 +183,17 @@ TEST_F(LeagueAppTest, AWinAtLevelFifteenPutsTheOwnRowInTheLeagueList) {
     EXPECT_EQ(mine->nameText->text(), "YOU");
     EXPECT_EQ(mine->rankText->text(), "2");
     EXPECT_EQ(mine->scoreText->text(), std::to_string(score));
+
+    // A fetch that moves the rank shows the new rank on the home screen's league tab at once.
+    ASSERT_TRUE(home->rankText);
+    EXPECT_EQ(home->rankText->text(), "2");
+    StepUntil([&] { return !page->isRankUpAnim; }, 120); // the climb to the rank shown first
+    server->PlaceStarPlayer(type, 7, "climber", score + 1);
+    page->refreshView();
+    EXPECT_TRUE(TestSupport::PumpUntil(
+        [&] { return !page->waitingNode->activeSelf() && page->ScrollView->DataCount() == 4; }, 20));
+    EXPECT_EQ(DataMng::Instance().RankData->Rank, 3);
+    EXPECT_EQ(home->rankText->text(), "3");
 }
 
 } // namespace
