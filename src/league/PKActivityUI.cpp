@@ -23,6 +23,7 @@
 #include "shell/GameConfig.h"
 #include "shell/LogicMng.h"
 #include "shell/YarvEventName.h"
+#include "engine/ui/Mask.h"
 #include "ui/ScreenTemplate.h"
 #include "ui/UIHelp.h"
 #include "ui/UIName.h"
@@ -430,9 +431,12 @@ void PKActivityUI::RegisterTemplate() {
         ScreenTemplate::AddText(panel, "Versus", "VS", {0, 250}, {160, 120});
 
         GameObject* other = ScreenTemplate::AddObject(panel, "OpponentAvatar", {250, 250}, {300, 300});
+        // The slot clips the pictures parked above and below it.
+        other->AddComponent<Engine::RectMask2D>();
         auto* opponent = other->AddComponent<ScrollAvatar>();
         GameObject* roll = ScreenTemplate::AddObject(other, "Scroll", {0, 0}, {300, 300});
-        roll->AddComponent<Engine::RawImage>();
+        // Under the strip's shader a dark slot; drawn without it, not a white one.
+        roll->AddComponent<Engine::RawImage>()->setColor({0.16f, 0.16f, 0.22f, 1});
         auto* scroller = roll->AddComponent<AvatarBlurScroller>();
         for (int i = 1; i <= 30; ++i)
             if (auto sprite = ScreenTemplate::FindSprite("avatar/avatar" + std::to_string(i)); sprite && sprite->texture())
