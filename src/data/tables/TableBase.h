@@ -5,9 +5,70 @@
 #include <string_view>
 #include <vector>
 
+#include "data/tables/ElementBase.h"
 #include "engine/Event.h"
 #include "engine/Resources.h"
 #include "engine/Task.h"
+
+/// The deciphered text of a table and its lines of tab-separated cells (the cells view the text, which
+/// is held apart so that its buffer never moves). The lines are split for the table's parse as it goes;
+/// the whole list of lines is only built when asked for.
+class TableRows {
+public:
+    using Line = ElementBase::Cells;
+    using Lines = std::vector<Line>;
+    using value_type = Line;
+    using iterator = Lines::const_iterator;
+    using const_iterator = Lines::const_iterator;
+
+    TableRows() = default;
+    /// Keeps `text`, which must not be empty.
+    explicit TableRows(std::string text);
+
+    /// The number of lines (0 without a text); line 0 is the header.
+    size_t size() const { return size_; }
+    bool empty() const { return size_ == 0; }
+    /// Every line, split on first use.
+    const Lines& lines() const;
+    const Line& operator[](size_t line) const { return lines()[line]; }
+    const_iterator begin() const { return lines().begin(); }
+    const_iterator end() const { return lines().end(); }
+    bool operator==(const TableRows& other) const { return lines() == other.lines(); }
+
+    /// Calls `f(line, cells)` for every line in order, with one cells list reused from line to line.
+    template <class F>
+    void ForEachLine(F&& f) const {
+        if (!text_) return;
+        Line cells;
+        size_t line = 0;
+        Split(*text_, [&](std::string_view cell, bool last) {
+            cells.push_back(cell);
+            if (!last) return;
+            f(line++, static_cast<const Line&>(cells));
+            cells.clear();
+        });
+    }
+
+private:
+    /// Calls `cell(text, lastOfItsLine)` for every cell in one pass over the text.
+    template <class F>
+    static void Split(std::string_view text, F&& cell) {
+        const char* data = text.data();
+        const size_t size = text.size();
+        size_t start = 0;
+        for (size_t i = 0;; ++i) {
+            const char c = i < size ? data[i] : '\n';
+            if (c != '\t' && c != '\n') continue;
+            cell(std::string_view(data + start, i - start), c == '\n');
+            start = i + 1;
+            if (i >= size) return;
+        }
+    }
+
+    std::unique_ptr<const std::string> text_;
+    size_t size_ = 0;
+    mutable std::unique_ptr<Lines> lines_;
+};
 
 class TableBase {
 public:
@@ -25,7 +86,7 @@ public:
     std::string bundleName;
     std::string tableName;
     /// The cells of every line of the last load; line 0 is the header. They view the loaded text.
-    std::vector<std::vector<std::string_view>> tableData;
+    TableRows tableData;
 
     Engine::Task<void> Init();
     Engine::Task<void> Reload(std::string newBundleName, std::string newTableName);
@@ -38,8 +99,4 @@ public:
 
     virtual void resetTable();
     virtual void parseTable();
-
-private:
-    /// The deciphered text the cells view (held apart, so that its buffer never moves).
-    std::unique_ptr<std::string> text_;
 };
