@@ -530,11 +530,8 @@ bool PKActivityLogic::KeepStreakLevel(int oldLev, int cash) {
         Engine::Debug::LogWarning("Versus: the keep's price of " + std::to_string(cash) + " coins was refused");
         return false;
     }
-    if (cash == 0) {
-        RewardedAdRewardTrackEvent event;
-        event.From = RewardedAdFrom::PKStackRevive;
-        event.Trigger();
-    } else {
+    // A free keep was paid by a video, whose reward record the ad policy raised already.
+    if (cash > 0) {
         PKCostReviveStreakLevelTrackEvent event;
         event.Cash = cash;
         event.PlayingLev = PKGameCtrl::Instance().LevelID;

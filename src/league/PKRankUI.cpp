@@ -215,6 +215,14 @@ void PKRankUI::EndEmptySeason() {
 
 void PKRankUI::InitView() {
     if (isRankUpAnim_) return;
+    // Set before the load, so the loading and the error view show the player's level too.
+    if (streakLevBar) {
+        int level = 1;
+        if (data_ && data_->oldStreak != data_->newStreak) level = data_->oldStreak;
+        else if (auto logic = Logic()) level = logic->GetActivityData().WinningStreakLevel;
+        streakLevBar->Init(level);
+    }
+    if (rewardBoxTip) rewardBoxTip->hidePopTip();
     Engine::RunOwned(*this, [this] { return ShowRankView(); }).Forget();
 }
 
@@ -645,7 +653,6 @@ Engine::Task<void> PKRankUI::CheckAnim(bool isReward) {
     if (!logic) co_return;
     Engine::Ref<PKRankUI> self(this);
     PKActivityData& saved = logic->GetActivityData();
-    if (streakLevBar) streakLevBar->Init(data_ ? data_->oldStreak : saved.WinningStreakLevel);
     if (isReward || saved.LastScore == saved.Score) {
         RefreshListView(true);
         LocatePosByRank(saved.Rank);

@@ -135,8 +135,18 @@ IPassBonusBankPanel* GoldenPassProgressUI::bonusBank() const {
 void GoldenPassProgressUI::stopRoutines() {
     countdown_.Stop();
     stepUp_.Stop();
+    // Started in order, so each waiting routine stops before the one it waits for.
+    for (auto& step : steps_) step.Stop();
+    steps_.clear();
     for (auto& claim : claims_) claim.Stop();
     claims_.clear();
+}
+
+Engine::Coroutine GoldenPassProgressUI::startStep(Engine::Routine routine) {
+    std::erase_if(steps_, [](const Engine::Coroutine& step) { return step.IsDone(); });
+    Engine::Coroutine step = Engine::StartCoroutine(std::move(routine), this);
+    steps_.push_back(step);
+    return step;
 }
 
 void GoldenPassProgressUI::clampShownValues() {
@@ -346,7 +356,7 @@ Engine::Routine GoldenPassProgressUI::stepUpRoutine() {
         if (!fill.IsCompleted()) co_yield untilFilled;
     }
     // Started routines are named first: gcc 12 destroys temporaries of a co_yield twice.
-    Engine::Coroutine list = Engine::StartCoroutine(listStepUp(), this);
+    Engine::Coroutine list = startStep(listStepUp());
     co_yield list;
     // An in-process restart replaces the logic and the records.
     logic = Logic();
@@ -374,12 +384,12 @@ Engine::Routine GoldenPassProgressUI::highlight(bool in) {
     Engine::Ref<Engine::Transform> target(row->transform());
     if (bg) {
         Engine::Routine back = in ? bg->inAnim(target.get()) : bg->outAnim(target.get());
-        Engine::StartCoroutine(std::move(back), this);
+        startStep(std::move(back));
     }
     AudioMng::Instance().PlaySound("curtain_open", 0.02f);
     if (!lines) co_return;
     Engine::Routine front = in ? lines->inAnim(target.get()) : lines->outAnim(target.get());
-    Engine::Coroutine move = Engine::StartCoroutine(std::move(front), this);
+    Engine::Coroutine move = startStep(std::move(front));
     co_yield move;
 }
 
@@ -390,7 +400,7 @@ Engine::Routine GoldenPassProgressUI::listStepUp() {
     const int from = logic->uiStep;
     const int target = d->Step;
     if (from < target) {
-        Engine::Coroutine out = Engine::StartCoroutine(highlight(false), this);
+        Engine::Coroutine out = startStep(highlight(false));
         co_yield out;
     }
 
@@ -439,7 +449,7 @@ Engine::Routine GoldenPassProgressUI::listStepUp() {
         co_yield nullptr;
     }
     if (from < target) {
-        Engine::Coroutine into = Engine::StartCoroutine(highlight(true), this);
+        Engine::Coroutine into = startStep(highlight(true));
         co_yield into;
     }
     co_yield Engine::WaitForSeconds(0.5);

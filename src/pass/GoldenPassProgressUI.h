@@ -123,6 +123,9 @@ private:
 
     Engine::Coroutine countdown_, stepUp_;
     std::vector<Engine::Coroutine> claims_;
+    /// The routines the step-up starts (list scroll, highlight moves); a rebuild stops them too.
+    std::vector<Engine::Coroutine> steps_;
+    Engine::Coroutine startStep(Engine::Routine routine);
     GActivity* watched_ = nullptr;
     GActivityListeners::Token token_ = 0;
     int activations_ = 0;

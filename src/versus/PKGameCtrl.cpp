@@ -142,6 +142,7 @@ void PKGameCtrl::ResetState() {
     gameEndTime.reset();
     playReadyAnimStartTime.reset();
     hintNum = shuffleNum = undoNum = 0;
+    levelResultSent = false;
 }
 
 std::vector<ToyDataPtr> PKGameCtrl::BuildToys(const LevelData& level, int levelId,
@@ -411,6 +412,8 @@ void PKGameCtrl::UpdatePKData(bool win) {
 void PKGameCtrl::SaveRecord(GameRecordResult result) { Engine::Debug::Log(operateRecorder.Save(result)); }
 
 void PKGameCtrl::TriggerLevelResult() {
+    if (levelResultSent) return;
+    levelResultSent = true;
     PKLevelResultTrackEvent record;
     record.PlayingLev = LevelID;
     record.Trigger();
@@ -716,8 +719,9 @@ void PKGameCtrl::OnForeground(const Orvane::Track::TrackEvent&) {
 }
 
 void PKGameCtrl::OnApplicationQuit(const Orvane::Track::TrackEvent&) {
-    // Leaving the application mid-duel counts as a loss.
-    if ((!isGaming && !isWaitingRobot) || gameEndTime) return;
+    // Leaving the application mid-duel counts as a loss; a duel given up and watched was handed
+    // over already, but its result record still goes out.
+    if (!isGaming && !isWaitingRobot) return;
     UpdatePKData(false);
     TriggerLevelResult();
     // The loss is counted now, not again at the next start.

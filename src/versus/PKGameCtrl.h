@@ -72,6 +72,8 @@ public:
     PKRankUIOpenParams rankUIOpenParams;
     /// Counts duels; callbacks of an earlier duel carry its number and do nothing.
     int serial = 0;
+    /// The duel's "PKLevelResult" record went out (one per duel).
+    bool levelResultSent = false;
     /// The fee actually charged for the duel.
     int entryFee = 0;
 

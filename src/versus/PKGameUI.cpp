@@ -41,6 +41,26 @@ using namespace Engine;
 
 namespace {
 
+bool HomeOnTop() {
+    auto* screens = Orvane::UI::UIManager::Instance.get();
+    return !screens || screens->GetTopUIName() == UIName::MainUI;
+}
+
+/// Home comes up under the closing duel screen; once it is on top the popup queue is held while
+/// the leaderboard or the lobby shows the duel's outcome (closing the lobby releases it).
+Engine::Task<void> LeaveToHomeFlow(bool openVersus, bool openRank) {
+    UIHelp::Open(UIName::MainUI);
+    auto* screens = Orvane::UI::UIManager::Instance.get();
+    if (Orvane::UI::BaseUI* duel = screens ? screens->GetUIByName(UIName::PKGameUI) : nullptr) {
+        Engine::Ref<Orvane::UI::BaseUI> held(duel);
+        co_await duel->Close();
+    }
+    co_await Engine::WaitUntil(&HomeOnTop);
+    if (!openVersus) co_return;
+    if (auto popups = LogicMng::Live(&LogicMng::CheckPopupLogic)) popups->IsCanPop = false;
+    UIHelp::Open(openRank ? UIName::PKRankUI : UIName::PKActivityUI);
+}
+
 void Show(Animator* anim, bool on) {
     if (anim) anim->gameObject()->SetActive(on);
 }
@@ -406,10 +426,7 @@ void PKGameUIScreen::LeaveToHome(bool openVersus, bool openRank) {
         ui->groundView->clearView();
         ui->groundView->gameObject()->SetActive(false);
     }
-    UIHelp::Close(UIName::PKGameUI);
-    UIHelp::Open(UIName::MainUI);
-    if (openRank) UIHelp::Open(UIName::PKRankUI);
-    else if (openVersus) UIHelp::Open(UIName::PKActivityUI);
+    LeaveToHomeFlow(openVersus, openRank).Forget();
 }
 
 bool PKGameUIScreen::IsTargetViewMoving() {

@@ -1,9 +1,13 @@
 #pragma once
 // What a new process of the game starts with, for the whole-app tests: the saved records stay in
 // the data folder, everything held in memory starts over.
+#include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "app/StartWiring.h"
 #include "board/ToyTemplates.h"
@@ -25,6 +29,7 @@
 #include "shell/LogicMng.h"
 #include "support/EngineTest.h"
 #include "support/UIHarness.h"
+#include "ui/UIHelp.h"
 #include "ui/UIManager.h"
 #include "ui/UIName.h"
 
@@ -98,6 +103,22 @@ protected:
     }
     void FreshProcess() { FreshGameProcess(dataDir); }
     static Orvane::UI::UIManager* Screens() { return Orvane::UI::UIManager::Instance.get(); }
+    /// Closes the popups that come over the `under` screens (home, or the screens leaving for it),
+    /// one at a time as a player would, until `done`, or until none comes within `wait` frames.
+    static void ClosePopupsUntil(const std::function<bool()>& done, const std::vector<std::string_view>& under,
+                                 int wait = 90, int maxPopups = 6) {
+        auto top = [] { return Screens()->GetTopUIName(); };
+        auto popupOnTop = [&] {
+            return !top().empty() && std::find(under.begin(), under.end(), top()) == under.end();
+        };
+        for (int i = 0; i < maxPopups && !done(); ++i) {
+            if (!Engine::EngineLoop::StepUntil([&] { return done() || popupOnTop(); }, wait, 1.0f / 30.0f) || done())
+                return;
+            const std::string popup = top();
+            UIHelp::Close(popup);
+            StepUntil([&] { return top() != popup; }, 100);
+        }
+    }
     /// Picks the goal toys three at a time until the level is won.
     static void PickEveryGoal() {
         MatchLogic* rules = MatchLogic::instance;

@@ -106,11 +106,7 @@ TEST_F(PKRankApp, ALostDuelAnimatesTheFallOnTheLeaderboardAndHandsOverToTheLobby
     ASSERT_TRUE(versus);
     ASSERT_TRUE(TestSupport::PumpUntil([&] { return versus->isGo(); }, 20));
     Frames(60);
-    for (int i = 0; i < 6 && Top() != "MainUI"; ++i) {
-        UIHelp::Close(Top());
-        StepUntil([] { return !Top().empty(); }, 100);
-        Frames(30);
-    }
+    ClosePopupsUntil([] { return false; }, {UIName::MainUI});
     ASSERT_EQ(Top(), "MainUI");
 
     // Joined with 10 points at rank 2, seen; Bob's 9 points were set before the player's next upload.
@@ -142,7 +138,9 @@ TEST_F(PKRankApp, ALostDuelAnimatesTheFallOnTheLeaderboardAndHandsOverToTheLobby
     StepUntil([&] { return result()->CanClick(); }, 300);
     TestSupport::Tap(result()->gameObject(), "Panel/ContinueBtn");
 
-    StepUntil([] { return Screens()->GetUIByName(UIName::PKRankUI) != nullptr; }, 300);
+    // Home comes back first; popups due there come before the leaderboard and are closed.
+    auto shown = [] { return Screens()->GetUIByName(UIName::PKRankUI) != nullptr; };
+    ClosePopupsUntil(shown, {UIName::MainUI, UIName::PKGameResultUI, UIName::PKGameUI});
     auto* board = dynamic_cast<PKRankUI*>(Screens()->GetUIByName(UIName::PKRankUI));
     ASSERT_TRUE(board);
     ASSERT_TRUE(board->OpenParams().has_value()) << "the duel's outcome reaches the screen";

@@ -1,6 +1,7 @@
-// The real game in process with a versus season on the loopback game server: a player at the entry
-// level taps the home screen's versus widget, presses play in the lobby, and the matchmaking hands
-// an opponent and a level to the duel, which starts.
+// The real game in process with a versus season on the loopback game server: a joined player at the
+// entry level taps the home screen's versus widget, presses play in the lobby, and the matchmaking
+// hands an opponent and a level to the duel, which starts. After the duel the leaderboard hands back
+// to the lobby with the home popups held, and closing the lobby runs the home-screen popups.
 #include <chrono>
 
 #include <gtest/gtest.h>
@@ -9,14 +10,17 @@
 
 #include "data/records/AvatarData.h"
 #include "data/records/DataMng.h"
+#include "data/records/PKActivityData.h"
 #include "data/records/PlayerData.h"
 #include "engine/Scene.h"
+#include "home/CheckPopupLogic.h"
 #include "engine/Settings.h"
 #include "home/MainPage.h"
 #include "home/MainUI.h"
 #include "league/PKActivityLogic.h"
 #include "league/PKActivityUI.h"
 #include "league/PKActivityWidget.h"
+#include "league/PKRankUI.h"
 #include "play/ctrl/GameCtrl.h"
 #include "shell/GameConfig.h"
 #include "shell/LogicMng.h"
@@ -54,11 +58,17 @@ protected:
                                    {"ServerUrl", {{"Test", server->BaseUrl()}, {"Product", server->BaseUrl()}}}});
     }
     static std::string Top() { return Screens()->GetTopUIName(); }
+    static PKActivityData& Versus() { return *DataMng::Instance().PKActivityData; }
+    template <class T>
+    static T Await(Engine::Task<T> task) {
+        EXPECT_TRUE(TestSupport::PumpUntil([&] { return task.IsCompleted(); }, 20)) << "the call never completed";
+        return task.Result();
+    }
 
     std::unique_ptr<TestServer::TestGameServer> server;
 };
 
-TEST_F(VersusLobbyApp, TheHomeWidgetOpensTheLobbyAndPlayMatchesAnOpponentAndStartsTheDuel) {
+TEST_F(VersusLobbyApp, TheHomeWidgetOpensTheLobbyPlayStartsTheDuelAndClosingTheLobbyAfterItRunsTheHomePopups) {
     Engine::Scene::Instance().LoadSceneNow(0);
     StepUntil([] { return GameCtrl::Instance().StateName() == "Running"; }, 1500);
     auto& player = *DataMng::Instance().PlayerData;
@@ -69,6 +79,8 @@ TEST_F(VersusLobbyApp, TheHomeWidgetOpensTheLobbyAndPlayMatchesAnOpponentAndStar
     avatar.AvatarIndex = 4;
     avatar.AvatarName = "Ann";
     avatar.Save();
+    // The ad-removal offer that the first shown interstitial brings has been seen.
+    TestSupport::MarkRemoveAdOfferSeen();
     const int64_t now = std::chrono::duration_cast<std::chrono::milliseconds>(
                             std::chrono::system_clock::now().time_since_epoch()).count();
     const auto window = [](int times, int64_t begin, int64_t end) {
@@ -86,12 +98,19 @@ TEST_F(VersusLobbyApp, TheHomeWidgetOpensTheLobbyAndPlayMatchesAnOpponentAndStar
     ASSERT_TRUE(TestSupport::PumpUntil([&] { return versus->isGo(); }, 20));
     // The home popups come and are closed, as a player would before opening the lobby.
     Frames(60);
-    for (int i = 0; i < 6 && Top() != "MainUI"; ++i) {
-        UIHelp::Close(Top());
-        StepUntil([] { return !Top().empty(); }, 100);
-        Frames(30);
-    }
+    ClosePopupsUntil([] { return false; }, {UIName::MainUI});
     ASSERT_EQ(Top(), "MainUI");
+
+    // Joined with 10 points earlier in the season.
+    Versus().HasJoinedRank = true;
+    Versus().RaceTimes = Versus().Times;
+    Versus().Score = 10;
+    ASSERT_TRUE(Await(versus->C2SActivityUpdateScore(Versus().RaceTimes)));
+    server->PlaceVersusPlayer(0, Versus().RaceTimes, "bob", 30);
+    Await(versus->C2SGetRank(2));
+    Versus().LastRank = Versus().Rank;
+    Versus().LastScore = 10;
+    Versus().Save();
 
     auto* home = dynamic_cast<MainUI*>(Screens()->GetUIByName(UIName::MainUI));
     ASSERT_TRUE(home && home->mainPage && home->mainPage->pkWidget);
@@ -117,6 +136,30 @@ TEST_F(VersusLobbyApp, TheHomeWidgetOpensTheLobbyAndPlayMatchesAnOpponentAndStar
     EXPECT_NE(Screens()->GetUIByName(UIName::PKActivityUI), nullptr) << "the lobby stays under the duel";
     StepUntil([] { return PKGameCtrl::Instance().gameStartTime && !PKGameCtrl::Instance().isPlayingReadyAnim; }, 400);
     EXPECT_TRUE(duel.isGamingTouch);
+
+    // The player does not play; the opponent's recording ends the duel.
+    auto result = [] { return Screens()->GetUIByName(UIName::PKGameResultUI); };
+    StepUntil([&] { return result() != nullptr; }, 30 * 200);
+    ASSERT_TRUE(result());
+    StepUntil([&] { return result()->CanClick(); }, 300);
+    TestSupport::Tap(result()->gameObject(), "Panel/ContinueBtn");
+    // Home comes back first; popups due there come before the leaderboard and are closed.
+    auto board = [] { return Screens()->GetUIByName(UIName::PKRankUI) != nullptr; };
+    ClosePopupsUntil(board, {UIName::MainUI, UIName::PKGameResultUI, UIName::PKGameUI});
+    ASSERT_NE(Screens()->GetUIByName(UIName::PKRankUI), nullptr) << "a joined player's duel ends on the leaderboard";
+    auto popups = LogicMng::Live(&LogicMng::CheckPopupLogic);
+    ASSERT_TRUE(popups);
+    EXPECT_FALSE(popups->IsCanPop) << "the leaderboard holds the home popups";
+    ASSERT_TRUE(TestSupport::PumpUntil([] { return Top() == UIName::PKActivityUI; }, 60)) << "the hand-over to the lobby";
+    EXPECT_FALSE(popups->IsCanPop) << "the lobby holds the home popups";
+    lobby = dynamic_cast<PKActivityUI*>(Screens()->GetUIByName(UIName::PKActivityUI));
+    ASSERT_TRUE(lobby);
+    StepUntil([lobby] { return lobby->CanClick(); }, 120);
+    ASSERT_FALSE(lobby->isMatching);
+    TestSupport::Tap(lobby->closeBtn->gameObject());
+    StepUntil([] { return Top() != UIName::PKActivityUI && Top() != UIName::MainUI && !Top().empty(); }, 300);
+    EXPECT_TRUE(popups->IsCanPop);
+    EXPECT_EQ(Top(), UIName::DailyRewardUI) << "the home-screen order shows the unclaimed daily bonus again";
 }
 
 } // namespace

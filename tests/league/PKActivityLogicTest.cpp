@@ -585,7 +585,7 @@ TEST_F(PKActivityLogicTest, KeepWithoutPriceOrCoinsKeepsNothing) {
     EXPECT_TRUE(logic->KeepStreakLevel(3, 0)) << "a watched video";
     EXPECT_EQ(Data().WinningStreakLevel, 3);
     EXPECT_EQ(Cash(), 50);
-    EXPECT_TRUE(log.Contains("RewardedAdReward"));
+    EXPECT_FALSE(log.Contains("RewardedAdReward")) << "the video's own reward record counts it once";
 }
 
 // ---- the leaderboard ----

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -18,6 +19,7 @@
 #include "engine/Application.h"
 #include "engine/Time.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
@@ -30,6 +32,7 @@
 #include "league/PKStreakLevBar.h"
 #include "league/PKTryAgainMsgBoxUI.h"
 #include "league/RankItem.h"
+#include "pass/PopTip.h"
 #include "shell/LogicMng.h"
 #include "support/RemoteConfigFetch.h"
 #include "support/UIHarness.h"
@@ -538,6 +541,7 @@ TEST_F(PKRankAnimTest, AGainWithTheRankKeptPlaysTheLightsThenTheStreakStep) {
     JoinedWith(12, {{"ann", 30}, {"bob", 20}, {"cid", 5}});
     Data().LastRank = 3;
     Data().LastScore = 9;
+    Data().WinningStreakLevel = 3; // as the duel saved it
     PKRankUI* screen = OpenWith({9, 12, 2, 3});
     ASSERT_NE(screen, nullptr);
     EXPECT_TRUE(screen->IsRankUpAnim());
@@ -568,6 +572,44 @@ TEST_F(PKRankAnimTest, AGainWithTheRankKeptPlaysTheLightsThenTheStreakStep) {
     ASSERT_NE(screen, nullptr);
     EXPECT_FALSE(screen->IsRankUpAnim());
     EXPECT_EQ(cell(3), 1.0f);
+}
+
+TEST_F(PKRankAnimTest, TheStreakBarAndTheTipAreSetWhenTheScreenOpens) {
+    JoinedWith(12, {{"ann", 30}});
+    // A failed load runs no animation: the bar shows what the opening set.
+    struct Case {
+        const char* name;
+        std::optional<PKRankUIOpenParams> params;
+        int saved;
+        int shown;
+    };
+    const Case cases[] = {
+        {"from the lobby: the saved level", std::nullopt, 3, 3},
+        {"a gain still to show: the old level", PKRankUIOpenParams{12, 12, 2, 3}, 3, 2},
+        {"nothing to show: the saved level", PKRankUIOpenParams{12, 12, 4, 4}, 2, 2},
+    };
+    for (const Case& c : cases) {
+        Data().WinningStreakLevel = c.saved;
+        server->InjectFault(kRows, Fault{FaultKind::Status, 500}, 1);
+        PKRankUI* screen = c.params ? OpenWith(*c.params) : Open();
+        ASSERT_NE(screen, nullptr) << c.name;
+        ASSERT_TRUE(screen->errorNode->activeSelf()) << c.name;
+        for (int level = 1; level <= PKStreakLevBar::MaxLevel; ++level)
+            EXPECT_EQ(screen->streakLevBar->items[static_cast<size_t>(level - 1)]->canvasGroup->alpha(),
+                      level == c.shown ? 1.0f : 0.0f)
+                << c.name << ", cell " << level;
+        // A chest tip left open is gone at the next opening.
+        const std::vector<RewardData> rewards{{RewardType::Cash, 5}};
+        screen->OnPkRankItemChestClicked(static_cast<Engine::RectTransform*>(screen->closeBtn->transform()), rewards);
+        ASSERT_TRUE(screen->rewardBoxTip->gameObject()->activeSelf());
+        Result(screen->Close());
+        Frames(2);
+        screen = Open();
+        ASSERT_NE(screen, nullptr) << c.name;
+        EXPECT_FALSE(screen->rewardBoxTip->gameObject()->activeSelf()) << c.name;
+        Result(screen->Close());
+        Frames(2);
+    }
 }
 
 TEST_F(PKRankAnimTest, AFallShowsTheOldPlacesThenGlidesToTheNewRank) {

@@ -148,8 +148,8 @@ TEST_F(PKTryAgainMsgBoxUITest, AVideoKeepChargesNothingAndAnUnwatchedOneKeepsThe
     EXPECT_EQ(Player().Cash, cash);
     EXPECT_EQ(Data().WinningStreakLevel, 2);
     auto rewards = track.Of("RewardedAdReward");
-    ASSERT_FALSE(rewards.empty());
-    for (const auto& record : rewards) EXPECT_EQ(record["From"], static_cast<int>(RewardedAdFrom::PKStackRevive));
+    ASSERT_EQ(rewards.size(), 1u) << "one video, one reward record";
+    EXPECT_EQ(rewards[0]["From"], static_cast<int>(RewardedAdFrom::PKStackRevive));
     EXPECT_EQ(Top(), UIName::PKRankUI);
     ASSERT_TRUE(logic->rankOpenParams);
     EXPECT_EQ(logic->rankOpenParams->newStreak, 2);

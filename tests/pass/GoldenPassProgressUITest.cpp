@@ -420,6 +420,31 @@ TEST_F(GoldenPassProgressUITest, AScreenClosedMidSequenceOpensUnblockedAndCloseR
     EXPECT_EQ(Screen(UIName::GoldenPassProgressUI), nullptr);
 }
 
+TEST_F(GoldenPassProgressUITest, ARebuildMidScrollStopsTheWholeOldSequence) {
+    WinLevel(7);
+    GoldenPassProgressUI* ui = OpenScreen();
+    ASSERT_TRUE(ui);
+    ASSERT_FLOAT_EQ(Offset(ui), 0);
+    // Into the list's scroll, as a status change of the season would find it.
+    StepUntil([&] { return Offset(ui) > 0; }, 200);
+    ASSERT_GT(Offset(ui), 0);
+    ASSERT_LT(Offset(ui), ui->CentreOffset(3) - 1);
+    ui->initView();
+    ASSERT_FLOAT_EQ(Offset(ui), 0) << "the rebuild draws the shown step again";
+    const auto& history = ui->lines->linesAnim->PlayHistory();
+    const size_t moves = history.size();
+    // The new sequence waits half a second before anything moves; nothing of the old one runs on.
+    for (int i = 0; i < 10; ++i) {
+        Frame();
+        ASSERT_FLOAT_EQ(Offset(ui), 0) << "frame " << i;
+    }
+    EXPECT_EQ(history.size(), moves);
+    StepUntil([&] { return !ui->StepUpRunning(); }, 300);
+    EXPECT_EQ(Pass().uiStep, 2);
+    EXPECT_NEAR(Offset(ui), ui->CentreOffset(3), 0.5f);
+    EXPECT_FALSE(ui->touchBlock->activeSelf());
+}
+
 TEST_F(GoldenPassProgressUITest, TipsOpenOnTapsAndAPressHidesThem) {
     Record().Step = 1;
     Record().RewardsClaimStatus = 1 << 1;

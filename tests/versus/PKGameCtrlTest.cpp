@@ -680,6 +680,24 @@ TEST_F(PKGameCtrlTest, GivingUpHandsOverOnceThenTheFailedBoxOrTheResult) {
     EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "PKFailedMsgBoxUI open failed!!"));
 }
 
+TEST_F(PKGameCtrlTest, AnApplicationQuitWhileWatchingSendsTheResultRecordOnce) {
+    Ctrl().RegisterEvents();
+    RecordCount results("PKLevelResult");
+    Play();
+    Ctrl().SomeBodyOutOfSpace(true);
+    Ctrl().PlayerFailed().Forget();
+    screen->keepWatching();
+    ASSERT_TRUE(Ctrl().isGaming);
+    Orvane::Track::ApplicationQuitTrackEvent().Trigger();
+    Orvane::Track::ApplicationQuitTrackEvent().Trigger();
+    EXPECT_EQ(results.size(), 1u);
+    EXPECT_EQ(versus.handed, std::vector<bool>{false}) << "handed over when giving up, not again";
+    // The duel ends by the opponent meanwhile: its result screen sends no second record.
+    Ctrl().SomeBodyWin(false);
+    EXPECT_EQ(results.size(), 1u);
+    EXPECT_EQ(screen->results, 1);
+}
+
 TEST_F(PKGameCtrlTest, TheDisconnectBoxShowsTheTimeLeftAndGoesWithTheReturn) {
     auto& bus = Orvane::EventManager::YarvEventManager::Instance();
     Ctrl().RegisterEvents();
