@@ -40,31 +40,29 @@ public:
     void ForEachLine(F&& f) const {
         if (!text_) return;
         Line cells;
-        size_t line = 0;
-        Split(*text_, [&](std::string_view cell, bool last) {
-            cells.push_back(cell);
-            if (!last) return;
-            f(line++, static_cast<const Line&>(cells));
-            cells.clear();
-        });
-    }
-
-private:
-    /// Calls `cell(text, lastOfItsLine)` for every cell in one pass over the text.
-    template <class F>
-    static void Split(std::string_view text, F&& cell) {
-        const char* data = text.data();
-        const size_t size = text.size();
-        size_t start = 0;
-        for (size_t i = 0;; ++i) {
-            const char c = i < size ? data[i] : '\n';
-            if (c != '\t' && c != '\n') continue;
-            cell(std::string_view(data + start, i - start), c == '\n');
-            start = i + 1;
-            if (i >= size) return;
+        const char* p = text_->data();
+        const char* const end = p + text_->size();
+        for (size_t line = 0;; ++line) {
+            // The line's cells are counted first, so that they are stored without a call per cell.
+            const char* eol = p;
+            size_t tabs = 0;
+            for (; eol != end && *eol != '\n'; ++eol) tabs += *eol == '\t';
+            cells.resize(tabs + 1);
+            const char* cell = p;
+            size_t i = 0;
+            for (const char* q = p; q != eol; ++q) {
+                if (*q != '\t') continue;
+                cells[i++] = std::string_view(cell, static_cast<size_t>(q - cell));
+                cell = q + 1;
+            }
+            cells[i] = std::string_view(cell, static_cast<size_t>(eol - cell));
+            f(line, static_cast<const Line&>(cells));
+            if (eol == end) return;
+            p = eol + 1;
         }
     }
 
+private:
     std::unique_ptr<const std::string> text_;
     size_t size_ = 0;
     mutable std::unique_ptr<Lines> lines_;
