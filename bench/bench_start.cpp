@@ -64,14 +64,15 @@ std::vector<File> StartFiles() {
         {levels + "levelConfig.txt", Kind::Level},
         {levels + "NewLevel/loopLevel.txt", Kind::Level},
         {levels + "NewLevel/Level0001.txt", Kind::Level},
+        {levels + "PKRecords/levelConfig.txt", Kind::Level},
         {"Textures/ui.json", Kind::Json},
         {"Textures/common3d.json", Kind::Json},
         {"Textures/toys.json", Kind::Json},
+        // Level 1 holds one kind of toy.
         {"Models/Toys/duck.gltf", Kind::Json},
-        {"Models/Toys/car.gltf", Kind::Json},
-        {"Models/Toys/ball.gltf", Kind::Json},
         {"Audio/Music/bgm.json", Kind::Json},
     };
+    // The start's first toy impacts pick five or six of these sounds at random.
     for (int i : {2, 3, 4, 5, 8, 9}) files.push_back({"Audio/Sound/Impact" + std::to_string(i) + ".json", Kind::Json});
     for (const auto& table : GameTable::CreateTables()) files.push_back({"Table/0/" + table->tableName, Kind::Table});
     for (File& f : files) f.path = (Resources() / f.path).string();

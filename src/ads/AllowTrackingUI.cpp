@@ -98,13 +98,9 @@ std::vector<Engine::Ref<RewardIconItem>> AllowTrackingUI::FillRewardIcons(Engine
 }
 
 Engine::GameObject* AllowTrackingUI::MakeItemTemplate(Engine::GameObject* parent) {
-    auto* icon = ScreenTemplate::AddImage(parent, "ItemTemplate", {0, 0}, {150, 150});
-    auto* item = icon->gameObject()->AddComponent<RewardIconItem>();
-    item->icon = icon;
-    item->countText = ScreenTemplate::AddText(icon->gameObject(), "Count", "", {0, -95}, {200, 50});
-    item->infinityIcon = ScreenTemplate::AddImage(icon->gameObject(), "Infinity", {55, 55}, {50, 50})->gameObject();
-    icon->gameObject()->SetActive(false);
-    return icon->gameObject();
+    Engine::GameObject* item = RewardIconItem::Build(parent, "ItemTemplate")->gameObject();
+    item->SetActive(false);
+    return item;
 }
 
 Engine::GameObject* AllowTrackingUI::MakeItemRow(Engine::GameObject* panel) {

@@ -82,7 +82,9 @@ void RewardedVideoDoneUI::RegisterTemplate() {
         ui->isDarkBlock = true;
         Engine::GameObject* panel = t.Panel("Panel", 900, 1000);
         ScreenTemplate::AddText(panel, "Title", "WELL DONE!", {0, 380}, {800, 100});
-        ui->CoinTF = ScreenTemplate::AddImage(panel, "CoinTF", {0, 150}, {200, 200})->gameObject();
+        Engine::Image* coin = ScreenTemplate::AddImage(panel, "CoinTF", {0, 150}, {200, 200});
+        ScreenTemplate::SetSprite(coin, "ui/coin");
+        ui->CoinTF = coin->gameObject();
         ui->CashTxt = ScreenTemplate::AddText(panel, "CashTxt", "+0", {0, -20}, {500, 100});
         ui->ClaimBtn = ScreenTemplate::AddButton(panel, "ClaimBtn", {-200, -340}, {360, 150});
         ScreenTemplate::AddText(ui->ClaimBtn->gameObject(), "Label", "Claim", {0, 0}, {360, 150});

@@ -93,7 +93,7 @@ void RewardedVideoUI::RegisterTemplate() {
         ui->isDarkBlock = true;
         Engine::GameObject* panel = t.Panel("Panel", 900, 1000);
         ScreenTemplate::AddText(panel, "Title", "FREE COINS", {0, 380}, {800, 100});
-        ScreenTemplate::AddImage(panel, "CoinIcon", {0, 150}, {200, 200});
+        ScreenTemplate::SetSprite(ScreenTemplate::AddImage(panel, "CoinIcon", {0, 150}, {200, 200}), "ui/coin");
         ui->CashTxt = ScreenTemplate::AddText(panel, "CashTxt", "+0", {0, -20}, {500, 100});
         ScreenTemplate::AddText(panel, "Desc", "Watch a video to get free coins!", {0, -140}, {800, 100});
         ui->WatchBtn = ScreenTemplate::AddButton(panel, "WatchBtn", {0, -340}, {400, 150});

@@ -5,10 +5,10 @@
 
 #include "ads/AllowTrackingLogic.h"
 #include "ads/AllowTrackingUI.h"
-#include "board/HintLogic.h"
 #include "engine/GameObject.h"
 #include "engine/Prefab.h"
 #include "engine/ui/Selectable.h"
+#include "home/RewardFly.h"
 #include "platform/IOS14ATT.h"
 #include "shell/LogicMng.h"
 #include "ui/ScreenTemplate.h"
@@ -42,14 +42,7 @@ Engine::Task<void> TrackRewardUI::authorizedReward() {
     if (IOS14ATT::GetStatus() == Platform::TrackingStatus::Authorized)
         if (auto logic = LogicMng::Live(&LogicMng::AllowTrackingLogic)) granted = logic->setRewardToPlayer();
     // What flies is what was granted: nothing when the reward was taken before.
-    for (size_t i = 0; i < granted.size(); ++i) {
-        if (granted[i].type == RewardType::Cash) {
-            Engine::Transform* start = i < from.size() && from[i] ? from[i].get() : nullptr;
-            co_await UIHelp::FlyCash(granted[i].count, false, CashBarType::WithPlusButton, start, 8);
-        } else {
-            HintLogic::Instance().addToGetItemList(granted[i].type, granted[i].count);
-        }
-    }
+    co_await FlyOrQueueRewards(std::move(granted), std::move(from), nullptr);
     if (action) action();
 }
 

@@ -155,25 +155,8 @@ const char* LevelKindName(LevelKind kind) {
 }
 
 const char* KindName(ItemKind kind) {
-    switch (kind) {
-    case ItemKind::None: return "None";
-    case ItemKind::Cash: return "Cash";
-    case ItemKind::Shuffle: return "Shuffle";
-    case ItemKind::Hint: return "Hint";
-    case ItemKind::Freeze: return "Freeze";
-    case ItemKind::AddTime: return "AddTime";
-    case ItemKind::Storm: return "Storm";
-    case ItemKind::Undo: return "Undo";
-    case ItemKind::UnlimitedLife: return "UnlimitedLife";
-    case ItemKind::DoubleWeekly: return "DoubleWeekly";
-    case ItemKind::UnlimitedHint: return "UnlimitedHint";
-    case ItemKind::UnlimitedUndo: return "UnlimitedUndo";
-    case ItemKind::UnlimitedShuffle: return "UnlimitedShuffle";
-    case ItemKind::UnlimitedFreeze: return "UnlimitedFreeze";
-    case ItemKind::UnlimitedStorm: return "UnlimitedStorm";
-    case ItemKind::UnlimitedAddtime: return "UnlimitedAddtime";
-    }
-    return "None";
+    const char* name = ItemKindName(kind);
+    return name ? name : "None";
 }
 
 std::string Lower(std::string text) {

@@ -114,7 +114,15 @@ public:
         return pass ? pass->GetAcitvityItemID() : std::string{};
     }
     bool BuildPassWidget(Engine::GameObject* slot) override { return slot && GoldenPassWidget::AddTo(slot); }
-    bool BuildPKWidget(Engine::GameObject* slot) override { return slot && PKActivityWidget::AddTo(slot); }
+    bool BuildPKWidget(Engine::GameObject* slot) override {
+        PKActivityWidget* widget = slot ? PKActivityWidget::AddTo(slot) : nullptr;
+        if (!widget) return false;
+        pkWidget = widget;
+        return true;
+    }
+    void SetPKWidgetCanClick(bool canClick) override {
+        if (PKActivityWidget* widget = pkWidget.get()) widget->isCanClick = canClick;
+    }
     Engine::Task<void> PassCollectAnim(std::function<Engine::Task<void>(int)> flight) override {
         auto pass = LogicMng::Live(&LogicMng::GoldenPassLogic);
         Engine::Ref<GoldenPassWidget> widget = pass ? pass->widget : Engine::Ref<GoldenPassWidget>();
@@ -146,6 +154,8 @@ private:
     Engine::Ref<ShopPage> shopPage;
     /// The offer badge of the home screen built last.
     Engine::Ref<OfferWidget> offerWidget;
+    /// The versus entry of the home screen built last.
+    Engine::Ref<PKActivityWidget> pkWidget;
 };
 
 } // namespace

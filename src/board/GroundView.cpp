@@ -364,13 +364,7 @@ void GroundView::OnPointerDown(const PointerEventData& e) {
 
 void GroundView::OnPointerMove(const PointerEventData& e) {
     if (!isTouchBegin) return;
-    Toy* now = PickAt(e.position);
-    Toy* before = hovered_.get();
-    if (now == before) return;
-    PointerEventData data = e;
-    hovered_ = now;
-    if (before) before->OnPointerExit(data);
-    if (now) now->OnPointerEnter(data);
+    Toy::MoveHover(hovered_, PickAt(e.position), e);
 }
 
 void GroundView::OnPointerUp(const PointerEventData&) {

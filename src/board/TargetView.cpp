@@ -26,8 +26,6 @@ namespace {
 
 bool IsSpecialToy(const Toy* toy) { return toy->toyItem && ToyItems::IsSpecialItem(toy->toyItem->id); }
 
-Transform* ModelNode(const Toy* toy) { return toy->meshFilter ? toy->meshFilter->transform() : toy->transform(); }
-
 } // namespace
 
 void TargetView::initView() {
@@ -40,37 +38,11 @@ void TargetView::initView() {
 void TargetView::initRawImage() { BoardPicture::Show(targetCamera, targetRawImage.get(), renderTexture); }
 
 void TargetView::initSlots(int count) {
-    if (count < 0) count = slotRoot ? slotRoot->childCount() : 0;
-    slotList.clear();
-    slotList2.clear();
-    bool eight = MatchLogic::instance && MatchLogic::instance->currentSlotsMax == SLOTS_MAX::EIGHT;
-    auto fill = [count](Transform* root, std::vector<Transform*>& list) {
-        if (!root) return;
-        for (int i = 0; i < root->childCount(); ++i) {
-            Transform* child = root->GetChild(i);
-            child->gameObject()->SetActive(i < count);
-            if (i < count) list.push_back(child);
-        }
-    };
-    fill(eight ? slot8Root : slotRoot, slotList);
-    fill(eight ? slot8Root2 : slotRoot2, slotList2);
+    FillSlots(count, MatchLogic::instance && MatchLogic::instance->currentSlotsMax == SLOTS_MAX::EIGHT);
 }
 
 Vector3 TargetView::getLayoutWorldPosByIndex(int index, Vector3 toyShowOffset) const {
-    if (index < 0) {
-        Debug::LogError("getLayoutWorldPosByIndex: negative slot index " + std::to_string(index));
-        return {};
-    }
-    Transform* anchor = index < static_cast<int>(slotList.size()) ? slotList[static_cast<size_t>(index)] : extraSlot;
-    Vector3 hitPoint;
-    if (anchor && targetCamera) {
-        // The anchors stand in the row camera's view: their screen point gives the ray onto the row floor.
-        Vector3 screen = targetCamera->WorldToScreenPoint(anchor->position());
-        Ray ray = targetCamera->ScreenPointToRay(screen);
-        RaycastHit hit;
-        if (Physics::Raycast(ray, hit, 100, LayerMask::GetMask({"plane"}))) hitPoint = hit.point;
-    }
-    return hitPoint + layoutOffsetY + toyShowOffset + Vector3{0, transform()->position().y, 0};
+    return SlotPoint(index, toyShowOffset, transform()->position().y);
 }
 
 float TargetView::RowScale() const {
@@ -78,17 +50,6 @@ float TargetView::RowScale() const {
     float current = GameUtils::GetCurRatio();
     float k = design <= current ? 1.0f : current / design;
     return k * Toy::modeScale * layoutScale;
-}
-
-Toy* TargetView::FindToy(int index) const {
-    for (const auto& ref : toys)
-        if (Toy* t = ref.get(); t && t->index == index) return t;
-    return nullptr;
-}
-
-void TargetView::RemoveToy(const Toy* toy) {
-    auto it = std::find_if(toys.begin(), toys.end(), [toy](const Ref<Toy>& r) { return r.get() == toy; });
-    if (it != toys.end()) toys.erase(it);
 }
 
 void TargetView::addToTargetSlot(Toy* toy) {
@@ -260,28 +221,15 @@ void TargetView::Update() {
     if (GameConfig::IsBarItemStable()) {
         double t = Time::realtimeSinceStartup();
         double d = Physics::fixedDeltaTime();
-        const auto& row = logic->targetIndexList;
-        for (size_t i = 0; i < row.size(); ++i) {
-            Toy* toy = FindToy(row[i]);
-            if (!toy) continue;
-            float bob = static_cast<float>(std::sin(stableSpeed * (t + d * static_cast<double>(i) * stableSpace))) * stableRange;
-            // A model on the toy's own node would fight the fly-in tweens: such a toy bobs only once idle,
-            // around its slot.
-            if (ModelNode(toy) != toy->transform())
-                toy->SetModelPos(toy->GetOrignalModelPos() + Vector3{0, bob, 0});
-            else if (toy->isIdleState)
-                toy->transform()->setPosition(getLayoutWorldPosByIndex(static_cast<int>(i), toy->showOffset) +
-                                              Vector3{0, bob, 0});
-        }
+        BobToys(logic->targetIndexList, transform()->position().y, [&](size_t i) {
+            const double phase = t + d * static_cast<double>(i) * stableSpace;
+            return static_cast<float>(std::sin(stableSpeed * phase)) * stableRange;
+        });
         return;
     }
     if (toys.empty()) return;
     float dt = Time::deltaTime();
-    rotatingEulerAngles += rotationAngles * static_cast<float>(moveSpeed) * dt;
-    rotatingEulerAngles = {std::fmod(rotatingEulerAngles.x, 360.0f), std::fmod(rotatingEulerAngles.y, 360.0f),
-                           std::fmod(rotatingEulerAngles.z, 360.0f)};
-    for (auto& ref : toys)
-        if (Toy* toy = ref.get(); toy && toy->isIdleState) toy->transform()->setLocalEulerAngles(rotatingEulerAngles);
+    SpinToys(rotationAngles * static_cast<float>(moveSpeed) * dt);
 }
 
 void TargetView::OnDestroy() {

@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "board/SlotRow.h"
 #include "core/tween/Ease.h"
 #include "core/tween/Sequence.h"
 #include "engine/Camera.h"
@@ -18,28 +19,11 @@
 class Toy;
 struct MatchData;
 
-class TargetView : public Engine::Component {
+class TargetView : public Engine::Component, public SlotRow {
 public:
-    /// Films the row (template).
-    Engine::Camera* targetCamera = nullptr;
     /// Shows the row picture (screen).
     Engine::Ref<Engine::RawImage> targetRawImage;
     std::shared_ptr<Engine::RenderTexture> renderTexture;
-    /// Parents of the slot anchors for 7 and 8 slots, and of the effect-layer anchors.
-    Engine::Transform* slotRoot = nullptr;
-    Engine::Transform* slot8Root = nullptr;
-    Engine::Transform* slotRoot2 = nullptr;
-    Engine::Transform* slot8Root2 = nullptr;
-    std::vector<Engine::Transform*> slotList;
-    std::vector<Engine::Transform*> slotList2;
-    /// Anchor of a toy beyond the last slot (a hint move on a full row).
-    Engine::Transform* extraSlot = nullptr;
-    Engine::Vector3 layoutOffsetY;
-    float layoutScale = 0.6f;
-    /// Parent of the toys while they are in the row.
-    Engine::Transform* targetNode = nullptr;
-    /// Toys in the row, in the order they arrived (row order is the rules' row list).
-    std::vector<Engine::Ref<Toy>> toys;
     std::shared_ptr<Tweening::Sequence> moveTween;
     float moveToTargetTime = 0.2f;
     float moveSortTime = 0.2f;
@@ -60,7 +44,6 @@ public:
     /// A change of the row has settled with no match left.
     std::function<void()> matchToyOverAction;
     int matchCount = 0;
-    Engine::Vector3 rotatingEulerAngles;
     bool isMoving = false;
     bool isMatching = false;
     bool hasMatching = false;
@@ -81,10 +64,6 @@ public:
     float GetMoveToTargetTime() const { return moveToTargetTime; }
     /// The uniform scale of a toy in the row.
     float RowScale() const;
-    /// The row toy of that record index, or null.
-    Toy* FindToy(int index) const;
-    /// Drops a toy from `toys` (the board takes it back).
-    void RemoveToy(const Toy* toy);
 
 protected:
     void Update() override;

@@ -64,6 +64,15 @@ void Toy::OnPointerExit(PointerEventData&) {
     if (dropToyAction) dropToyAction(this);
 }
 
+void Toy::MoveHover(Ref<Toy>& hovered, Toy* now, const PointerEventData& e) {
+    Toy* before = hovered.get();
+    if (now == before) return;
+    PointerEventData data = e;
+    hovered = now;
+    if (before) before->OnPointerExit(data);
+    if (now) now->OnPointerEnter(data);
+}
+
 Vector3 Toy::CameraForward() {
     GameObject* cam = GameObject::Find("ToyCamera");
     return cam ? cam->transform()->forward() : Vector3::Forward();

@@ -87,6 +87,8 @@ public:
 
     void OnPointerEnter(Engine::PointerEventData& e) override;
     void OnPointerExit(Engine::PointerEventData& e) override;
+    /// Moves a board's hover to `now`: the toy left hears the pointer's exit, the toy met its enter.
+    static void MoveHover(Engine::Ref<Toy>& hovered, Toy* now, const Engine::PointerEventData& e);
     /// Lifts (kinematic, one unit toward "ToyCamera") or puts down; a second lift does not move it again.
     virtual void setPick(bool isPick);
     /// The animated lift or put-down (hint outlines).

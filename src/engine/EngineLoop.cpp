@@ -148,6 +148,8 @@ void EngineLoop::RequestReset() {
 
 bool EngineLoop::ResetPending() { return g_resetPending; }
 
+bool EngineLoop::InFrame() { return g_inFrame; }
+
 void EngineLoop::Reset() {
     if (g_inFrame || detail::SceneLock::Held()) {
         if (!g_resetPending)

@@ -33,6 +33,8 @@ public:
     /// Resets once the current frame has ended (at once outside a frame).
     static void RequestReset();
     static bool ResetPending();
+    /// True while a frame runs (from Step's start to the end of its AfterFrame hooks).
+    static bool InFrame();
 
 private:
     static void StepInside(float deltaSeconds);

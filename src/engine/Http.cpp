@@ -12,9 +12,11 @@
 #include <openssl/x509.h>
 
 #include "engine/Application.h"
+#include "engine/EngineLoop.h"
 #include "engine/MainThread.h"
 #include "engine/Object.h"
 #include "engine/Settings.h"
+#include "engine/Time.h"
 
 namespace Engine {
 namespace {
@@ -31,6 +33,8 @@ struct Job {
     /// The object whose flow sent the request: its progress stops when it is destroyed.
     std::weak_ptr<const void> owner;
     bool owned = false;
+    /// Set when the caller was answered with a time-out: the transfer aborts at its next progress check.
+    std::atomic<bool> expired{false};
     bool Current() const { return generation == g_generation.load(); }
     bool OwnerAlive() const { return !owned || !owner.expired(); }
 };
@@ -142,7 +146,7 @@ size_t OnData(char* data, size_t size, size_t count, void* user) {
 
 int OnProgress(void* user, curl_off_t total, curl_off_t now, curl_off_t, curl_off_t) {
     auto* t = static_cast<Transfer*>(user);
-    if (!t->job->Current()) return 1; // the engine was reset: abort
+    if (!t->job->Current() || t->job->expired) return 1; // the engine was reset or the caller gave up: abort
     if (t->progress && now > 0 && static_cast<uint64_t>(now) != t->lastReported) {
         t->lastReported = static_cast<uint64_t>(now);
         auto cb = t->progress;
@@ -287,6 +291,45 @@ std::string DefaultCaFile() {
     return {};
 }
 
+// The whole-request time-outs counted on the device's uptime clock (main thread only): the same
+// span as libcurl's own in a running game, and a clock that tests can move.
+struct Deadline {
+    std::weak_ptr<Job> job;
+    double at = 0;
+    int seconds = 0;
+};
+std::vector<Deadline> g_deadlines;
+int g_deadlineHook = 0;
+
+void CheckDeadlines() {
+    const double now = DeviceClock::UptimeSeconds();
+    std::vector<std::pair<std::shared_ptr<Job>, int>> due;
+    std::erase_if(g_deadlines, [&](const Deadline& d) {
+        std::shared_ptr<Job> job = d.job.lock();
+        if (!job || !job->Current()) return true;
+        if (now < d.at) return false;
+        due.emplace_back(std::move(job), d.seconds);
+        return true;
+    });
+    // Completed only now: an answered caller may send again at once.
+    for (auto& [job, seconds] : due) {
+        job->expired = true;
+        HttpResponse res;
+        res.error = "Timed out after " + std::to_string(seconds) + " s";
+        job->completion.TrySetResult(std::move(res));
+    }
+}
+
+void WatchDeadline(const std::shared_ptr<Job>& job) {
+    const HttpRequest& req = job->request;
+    // A download keeps libcurl's time-out alone, so that no transfer writes a file its caller has left.
+    if (req.timeoutSeconds <= 0 || req.downloadTo) return;
+    const double now = DeviceClock::UptimeSeconds();
+    if (now < 0) return;
+    g_deadlines.push_back({job, now + req.timeoutSeconds, req.timeoutSeconds});
+    if (!g_deadlineHook) g_deadlineHook = EngineLoop::AddFrameCallback(FramePhase::BeforeUpdate, CheckDeadlines);
+}
+
 } // namespace
 
 Task<HttpResponse> Http::Send(HttpRequest request) {
@@ -299,6 +342,7 @@ Task<HttpResponse> Http::Send(HttpRequest request) {
         job->owned = true;
     }
     TaskCompletionSource<HttpResponse> tcs = job->completion;
+    WatchDeadline(job);
     ++g_inFlight;
     Pool().Submit(std::move(job));
     co_return co_await tcs.task();
@@ -306,7 +350,12 @@ Task<HttpResponse> Http::Send(HttpRequest request) {
 
 size_t Http::InFlight() { return g_inFlight; }
 
-void Http::Reset() { ++g_generation; }
+void Http::Reset() {
+    ++g_generation;
+    g_deadlines.clear();
+    if (g_deadlineHook) EngineLoop::RemoveFrameCallback(g_deadlineHook);
+    g_deadlineHook = 0;
+}
 
 void Http::AbortAll() {
     ++g_generation;

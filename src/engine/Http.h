@@ -29,7 +29,8 @@ struct HttpRequest {
     std::string url;
     std::vector<std::pair<std::string, std::string>> headers;
     std::string body;
-    /// Whole-request time-out in seconds (0: none).
+    /// Whole-request time-out in seconds (0: none). Besides libcurl's, it runs on the device's
+    /// uptime clock (`DeviceClock::UptimeSeconds`), except for a download into a file.
     int timeoutSeconds = 0;
     /// Connection time-out in seconds (0: libcurl's default).
     int connectTimeoutSeconds = 0;

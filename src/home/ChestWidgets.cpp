@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/flow/AsyncHelp.h"
+#include "core/util/AudioMng.h"
 #include "data/records/DataMng.h"
 #include "home/RewardBoxLogic.h"
 #include "shell/GameConfig.h"
@@ -26,11 +27,13 @@ Engine::Task<void> ChestBarWidget::PlayAnim(int from, int to) {
     progress = start;
     const float step = (target - start) / static_cast<float>(fillFrame);
     SetFillAmount();
+    if (const char* sound = FillStartSound()) AudioMng::Instance().PlaySound(sound, 0.02f);
     // At most fillFrame + 1 steps: the bar ends one step past the target unless it fills first.
     for (int counter = 0; counter <= fillFrame && progress < 1; ++counter) {
         co_await Engine::NextFrame();
         progress += step;
         SetFillAmount();
+        AudioMng::Instance().PlaySound("progress_bar_fill", 0.02f);
     }
     fillDone = true;
 }

@@ -34,6 +34,9 @@ public:
     virtual float CurrentProgress() const = 0;
 
 protected:
+    /// The sound a fill animation starts with; none for the base.
+    virtual const char* FillStartSound() const { return nullptr; }
+
     void OnEnable() override { fillDone = false; }
 };
 
@@ -60,4 +63,7 @@ public:
     float RatioOf(int stars) const override;
     /// StarCount / the current row's ProgressLimit.
     float CurrentProgress() const override;
+
+protected:
+    const char* FillStartSound() const override { return "booster_appear"; }
 };

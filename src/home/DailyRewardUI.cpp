@@ -6,9 +6,11 @@
 #include "core/flow/AsyncHelp.h"
 #include "core/tween/TweenShortcuts.h"
 #include "core/util/AudioMng.h"
+#include "data/tables/GameTable.h"
 #include "engine/Prefab.h"
 #include "home/CheckPopupLogic.h"
 #include "home/DailyRewardLogic.h"
+#include "home/RewardBoxLogic.h"
 #include "home/TurnOnNotificationLogic.h"
 #include "play/dialogs/ILevelFlow.h"
 #include "shell/GameConfig.h"
@@ -175,6 +177,7 @@ void DailyRewardUI::Init(BaseEventParams* data) {
         t->setLocalPosition({0, 0, 0});
         t->setLocalScale({1, 1, 1});
         if (auto* fade = gift->gameObject()->GetComponent<Engine::CanvasGroup>()) fade->setAlpha(1);
+        if (auto* prize = t->Find("Image (2)/Image (1)")) prize->gameObject()->SetActive(false);
         if (auto* animator = gift->gameObject()->GetComponent<Engine::Animator>()) {
             animator->setEnabled(true);
             Play(animator, IdleState);
@@ -231,8 +234,10 @@ void DailyRewardUI::ChooseGift(Engine::Button* gift) {
         }
         if (auto* prize = chosen->transform()->Find("Image (2)/Image (1)"))
             if (auto* image = prize->gameObject()->GetComponent<Engine::Image>();
-                image && prizeType < self->sprites.size() && self->sprites[prizeType])
+                image && prizeType < self->sprites.size() && self->sprites[prizeType]) {
                 image->setSprite(self->sprites[prizeType]);
+                prize->gameObject()->SetActive(true);
+            }
         self->timers_.push_back(YarvTimer::RegisterOnceTime(0.6f, [self] {
             if (!self || !self->OpenBoxEffect) return;
             self->OpenBoxEffect->SetActive(false);
@@ -264,23 +269,27 @@ void DailyRewardUI::RegisterTemplate() {
         ui->isDarkBlock = true;
         t.AddAnimator(0.25f, 0.2f);
         ui->sprites[static_cast<size_t>(RewardType::Cash)] = ScreenTemplate::FindSprite("ui/coin");
-        ui->sprites[static_cast<size_t>(RewardType::UnlimitedLife)] = ScreenTemplate::FindSprite("ui/life");
-        for (int i = 1; i <= 6; ++i)
-            ui->sprites[static_cast<size_t>(i)] = ScreenTemplate::FindSprite("common3d/booster" + std::to_string(i - 1));
+        // Every other prize shows its item's icon, as the item table names it.
+        if (GameTable::IsInit())
+            for (size_t i = 1; i < ui->sprites.size(); ++i)
+                ui->sprites[i] = RewardBoxLogic::getIconSprite(static_cast<RewardType>(i));
         ui->ChoosePanel = t.Panel("ChoosePanel", 900, 900);
         ScreenTemplate::AddText(ui->ChoosePanel, "Title", "Daily Bonus", {0, 360}, {800, 100});
         ScreenTemplate::AddText(ui->ChoosePanel, "Hint", "Choose a gift", {0, 260}, {800, 80});
         ui->CenterPoint = ScreenTemplate::AddObject(ui->ChoosePanel, "CenterPoint", {0, 0}, {10, 10})->transform();
         for (int i = 0; i < 3; ++i) {
-            Engine::Button* gift =
-                ScreenTemplate::AddButton(ui->ChoosePanel, "Gift" + std::to_string(i + 1), {-260.0f + 260 * i, -120}, {220, 220});
+            // Each open puts a gift back at its holder's centre: the holder keeps its place.
+            Engine::GameObject* holder =
+                ScreenTemplate::AddObject(ui->ChoosePanel, "GiftPos" + std::to_string(i + 1), {-260.0f + 260 * i, -120}, {220, 220});
+            Engine::Button* gift = ScreenTemplate::AddButton(holder, "Gift" + std::to_string(i + 1), {0, 0}, {220, 220});
             ScreenTemplate::SetSprite(gift->gameObject()->GetComponent<Engine::Image>(), "ui/card_back");
             gift->gameObject()->AddComponent<Engine::CanvasGroup>();
             auto* animator = gift->gameObject()->AddComponent<Engine::Animator>();
             animator->AddState(IdleState, 1.2f, true);
             animator->AddState(OpenState, 0.8f);
             Engine::GameObject* lid = ScreenTemplate::AddObject(gift->gameObject(), "Image (2)", {0, 0}, {220, 220});
-            ScreenTemplate::AddImage(lid, "Image (1)", {0, 0}, {140, 140});
+            // The prize picture shows once the gift opens; without a sprite it would be a white box.
+            ScreenTemplate::AddImage(lid, "Image (1)", {0, 0}, {140, 140})->gameObject()->SetActive(false);
             ui->GiftBtn.push_back(gift);
         }
         ui->OpenBoxEffect = ScreenTemplate::AddObject(ui->ChoosePanel, "OpenBoxEffect", {0, 0}, {300, 300});

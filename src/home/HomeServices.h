@@ -69,6 +69,8 @@ public:
     // Versus event.
     /// Builds the versus entry in its home-page slot; false leaves the slot empty.
     virtual bool BuildPKWidget(Engine::GameObject* /*slot*/) { return false; }
+    /// The home page's click gate, for the versus entry built last.
+    virtual void SetPKWidgetCanClick(bool /*canClick*/) {}
 
     // Tracking consent.
     virtual bool CheckPopAllowTracking() { return false; }

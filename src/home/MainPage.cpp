@@ -147,6 +147,7 @@ void MainPage::OnCrossPromotionUpdateServerInfoFinished(const Orvane::Track::Tra
 void MainPage::SetCanClick(bool v) {
     canClick = v;
     HomeServices::Get().SetOfferWidgetCanClick(v);
+    HomeServices::Get().SetPKWidgetCanClick(v);
 }
 
 Engine::Task<void> MainPage::PlayAnim() {

@@ -3,13 +3,15 @@
 
 #include <string>
 
-#include "board/HintLogic.h"
 #include "core/flow/AsyncHelp.h"
 #include "core/track/RewardTrackEvents.h"
 #include "core/track/TrackHelper.h"
+#include "core/util/AudioMng.h"
 #include "engine/GameObject.h"
 #include "engine/Prefab.h"
+#include "engine/ui/LayoutGroup.h"
 #include "home/RewardBoxLogic.h"
+#include "home/RewardFly.h"
 #include "play/dialogs/ILevelFlow.h"
 #include "shell/GameConfig.h"
 #include "shell/LogicMng.h"
@@ -17,39 +19,6 @@
 #include "ui/SkeletalAnimHelper.h"
 #include "ui/UIHelp.h"
 #include "ui/UIName.h"
-
-namespace {
-
-/// The plain booster whose icon an unlimited reward shows.
-RewardType IconType(RewardType type) {
-    switch (type) {
-    case RewardType::UnlimitedHint: return RewardType::Hint;
-    case RewardType::UnlimitedUndo: return RewardType::Undo;
-    case RewardType::UnlimitedShuffle: return RewardType::Shuffle;
-    case RewardType::UnlimitedFreeze: return RewardType::Freeze;
-    case RewardType::UnlimitedStorm: return RewardType::Storm;
-    case RewardType::UnlimitedAddtime: return RewardType::AddTime;
-    default: return type;
-    }
-}
-
-RewardIconItem* MakeItem(Engine::GameObject* root, size_t index) {
-    auto* icon = ScreenTemplate::AddImage(root, "Item" + std::to_string(index), {0, 0}, {150, 150});
-    auto* item = icon->gameObject()->AddComponent<RewardIconItem>();
-    item->icon = icon;
-    item->countText = ScreenTemplate::AddText(icon->gameObject(), "Count", "", {0, -95}, {200, 50});
-    item->infinityIcon = ScreenTemplate::AddImage(icon->gameObject(), "Infinity", {55, 55}, {50, 50})->gameObject();
-    return item;
-}
-
-/// The icon shows the plain booster of an unlimited reward; the count and the mark follow the real type.
-void Show(RewardIconItem& item, RewardType type, int count) {
-    item.updateIconByType(IconType(type));
-    item.type = type;
-    item.updateCount(count);
-}
-
-} // namespace
 
 void OpenBoxUI::Init(BaseEventParams* data) {
     BaseUI::Init(data);
@@ -69,11 +38,11 @@ void OpenBoxUI::Init(BaseEventParams* data) {
     for (size_t i = 0; i < rewardBoxData.rewardList.size() && itemRoot; ++i) {
         if (i >= pool_.size() || !pool_[i]) {
             if (i >= pool_.size()) pool_.resize(i + 1);
-            pool_[i] = MakeItem(itemRoot.get(), i);
+            pool_[i] = RewardIconItem::Build(itemRoot.get(), "Item" + std::to_string(i));
         }
         pool_[i]->gameObject()->SetActive(true);
         const RewardData& reward = rewardBoxData.rewardList[i];
-        Show(*pool_[i], reward.type, reward.count);
+        pool_[i]->ShowReward(reward.type, reward.count);
         itemList.push_back(pool_[i]);
     }
     for (size_t i = itemList.size(); i < pool_.size(); ++i)
@@ -110,26 +79,12 @@ Engine::Task<void> OpenBoxUI::RevealItems() {
 
 void OpenBoxUI::OnSkeletonEvent(const Engine::TrackEntry&, const std::string& name) {
     if (name != "spineBoxOpen") return;
+    AudioMng::Instance().PlaySound("box_open", 0.02f);
     if (itemParticalNode) itemParticalNode->SetActive(true);
 }
 
 Engine::Task<void> OpenBoxUI::FlyOrQueue() {
-    // A copy: the list may be rebuilt by a new opening while the coins fly.
-    std::vector<RewardData> prize;
-    std::vector<Engine::Ref<Engine::Transform>> from;
-    for (const auto& item : itemList) {
-        if (!item) continue;
-        prize.push_back({item->type, item->count});
-        from.emplace_back(item->transform());
-    }
-    for (size_t i = 0; i < prize.size(); ++i) {
-        if (prize[i].type == RewardType::Cash) {
-            Engine::Transform* start = from[i] ? from[i].get() : transform();
-            co_await UIHelp::FlyCash(prize[i].count, false, CashBarType::WithPlusButton, start, 8);
-        } else {
-            HintLogic::Instance().addToGetItemList(prize[i].type, prize[i].count);
-        }
-    }
+    return FlyOrQueueItems(itemList, Engine::Ref<Engine::Transform>(transform()));
 }
 
 Engine::Task<void> OpenBoxUI::Collect() {
@@ -178,7 +133,9 @@ void OpenBoxUI::RegisterTemplate() {
         ui->hasBlock = true;
         ui->isDarkBlock = true;
         Engine::GameObject* panel = t.Panel("Panel", 900, 1300);
+        // The chest: a picture under the skeleton stand-in, which carries the skins and the open event.
         Engine::GameObject* box = ScreenTemplate::AddObject(panel, "Box", {0, 250}, {500, 500});
+        ScreenTemplate::SetSprite(ScreenTemplate::AddImage(box, "Picture", {0, 0}, {400, 350}), "ui/chest");
         auto data = std::make_shared<Engine::SkeletonData>();
         data->skins = {"default", "green", "red"};
         data->animations.push_back({"start", 2.0f, {{0.8f, "spineBoxOpen"}}});
@@ -187,6 +144,12 @@ void OpenBoxUI::RegisterTemplate() {
         ui->itemParticalNode = ScreenTemplate::AddObject(panel, "ItemPartical", {0, 250}, {500, 500});
         ui->openParticalNode = ScreenTemplate::AddObject(panel, "OpenPartical", {0, -50}, {800, 300});
         ui->itemRoot = ScreenTemplate::AddObject(panel, "ItemRoot", {0, -50}, {800, 200});
+        // The prizes stand in a row, each with its count under it.
+        auto* row = ui->itemRoot->AddComponent<Engine::HorizontalLayoutGroup>();
+        row->setChildAlignment(Engine::TextAnchor::MiddleCenter);
+        row->setSpacing(40);
+        row->setChildForceExpandWidth(false);
+        row->setChildForceExpandHeight(false);
         ui->BtnNode = ScreenTemplate::AddObject(panel, "BtnNode", {0, -450}, {800, 200});
         ui->CollectNoRVBtn = ScreenTemplate::AddButton(ui->BtnNode.get(), "CollectNoRVBtn", {0, 0}, {360, 150});
         ScreenTemplate::AddText(ui->CollectNoRVBtn->gameObject(), "Label", "Collect", {0, 0}, {360, 150});

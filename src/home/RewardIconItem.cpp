@@ -7,7 +7,25 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "home/RewardBoxLogic.h"
+#include "ui/ScreenTemplate.h"
 #include "ui/UIUtil2.h"
+
+namespace {
+
+/// The plain booster whose icon an unlimited reward shows.
+RewardType IconType(RewardType type) {
+    switch (type) {
+    case RewardType::UnlimitedHint: return RewardType::Hint;
+    case RewardType::UnlimitedUndo: return RewardType::Undo;
+    case RewardType::UnlimitedShuffle: return RewardType::Shuffle;
+    case RewardType::UnlimitedFreeze: return RewardType::Freeze;
+    case RewardType::UnlimitedStorm: return RewardType::Storm;
+    case RewardType::UnlimitedAddtime: return RewardType::AddTime;
+    default: return type;
+    }
+}
+
+} // namespace
 
 void RewardIconItem::updateIconByType(RewardType t) {
     type = t;
@@ -37,6 +55,12 @@ void RewardIconItem::UpdateIconBySprite(std::shared_ptr<Engine::Sprite> sprite, 
     SetTextActive(false);
 }
 
+void RewardIconItem::ShowReward(RewardType t, int c) {
+    updateIconByType(IconType(t));
+    type = t;
+    updateCount(c);
+}
+
 void RewardIconItem::SetText(const std::string& text) {
     if (countText) countText->setText(text);
 }
@@ -49,4 +73,13 @@ void RewardIconItem::RemapReferences(const Engine::CloneMap& map) {
     icon = map.Map(icon.get());
     countText = map.Map(countText.get());
     infinityIcon = map.Map(infinityIcon.get());
+}
+
+RewardIconItem* RewardIconItem::Build(Engine::GameObject* parent, std::string_view name) {
+    auto* image = ScreenTemplate::AddImage(parent, name, {0, 0}, {150, 150});
+    auto* item = image->gameObject()->AddComponent<RewardIconItem>();
+    item->icon = image;
+    item->countText = ScreenTemplate::AddText(image->gameObject(), "Count", "", {0, -95}, {200, 50});
+    item->infinityIcon = ScreenTemplate::AddImage(image->gameObject(), "Infinity", {55, 55}, {50, 50})->gameObject();
+    return item;
 }

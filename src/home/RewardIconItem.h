@@ -2,6 +2,7 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "data/records/RewardType.h"
 #include "engine/Component.h"
@@ -31,8 +32,14 @@ public:
     void updateCount(int c);
     /// Shows `sprite` (fitted into this item's frame with `imageSizeFit`) and hides the count.
     void UpdateIconBySprite(std::shared_ptr<Engine::Sprite> sprite, bool imageSizeFit);
+    /// Shows reward `t` of amount `c`: an unlimited booster shows its plain booster's icon, while the
+    /// kind kept, the count and the infinity mark follow `t`.
+    void ShowReward(RewardType t, int c);
     virtual void SetText(const std::string& text);
     virtual void SetTextActive(bool on);
 
     void RemapReferences(const Engine::CloneMap& map) override;
+
+    /// A 150 × 150 icon under `parent` with its count below and the infinity mark at its corner.
+    static RewardIconItem* Build(Engine::GameObject* parent, std::string_view name);
 };

@@ -62,8 +62,13 @@ void RewardInfoUI::RegisterTemplate() {
         Engine::GameObject* panel = t.Panel("Panel", 860, 700);
         ui->TitleText = ScreenTemplate::AddText(panel, "Title", "", {0, 270}, {760, 90});
         ui->ContentText = ScreenTemplate::AddText(panel, "Content", "", {0, 40}, {760, 300});
-        ui->NoAdNode = ScreenTemplate::AddImage(panel, "NoAd", {0, -200}, {200, 100})->gameObject();
-        ui->CoinNode = ScreenTemplate::AddImage(panel, "Coin", {-300, 40}, {80, 80})->gameObject();
+        Engine::Image* noAd = ScreenTemplate::AddImage(panel, "NoAd", {0, -200}, {200, 100});
+        ScreenTemplate::SetSprite(noAd, "shopui/no_ads");
+        noAd->setPreserveAspect(true);
+        ui->NoAdNode = noAd->gameObject();
+        Engine::Image* coin = ScreenTemplate::AddImage(panel, "Coin", {-300, 40}, {80, 80});
+        ScreenTemplate::SetSprite(coin, "ui/coin");
+        ui->CoinNode = coin->gameObject();
         return t.root;
     });
 }

@@ -36,9 +36,14 @@ void StarChestUI::RegisterTemplate() {
         ui->isDarkBlock = true;
         Engine::GameObject* panel = t.Panel("Panel", 800, 700);
         ScreenTemplate::AddText(panel, "Title", "Star Chest", {0, 250}, {700, 90});
-        Engine::GameObject* bar = ScreenTemplate::AddImage(panel, "Bar", {0, 40}, {600, 60})->gameObject();
-        Engine::GameObject* mask = ScreenTemplate::AddImage(bar, "Mask", {0, 0}, {600, 60})->gameObject();
-        ui->maskRect = static_cast<Engine::RectTransform*>(mask->transform());
+        Engine::Image* track = ScreenTemplate::AddImage(panel, "Bar", {0, 40}, {600, 60});
+        ScreenTemplate::SetSprite(track, "ui/bar_bg");
+        Engine::GameObject* bar = track->gameObject();
+        Engine::Image* fill = ScreenTemplate::AddImage(bar, "Mask", {0, 0}, {600, 60});
+        ScreenTemplate::SetSprite(fill, "ui/bar_fill");
+        ui->maskRect = static_cast<Engine::RectTransform*>(fill->transform());
+        // Grows to the right from the bar's left end.
+        ui->maskRect->SetLayout({0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0.5f}, {600, 60}, {-300, 0});
         ui->progress = ScreenTemplate::AddText(bar, "Progress", "", {0, 0}, {600, 60});
         ui->continueBtn = ScreenTemplate::AddButton(panel, "ContinueBtn", {0, -220}, {360, 140});
         ScreenTemplate::AddText(ui->continueBtn->gameObject(), "Label", "Continue", {0, 0}, {360, 140});

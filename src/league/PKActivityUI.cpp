@@ -329,6 +329,10 @@ void PKActivityUI::CancleMatchAndCloseUI() {
         CloseUI();
 }
 
+Engine::Transform* PKActivityUI::SelfAvatarAnchor() { return selfAvatar ? selfAvatar->transform() : nullptr; }
+
+Engine::Transform* PKActivityUI::OpponentAvatarAnchor() { return opponentAvatar ? opponentAvatar->transform() : nullptr; }
+
 void PKActivityUI::CloseUI() { CloseFlow().Forget(); }
 
 Engine::Task<void> PKActivityUI::CloseFlow() {

@@ -11,6 +11,7 @@
 #include "engine/ui/Text.h"
 #include "league/PKActivityLogic.h"
 #include "ui/BaseUI.h"
+#include "versus/IPKLobbyAvatars.h"
 #include "versus/PKGameInfo.h"
 
 class Avatar;
@@ -20,7 +21,7 @@ class ScrollAvatar;
 /// Why an attempt ends without a duel.
 enum class PKMatchFailed { TimeOut = 0, UserCanceled = 1, OpponentDisconnect = 2 };
 
-class PKActivityUI : public Orvane::UI::BaseUI, public IPKLobby {
+class PKActivityUI : public Orvane::UI::BaseUI, public IPKLobby, public IPKLobbyAvatars {
 public:
     static constexpr const char* RankStr = "Win a Duel to join the Leaderboard";
     static constexpr float MatchSeconds = 31;
@@ -67,6 +68,8 @@ public:
     void MatchFailed(PKMatchFailed failedType);
     void OnCloseBtnClick();
     void CancleMatchAndCloseUI() override;
+    Engine::Transform* SelfAvatarAnchor() override;
+    Engine::Transform* OpponentAvatarAnchor() override;
     void CloseUI();
     void OnRankBtnClick();
     void OnAvatarBtnClick();

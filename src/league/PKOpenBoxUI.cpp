@@ -1,7 +1,6 @@
 // PKOpenBoxUI: the rank chest's opening, its reward cells, the collect and its template.
 #include "league/PKOpenBoxUI.h"
 
-#include "board/HintLogic.h"
 #include "core/flow/AsyncHelp.h"
 #include "core/util/AudioMng.h"
 #include "core/util/UIUtil.h"
@@ -9,25 +8,13 @@
 #include "engine/GameObject.h"
 #include "engine/Prefab.h"
 #include "engine/ui/LayoutGroup.h"
+#include "home/RewardFly.h"
 #include "ui/ScreenTemplate.h"
 #include "ui/SkeletalAnimHelper.h"
 #include "ui/UIHelp.h"
 #include "ui/UIName.h"
 
 namespace {
-
-/// The plain booster whose icon an unlimited reward shows.
-RewardType IconType(RewardType type) {
-    switch (type) {
-    case RewardType::UnlimitedHint: return RewardType::Hint;
-    case RewardType::UnlimitedUndo: return RewardType::Undo;
-    case RewardType::UnlimitedShuffle: return RewardType::Shuffle;
-    case RewardType::UnlimitedFreeze: return RewardType::Freeze;
-    case RewardType::UnlimitedStorm: return RewardType::Storm;
-    case RewardType::UnlimitedAddtime: return RewardType::AddTime;
-    default: return type;
-    }
-}
 
 void Show(const Engine::Ref<Engine::GameObject>& go, bool on) {
     if (go) go->SetActive(on);
@@ -100,9 +87,7 @@ void PKOpenBoxUI::initView() {
             RewardIconItem* cell = cells[i];
             if (!cell) continue;
             const RewardData& reward = rewardBoxData.rewardList[i];
-            cell->updateIconByType(IconType(reward.type));
-            cell->type = reward.type;
-            cell->updateCount(reward.count);
+            cell->ShowReward(reward.type, reward.count);
             itemList.emplace_back(cell);
         }
     }
@@ -146,22 +131,7 @@ Engine::Task<void> PKOpenBoxUI::onCloseBtnClick() {
     if (!canClick) co_return;
     canClick = false;
     Engine::Ref<PKOpenBoxUI> self(this);
-    // Copies: a new opening may rebuild the cells while the coins fly.
-    std::vector<RewardData> rewards;
-    std::vector<Engine::Ref<Engine::Transform>> from;
-    for (const auto& cell : itemList) {
-        if (!cell) continue;
-        rewards.push_back({cell->type, cell->count});
-        from.emplace_back(cell->transform());
-    }
-    for (size_t i = 0; i < rewards.size(); ++i) {
-        if (rewards[i].type == RewardType::Cash) {
-            Engine::Transform* start = from[i] ? from[i].get() : (self ? transform() : nullptr);
-            co_await UIHelp::FlyCash(rewards[i].count, false, CashBarType::WithPlusButton, start, 8);
-        } else {
-            HintLogic::Instance().addToGetItemList(rewards[i].type, rewards[i].count);
-        }
-    }
+    co_await FlyOrQueueItems(itemList, Engine::Ref<Engine::Transform>(transform()));
     if (self) closeUI();
 }
 
@@ -176,16 +146,6 @@ void PKOpenBoxUI::closeUI() {
 namespace {
 
 using Engine::GameObject;
-
-/// One reward cell: the icon, its count and the infinity mark.
-GameObject* MakeCell(GameObject* parent) {
-    auto* icon = ScreenTemplate::AddImage(parent, "Item", {0, 0}, {150, 150});
-    auto* cell = icon->gameObject()->AddComponent<RewardIconItem>();
-    cell->icon = icon;
-    cell->countText = ScreenTemplate::AddText(icon->gameObject(), "Count", "", {0, -95}, {200, 50});
-    cell->infinityIcon = ScreenTemplate::AddImage(icon->gameObject(), "Infinity", {55, 55}, {50, 50})->gameObject();
-    return icon->gameObject();
-}
 
 Engine::Button* CollectButton(GameObject* parent, std::string_view name, Engine::Vector2 at, const std::string& label,
                               std::string_view sprite) {
@@ -228,7 +188,7 @@ void PKOpenBoxUI::RegisterTemplate() {
 
         GameObject* cells = ScreenTemplate::AddObject(panel, "Templates", {0, 0}, {10, 10});
         cells->SetActive(false);
-        ui->itemPrefab = MakeCell(cells);
+        ui->itemPrefab = RewardIconItem::Build(cells, "Item")->gameObject();
 
         GameObject* buttons = ScreenTemplate::AddObject(panel, "BtnNode", {0, -450}, {800, 200});
         ui->CollectNoRVBtn = CollectButton(buttons, "CollectNoRVBtn", {0, 0}, "Collect", "ui/button_green");

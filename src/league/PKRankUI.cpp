@@ -33,6 +33,7 @@
 #include "league/PKStreakLevBar.h"
 #include "league/PKTryAgainMsgBoxUI.h"
 #include "league/RankItem.h"
+#include "league/RankPin.h"
 #include "pass/PopTip.h"
 #include "shell/LogicMng.h"
 #include "ui/FlyCashOpenEventParams.h"
@@ -54,18 +55,6 @@ void Show(const Engine::Ref<GameObject>& node, bool on) {
 }
 
 } // namespace
-
-PKRankPin PKRankPinFor(float contentH, float viewH, float rowH, float scrolledY, int ownIndex) {
-    if (contentH - viewH < 0 || rowH <= 0 || ownIndex < 0) return PKRankPin::Unchanged;
-    const float top = (1 - scrolledY) * (contentH - viewH);
-    const int first = static_cast<int>(std::floor(top / rowH));
-    const int last = static_cast<int>(std::floor((viewH + top) / rowH));
-    if (first < ownIndex && last > ownIndex) return PKRankPin::Hidden;
-    if (first >= ownIndex) return PKRankPin::Top;
-    return PKRankPin::Bottom;
-}
-
-float PKRankPinnedY(bool isTop, float viewH, float rowH) { return isTop ? viewH / 2 - 90 : (rowH - viewH) / 2; }
 
 int PKRankIndexByRank(const std::vector<PKRankItemData>& rows, int rank) {
     for (size_t i = 0; i < rows.size(); ++i)
@@ -350,12 +339,9 @@ void PKRankUI::OnScrollValueChanged(Engine::Vector2 position) {
     RectTransform* content = ScrollRect->content();
     const float viewH = view ? view->rect().height : 0;
     const float contentH = content ? content->rect().height : 0;
-    switch (PKRankPinFor(contentH, viewH, Rect(MyRankItem.get())->rect().height, position.y, mine->PlayerRank - 1)) {
-    case PKRankPin::Unchanged: break;
-    case PKRankPin::Hidden: ShowMyRankItem(false, true); break;
-    case PKRankPin::Top: ShowMyRankItem(true, true); break;
-    case PKRankPin::Bottom: ShowMyRankItem(true, false); break;
-    }
+    const float rowH = Rect(MyRankItem.get())->rect().height;
+    const RankPin pin = RankPinFor(contentH, viewH, rowH, position.y, mine->PlayerRank - 1);
+    ApplyRankPin(pin, [this](bool show, bool isTop) { ShowMyRankItem(show, isTop); });
 }
 
 void PKRankUI::ShowMyRankItem(bool show, bool isTop) {
@@ -366,16 +352,10 @@ void PKRankUI::ShowMyRankItem(bool show, bool isTop) {
     const float rowH = ScrollView ? ScrollView->itemSize.y : RowHeight;
     if (show && mine) {
         MyRankItem->Init(*mine);
-        MyRankItem->transform()->setLocalPosition({0, PKRankPinnedY(isTop, viewH, rowH), 0});
+        MyRankItem->transform()->setLocalPosition({0, RankPinnedY(isTop, viewH, rowH), 0});
     }
     MyRankItem->gameObject()->SetActive(show && mine);
-    if (!ScrollView) return;
-    for (auto& v : ScrollView->ItemsList) {
-        auto* row = dynamic_cast<RankItem*>(v.get());
-        if (!row || !row->rankNode) continue;
-        const bool mineHere = mine && row->Data.RankInfo.playerId == mine->RankInfo.playerId;
-        row->rankNode->SetActive(HasServerRow(row->Data) && !(mineHere && show));
-    }
+    if (ScrollView) ShowListedRanks(*ScrollView, mine, show);
 }
 
 void PKRankUI::RefreshCountDownText() {

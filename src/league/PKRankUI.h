@@ -38,16 +38,6 @@ class PopTip;
 class RankItem;
 class YarvTimer;
 
-/// Where the pinned own row goes for one scroll position.
-enum class PKRankPin { Unchanged, Hidden, Top, Bottom };
-
-/// The pinned-row rule: `scrolledY` is the normalized position (1 the top), `ownIndex` the own row's
-/// index in rank order (-1 none).
-PKRankPin PKRankPinFor(float contentH, float viewH, float rowH, float scrolledY, int ownIndex);
-
-/// The local y of the pinned own row at the top or the bottom of a viewport `viewH` tall.
-float PKRankPinnedY(bool isTop, float viewH, float rowH);
-
 /// Index of the first server row of rank `rank` in `rows`, or -1.
 int PKRankIndexByRank(const std::vector<PKRankItemData>& rows, int rank);
 

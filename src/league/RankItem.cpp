@@ -106,6 +106,7 @@ void RankItem::Fill(RankItem* item, float width, float height) {
     item->scoreEffectColor = item->effectColor;
     const float left = -width / 2;
     item->rankBg = ScreenTemplate::AddImage(content, "RankBg", {left + 80, 0}, {110, 110});
+    ScreenTemplate::SetSprite(item->rankBg.get(), "ui/rank_place");
     item->rankBg->setRaycastTarget(false);
     item->rankText = ScreenTemplate::AddText(item->rankBg->gameObject(), "RankText", "", {0, 0}, {110, 110});
     item->nameText = ScreenTemplate::AddText(content, "NameText", "", {left + 330, 0}, {340, height});

@@ -16,7 +16,10 @@
 #include "data/tables/RankRewardTable.h"
 #include "engine/Debug.h"
 #include "engine/Random.h"
+#include "home/MainUI.h"
 #include "shell/YarvEventName.h"
+#include "ui/UIManager.h"
+#include "ui/UIName.h"
 
 namespace {
 
@@ -225,6 +228,9 @@ Engine::Task<void> RankLogic::C2SGetRank() {
         throw std::runtime_error("League rows refused: " + why);
     GetRankList(*rows);
     if (RankItemData* mine = GetMyRankItemData()) data.Rank = mine->PlayerRank;
+    // The home screen's league tab shows the rank just fetched.
+    if (auto* screens = Orvane::UI::UIManager::Instance.get())
+        if (auto* home = dynamic_cast<MainUI*>(screens->GetUIByName(UIName::MainUI))) home->setRankText(0);
     if (CurrentStatus == RankActivityStatus::Result) data.IsResult = true;
     data.Save();
 }

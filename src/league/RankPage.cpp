@@ -25,6 +25,7 @@
 #include "home/RewardBoxLogic.h"
 #include "league/RankItem.h"
 #include "league/RankLogic.h"
+#include "league/RankPin.h"
 #include "shell/LogicMng.h"
 #include "shell/YarvEventName.h"
 #include "ui/FlyCashOpenEventParams.h"
@@ -324,21 +325,11 @@ void RankPage::OnScroll(Engine::Vector2 position) {
     if (isRankUpAnim || !isFocus || !MyRankItem) return;
     const float C = ContentHeight();
     const float V = ViewportHeight();
-    if (C - V < 0) return;
-    const float h = Rect(MyRankItem.get())->rect().height;
-    if (h <= 0) return;
     const RankItemData* mine = MyRow();
     if (!mine) return;
-    const float scrolled = (1 - position.y) * (C - V);
-    const int top = static_cast<int>(std::floor(scrolled / h));
-    const int bottom = static_cast<int>(std::floor((scrolled + V) / h));
-    const int e = mine->PlayerRank - 1;
-    if (top < e && e < bottom)
-        ShowMyRankItem(false, true);
-    else if (top >= e)
-        ShowMyRankItem(true, true);
-    else
-        ShowMyRankItem(true, false);
+    const float rowH = Rect(MyRankItem.get())->rect().height;
+    const RankPin pin = RankPinFor(C, V, rowH, position.y, mine->PlayerRank - 1);
+    ApplyRankPin(pin, [this](bool show, bool isTop) { ShowMyRankItem(show, isTop); });
 }
 
 void RankPage::ShowMyRankItem(bool show, bool isTop) {
@@ -348,16 +339,10 @@ void RankPage::ShowMyRankItem(bool show, bool isTop) {
     const float H = ScrollView ? ScrollView->itemSize.y : RowHeight;
     if (show && mine) {
         MyRankItem->Init(*mine);
-        SetLocalY(MyRankItem.get(), isTop ? V / 2 - 90 : H / 2 - V / 2);
+        SetLocalY(MyRankItem.get(), RankPinnedY(isTop, V, H));
     }
     MyRankItem->gameObject()->SetActive(show && mine);
-    if (!ScrollView) return;
-    for (auto& view : ScrollView->ItemsList) {
-        auto* row = static_cast<RankItem*>(view.get());
-        if (!row || !row->rankNode) continue;
-        const bool mineHere = mine && row->Data.RankInfo.playerId == mine->RankInfo.playerId;
-        row->rankNode->SetActive(HasServerRow(row->Data) && (!show || !mineHere));
-    }
+    if (ScrollView) ShowListedRanks(*ScrollView, mine, show);
 }
 
 void RankPage::PlaceRowsForClimb(int t, float lift, bool refresh) {

@@ -30,12 +30,17 @@ void WinContinuityWidget::InfoBtnClick() { UIHelp::Open("WinContinuityInfoUI"); 
 WinContinuityWidget* WinContinuityWidget::Build(GameObject* parent, Vector2 position) {
     GameObject* root = ScreenTemplate::AddObject(parent, "WinContinuityWidget", position, {600, 200});
     auto* w = root->AddComponent<WinContinuityWidget>();
-    for (int i = 0; i <= 3; ++i)
-        w->crowns.push_back(
-            ScreenTemplate::AddImage(root, "Crown" + std::to_string(i), {-220, 0}, {120, 120})->gameObject());
-    GameObject* bar = ScreenTemplate::AddImage(root, "BarBg", {60, 0}, {360, 40})->gameObject();
+    for (int i = 0; i <= 3; ++i) {
+        Image* crown = ScreenTemplate::AddImage(root, "Crown" + std::to_string(i), {-220, 0}, {120, 120});
+        ScreenTemplate::SetSprite(crown, "common3d/icon_crown" + std::to_string(i));
+        w->crowns.push_back(crown->gameObject());
+    }
+    Image* track = ScreenTemplate::AddImage(root, "BarBg", {60, 0}, {360, 40});
+    ScreenTemplate::SetSprite(track, "ui/bar_bg");
+    GameObject* bar = track->gameObject();
     w->progressBarBgs.push_back(bar);
     Image* fill = ScreenTemplate::AddImage(bar, "Mask", {0, 0}, {360, 40});
+    ScreenTemplate::SetSprite(fill, "ui/bar_fill");
     auto* rt = static_cast<RectTransform*>(fill->gameObject()->transform());
     // Anchored at the bar's left edge, so a narrower mask fills from the left.
     rt->SetLayout({0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {360, 40}, {0, 0});

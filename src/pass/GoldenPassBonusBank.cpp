@@ -175,7 +175,7 @@ GoldenPassBonusBank* GoldenPassBonusBank::Build(Engine::GameObject* parent, Engi
     ScreenTemplate::AddText(bank->notActiveNode.get(), "Title", "Bonus Bank", {0, 100}, {700, 80});
     bank->activeNode = ScreenTemplate::AddObject(root, "ActiveNode", {0, 0}, {960, 320});
     ScreenTemplate::AddText(bank->activeNode.get(), "Title", "Bonus Bank", {0, 100}, {700, 80});
-    ScreenTemplate::AddImage(bank->activeNode.get(), "FillBg", {0, -20}, {680, 50});
+    ScreenTemplate::SetSprite(ScreenTemplate::AddImage(bank->activeNode.get(), "FillBg", {0, -20}, {680, 50}), "ui/bar_bg");
     Engine::GameObject* mask = ScreenTemplate::AddObject(bank->activeNode.get(), "FillMask", {-340, -20}, {0, 50});
     if (auto* rect = dynamic_cast<Engine::RectTransform*>(mask->transform())) {
         // Grows to the right from the bar's left end.
@@ -183,7 +183,7 @@ GoldenPassBonusBank* GoldenPassBonusBank::Build(Engine::GameObject* parent, Engi
         rect->setAnchoredPosition({-340, -20});
     }
     bank->fillMask = mask->AddComponent<Engine::RectMask2D>();
-    ScreenTemplate::AddImage(mask, "Fill", {340, 0}, {680, 50});
+    ScreenTemplate::SetSprite(ScreenTemplate::AddImage(mask, "Fill", {340, 0}, {680, 50}), "ui/bar_fill");
     bank->fillText = ScreenTemplate::AddText(bank->activeNode.get(), "FillText", "", {0, -20}, {300, 50});
     for (int i = 0; i < 6; ++i)
         bank->desArray.emplace_back(ScreenTemplate::AddText(root, "Des" + std::to_string(i), "", {0, -100}, {900, 70}));

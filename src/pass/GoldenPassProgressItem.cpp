@@ -112,15 +112,18 @@ void GoldenPassProgressItem::setState(RewardStates state, bool pass) {
 }
 
 void GoldenPassProgressItem::setReward(const std::vector<RewardData>& list, bool pass) {
-    Show(lifeText, list.empty());
+    // The table's privilege code reads as one reward of no kind: it has no icon of its own, so it
+    // shows as the privilege, like an empty list.
+    const bool privilegeOnly = list.empty() || (list.size() == 1 && list.front().type == RewardType::END);
+    Show(lifeText, privilegeOnly);
     RewardStatusIconItem* cell = Cell(pass);
     if (!cell) return;
-    if (list.size() > 1)
-        cell->updateChestItem(pass ? data.passChestId : data.chestId, true);
-    else if (list.size() == 1)
-        cell->updateRewardItem(list.front(), true, false);
-    else
+    if (privilegeOnly)
         cell->updateIconItem(privilege, InventoryItemType::PassPrivilege, true);
+    else if (list.size() > 1)
+        cell->updateChestItem(pass ? data.passChestId : data.chestId, true);
+    else
+        cell->updateRewardItem(list.front(), true, false);
 }
 
 void GoldenPassProgressItem::updateFillStatusAnim(float seconds, std::function<void()> onComplete) {

@@ -82,24 +82,7 @@ void OfferUI::SetData() {
     SetActive(ItemParent4, four);
     SetActive(ItemParent7A, !four && planA);
     SetActive(ItemParent7B, !four && !planA);
-    for (const auto& [type, count] : list) {
-        std::vector<Engine::Ref<Engine::Text>>* texts = nullptr;
-        switch (type) {
-        case ItemType::Shuffle: texts = &shuffleNums; break;
-        case ItemType::Hint: texts = &hintNums; break;
-        case ItemType::Freeze: texts = &freezeNums; break;
-        case ItemType::AddTime: texts = &addTimeNums; break;
-        case ItemType::Storm: texts = &stormNums; break;
-        case ItemType::Undo: texts = &undoNums; break;
-        case ItemType::UnlimitedLife: texts = &lifeTimes; break;
-        case ItemType::UnlimitedAddtime:
-        case ItemType::UnlimitedStorm: texts = &unlimitedTimes; break;
-        default: break;
-        }
-        if (!texts) continue;
-        const std::string label = HintLogic::GetElementIconCountStr(count, static_cast<int>(type));
-        for (auto& text : *texts) SetText(text, label);
-    }
+    ShowCounts(list);
     if (Ads) Ads->gameObject()->SetActive(Data && !DataMng::Instance().PlayerData->IsRemoveAd() && Data->NoAd == 1);
     const bool more = Data && Data->More != 0;
     SetActive(MorePanel, more);
@@ -221,7 +204,9 @@ void OfferUI::RegisterTemplate() {
         ui->ShowTime = ScreenTemplate::AddText(panel, "ShowTime", "", {0, 470}, {600, 70});
         ui->RewardNum = ScreenTemplate::AddText(panel, "RewardNum", "", {0, 360}, {600, 90});
         ui->StartPoint = ui->RewardNum->gameObject();
-        ui->MorePanel = ScreenTemplate::AddImage(panel, "MorePanel", {320, 360}, {200, 90})->gameObject();
+        Engine::Image* more = ScreenTemplate::AddImage(panel, "MorePanel", {320, 360}, {200, 90});
+        ScreenTemplate::SetSprite(more, "ui/ribbon");
+        ui->MorePanel = more->gameObject();
         ui->MoreText = ScreenTemplate::AddText(ui->MorePanel.get(), "MoreText", "", {0, 0}, {200, 90});
         ui->Ads = ScreenTemplate::AddImage(panel, "Ads", {-320, 360}, {120, 120});
         ScreenTemplate::AddText(ui->Ads->gameObject(), "Label", "NO ADS", {0, 0}, {120, 120});

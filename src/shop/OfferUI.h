@@ -9,6 +9,7 @@
 #include "data/tables/IapShopTable.h"
 #include "engine/Object.h"
 #include "engine/Task.h"
+#include "shop/ItemCountTexts.h"
 #include "ui/BaseUI.h"
 
 namespace Engine {
@@ -20,14 +21,12 @@ class Text;
 
 class YarvTimer;
 
-class OfferUI : public Orvane::UI::BaseUI {
+class OfferUI : public Orvane::UI::BaseUI, public ItemCountTexts {
 public:
     std::shared_ptr<const IapShopElement> Data;
     Engine::Ref<Engine::Text> RewardNum, Price, OldPrice, ShowTime, MoreText;
     Engine::Ref<Engine::GameObject> MorePanel, ItemParent4, ItemParent7A, ItemParent7B, StartPoint;
     Engine::Ref<Engine::Image> Ads;
-    std::vector<Engine::Ref<Engine::Text>> shuffleNums, hintNums, freezeNums, addTimeNums, stormNums, undoNums,
-        lifeTimes, unlimitedTimes;
     Engine::Ref<Engine::Button> BuyThisBtn, CloseBtn;
     /// Set by the opener; runs once after the dialog has closed.
     std::function<void()> closeAction;

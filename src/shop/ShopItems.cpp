@@ -192,31 +192,12 @@ Engine::Task<void> ShopItemBase::OnBuySuccessAsync() {
 
 void ShopItemWithItems::RemapReferences(const Engine::CloneMap& map) {
     ShopItemBase::RemapReferences(map);
-    for (auto* list : {&hintNums, &undoNums, &shuffleNums, &freezeNums, &addTimeNums, &stormNums, &unlimitedTimes,
-                       &lifeTimes})
-        RemapAll(*list, map);
+    RemapCountTexts(map);
 }
 
 void ShopItemWithItems::Init(const ShowShopList& data, int index) {
     ShopItemBase::Init(data, index);
-    for (const auto& [type, count] : datalist) {
-        std::vector<Engine::Ref<Engine::Text>>* texts = nullptr;
-        switch (type) {
-        case ItemType::Shuffle: texts = &shuffleNums; break;
-        case ItemType::Hint: texts = &hintNums; break;
-        case ItemType::Freeze: texts = &freezeNums; break;
-        case ItemType::AddTime: texts = &addTimeNums; break;
-        case ItemType::Storm: texts = &stormNums; break;
-        case ItemType::Undo: texts = &undoNums; break;
-        case ItemType::UnlimitedLife: texts = &lifeTimes; break;
-        case ItemType::UnlimitedStorm:
-        case ItemType::UnlimitedAddtime: texts = &unlimitedTimes; break;
-        default: break;
-        }
-        if (!texts) continue;
-        const std::string label = HintLogic::GetElementIconCountStr(count, static_cast<int>(type));
-        for (auto& text : *texts) SetText(text, label);
-    }
+    ShowCounts(datalist);
 }
 
 // ShopItemPackBase

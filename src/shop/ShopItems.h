@@ -8,6 +8,7 @@
 #include "data/records/ItemType.h"
 #include "engine/Object.h"
 #include "engine/Task.h"
+#include "shop/ItemCountTexts.h"
 #include "shop/ShopLogic.h"
 #include "ui/SVItem.h"
 
@@ -61,11 +62,8 @@ protected:
     bool Buyable() const;
 };
 
-class ShopItemWithItems : public Engine::Cloneable<ShopItemWithItems, ShopItemBase> {
+class ShopItemWithItems : public Engine::Cloneable<ShopItemWithItems, ShopItemBase>, public ItemCountTexts {
 public:
-    std::vector<Engine::Ref<Engine::Text>> hintNums, undoNums, shuffleNums, freezeNums, addTimeNums, stormNums,
-        unlimitedTimes, lifeTimes;
-
     void Init(const ShowShopList& data, int index) override;
     void RemapReferences(const Engine::CloneMap& map) override;
 };

@@ -183,7 +183,8 @@ Row* MakeRow(GameObject* parent, std::string_view name, RowParts& parts, bool wi
     auto* row = go->AddComponent<Row>();
     parts.root = go;
     Engine::Image* bg = ScreenTemplate::AddImage(go, "Bg", {0, 0}, {ShopPage::RowWidth - 20, ShopPage::RowHeight - 20});
-    ScreenTemplate::SetSprite(bg, "ui/panel");
+    // White labels: the dark panel keeps them readable.
+    ScreenTemplate::SetSprite(bg, "ui/panel_dark");
     parts.content = bg->gameObject();
     if constexpr (std::is_base_of_v<ShopItemBase, Row>) {
         row->effectNode = ScreenTemplate::AddObject(go, "Effect", {0, 0}, {ShopPage::RowWidth, ShopPage::RowHeight});

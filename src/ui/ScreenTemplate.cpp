@@ -2,6 +2,7 @@
 #include "ui/ScreenTemplate.h"
 
 #include "engine/Animator.h"
+#include "engine/Debug.h"
 #include "engine/Prefab.h"
 #include "engine/Resources.h"
 #include "engine/Sprite.h"
@@ -73,9 +74,12 @@ Text* ScreenTemplate::AddText(GameObject* parent, std::string_view name, std::st
 
 std::shared_ptr<Sprite> ScreenTemplate::FindSprite(std::string_view path) {
     const size_t slash = path.find('/');
-    if (slash == std::string_view::npos) return nullptr;
-    auto atlas = Resources::LoadSpriteAtlas("Textures/" + std::string(path.substr(0, slash)));
-    return atlas ? atlas->GetSprite(path.substr(slash + 1)) : nullptr;
+    auto atlas = slash == std::string_view::npos ? nullptr
+                                                 : Resources::LoadSpriteAtlas("Textures/" + std::string(path.substr(0, slash)));
+    auto sprite = atlas ? atlas->GetSprite(path.substr(slash + 1)) : nullptr;
+    // Without it the picture draws as a white box: say which name was asked for.
+    if (!sprite) Debug::LogWarning("ScreenTemplate: no sprite " + std::string(path));
+    return sprite;
 }
 
 bool ScreenTemplate::SetSprite(Image* image, std::string_view path) {

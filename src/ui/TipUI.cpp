@@ -38,6 +38,7 @@ void TipUI::RegisterTemplate() {
         auto* ui = t.root->AddComponent<TipUI>();
         ui->IsPlaySound = false;
         Engine::GameObject* panel = t.Panel("ShowPanel", 900, 160);
+        ScreenTemplate::SetSprite(panel->GetComponent<Engine::Image>(), "ui/panel_dark");
         ui->ShowPanel = panel->AddComponent<Engine::CanvasGroup>();
         // A toast never takes a tap from what lies under it.
         ui->ShowPanel->blocksRaycasts = false;

@@ -18,7 +18,7 @@ void UIScreens::Register() {
         auto* ui = t.root->AddComponent<Orvane::UI::BaseUI>();
         ui->hasBlock = true;
         ui->IsPlaySound = false;
-        ScreenTemplate::AddImage(t.root, "Spinner", {0, 0}, {160, 160});
+        ScreenTemplate::SetSprite(ScreenTemplate::AddImage(t.root, "Spinner", {0, 0}, {160, 160}), "ui/timer");
         return t.root;
     });
     LoadingUI::RegisterTemplate();

@@ -26,6 +26,7 @@
 #include "ui/UIManager.h"
 #include "versus/PKDisconnectedMsgBoxUI.h"
 #include "versus/PKFailedMsgBoxUI.h"
+#include "versus/IPKLobbyAvatars.h"
 #include "versus/PKGameCtrl.h"
 #include "versus/PKQuitMsgBoxUI.h"
 #include "versus/PKGroundTouchArea.h"
@@ -125,6 +126,7 @@ void PKGameUI::Init(BaseEventParams* data) {
         otherAvatar->SetAvatar(ctrl.opponent.avatar);
         otherAvatar->SetNick(ctrl.opponent.nick);
     }
+    PlaceLargeAvatars();
     for (auto [panel, who] : {std::pair<PKSlotPanel*, GamePlayer*>{selfSlotPanel, &ctrl.player},
                               std::pair<PKSlotPanel*, GamePlayer*>{otherSlotPanel, &ctrl.opponent}})
         if (panel) {
@@ -160,6 +162,26 @@ void PKGameUI::Init(BaseEventParams* data) {
     Input::setMultiTouchEnabled(false);
     isRobotFailed = hasShowedKeepPlaying = false;
     ctrl.StartPlayReadyAnim();
+}
+
+void PKGameUI::PlaceLargeAvatars() {
+    // The screen is reused: the last duel's move left the large avatars at the slot panels.
+    if (!avatarPlacesKept_) {
+        if (selfAvatar) selfAvatarPlace_ = selfAvatar->transform()->localPosition();
+        if (otherAvatar) otherAvatarPlace_ = otherAvatar->transform()->localPosition();
+        avatarPlacesKept_ = true;
+    }
+    if (selfAvatar) selfAvatar->transform()->setLocalPosition(selfAvatarPlace_);
+    if (otherAvatar) otherAvatar->transform()->setLocalPosition(otherAvatarPlace_);
+    if (jumpAnim) return;
+    // With the lobby still open, they start from the lobby's own avatars.
+    auto* screens = Orvane::UI::UIManager::Instance.get();
+    Orvane::UI::BaseUI* open = screens ? screens->GetUIByName(UIName::PKActivityUI) : nullptr;
+    auto* lobby = open && !open->IsClosing() ? dynamic_cast<IPKLobbyAvatars*>(open) : nullptr;
+    if (!lobby) return;
+    if (Transform* at = lobby->SelfAvatarAnchor(); at && selfAvatar) selfAvatar->transform()->setPosition(at->position());
+    if (Transform* at = lobby->OpponentAvatarAnchor(); at && otherAvatar)
+        otherAvatar->transform()->setPosition(at->position());
 }
 
 void PKGameUI::OnAfterOpen() {

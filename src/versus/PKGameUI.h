@@ -120,7 +120,11 @@ private:
     void PlayMatchEffect(Engine::Vector3 position, float particleSpeed);
     void Bind(Engine::Button* button, std::function<void()>* action);
     void CancelDuelLeftovers();
+    /// The large avatars at their template places, or at the open lobby's avatars.
+    void PlaceLargeAvatars();
     std::vector<std::shared_ptr<YarvTimer>> effectTimers_;
+    Engine::Vector3 selfAvatarPlace_{}, otherAvatarPlace_{};
+    bool avatarPlacesKept_ = false;
 };
 
 /// The duel controller's screen: forwards to the duel screen once it is made.

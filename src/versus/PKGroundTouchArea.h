@@ -1,22 +1,9 @@
-// The duel board's touch surface: the screen element showing the toy camera's picture passes the
-// presses, moves and releases on to the duel board.
+// The duel board's touch surface.
 #pragma once
-#include "engine/Component.h"
-#include "engine/Object.h"
-#include "engine/ui/EventHandlers.h"
+#include "board/BoardTouchArea.h"
 
 class PKGroundView;
 
-class PKGroundTouchArea : public Engine::Component,
-                          public Engine::IPointerDownHandler,
-                          public Engine::IPointerUpHandler,
-                          public Engine::IInitializePotentialDragHandler,
-                          public Engine::IDragHandler {
-public:
-    Engine::Ref<PKGroundView> board;
+extern template class BoardTouchArea<PKGroundView>;
 
-    void OnPointerDown(Engine::PointerEventData& e) override;
-    void OnPointerUp(Engine::PointerEventData& e) override;
-    void OnInitializePotentialDrag(Engine::PointerEventData& e) override;
-    void OnDrag(Engine::PointerEventData& e) override;
-};
+class PKGroundTouchArea : public BoardTouchArea<PKGroundView> {};

@@ -429,13 +429,7 @@ void PKGroundView::OnPointerDown(const PointerEventData& e) {
 
 void PKGroundView::OnPointerMove(const PointerEventData& e) {
     if (!isTouchBegin) return;
-    Toy* now = PickAt(e.position);
-    Toy* before = hovered_.get();
-    if (now == before) return;
-    PointerEventData data = e;
-    hovered_ = now;
-    if (before) before->OnPointerExit(data);
-    if (now) now->OnPointerEnter(data);
+    Toy::MoveHover(hovered_, PickAt(e.position), e);
 }
 
 void PKGroundView::OnPointerUp(const PointerEventData&) {

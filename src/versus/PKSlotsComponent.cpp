@@ -23,8 +23,6 @@ using Tweening::Tweens;
 
 namespace {
 
-Transform* ModelNode(const Toy* toy) { return toy->meshFilter ? toy->meshFilter->transform() : toy->transform(); }
-
 bool Gaming() { return PKGameCtrl::HasInstance() && PKGameCtrl::Instance().isGaming; }
 
 } // namespace
@@ -34,36 +32,11 @@ void PKSlotsComponent::SetMatchLogic(PKMatchLogic* logic) { matchLogic = logic; 
 bool PKSlotsComponent::IsSelf() const { return matchLogic ? matchLogic->isSelf : true; }
 
 void PKSlotsComponent::initSlots(int count) {
-    if (count < 0) count = slotRoot ? slotRoot->childCount() : 0;
-    slotList.clear();
-    slotList2.clear();
-    const bool eight = matchLogic && matchLogic->currentSlotsMax == SLOTS_MAX::EIGHT;
-    auto fill = [count](Transform* root, std::vector<Transform*>& list) {
-        if (!root) return;
-        for (int i = 0; i < root->childCount(); ++i) {
-            Transform* child = root->GetChild(i);
-            child->gameObject()->SetActive(i < count);
-            if (i < count) list.push_back(child);
-        }
-    };
-    fill(eight ? slot8Root : slotRoot, slotList);
-    fill(eight ? slot8Root2 : slotRoot2, slotList2);
+    FillSlots(count, matchLogic && matchLogic->currentSlotsMax == SLOTS_MAX::EIGHT);
 }
 
 Vector3 PKSlotsComponent::getLayoutWorldPosByIndex(int index, Vector3 toyShowOffset) const {
-    if (index < 0) {
-        Debug::LogError("getLayoutWorldPosByIndex: negative slot index " + std::to_string(index));
-        return {};
-    }
-    Transform* anchor = index < static_cast<int>(slotList.size()) ? slotList[static_cast<size_t>(index)] : extraSlot;
-    Vector3 hitPoint;
-    if (anchor && targetCamera) {
-        Vector3 screen = targetCamera->WorldToScreenPoint(anchor->position());
-        RaycastHit hit;
-        if (Physics::Raycast(targetCamera->ScreenPointToRay(screen), hit, 100, LayerMask::GetMask({"plane"})))
-            hitPoint = hit.point;
-    }
-    return hitPoint + layoutOffsetY + toyShowOffset + Vector3{0, transform()->position().y, 0};
+    return SlotPoint(index, toyShowOffset, transform()->position().y);
 }
 
 float PKSlotsComponent::RowScale(const Toy* toy) const {
@@ -72,17 +45,6 @@ float PKSlotsComponent::RowScale(const Toy* toy) const {
     const float r = toy && !toy->isBelongsToSelf ? OtherRowScale : 1.0f;
     // The base toy size without the remote size multiplier.
     return f * r * Toy::modeScale * layoutScale;
-}
-
-Toy* PKSlotsComponent::FindToy(int index) const {
-    for (const auto& ref : toys)
-        if (Toy* t = ref.get(); t && t->index == index) return t;
-    return nullptr;
-}
-
-void PKSlotsComponent::RemoveToy(const Toy* toy) {
-    auto it = std::find_if(toys.begin(), toys.end(), [toy](const Ref<Toy>& r) { return r.get() == toy; });
-    if (it != toys.end()) toys.erase(it);
 }
 
 void PKSlotsComponent::addToTargetSlot(Toy* toy, float animSpeed) {
@@ -220,28 +182,16 @@ void PKSlotsComponent::Update() {
     if (GameConfig::IsBarItemStable()) {
         const double t = Time::realtimeSinceStartup();
         const double d = Time::deltaTime();
-        const auto& row = matchLogic->targetIndexList;
-        for (size_t i = 0; i < row.size(); ++i) {
-            Toy* toy = FindToy(row[i]);
-            if (!toy) continue;
-            const float bob = gameConstants.stableRange *
-                              static_cast<float>(std::sin((t + d * static_cast<double>(i) * gameConstants.stableSpace) *
-                                                          gameConstants.stableSpeed));
-            if (ModelNode(toy) != toy->transform())
-                toy->SetModelPos(toy->GetOrignalModelPos() + Vector3{0, bob, 0});
-            else if (toy->isIdleState)
-                toy->transform()->setPosition(getLayoutWorldPosByIndex(static_cast<int>(i), toy->showOffset) +
-                                              Vector3{0, bob, 0});
-        }
+        BobToys(matchLogic->targetIndexList, transform()->position().y, [&](size_t i) {
+            return gameConstants.stableRange *
+                   static_cast<float>(std::sin((t + d * static_cast<double>(i) * gameConstants.stableSpace) *
+                                               gameConstants.stableSpeed));
+        });
         return;
     }
     const float d = Time::deltaTime();
     const Vector3 rot{gameConstants.rotationAngles[0], gameConstants.rotationAngles[1], gameConstants.rotationAngles[2]};
-    rotatingEulerAngles += rot * gameConstants.moveSpeed * d;
-    rotatingEulerAngles = {std::fmod(rotatingEulerAngles.x, 360.0f), std::fmod(rotatingEulerAngles.y, 360.0f),
-                           std::fmod(rotatingEulerAngles.z, 360.0f)};
-    for (auto& ref : toys)
-        if (Toy* toy = ref.get(); toy && toy->isIdleState) toy->transform()->setLocalEulerAngles(rotatingEulerAngles);
+    SpinToys(rot * gameConstants.moveSpeed * d);
 }
 
 void PKSlotsComponent::OnDestroy() {

@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "board/SlotRow.h"
 #include "board/ToyData.h"
 #include "core/tween/Ease.h"
 #include "core/tween/Sequence.h"
@@ -18,29 +19,12 @@
 class Toy;
 class PKMatchLogic;
 
-class PKSlotsComponent : public Engine::Component {
+class PKSlotsComponent : public Engine::Component, public SlotRow {
 public:
-    /// Slot widgets of the 7- and 8-slot layouts and of the second layer; handed over by the panel.
-    Engine::Transform* slotRoot = nullptr;
-    Engine::Transform* slot8Root = nullptr;
-    Engine::Transform* slotRoot2 = nullptr;
-    Engine::Transform* slot8Root2 = nullptr;
-    std::vector<Engine::Transform*> slotList;
-    std::vector<Engine::Transform*> slotList2;
-    /// Where a row position beyond the slot list stands.
-    Engine::Transform* extraSlot = nullptr;
-    Engine::Vector3 layoutOffsetY;
-    float layoutScale = 0.6f;
-    Engine::Transform* targetNode = nullptr;
-    /// The row camera the slot positions are found through (the target view's).
-    Engine::Camera* targetCamera = nullptr;
-    /// Row toys in the order they came; the row order is the side's `targetIndexList`.
-    std::vector<Engine::Ref<Toy>> toys;
     PKGameConstants gameConstants;
     Tweening::Ease matchAnimMoveEase = Tweening::Ease::InBack;
     std::shared_ptr<Tweening::Sequence> moveTween;
     float moveToTargetTime = 0.2f;
-    Engine::Vector3 rotatingEulerAngles;
     bool isMoving = false;
     bool hasMatching = false;
     PKMatchLogic* matchLogic = nullptr;
@@ -68,8 +52,6 @@ public:
     void clearView();
     /// The uniform scale of a row toy.
     float RowScale(const Toy* toy) const;
-    Toy* FindToy(int index) const;
-    void RemoveToy(const Toy* toy);
 
 protected:
     void Update() override;

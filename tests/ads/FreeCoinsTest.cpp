@@ -20,6 +20,7 @@
 #include "engine/GameObject.h"
 #include "engine/ui/Text.h"
 #include "shell/LogicMng.h"
+#include "support/FlightRecorder.h"
 #include "support/RemoteConfigFetch.h"
 #include "support/UIHarness.h"
 #include "ui/ICashFlight.h"
@@ -30,14 +31,7 @@
 
 namespace {
 
-class FlightRecorder : public ICashFlight {
-public:
-    Engine::Task<void> StartFlight(FlyCashOpenEventParams request) override {
-        flights.push_back({request.CashNum, request.FlyCount});
-        co_return;
-    }
-    std::vector<std::pair<int, int>> flights;
-};
+using TestSupport::FlightRecorder;
 
 /// Videos that are ready and end as the next entry of `ends` says (earned when the list is empty).
 class ScriptedVideo final : public IRewardedShow {

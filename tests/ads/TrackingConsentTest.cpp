@@ -22,6 +22,7 @@
 #include "engine/GameObject.h"
 #include "platform/IOS14ATT.h"
 #include "shell/LogicMng.h"
+#include "support/FlightRecorder.h"
 #include "support/UIHarness.h"
 #include "ui/ICashFlight.h"
 #include "ui/ScreenTemplate.h"
@@ -33,16 +34,7 @@ namespace {
 
 using Orvane::DateTime;
 using Platform::TrackingStatus;
-
-/// Records each coin flight and completes it at once.
-class FlightRecorder : public ICashFlight {
-public:
-    Engine::Task<void> StartFlight(FlyCashOpenEventParams request) override {
-        flights.push_back({request.CashNum, request.FlyCount});
-        co_return;
-    }
-    std::vector<std::pair<int, int>> flights;
-};
+using TestSupport::FlightRecorder;
 
 /// The game clock is the faked device clock, in UTC; the platform prompt applies.
 class TrackingConsentTest : public TestSupport::UITest {

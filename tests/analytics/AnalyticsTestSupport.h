@@ -2,6 +2,7 @@
 // start sequence runs it, and reads of the local events file.
 #pragma once
 #include <fstream>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,6 +19,23 @@
 namespace AnalyticsTest {
 
 using Json = nlohmann::ordered_json;
+
+/// A trigger that sends a record of `R` filled by `fill`.
+template <class R>
+std::function<void()> Sent(std::function<void(R&)> fill) {
+    return [fill] {
+        R r;
+        fill(r);
+        r.Trigger();
+    };
+}
+
+/// A record's trigger and the economy events it must send, as the tests summarise them.
+struct EconomyCase {
+    const char* what;
+    std::function<void()> trigger;
+    std::vector<std::string> expected;
+};
 
 class AnalyticsFixture : public RecordTest::RecordFixture {
 protected:
@@ -73,6 +91,16 @@ protected:
         for (Json& line : Lines(from))
             if (line["service"] == service && line["call"] == call && (name.empty() || line.value("name", "") == name))
                 found.push_back(std::move(line));
+        return found;
+    }
+    /// The thinking-analytics economy events (coins and items got or spent) from `from` on.
+    std::vector<Json> EconomyCalls(size_t from) const {
+        std::vector<Json> found;
+        for (Json& line : Calls("ThinkingAnalytics", "Track", {}, from)) {
+            const std::string name = line["name"];
+            if (name == "cash_get" || name == "cash_consume" || name == "item_get" || name == "item_consume")
+                found.push_back(std::move(line));
+        }
         return found;
     }
     /// "service call name" of each line from `from` on.

@@ -11,7 +11,9 @@
 #include "core/track/RewardTrackEvents.h"
 #include "data/records/DataMng.h"
 
+using AnalyticsTest::EconomyCase;
 using AnalyticsTest::Json;
+using AnalyticsTest::Sent;
 using Strings = std::vector<std::string>;
 
 namespace {
@@ -26,10 +28,8 @@ protected:
     /// "event type param amount [kind]" of each economy event from `from` on.
     Strings Economy(size_t from) const {
         Strings out;
-        for (const Json& line : Calls("ThinkingAnalytics", "Track", {}, from)) {
+        for (const Json& line : EconomyCalls(from)) {
             const std::string name = line["name"];
-            if (name != "cash_get" && name != "cash_consume" && name != "item_get" && name != "item_consume")
-                continue;
             Json p = Params(line);
             std::string text = name + " " + p["type"].get<std::string>() + " " +
                                (p.contains("param") ? p["param"].get<std::string>() : "-") + " " +
@@ -52,92 +52,47 @@ std::function<void()> Booster(bool useCash, int cost) {
 }
 
 TEST_F(TAEconomyTest, EachSourceSendsItsEventsInOrder) {
-    struct Case {
-        const char* what;
-        std::function<void()> trigger;
-        Strings expected;
-    };
-    const Case cases[] = {
+    const EconomyCase cases[] = {
         {"booster for coins", Booster<HintTrackEvent>(true, 60), {"cash_consume hint regular 60"}},
         {"booster from stock", Booster<StormTrackEvent>(false, 0), {"item_consume storm regular 1 Storm"}},
         {"undo from stock", Booster<UndoTrackEvent>(false, 0), {"item_consume undo regular 1 Undo"}},
-        {"free continue",
-         [] {
-             OutOfCellContinueTrackEvent r;
-             r.CostCash = 0;
-             r.Trigger();
-         },
-         {}},
+        {"free continue", Sent<OutOfCellContinueTrackEvent>([](auto& r) { r.CostCash = 0; }), {}},
         {"paid continue",
-         [] {
-             TimeoutContinueTrackEvent r;
-             r.CostCash = 90;
-             r.Trigger();
-         },
+         Sent<TimeoutContinueTrackEvent>([](auto& r) { r.CostCash = 90; }),
          {"cash_consume outOfTimeContinue regular 90"}},
-        {"free refill",
-         [] {
-             RefillEnergyTrackEvent r;
-             r.CostCash = 0;
-             r.Trigger();
-         },
-         {"cash_consume life regular 0"}},
+        {"free refill", Sent<RefillEnergyTrackEvent>([](auto& r) { r.CostCash = 0; }), {"cash_consume life regular 0"}},
         {"exchange",
-         [] {
-             ExchangeItemTrackEvent r;
-             r.ItemKind = ItemKind::AddTime;
-             r.CostCash = 150;
-             r.BuyNum = 3;
-             r.Trigger();
-         },
+         Sent<ExchangeItemTrackEvent>([](auto& r) { r.ItemKind = ItemKind::AddTime; r.CostCash = 150; r.BuyNum = 3; }),
          {"cash_consume addtime regular 150", "item_get cashPurchase  3 AddTime"}},
         {"reward of coins and two boosters",
-         [] {
-             DailyRewardTrackEvent r;
+         Sent<DailyRewardTrackEvent>([](auto& r) {
              r.YmdDate = "20260302";
              r.RewardCash = 50;
              r.ShuffleNum = 2;
              r.HintNum = 1;
-             r.Trigger();
-         },
+         }),
          {"cash_get daily 20260302 50", "item_get daily 20260302 1 Hint", "item_get daily 20260302 2 Shuffle"}},
         {"empty reward", [] { StarChestRewardTrackEvent().Trigger(); }, {}},
         {"tracking reward reports coins and freezes only",
-         [] {
-             ATTRewardTrackEvent r;
+         Sent<ATTRewardTrackEvent>([](auto& r) {
              r.RewardCash = 100;
              r.FreezeNum = 2;
              r.LifeTime = 30;
              r.HintNum = 4;
              r.HintTime = 15;
-             r.Trigger();
-         },
+         }),
          {"cash_get att  100", "item_get att  2 Freeze"}},
         {"rate reward",
-         [] {
-             RateRewardTrackEvent r;
-             r.Level = 5;
-             r.RewardCash = 20;
-             r.Trigger();
-         },
+         Sent<RateRewardTrackEvent>([](auto& r) { r.Level = 5; r.RewardCash = 20; }),
          {"cash_get rate 5 20"}},
         {"update reward",
-         [] {
-             UpdateVersionRewardTrackEvent r;
-             r.RewardCash = 30;
-             r.Trigger();
-         },
+         Sent<UpdateVersionRewardTrackEvent>([](auto& r) { r.RewardCash = 30; }),
          {"cash_get updateVersion 5 30"}},
         {"level chest with unlimited minutes",
-         [] {
-             LevelChestRewardTrackEvent r;
-             r.ClaimCount = 2;
-             r.StormTime = 15;
-             r.Trigger();
-         },
+         Sent<LevelChestRewardTrackEvent>([](auto& r) { r.ClaimCount = 2; r.StormTime = 15; }),
          {"item_get levelChest 2 15 UnlimitedStorm"}},
     };
-    for (const Case& c : cases) {
+    for (const EconomyCase& c : cases) {
         const size_t from = Mark();
         c.trigger();
         EXPECT_EQ(Economy(from), c.expected) << c.what;

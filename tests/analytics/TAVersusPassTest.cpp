@@ -18,7 +18,9 @@
 #include "shell/LogicMng.h"
 #include "versus/PKGameCtrl.h"
 
+using AnalyticsTest::EconomyCase;
 using AnalyticsTest::Json;
+using AnalyticsTest::Sent;
 using Strings = std::vector<std::string>;
 
 namespace {
@@ -43,10 +45,8 @@ protected:
     /// "event type param amount [kind] level_kind playing_level_id" of each economy event from `from` on.
     Strings Economy(size_t from) const {
         Strings out;
-        for (const Json& line : Calls("ThinkingAnalytics", "Track", {}, from)) {
+        for (const Json& line : EconomyCalls(from)) {
             const std::string name = line["name"];
-            if (name != "cash_get" && name != "cash_consume" && name != "item_get" && name != "item_consume")
-                continue;
             const Json p = Params(line);
             std::string text = name + " " + p["type"].get<std::string>() + " " + p["param"].get<std::string>() + " " +
                                std::to_string(p[name + "_amount"].get<int>());
@@ -61,78 +61,36 @@ protected:
 };
 
 TEST_F(TAVersusPassTest, VersusEconomyRecordsCarryPKAndMinusTheDuelLevel) {
-    struct Case {
-        const char* what;
-        std::function<void()> trigger;
-        Strings expected;
-    };
     const std::string revive = std::to_string(GameConfig::PK::ReviveCost);
-    const Case cases[] = {
+    const EconomyCase cases[] = {
         {"entry fee",
-         [] {
-             PKCostEntryFeeTrackEvent r;
-             r.PlayingLev = 7;
-             r.StreakLevel = 3;
-             r.Cash = 200;
-             r.Trigger();
-         },
+         Sent<PKCostEntryFeeTrackEvent>([](auto& r) { r.PlayingLev = 7; r.StreakLevel = 3; r.Cash = 200; }),
          {"cash_consume pkStart 3 200 PK -7"}},
         {"streak kept for coins",
-         [] {
-             PKCostReviveStreakLevelTrackEvent r;
-             r.PlayingLev = 8;
-             r.StreakLevel = 4;
-             r.Cash = 120;
-             r.Trigger();
-         },
+         Sent<PKCostReviveStreakLevelTrackEvent>([](auto& r) { r.PlayingLev = 8; r.StreakLevel = 4; r.Cash = 120; }),
          {"cash_consume pkStackRevive 4 120 PK -8"}},
         {"winnings",
-         [] {
-             PKWinGameCashTrackEvent r;
-             r.PlayingLev = 9;
-             r.StreakLevel = 2;
-             r.Cash = 400;
-             r.Trigger();
-         },
+         Sent<PKWinGameCashTrackEvent>([](auto& r) { r.PlayingLev = 9; r.StreakLevel = 2; r.Cash = 400; }),
          {"cash_get pkWin 2 400 PK -9"}},
         {"revive reports the configured price",
-         [] {
-             PKReviveTrackEvent r;
-             r.LevelID = 11;
-             r.ReviveCount = 3;
-             r.Trigger();
-         },
+         Sent<PKReviveTrackEvent>([](auto& r) { r.LevelID = 11; r.ReviveCount = 3; }),
          {"cash_consume pkOutOfSpaceRevive PK " + revive + " PK -11"}},
         {"booster for coins",
-         [] {
-             PKUseItemTrackEvent r;
+         Sent<PKUseItemTrackEvent>([](auto& r) {
              r.PlayingLev = 6;
              r.itemType = ItemType::Hint;
              r.IsUseCash = true;
              r.CostCash = 60;
-             r.Trigger();
-         },
+         }),
          {"cash_consume hint PK 60 PK -6"}},
         {"booster from stock",
-         [] {
-             PKUseItemTrackEvent r;
-             r.PlayingLev = 6;
-             r.itemType = ItemType::Undo;
-             r.IsUseCash = false;
-             r.Trigger();
-         },
+         Sent<PKUseItemTrackEvent>([](auto& r) { r.PlayingLev = 6; r.itemType = ItemType::Undo; r.IsUseCash = false; }),
          {"item_consume undo PK 1 Undo PK -6"}},
         {"rank reward without the versus logic leaves the duel level out",
-         [] {
-             PKCollectRankRewardsTrackEvent r;
-             r.Rank = 2;
-             r.RewardCash = 500;
-             r.ShuffleNum = 2;
-             r.Trigger();
-         },
+         Sent<PKCollectRankRewardsTrackEvent>([](auto& r) { r.Rank = 2; r.RewardCash = 500; r.ShuffleNum = 2; }),
          {"cash_get pkRank 2 500 PK -", "item_get pkRank 2 2 Shuffle PK -"}},
     };
-    for (const Case& c : cases) {
+    for (const EconomyCase& c : cases) {
         const size_t from = Mark();
         c.trigger();
         EXPECT_EQ(Economy(from), c.expected) << c.what;

@@ -1,11 +1,14 @@
 // The star league across the whole app: a player at level 15 with a season running on the loopback
 // game server meets the league guide, wins level 15, sees the rank on the clear screen's badge and
-// finds the own row in the league tab's list.
+// finds the own row in the league tab's list; a rows fetch the server never answers ends on the
+// device's clock with the error view and the record as it was.
 #include <gtest/gtest.h>
 
 #include "FreshProcess.h"
 
 #include <chrono>
+#include <fstream>
+#include <sstream>
 
 #include "board/GroundMgr.h"
 #include "board/GroundView.h"
@@ -16,6 +19,7 @@
 #include "data/records/OtherData.h"
 #include "engine/Scene.h"
 #include "engine/Settings.h"
+#include "engine/Time.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "home/MainPage.h"
@@ -179,6 +183,17 @@ TEST_F(LeagueAppTest, AWinAtLevelFifteenPutsTheOwnRowInTheLeagueList) {
     EXPECT_EQ(mine->nameText->text(), "YOU");
     EXPECT_EQ(mine->rankText->text(), "2");
     EXPECT_EQ(mine->scoreText->text(), std::to_string(score));
+
+    // A fetch that moves the rank shows the new rank on the home screen's league tab at once.
+    ASSERT_TRUE(home->rankText);
+    EXPECT_EQ(home->rankText->text(), "2");
+    StepUntil([&] { return !page->isRankUpAnim; }, 120); // the climb to the rank shown first
+    server->PlaceStarPlayer(type, 7, "climber", score + 1);
+    page->refreshView();
+    EXPECT_TRUE(TestSupport::PumpUntil(
+        [&] { return !page->waitingNode->activeSelf() && page->ScrollView->DataCount() == 4; }, 20));
+    EXPECT_EQ(DataMng::Instance().RankData->Rank, 3);
+    EXPECT_EQ(home->rankText->text(), "3");
 }
 
 } // namespace
@@ -244,6 +259,89 @@ TEST_F(LeagueAppTest, TheResultNoticeShowsOncePerFinishedSeasonAcrossRestarts) {
     StartHome();
     settle(900);
     EXPECT_TRUE(notice());
+}
+
+TEST_F(LeagueAppTest, ARowsFetchThatNeverEndsShowsTheErrorViewAfterThirtySecondsAndLosesNothing) {
+    Engine::Scene::Instance().LoadSceneNow(0);
+    StepUntil([] { return ctrl().StateName() == "Running"; }, 1500);
+    auto& player = *DataMng::Instance().PlayerData;
+    player.Level = 20;
+    player.Save();
+    auto& other = *DataMng::Instance().OtherData;
+    for (auto& step : other.GuideSteps) step = 99;
+    other.LastDailyBonusTime = DateTimeUtil::Now();
+    other.Save();
+    TestSupport::MarkRemoveAdOfferSeen();
+    TestSupport::AnnouncePassSeason();
+    const int64_t now = std::chrono::duration_cast<std::chrono::milliseconds>(
+                            std::chrono::system_clock::now().time_since_epoch()).count();
+    server->SetStarSeasons({{"times", 7}, {"beginTime", now - kDay}, {"endTime", now + kDay}},
+                           {{"times", 8}, {"beginTime", now + kDay}, {"endTime", now + 8 * kDay}});
+
+    FreshProcess();
+    Point();
+    // The device's uptime stands still unless the test moves it.
+    Engine::DeviceClock::SetFakeUptime(5000.0);
+    StartHome();
+    MainUI* home = Home();
+    ASSERT_TRUE(home);
+    auto rank = LogicMng::Live(&LogicMng::RankLogic);
+    ASSERT_TRUE(rank);
+    EXPECT_TRUE(TestSupport::PumpUntil([&] { return rank->CurrentStatus == RankActivityStatus::Go; }, 20));
+    server->PlaceStarPlayer(DataMng::Instance().RankData->GroupType, 7, "leader", 1000);
+    server->InjectFault("Activity/getGroupRankInfo", {TestServer::FaultKind::NeverEnd});
+
+    // Whatever the home popups opened goes first.
+    Frames(60);
+    for (int i = 0; i < 300 && Screens()->GetTopUIName() != UIName::MainUI; ++i) {
+        UIHelp::Close(Screens()->GetTopUIName());
+        Frames(10);
+    }
+    ASSERT_EQ(Screens()->GetTopUIName(), UIName::MainUI);
+    TestSupport::Tap(home->rankTab);
+    StepUntil([&] { return home->currentIndex == 2; }, 120);
+    auto* page = home->rankPage->GetComponentInChildren<RankPage>();
+    ASSERT_TRUE(page);
+    ASSERT_TRUE(TestSupport::PumpUntil([&] { return server->RequestCount("Activity/getGroupRankInfo") == 1; }, 20))
+        << "the page asks for the rows";
+    Frames(5);
+    EXPECT_TRUE(page->waitingNode->activeSelf());
+    const auto record = DataMng::Instance().RankData->GetJObject();
+    const auto saved = [this] {
+        std::ifstream in(dataDir / "RankData.dat", std::ios::binary);
+        std::stringstream bytes;
+        bytes << in.rdbuf();
+        return bytes.str();
+    };
+    const std::string file = saved();
+    ASSERT_FALSE(file.empty());
+
+    for (int s = 0; s < 29; ++s) {
+        Engine::DeviceClock::AdvanceFakeUptime(1.0);
+        Frame();
+    }
+    EXPECT_TRUE(page->waitingNode->activeSelf()) << "still waiting after 29 s";
+    EXPECT_FALSE(page->errorNode->activeSelf());
+    Engine::DeviceClock::AdvanceFakeUptime(1.0);
+    StepUntil([&] { return page->errorNode->activeSelf(); }, 10);
+    EXPECT_TRUE(page->errorNode->activeSelf()) << "the error view after 30 s";
+    EXPECT_FALSE(page->waitingNode->activeSelf());
+    EXPECT_FALSE(page->rankNode->activeSelf());
+    EXPECT_EQ(DataMng::Instance().RankData->GetJObject(), record);
+    EXPECT_EQ(saved(), file);
+
+    // The next visit of the tab loads the list.
+    TestSupport::Tap(home->toggleGroup->toggleList[1]->gameObject());
+    StepUntil([&] { return home->currentIndex == 1; }, 120);
+    Frames(30);
+    TestSupport::Tap(home->rankTab);
+    StepUntil([&] { return home->currentIndex == 2; }, 120);
+    EXPECT_TRUE(TestSupport::PumpUntil(
+        [&] { return page->rankNode->activeSelf() && !page->waitingNode->activeSelf() && page->ScrollView->DataCount() == 2; },
+        20));
+    EXPECT_FALSE(page->errorNode->activeSelf());
+    ASSERT_EQ(page->ScrollView->ItemCount(), 2);
+    EXPECT_EQ(static_cast<RankItem*>(page->ScrollView->ItemsList[1].get())->nameText->text(), "YOU");
 }
 
 } // namespace

@@ -1,15 +1,24 @@
 // Every screen name has a template that opens through the screen manager and can be closed.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
+#include <string>
+
 #include "app/Launcher.h"
 #include "core/event/YarvEventManager.h"
 #include "core/time/DateTimeUtil.h"
 #include "data/records/DataMng.h"
+#include "data/tables/DailyBonusTable.h"
 #include "data/tables/GameTable.h"
 #include "engine/Application.h"
+#include "engine/Debug.h"
 #include "engine/ui/Selectable.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "home/DailyRewardLogic.h"
+#include "home/DailyRewardUI.h"
 #include "shell/AppConfig.h"
 #include "shell/LogicMng.h"
 #include "support/UIHarness.h"
@@ -18,6 +27,22 @@
 #include "ui/UIOpenEventParams.h"
 
 namespace {
+
+/// A picture without a sprite draws as a plain white box: a panel or a button draws a picture or a
+/// colour, and so does a box under a label (white labels on a white box read as nothing).
+void ExpectNoWhiteBoxes(Orvane::UI::BaseUI* ui, std::string_view name) {
+    for (Engine::Image* image : ui->gameObject()->GetComponentsInChildren<Engine::Image>(false)) {
+        const Engine::Color c = image->color();
+        if (image->sprite() || c.r <= 0.99f || c.g <= 0.99f || c.b <= 0.99f || c.a <= 0.99f) continue;
+        const Engine::Rect r = static_cast<Engine::RectTransform*>(image->transform())->rect();
+        const bool large = r.width * r.height >= 400.0f * 400.0f;
+        const bool button = image->gameObject()->GetComponent<Engine::Button>() != nullptr;
+        const bool labelled = r.width * r.height >= 40.0f * 40.0f &&
+                              !image->gameObject()->GetComponentsInChildren<Engine::Text>(false).empty();
+        EXPECT_FALSE(large || button || labelled)
+            << image->gameObject()->name() << " of " << name << " is a plain white box";
+    }
+}
 
 class ScreenTemplates : public TestSupport::UITest {
 protected:
@@ -44,6 +69,8 @@ TEST_F(ScreenTemplates, EveryNamedScreenOpensWithItsNamedRootAndClosesThroughIts
         "finishCloseUI", Orvane::EventManager::YarvEventHandle(this, [&closed](BaseEventParams* p) {
             if (auto* f = dynamic_cast<FinishCloseUIEvent*>(p)) closed.push_back(f->CloseUIName);
         }));
+    // A sprite a template or a reward icon names that no atlas holds shows as a white box.
+    Engine::LogCapture log;
     for (std::string_view name : UIName::All) {
         if (name == UIName::DCUnlockUI) continue;
         SCOPED_TRACE(std::string(name));
@@ -58,15 +85,20 @@ TEST_F(ScreenTemplates, EveryNamedScreenOpensWithItsNamedRootAndClosesThroughIts
         EXPECT_EQ(ui->gameObject()->name(), std::string(name) + "(Clone)");
         EXPECT_EQ(manager->GetTopUIName(), name);
         StepUntil([&] { return ui->CanClick(); }, 90);
-        // White labels on a white box read as nothing: a panel or a button draws a picture or a colour.
-        for (Engine::Image* image : ui->gameObject()->GetComponentsInChildren<Engine::Image>(false)) {
-            const Engine::Color c = image->color();
-            const Engine::Vector2 size = static_cast<Engine::RectTransform*>(image->transform())->sizeDelta();
-            const bool large = size.x * size.y >= 400.0f * 400.0f;
-            const bool button = image->gameObject()->GetComponent<Engine::Button>() != nullptr;
-            EXPECT_FALSE(!image->sprite() && c.r > 0.99f && c.g > 0.99f && c.b > 0.99f && c.a > 0.99f &&
-                         (large || button))
-                << image->gameObject()->name() << " of " << name << " is a plain white box";
+        ExpectNoWhiteBoxes(ui, name);
+        if (name == UIName::DailyRewardUI) {
+            // The prize pictures show only once a gift is opened: a booster prize is drawn.
+            auto daily = std::make_shared<DailyRewardLogic>();
+            daily->Init();
+            std::erase_if(daily->rewardElements, [](const auto& row) { return row->Type != static_cast<int>(RewardType::Hint); });
+            ASSERT_FALSE(daily->rewardElements.empty());
+            LogicMng::Instance().DailyRewardLogic = daily;
+            auto* screen = dynamic_cast<DailyRewardUI*>(ui);
+            ASSERT_NE(screen, nullptr);
+            TestSupport::Tap(screen->GiftBtn[0]->gameObject());
+            StepUntil([&] { return screen->rewardPanel->gameObject()->activeSelf(); }, 300);
+            ExpectNoWhiteBoxes(ui, name);
+            LogicMng::Instance().DailyRewardLogic = nullptr;
         }
         if (Engine::Transform* close = ui->transform()->Find("Panel/CloseBtn")) {
             if (name == UIName::OutOfUI) {
@@ -83,6 +115,9 @@ TEST_F(ScreenTemplates, EveryNamedScreenOpensWithItsNamedRootAndClosesThroughIts
             StepUntil([&] { return !closed.empty() && closed.back() == name; }, 90);
         }
     }
+    for (const Engine::LogLine& line : log.Lines())
+        for (const char* missing : {"ScreenTemplate: no sprite", "getIconSprite failed"})
+            EXPECT_EQ(line.text.find(missing), std::string::npos) << line.text;
     EXPECT_EQ(manager->GetUIByName(UIName::DCUnlockUI), nullptr);
     UIOpenEventParams none(UIName::DCUnlockUI);
     EXPECT_EQ(manager->OpenUI(&none), nullptr);

@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "FreshProcess.h"
+#include "VersusAppFixture.h"
 
 #include "data/records/AvatarData.h"
 #include "data/records/DataMng.h"
@@ -34,72 +34,15 @@
 
 namespace {
 
-constexpr int64_t kDay = 24LL * 3600 * 1000;
-
-class VersusLobbyApp : public TestSupport::FreshProcessTest {
-protected:
-    void SetUp() override {
-        PKGameCtrl::ResetInstance();
-        FreshProcessTest::SetUp();
-        const auto& certs = TestSupport::TestCertificates::Get();
-        server = std::make_unique<TestServer::TestGameServer>(
-            Engine::Settings::Text("Keys/Network"), TestServer::TlsFiles{certs.certFile.string(), certs.keyFile.string()});
-        server->Start();
-        Point();
-    }
-    void TearDown() override {
-        PKGameCtrl::ResetInstance();
-        LogicMng::Reset();
-        server.reset();
-        FreshProcessTest::TearDown();
-    }
-    void Point() {
-        Engine::Settings::Overlay({{"Tls", {{"CaFile", TestSupport::TestCertificates::Get().caFile.string()}}},
-                                   {"ServerUrl", {{"Test", server->BaseUrl()}, {"Product", server->BaseUrl()}}}});
-    }
-    static std::string Top() { return Screens()->GetTopUIName(); }
-    static PKActivityData& Versus() { return *DataMng::Instance().PKActivityData; }
-    template <class T>
-    static T Await(Engine::Task<T> task) {
-        EXPECT_TRUE(TestSupport::PumpUntil([&] { return task.IsCompleted(); }, 20)) << "the call never completed";
-        return task.Result();
-    }
-
-    std::unique_ptr<TestServer::TestGameServer> server;
-};
+class VersusLobbyApp : public TestSupport::VersusAppFixture {};
 
 TEST_F(VersusLobbyApp, TheHomeWidgetOpensTheLobbyPlayStartsTheDuelAndClosingTheLobbyAfterItRunsTheHomePopups) {
-    Engine::Scene::Instance().LoadSceneNow(0);
-    StepUntil([] { return GameCtrl::Instance().StateName() == "Running"; }, 1500);
-    auto& player = *DataMng::Instance().PlayerData;
-    player.Level = GameConfig::PK::EntryLevel;
-    player.Cash = 500;
-    player.Save();
-    auto& avatar = *DataMng::Instance().AvatarData;
-    avatar.AvatarIndex = 4;
-    avatar.AvatarName = "Ann";
-    avatar.Save();
-    // The ad-removal offer that the first shown interstitial brings has been seen.
-    TestSupport::MarkRemoveAdOfferSeen();
-    const int64_t now = std::chrono::duration_cast<std::chrono::milliseconds>(
-                            std::chrono::system_clock::now().time_since_epoch()).count();
-    const auto window = [](int times, int64_t begin, int64_t end) {
-        return nlohmann::json{{"times", times}, {"beginTime", begin}, {"endTime", end}};
-    };
-    server->SetVersusSeasons(window(7, now - kDay, now + kDay), window(8, now + 2 * kDay, now + 9 * kDay));
-
-    PKGameCtrl::ResetInstance();
-    FreshProcess();
-    Point();
-    Engine::Scene::Instance().LoadSceneNow(0);
-    StepUntil([] { return Top() == "MainUI"; }, 1500);
-    auto versus = LogicMng::Live(&LogicMng::PKActivityLogic);
-    ASSERT_TRUE(versus);
-    ASSERT_TRUE(TestSupport::PumpUntil([&] { return versus->isGo(); }, 20));
-    // The home popups come and are closed, as a player would before opening the lobby.
-    Frames(60);
-    ClosePopupsUntil([] { return false; }, {UIName::MainUI});
-    ASSERT_EQ(Top(), "MainUI");
+    ASSERT_NO_FATAL_FAILURE(StartSeasonAtHome([] {
+        auto& avatar = *DataMng::Instance().AvatarData;
+        avatar.AvatarIndex = 4;
+        avatar.AvatarName = "Ann";
+        avatar.Save();
+    }));
 
     // Joined with 10 points earlier in the season.
     Versus().HasJoinedRank = true;

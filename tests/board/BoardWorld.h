@@ -27,11 +27,12 @@
 #include "engine/render/Shader.h"
 #include "engine/ui/Image.h"
 #include "levels/ToyAssetsLoader.h"
+#include "support/CubeToys.h"
 #include "support/UIHarness.h"
 
 namespace BoardTest {
 
-class BoardWorld : public TestSupport::UITest {
+class BoardWorld : public TestSupport::UITest, protected TestSupport::CubeToys {
 protected:
     /// The level and tutorial around the board; unset calls answer as no host.
     FakeBoardHost boardHost;
@@ -40,10 +41,7 @@ protected:
         BoardHost::Attach(&boardHost);
         Toy::CurGroundRatio = 1;
         Seed(7);
-        mesh = Engine::Mesh::CreateBox({1, 1, 1});
-        material = std::make_shared<Engine::Material>(Engine::Shader::Find("Lit"), "toy");
-        material->enableInstancing = true;
-        toyPrefab = std::make_shared<Engine::Prefab>("Toys/Cube", [this] { return MakeToyObject(); });
+        MakeCubes(true);
         MakeBoard();
     }
     void TearDown() override {
@@ -63,21 +61,6 @@ protected:
         auto* surface = TestSupport::MakeUIObject("ToyRawImage", canvasRoot(), true);
         board->toyRawImage = surface->AddComponent<Engine::RawImage>();
         surface->AddComponent<GroundTouchArea>()->board = board;
-    }
-
-    static void Seed(int seed) {
-        Engine::Random::InitState(seed);
-        ListExtension::rnd().seed(static_cast<unsigned>(seed));
-    }
-
-    Engine::GameObject* MakeToyObject() const {
-        auto* go = Engine::GameObject::Create("Cube");
-        go->AddComponent<Engine::MeshFilter>()->sharedMesh = mesh;
-        go->AddComponent<Engine::MeshRenderer>()->sharedMaterials = {material};
-        go->AddComponent<Engine::Rigidbody>();
-        go->AddComponent<Engine::BoxCollider>();
-        go->AddComponent<Toy>();
-        return go;
     }
 
     /// Starts a level of letter-kind toys (see Toys).
@@ -137,9 +120,6 @@ protected:
     }
     std::string RowLetters() const { return Row(*logic, logic->targetIndexList); }
 
-    std::shared_ptr<Engine::Mesh> mesh;
-    std::shared_ptr<Engine::Material> material;
-    std::shared_ptr<Engine::Prefab> toyPrefab;
     std::set<std::string> missing;
     /// Letter kinds are played with cubes; off, the catalogue's own toy templates are used.
     bool cubes = true;

@@ -4,6 +4,7 @@
 #include <csignal>
 #include <cstdio>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <set>
 #include <memory>
@@ -20,6 +21,7 @@
 #include "core/storage/StorageHelp.h"
 #include "engine/Application.h"
 #include "engine/Files.h"
+#include "engine/MainThread.h"
 #include "engine/Settings.h"
 #include "support/EngineTest.h"
 #include "support/Process.h"
@@ -117,6 +119,11 @@ protected:
         std::ofstream(FilePath(name), std::ios::binary) << content;
     }
     std::string Enciphered(const std::string& json) { return SecurityUtil::Encrypt(json, StorageHelp::StorageKey()); }
+    /// Runs `body` inside one frame of the loop.
+    void InFrame(std::function<void()> body) {
+        Engine::MainThread::Post(std::move(body));
+        Frame();
+    }
 };
 
 TEST_F(StorageTest, SavedRecordLoadsBackWithEqualMembers) {
@@ -654,6 +661,101 @@ TEST_F(StorageTest, AHugeRecordFileIsMovedAsideUnreadAndReportedOnce) {
     auto again = std::make_unique<SampleData>();
     StorageHelp::Load(again);
     EXPECT_FALSE(log.Contains("could not be read"));
+}
+
+// ---- saves inside a frame ----
+
+/// Counts the temporary files written per record file name ("SampleData.dat") and commit files.
+struct WriteCounter {
+    std::map<std::string, int> temps;
+    int commits = 0;
+    WriteCounter() {
+        StorageHelp::BeforeWriteForTests = [this](const std::string& file) {
+            if (file.starts_with(StorageHelp::CommitFileName)) ++commits;
+            else if (file.ends_with(".tmp")) ++temps[file.substr(0, file.find(".dat") + 4)];
+        };
+    }
+    ~WriteCounter() { StorageHelp::BeforeWriteForTests = nullptr; }
+};
+
+TEST_F(StorageTest, SavesInsideAFrameAreWrittenOnceWhenItEnds) {
+    SampleData sample;
+    OtherData other;
+    WriteCounter writes;
+    InFrame([&] {
+        sample.Version = 2;
+        sample.Save();
+        other.Level = 3;
+        other.Save();
+        sample.Version = 3;
+        sample.Save();
+        sample.Version = 4; // changed after its last save: not written
+        EXPECT_FALSE(std::filesystem::exists(FilePath("SampleData")));
+        EXPECT_TRUE(g_events.empty()) << "AfterSave ran before the write";
+    });
+    EXPECT_EQ(writes.temps, (std::map<std::string, int>{{"OtherData.dat", 1}, {"SampleData.dat", 1}}));
+    EXPECT_EQ(writes.commits, 0) << "records of one frame stand alone";
+    EXPECT_EQ(g_events, std::vector<std::string>{"AfterSave written=0"}) << "written as last saved, then the hook";
+    auto loaded = std::make_unique<SampleData>();
+    StorageHelp::Load(loaded);
+    EXPECT_EQ(loaded->Version, 3);
+    EXPECT_EQ(OnDisk(), "none/3");
+
+    // Outside a frame a save is written at once again.
+    other.Level = 7;
+    other.Save();
+    EXPECT_EQ(OnDisk(), "none/7");
+}
+
+TEST_F(StorageTest, AHeldSaveIsLoadedOutlivesItsObjectAndGivesWayToALaterWrite) {
+    InFrame([&] {
+        auto gone = std::make_unique<SampleData>();
+        gone->Name = "held";
+        gone->Save();
+        gone.reset();
+        // A load in the same frame reads the held save.
+        auto loaded = std::make_unique<SampleData>();
+        StorageHelp::Load(loaded);
+        EXPECT_EQ(loaded->Name, "held");
+        auto other = std::make_unique<OtherData>();
+        other->Level = 5;
+        other->Save();
+        other.reset(); // gone before the frame ends: still written, without its hook
+    });
+    EXPECT_EQ(OnDisk(), "held/5");
+
+    // A batch later in the frame writes the newer state; the held older save must not follow it.
+    SampleData sample;
+    OtherData other;
+    InFrame([&] {
+        sample.Name = "older";
+        sample.Save();
+        StorageHelp::SaveBatch together;
+        sample.Name = "batch";
+        sample.Save();
+        other.Level = 6;
+        other.Save();
+    });
+    EXPECT_EQ(OnDisk(), "batch/6");
+}
+
+TEST_F(StorageTest, ARecordThatFailsAtTheFramesEndLeavesTheOthersWritten) {
+    SampleData sample;
+    OtherData other;
+    std::filesystem::create_directory(FilePath("SampleData")); // a folder in the record's place
+    InFrame([&] {
+        sample.Save();
+        other.Level = 8;
+        other.Save();
+    });
+    EXPECT_EQ(log.Count("saved record SampleData could not be saved: "), 1u);
+    EXPECT_TRUE(StorageHelp::IsSaveFailing(sample));
+    EXPECT_FALSE(StorageHelp::IsSaveFailing(other));
+    auto loaded = std::make_unique<OtherData>();
+    StorageHelp::Load(loaded);
+    EXPECT_EQ(loaded->Level, 8);
+    for (const auto& entry : std::filesystem::directory_iterator(dataDir))
+        EXPECT_FALSE(entry.path().filename().string().ends_with(".tmp")) << entry.path() << " is left";
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 // The debug panel in the game's window (debug builds): F1 opens and closes it, and coins typed into
-// its "金币" field, as a tester types them, reach the player record and the home screen's coin bar.
+// its "金币" field, as a tester types them, reach the player record and the home screen's coin bar;
+// its buttons open the model browser and the ads harness, whose own buttons play a video.
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -88,6 +89,19 @@ protected:
         bool drawn = false;
         game_->GrabUntil([](const Shot& s) { return Bright(s) > s.width * s.height / 4; }, 120, &drawn);
         ASSERT_TRUE(drawn) << game_->Log();
+        // Stopped before the first start's records reach the disk, the next start would be a first one.
+        auto firstStartSaved = [this] {
+            if (!std::filesystem::exists(dir_ / "data" / "PlayerData.dat")) return false;
+            try {
+                const std::string first = SavedPlayer().value("FirstAccessTime", std::string());
+                return !first.empty() && first.rfind("0001", 0) != 0;
+            } catch (const std::exception&) {
+                return false;
+            }
+        };
+        bool saved = false;
+        game_->GrabUntil([&](const Shot&) { return firstStartSaved(); }, 60, &saved);
+        ASSERT_TRUE(saved) << game_->Log();
         ASSERT_TRUE(game_->Stop());
         Start();
     }
@@ -198,6 +212,102 @@ TEST_F(DebugPanel, ThePanelsButtonOpensTheModelBrowserAndNextShowsAnotherToy) {
     Keep(next, "browser-next");
     EXPECT_TRUE(met) << "next showed the same picture";
     EXPECT_EQ(game_->Log().find("请确认"), std::string::npos) << game_->Log().substr(0, 2000);
+}
+
+// The "Harness" page comes just before "Tools": scrolled to the end, its "AdMngTest" button is the
+// row two above the "Tools" header.
+constexpr Point kAdMngTestButton{60, 466};
+
+/// The centre of a harness button (column 0 or 1, row 1 to 3): 0.35 W × 0.15 H, columns at 0.1 W and
+/// 0.55 W, rows at 0.05 H, 0.225 H and 0.4 H.
+Point HarnessButton(const Shot& s, int column, int row) {
+    const float rows[] = {0.05f, 0.225f, 0.4f};
+    return {static_cast<int>(static_cast<float>(s.width) * ((column == 0 ? 0.1f : 0.55f) + 0.175f)),
+            static_cast<int>(static_cast<float>(s.height) * (rows[row - 1] + 0.075f))};
+}
+
+/// Below the harness buttons, where the ad view's dark shade shows.
+Box BelowHarness(const Shot& s) {
+    return {s.width / 10, s.height * 6 / 10, s.width * 9 / 10, s.height * 9 / 10};
+}
+
+int Shaded(const Shot& s) {
+    const Box b = BelowHarness(s);
+    int n = 0;
+    for (int y = b.y0; y < b.y1; ++y)
+        for (int x = b.x0; x < b.x1; ++x) {
+            const uint8_t* p = s.Pixel(x, y);
+            n += p[0] < 40 && p[1] < 40 && p[2] < 50 ? 1 : 0;
+        }
+    return n;
+}
+
+int Area(const Box& b) { return (b.x1 - b.x0) * (b.y1 - b.y0); }
+
+TEST_F(DebugPanel, ThePanelsAdsHarnessReportsTheVideoAndPlaysItInTheWindow) {
+    Shot home = Settled();
+    game_->Key("F1");
+    const int area = (kPanel.x1 - kPanel.x0) * (kPanel.y1 - kPanel.y0);
+    const int darkBefore = PanelDark(home, kPanel);
+    bool met = false;
+    game_->GrabUntil([&](const Shot& s) { return PanelDark(s, kPanel) > darkBefore + area / 3; }, 20, &met);
+    ASSERT_TRUE(met) << "F1 showed no panel";
+    game_->Wheel(200, 300, 60);
+    game_->Point(kAdMngTestButton.x, kAdMngTestButton.y);
+    game_->Click(kAdMngTestButton.x, kAdMngTestButton.y);
+    for (int press = 0; press < 3; ++press) {
+        game_->Key("F1");
+        game_->GrabUntil([&](const Shot& s) { return PanelDark(s, kPanel) < darkBefore + area / 10; }, 8, &met);
+        if (met) break;
+    }
+    ASSERT_TRUE(met) << "F1 left the panel open";
+
+    // The harness's buttons lie over the home screen; its rewarded-video check answers in the log.
+    const Point available = HarnessButton(home, 1, 2);
+    const Box availableBox{available.x - 40, available.y - 20, available.x + 40, available.y + 20};
+    Shot shown = game_->GrabUntil([&](const Shot& s) { return Changed(home, s, availableBox) > Area(availableBox) / 4; }, 20, &met);
+    Keep(shown, "harness-ads");
+    ASSERT_TRUE(met) << "no harness buttons in the window";
+    auto logged = [&](const std::string& line) { return game_->Log().find(line) != std::string::npos; };
+    for (int press = 0; press < 10 && !logged("isRewardedAvailable: True"); ++press) {
+        game_->Point(available.x, available.y);
+        game_->Click(available.x, available.y);
+        game_->GrabUntil([&](const Shot&) { return logged("isRewardedAvailable: True"); }, 2);
+    }
+    ASSERT_TRUE(logged("isRewardedAvailable: True")) << game_->Log().substr(0, 3000);
+    EXPECT_FALSE(logged("isEarned:"));
+
+    // "showRewarded" plays the local video over the game, and reports it watched when it ends.
+    const Shot before = Settled();
+    ASSERT_LT(Shaded(before), Area(BelowHarness(before)) / 4) << "the window is already dark";
+    const Point rewarded = HarnessButton(home, 1, 1);
+    game_->Point(rewarded.x, rewarded.y);
+    game_->Click(rewarded.x, rewarded.y);
+    Shot playing = game_->GrabUntil([&](const Shot& s) { return Shaded(s) > Area(BelowHarness(s)) * 3 / 4; }, 20, &met);
+    Keep(playing, "harness-video");
+    ASSERT_TRUE(met) << "no video over the game";
+    EXPECT_FALSE(logged("isEarned:")) << "reported before it ended";
+    Shot after = game_->GrabUntil([&](const Shot& s) { return logged("isEarned:") && Shaded(s) < Area(BelowHarness(s)) / 4; },
+                                  30, &met);
+    Keep(after, "harness-after");
+    EXPECT_TRUE(met) << "the video never ended";
+    EXPECT_TRUE(logged("isEarned: True")) << game_->Log().substr(0, 3000);
+
+    // The panel's button again takes the harness away.
+    game_->Key("F1");
+    game_->GrabUntil([&](const Shot& s) { return PanelDark(s, kPanel) > darkBefore + area / 3; }, 20, &met);
+    ASSERT_TRUE(met) << "F1 showed no panel";
+    game_->Point(kAdMngTestButton.x, kAdMngTestButton.y);
+    game_->Click(kAdMngTestButton.x, kAdMngTestButton.y);
+    for (int press = 0; press < 3; ++press) {
+        game_->Key("F1");
+        game_->GrabUntil([&](const Shot& s) { return PanelDark(s, kPanel) < darkBefore + area / 10; }, 8, &met);
+        if (met) break;
+    }
+    ASSERT_TRUE(met) << "F1 left the panel open";
+    Shot gone = game_->GrabUntil([&](const Shot& s) { return Changed(shown, s, availableBox) > Area(availableBox) / 4; }, 20, &met);
+    Keep(gone, "harness-gone");
+    EXPECT_TRUE(met) << "the harness buttons stayed";
 }
 
 } // namespace

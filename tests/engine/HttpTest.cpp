@@ -1,6 +1,7 @@
 #include <atomic>
 #include <condition_variable>
 #include <fstream>
+#include <functional>
 #include <mutex>
 #include <thread>
 
@@ -9,6 +10,7 @@
 
 #include "engine/Http.h"
 #include "engine/Settings.h"
+#include "engine/Time.h"
 #include "support/EngineTest.h"
 #include "support/TestTls.h"
 
@@ -171,6 +173,55 @@ TEST_F(HttpTest, ARequestMadeBeforeAResetIsNeverDeliveredAfterIt) {
     EXPECT_EQ(progressCalls, 0);
     auto fresh = Fetch(Get(srv.BaseUrl() + "/ok", 5));
     EXPECT_TRUE(fresh.ok()) << "requests of the new world are answered";
+}
+
+TEST_F(HttpTest, TheTimeOutCountsOnTheUptimeClockAndFreesTheTransfer) {
+    LoopbackServer srv(false);
+    std::mutex mutex;
+    std::condition_variable released;
+    bool release = false;
+    std::atomic<int> arrived{0};
+    srv.server().Get("/hold", [&](const httplib::Request&, httplib::Response& res) {
+        ++arrived;
+        std::unique_lock lock(mutex);
+        released.wait(lock, [&] { return release; });
+        res.set_content("late", "text/plain");
+    });
+    srv.server().Get("/ok", [](const httplib::Request&, httplib::Response& res) { res.set_content("fine", "text/plain"); });
+    srv.Start();
+    auto letGo = [&] {
+        {
+            std::lock_guard lock(mutex);
+            release = true;
+        }
+        released.notify_all();
+    };
+    struct Release {
+        std::function<void()> run;
+        ~Release() { run(); }
+    } atEnd{letGo};
+    DeviceClock::SetFakeUptime(1000.0);
+    auto held = Http::Send(Get(srv.BaseUrl() + "/hold", 30));
+    ASSERT_TRUE(PumpUntil([&] { return arrived == 1; }));
+    for (int s = 0; s < 29; ++s) {
+        DeviceClock::AdvanceFakeUptime(1.0);
+        Frame();
+    }
+    EXPECT_FALSE(held.IsCompleted()) << "29 s of the clock are not 30";
+    DeviceClock::AdvanceFakeUptime(1.0);
+    Frames(2);
+    ASSERT_TRUE(held.IsCompleted());
+    const HttpResponse res = held.Result();
+    EXPECT_EQ(res.result, HttpResponse::Result::ConnectionError);
+    EXPECT_EQ(res.error, "Timed out after 30 s");
+
+    // The transfer gives up without the server's answer; a late answer changes nothing.
+    EXPECT_TRUE(PumpUntil([] { return Http::InFlight() == 0; }, 5.0)) << "the worker still waits for the server";
+    letGo();
+    Frames(3);
+    EXPECT_EQ(held.Result().error, "Timed out after 30 s");
+    auto next = Fetch(Get(srv.BaseUrl() + "/ok", 30));
+    EXPECT_TRUE(next.ok()) << next.error;
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/util/AudioMng.h"
 #include "data/RecordTestSupport.h"
 #include "data/records/DataMng.h"
 #include "data/tables/ChestRewardTable.h"
@@ -379,6 +380,23 @@ TEST_F(ChestBarTest, FillAnimationsTakeSixteenStepsOrStopWhenFull) {
 
     auto* full = Bar<StarChestWidget>();
     EXPECT_EQ(RunFill(full, 50, 60), 0) << "a full bar takes no step";
+}
+
+TEST_F(ChestBarTest, FillAnimationsTickTheirSounds) {
+    auto& audio = AudioMng::Instance();
+    audio.isMuteSound = false;
+    Player().ChapterGotLevel = 10;
+    struct Case {
+        ChestBarWidget* bar;
+        bool startSound;
+    };
+    for (auto [bar, startSound] : {Case{Bar<ChapterChestWidget>(), false}, Case{Bar<StarChestWidget>(), true}}) {
+        audio.soundName2NextPlayTime.clear();
+        RunFill(bar, 12, 13);
+        EXPECT_EQ(audio.soundName2NextPlayTime.count("booster_appear"), startSound ? 1u : 0u);
+        EXPECT_EQ(audio.soundName2NextPlayTime.count("progress_bar_fill"), 1u);
+    }
+    audio.isMuteSound = true;
 }
 
 } // namespace

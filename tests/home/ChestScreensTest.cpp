@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "board/HintLogic.h"
+#include "core/util/AudioMng.h"
 #include "data/RecordTestSupport.h"
 #include "home/HomeChestBars.h"
 #include "home/HomeScreens.h"
@@ -17,22 +18,14 @@
 #include "engine/ui/RectTransform.h"
 #include "play/LevelFlowFixture.h"
 #include "shell/LogicMng.h"
+#include "support/FlightRecorder.h"
 #include "support/RemoteConfigFetch.h"
 #include "ui/ICashFlight.h"
 
 namespace {
 
 using LevelFlowTest::LevelFlowFixture;
-
-/// Records each coin flight and completes it at once.
-class FlightRecorder : public ICashFlight {
-public:
-    Engine::Task<void> StartFlight(FlyCashOpenEventParams request) override {
-        flights.push_back({request.CashNum, request.FlyCount});
-        co_return;
-    }
-    std::vector<std::pair<int, int>> flights;
-};
+using TestSupport::FlightRecorder;
 
 class ChestScreensTest : public LevelFlowFixture {
 protected:
@@ -81,6 +74,9 @@ TEST_F(ChestScreensTest, CollectShowsThePrizeInOrderFliesTheCoinsAndQueuesTheRes
     ASSERT_EQ(ui->itemList.size(), 4u);
     const RewardType order[] = {RewardType::Cash, RewardType::Hint, RewardType::Freeze, RewardType::UnlimitedHint};
     for (size_t i = 0; i < 4; ++i) EXPECT_EQ(ui->itemList[i]->type, order[i]);
+    for (size_t i = 1; i < 4; ++i)
+        EXPECT_GE(ui->itemList[i]->transform()->localPosition().x - ui->itemList[i - 1]->transform()->localPosition().x, 150)
+            << "the prizes stand in a row, apart";
     const RewardIconItem& hint = *ui->itemList[3];
     EXPECT_EQ(hint.countText->text(), "30m");
     EXPECT_TRUE(hint.infinityIcon->activeSelf());
@@ -98,6 +94,29 @@ TEST_F(ChestScreensTest, CollectShowsThePrizeInOrderFliesTheCoinsAndQueuesTheRes
                             {RewardType::Hint, 2}, {RewardType::Freeze, 1}, {RewardType::UnlimitedHint, 30}}));
     EXPECT_EQ(player().Cash, 500) << "the chest was granted when it was opened";
     EXPECT_EQ(closed, 1);
+}
+
+TEST_F(ChestScreensTest, TheLidOpensAtItsEventWithItsSoundAndThePrizeFollows) {
+    auto& audio = AudioMng::Instance();
+    audio.isMuteSound = false;
+    audio.soundName2NextPlayTime.clear();
+    chests().PushNewRewardBoxData({ChestType::Chapter, {{RewardType::Cash, 50}}});
+    chests().CheckAndOpenUINewBoxReward(nullptr);
+    auto* ui = dynamic_cast<OpenBoxUI*>(screens().GetUIByName(UIName::OpenBoxUI));
+    ASSERT_NE(ui, nullptr);
+    EXPECT_FALSE(ui->itemParticalNode->activeSelf());
+    EXPECT_FALSE(ui->itemRoot->activeSelf());
+
+    Frames(30); // 1.0 s: past the lid's event, before the prize
+    EXPECT_TRUE(ui->itemParticalNode->activeSelf());
+    EXPECT_TRUE(audio.soundName2NextPlayTime.count("box_open"));
+    EXPECT_FALSE(ui->itemRoot->activeSelf());
+    Frames(18); // 1.6 s
+    EXPECT_TRUE(ui->itemRoot->activeSelf());
+    EXPECT_FALSE(ui->openParticalNode->activeSelf());
+    Frames(9); // 1.9 s
+    EXPECT_TRUE(ui->openParticalNode->activeSelf());
+    audio.isMuteSound = true;
 }
 
 TEST_F(ChestScreensTest, TheVideoOfferFollowsEachChestsSwitch) {

@@ -13,7 +13,9 @@
 #include "data/records/DataMng.h"
 #include "data/records/OtherData.h"
 #include "data/tables/DailyBonusTable.h"
+#include "engine/Sprite.h"
 #include "engine/Time.h"
+#include "engine/ui/Image.h"
 #include "home/DailyRewardLogic.h"
 #include "home/DailyRewardUI.h"
 #include "home/HomeScreens.h"
@@ -230,6 +232,42 @@ TEST_F(DailyRewardScreenTest, AnEarnedVideoGrantsThePrizeAgainAndShowsTheDoubled
     EXPECT_EQ(ui->rewardPanel->items[0]->countText->text(), "360");
     StepUntil([&] { return !IsOpen(UIName::DailyRewardUI); }, 300);
     EXPECT_EQ(player().Cash, 460);
+}
+
+TEST_F(DailyRewardScreenTest, EachPrizeShowsItsOwnPictureOnTheOpenedGiftAndInThePanel) {
+    const struct {
+        RewardType type;
+        const char* sprite;
+    } cases[] = {{RewardType::Cash, "coin"},
+                 {RewardType::Shuffle, "icon_shuffle"},
+                 {RewardType::Hint, "icon_hint"},
+                 {RewardType::Undo, "icon_undo"},
+                 {RewardType::UnlimitedLife, "icon_ribbon_unlimitedlife"},
+                 {RewardType::UnlimitedStorm, "icon_storm_unlimited"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.sprite);
+        shared->rewardElements = {Row(1, static_cast<int>(c.type), 2, -1, 3)};
+        auto* ui = dynamic_cast<DailyRewardUI*>(UIHelp::Open(UIName::DailyRewardUI));
+        ASSERT_NE(ui, nullptr);
+        StepUntil([&] { return ui->CanClick(); }, 60);
+        Engine::Transform* prize = ui->GiftBtn[0]->transform()->Find("Image (2)/Image (1)");
+        ASSERT_NE(prize, nullptr);
+        EXPECT_FALSE(prize->gameObject()->activeSelf()) << "a closed gift shows no empty picture";
+        const float left = ui->GiftBtn[0]->transform()->position().x, middle = ui->GiftBtn[1]->transform()->position().x,
+                    right = ui->GiftBtn[2]->transform()->position().x;
+        EXPECT_TRUE(left < middle && middle < right) << "the gifts stand side by side, also on a new opening";
+        TestSupport::Click(ui->GiftBtn[0]->gameObject());
+        StepUntil([&] { return ui->rewardPanel->gameObject()->activeSelf(); }, 200);
+        EXPECT_TRUE(prize->gameObject()->activeSelf());
+        auto shown = prize->gameObject()->GetComponent<Engine::Image>()->sprite();
+        ASSERT_NE(shown, nullptr);
+        EXPECT_EQ(shown->name(), c.sprite);
+        auto listed = ui->rewardPanel->items.at(0)->icon->sprite();
+        ASSERT_NE(listed, nullptr);
+        EXPECT_EQ(listed->name(), c.sprite);
+        UIHelp::Close(UIName::DailyRewardUI);
+        StepUntil([&] { return !IsOpen(UIName::DailyRewardUI); }, 200);
+    }
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 #include "home/RewardGridCollectUI.h"
 #include "home/RewardLayoutManager.h"
 #include "play/LevelFlowFixture.h"
+#include "support/FlightRecorder.h"
 #include "ui/ICashFlight.h"
 #include "ui/UIBlackBlockPanel.h"
 #include "ui/UIHelp.h"
@@ -21,15 +22,7 @@
 namespace {
 
 using LevelFlowTest::LevelFlowFixture;
-
-class FlightRecorder : public ICashFlight {
-public:
-    Engine::Task<void> StartFlight(FlyCashOpenEventParams request) override {
-        flights.push_back({request.CashNum, request.FlyCount});
-        co_return;
-    }
-    std::vector<std::pair<int, int>> flights;
-};
+using TestSupport::FlightRecorder;
 
 class RewardLayoutTest : public LevelFlowFixture {
 protected:

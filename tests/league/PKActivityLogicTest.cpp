@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "core/GameServerFixture.h"
 #include "core/net/GameNetwork.h"
 #include "core/storage/StorageHelp.h"
 #include "core/time/DateTimeUtil.h"
@@ -17,6 +16,7 @@
 #include "engine/Time.h"
 #include "engine/Prefab.h"
 #include "home/ChestLogic.h"
+#include "league/LeagueServerFixture.h"
 #include "league/PKActivityLogic.h"
 #include "levels/LevelReader.h"
 #include "support/RemoteConfigFetch.h"
@@ -28,20 +28,16 @@
 
 namespace {
 
+using namespace LeagueTests;
 using nlohmann::json;
 using S = GActivityStatus;
 using TestServer::Fault;
 using TestServer::FaultKind;
 
-constexpr int64_t kNow = 1735732800000; // 2025-01-01 12:00 UTC
-constexpr int64_t kSec = 1000;
-constexpr int64_t kHour = 3600 * kSec;
-constexpr int64_t kDay = 24 * kHour;
 constexpr const char* kUpload = "PKActivity/updatePKActivityScore";
 constexpr const char* kRows = "PKActivity/getPKActivityGroupRankInfo";
 constexpr const char* kSeasons = "PKActivity/getBothPKActivitiesInfo";
 
-json Window(int times, int64_t begin, int64_t end) { return {{"times", times}, {"beginTime", begin}, {"endTime", end}}; }
 Orvane::DateTime At(int64_t ms) { return DateTimeUtil::GetLocalDateTime(ms); }
 
 /// A lobby that counts the cancels it receives.
@@ -51,38 +47,19 @@ public:
     void CancleMatchAndCloseUI() override { ++cancels; }
 };
 
-class PKActivityLogicTest : public CoreTests::GameServerFixture {
+class PKActivityLogicTest : public VersusServerFixture {
 protected:
     void SetUp() override {
-        GameServerFixture::SetUp();
-        Engine::Settings::Overlay({{"ServerUrl", {{"Test", server->BaseUrl()}, {"Product", server->BaseUrl()}}}});
-        GameNetwork::ResetInstance();
-        DataMng::ResetInstance();
-        PKGameCtrl::ResetInstance();
-        DateTimeUtil::IsDebug = true;
-        Engine::DeviceClock::SetFakeTimeZone("UTC");
-        SetNow(kNow);
-        remote = TestSupport::InstallRemoteConfig();
-        auto tables = GameTable::ForceInit("Table");
-        StepUntil([&] { return tables.IsCompleted(); });
-        tables.Result();
+        VersusServerFixture::SetUp();
         DataMng::Instance().PlayerData->Level = 25;
         logic = std::make_unique<PKActivityLogic>();
         logic->Init();
     }
     void TearDown() override {
         logic.reset();
-        PKGameCtrl::ResetInstance();
-        GameTable::Reset();
-        DataMng::ResetInstance();
-        GameNetwork::ResetInstance();
-        DateTimeUtil::IsDebug = false;
-        GameServerFixture::TearDown();
+        VersusServerFixture::TearDown();
     }
 
-    static void SetNow(int64_t ms) {
-        Engine::DeviceClock::SetFakeNow(std::chrono::system_clock::time_point(std::chrono::milliseconds(ms)));
-    }
     /// Moves the trusted clock and the engine's timers on together.
     void Pass(int64_t ms) {
         now += ms;
@@ -90,19 +67,8 @@ protected:
         Frame(static_cast<float>(ms) / 1000.0f);
         Frames(2);
     }
-    void Remote(json values) {
-        remote->SetValues(values);
-        TestSupport::FetchRemoteConfig(remote);
-    }
-    static PKActivityData& Data() { return *DataMng::Instance().PKActivityData; }
-    static std::string Me() { return DataMng::Instance().PlayerData->Id(); }
     static int Cash() { return DataMng::Instance().PlayerData->Cash; }
     bool Fetch() { return Result(logic->GetActivityInfo()); }
-    /// The task as a bool so the fixture's helpers can wait on it.
-    static Engine::Task<bool> Finish(Engine::Task<void> task) {
-        co_await task;
-        co_return true;
-    }
     /// Season 7 running for another day, season 8 after it.
     void Running() {
         server->SetVersusSeasons(Window(7, kNow - kDay, kNow + kDay), Window(8, kNow + 2 * kDay, kNow + 9 * kDay));
@@ -125,7 +91,6 @@ protected:
     }
 
     int64_t now = kNow;
-    Platform::LocalRemoteConfigService* remote = nullptr;
     std::unique_ptr<PKActivityLogic> logic;
 };
 

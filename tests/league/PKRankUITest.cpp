@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "ads/AdLogic.h"
-#include "core/GameServerFixture.h"
 #include "core/net/GameNetwork.h"
 #include "core/time/DateTimeUtil.h"
 #include "core/util/DisplayUtil.h"
@@ -25,6 +24,7 @@
 #include "engine/ui/Text.h"
 #include "home/CheckPopupLogic.h"
 #include "league/LeagueScreens.h"
+#include "league/LeagueServerFixture.h"
 #include "league/PKActivityLogic.h"
 #include "league/PKRankItem.h"
 #include "league/PKRankScrollMask.h"
@@ -32,6 +32,7 @@
 #include "league/PKStreakLevBar.h"
 #include "league/PKTryAgainMsgBoxUI.h"
 #include "league/RankItem.h"
+#include "league/RankPin.h"
 #include "pass/PopTip.h"
 #include "shell/LogicMng.h"
 #include "support/RemoteConfigFetch.h"
@@ -43,55 +44,41 @@
 
 namespace {
 
+using namespace LeagueTests;
 using nlohmann::json;
 using TestServer::Fault;
 using TestServer::FaultKind;
 
-constexpr int64_t kNow = 1735732800000; // 2025-01-01 12:00 UTC
-constexpr int64_t kDay = 24LL * 3600 * 1000;
 constexpr const char* kRows = "PKActivity/getPKActivityGroupRankInfo";
 
-json Window(int times, int64_t begin, int64_t end) { return {{"times", times}, {"beginTime", begin}, {"endTime", end}}; }
-
-TEST(PKRankPinTest, OwnRowIsPinnedAtTheEdgeItLeftBy) {
+TEST(RankPinTest, OwnRowIsPinnedAtTheEdgeItLeftBy) {
     // Rows 150 tall, a viewport of 600 over a content of 1500 (900 to scroll); y = 1 is the top.
     struct Case {
         const char* name;
         float contentH, viewH, scrolledY;
         int own;
-        PKRankPin want;
+        RankPin want;
     };
     const std::vector<Case> cases = {
-        {"own row exactly at the first visible index", 1500, 600, 1 - 300.0f / 900, 2, PKRankPin::Top},
-        {"own row scrolled off the top", 1500, 600, 0, 2, PKRankPin::Top},
-        {"own row wholly inside", 1500, 600, 1 - 150.0f / 900, 2, PKRankPin::Hidden},
-        {"own row at the last visible index", 1500, 600, 1, 4, PKRankPin::Bottom},
-        {"own row below the view", 1500, 600, 1, 8, PKRankPin::Bottom},
-        {"content shorter than the viewport", 450, 600, 1, 9, PKRankPin::Unchanged},
-        {"content exactly as tall as the viewport", 600, 600, 0.3f, 1, PKRankPin::Hidden},
-        {"content exactly as tall, own row at the top", 600, 600, 0.3f, 0, PKRankPin::Top},
-        {"no own row", 1500, 600, 1, -1, PKRankPin::Unchanged},
+        {"own row exactly at the first visible index", 1500, 600, 1 - 300.0f / 900, 2, RankPin::Top},
+        {"own row scrolled off the top", 1500, 600, 0, 2, RankPin::Top},
+        {"own row wholly inside", 1500, 600, 1 - 150.0f / 900, 2, RankPin::Hidden},
+        {"own row at the last visible index", 1500, 600, 1, 4, RankPin::Bottom},
+        {"own row below the view", 1500, 600, 1, 8, RankPin::Bottom},
+        {"content shorter than the viewport", 450, 600, 1, 9, RankPin::Unchanged},
+        {"content exactly as tall as the viewport", 600, 600, 0.3f, 1, RankPin::Hidden},
+        {"content exactly as tall, own row at the top", 600, 600, 0.3f, 0, RankPin::Top},
+        {"no own row", 1500, 600, 1, -1, RankPin::Unchanged},
     };
-    for (const Case& c : cases) EXPECT_EQ(PKRankPinFor(c.contentH, c.viewH, 150, c.scrolledY, c.own), c.want) << c.name;
-    EXPECT_FLOAT_EQ(PKRankPinnedY(true, 600, 150), 210);
-    EXPECT_FLOAT_EQ(PKRankPinnedY(false, 600, 150), -225);
+    for (const Case& c : cases) EXPECT_EQ(RankPinFor(c.contentH, c.viewH, 150, c.scrolledY, c.own), c.want) << c.name;
+    EXPECT_FLOAT_EQ(RankPinnedY(true, 600, 150), 210);
+    EXPECT_FLOAT_EQ(RankPinnedY(false, 600, 150), -225);
 }
 
-class PKRankUITest : public CoreTests::GameServerFixture {
+class PKRankUITest : public VersusServerFixture {
 protected:
     void SetUp() override {
-        GameServerFixture::SetUp();
-        Engine::Settings::Overlay({{"ServerUrl", {{"Test", server->BaseUrl()}, {"Product", server->BaseUrl()}}}});
-        GameNetwork::ResetInstance();
-        DataMng::ResetInstance();
-        PKGameCtrl::ResetInstance();
-        DateTimeUtil::IsDebug = true;
-        Engine::DeviceClock::SetFakeTimeZone("UTC");
-        SetNow(kNow);
-        remote = TestSupport::InstallRemoteConfig();
-        auto tables = GameTable::ForceInit("Table");
-        StepUntil([&] { return tables.IsCompleted(); });
-        tables.Result();
+        VersusServerFixture::SetUp();
         DataMng::Instance().PlayerData->Level = 25;
         Online(true);
         logic = std::make_shared<PKActivityLogic>();
@@ -103,23 +90,8 @@ protected:
     void TearDown() override {
         LogicMng::Reset();
         logic.reset();
-        PKGameCtrl::ResetInstance();
-        GameTable::Reset();
-        DataMng::ResetInstance();
-        GameNetwork::ResetInstance();
-        DateTimeUtil::IsDebug = false;
-        GameServerFixture::TearDown();
+        VersusServerFixture::TearDown();
     }
-
-    static void SetNow(int64_t ms) {
-        Engine::DeviceClock::SetFakeNow(std::chrono::system_clock::time_point(std::chrono::milliseconds(ms)));
-    }
-    static void Online(bool on) {
-        Engine::SystemInfo::Current().internetReachability =
-            on ? Engine::NetworkReachability::ReachableViaLocalAreaNetwork : Engine::NetworkReachability::NotReachable;
-    }
-    static PKActivityData& Data() { return *DataMng::Instance().PKActivityData; }
-    static std::string Me() { return DataMng::Instance().PlayerData->Id(); }
 
     /// Season 7 running for another day, the player in its group with `score` and `others` placed beside.
     void JoinedWith(int score, const std::vector<std::pair<std::string, int>>& others) {
@@ -154,7 +126,6 @@ protected:
         return shown;
     }
 
-    Platform::LocalRemoteConfigService* remote = nullptr;
     std::shared_ptr<PKActivityLogic> logic;
 };
 

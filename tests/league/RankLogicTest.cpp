@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "core/GameServerFixture.h"
 #include "core/event/YarvEventManager.h"
 #include "core/net/GameNetwork.h"
 #include "core/storage/StorageHelp.h"
@@ -17,20 +16,18 @@
 #include "data/tables/NickNameTable.h"
 #include "engine/Files.h"
 #include "engine/Time.h"
+#include "league/LeagueServerFixture.h"
 #include "league/RankLogic.h"
 #include "shell/YarvEventName.h"
 
 namespace {
 
+using namespace LeagueTests;
 using nlohmann::json;
 using Orvane::EventManager::YarvEventHandle;
 using Orvane::EventManager::YarvEventManager;
 using TestServer::Fault;
 using TestServer::FaultKind;
-
-constexpr int64_t kNow = 1735732800000; // 2025-01-01 12:00 UTC
-constexpr int64_t kHour = 3600 * 1000;
-constexpr int64_t kDay = 24 * kHour;
 
 RankItemData Named(const std::string& name) {
     RankItemData row;
@@ -38,21 +35,10 @@ RankItemData Named(const std::string& name) {
     return row;
 }
 
-json Window(int times, int64_t begin, int64_t end) { return {{"times", times}, {"beginTime", begin}, {"endTime", end}}; }
-
-class RankLogicTest : public CoreTests::GameServerFixture {
+class RankLogicTest : public LeagueServerFixture {
 protected:
     void SetUp() override {
-        GameServerFixture::SetUp();
-        Engine::Settings::Overlay({{"ServerUrl", {{"Test", server->BaseUrl()}, {"Product", server->BaseUrl()}}}});
-        GameNetwork::ResetInstance();
-        DataMng::ResetInstance();
-        DateTimeUtil::IsDebug = true;
-        Engine::DeviceClock::SetFakeTimeZone("UTC");
-        SetNow(kNow);
-        auto tables = GameTable::ForceInit("Table");
-        StepUntil([&] { return tables.IsCompleted(); });
-        tables.Result();
+        LeagueServerFixture::SetUp();
         SetLevel(16);
         for (auto name : {YarvEventName::StatusChange, YarvEventName::StatusTimerUpdate, YarvEventName::StatusTimerFinished})
             YarvEventManager::Instance().RegisterEventMessage(
@@ -62,19 +48,11 @@ protected:
     void TearDown() override {
         logic.reset();
         YarvEventManager::Instance().UnRegisterAllEventMessage();
-        GameTable::Reset();
-        DataMng::ResetInstance();
-        GameNetwork::ResetInstance();
-        DateTimeUtil::IsDebug = false;
-        GameServerFixture::TearDown();
+        LeagueServerFixture::TearDown();
     }
 
-    static void SetNow(int64_t ms) {
-        Engine::DeviceClock::SetFakeNow(std::chrono::system_clock::time_point(std::chrono::milliseconds(ms)));
-    }
     static void SetLevel(int level) { DataMng::Instance().PlayerData->Level = level; }
     static RankData& Rank() { return *DataMng::Instance().RankData; }
-    static std::string Me() { return DataMng::Instance().PlayerData->Id(); }
     int Count(const std::string& name) const { return static_cast<int>(std::count(events.begin(), events.end(), name)); }
     /// The record as it is on disk.
     static nlohmann::ordered_json Saved() {
@@ -83,11 +61,6 @@ protected:
         return fresh->GetJObject();
     }
     void Fetch() { Result(Finish(logic->C2SGetRankInfo())); }
-    /// The task as a bool so the fixture's helpers can wait on it.
-    static Engine::Task<bool> Finish(Engine::Task<void> task) {
-        co_await task;
-        co_return true;
-    }
     /// Adopts season `times` running until `end` as the server gives it.
     void Running(int times, int64_t end = kNow + kDay) {
         server->SetStarSeasons(Window(times, kNow - kDay, end), Window(times + 1, end, end + 7 * kDay));

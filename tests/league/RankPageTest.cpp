@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "core/GameServerFixture.h"
 #include "core/event/YarvEventManager.h"
 #include "core/net/GameNetwork.h"
 #include "core/tween/Tweens.h"
@@ -24,6 +23,7 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "league/LeagueScreens.h"
+#include "league/LeagueServerFixture.h"
 #include "league/RankIconWidget.h"
 #include "league/RankItem.h"
 #include "league/RankLogic.h"
@@ -39,14 +39,10 @@
 
 namespace {
 
+using namespace LeagueTests;
 using nlohmann::json;
 using Orvane::EventManager::YarvEventManager;
 using TestServer::FaultKind;
-
-constexpr int64_t kNow = 1735732800000; // 2025-01-01 12:00 UTC
-constexpr int64_t kDay = 24LL * 3600 * 1000;
-
-json Window(int times, int64_t begin, int64_t end) { return {{"times", times}, {"beginTime", begin}, {"endTime", end}}; }
 
 /// Records the tracking records of one type.
 class TrackSeen {
@@ -65,19 +61,10 @@ private:
     std::string type_;
 };
 
-class RankPageTest : public CoreTests::GameServerFixture {
+class RankPageTest : public LeagueServerFixture {
 protected:
     void SetUp() override {
-        GameServerFixture::SetUp();
-        Engine::Settings::Overlay({{"ServerUrl", {{"Test", server->BaseUrl()}, {"Product", server->BaseUrl()}}}});
-        GameNetwork::ResetInstance();
-        DataMng::ResetInstance();
-        DateTimeUtil::IsDebug = true;
-        Engine::DeviceClock::SetFakeTimeZone("UTC");
-        SetNow(kNow);
-        auto tables = GameTable::ForceInit("Table");
-        StepUntil([&] { return tables.IsCompleted(); });
-        tables.Result();
+        LeagueServerFixture::SetUp();
         DataMng::Instance().PlayerData->Level = 16;
         Online(true);
         canvas = TestSupport::MakeScreenCanvas();
@@ -90,27 +77,11 @@ protected:
         LogicMng::Reset();
         logic.reset();
         YarvEventManager::Instance().UnRegisterAllEventMessage();
-        GameTable::Reset();
-        DataMng::ResetInstance();
-        GameNetwork::ResetInstance();
-        DateTimeUtil::IsDebug = false;
         Online(true);
-        GameServerFixture::TearDown();
+        LeagueServerFixture::TearDown();
     }
 
-    static void SetNow(int64_t ms) {
-        Engine::DeviceClock::SetFakeNow(std::chrono::system_clock::time_point(std::chrono::milliseconds(ms)));
-    }
-    static void Online(bool on) {
-        Engine::SystemInfo::Current().internetReachability =
-            on ? Engine::NetworkReachability::ReachableViaLocalAreaNetwork : Engine::NetworkReachability::NotReachable;
-    }
     static RankData& Rank() { return *DataMng::Instance().RankData; }
-    static std::string Me() { return DataMng::Instance().PlayerData->Id(); }
-    static Engine::Task<bool> Finish(Engine::Task<void> task) {
-        co_await task;
-        co_return true;
-    }
     /// Season `times` runs until a day from now, the next one after it.
     void Running(int times) {
         server->SetStarSeasons(Window(times, kNow - kDay, kNow + kDay), Window(times + 1, kNow + kDay, kNow + 8 * kDay));

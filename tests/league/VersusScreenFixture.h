@@ -4,7 +4,6 @@
 #include <chrono>
 #include <string>
 
-#include "core/GameServerFixture.h"
 #include "core/util/DisplayUtil.h"
 #include "engine/Application.h"
 #include "engine/Time.h"
@@ -21,6 +20,7 @@
 #include "data/tables/GameTable.h"
 #include "engine/Prefab.h"
 #include "home/CheckPopupLogic.h"
+#include "league/LeagueServerFixture.h"
 #include "league/PKActivityLogic.h"
 #include "league/PKActivityPopUps.h"
 #include "league/PKActivityUI.h"
@@ -39,14 +39,9 @@
 
 namespace VersusScreens {
 
+using namespace LeagueTests;
 using nlohmann::json;
 using Orvane::UI::UIManager;
-
-constexpr int64_t kNow = 1735732800000; // 2025-01-01 12:00 UTC
-constexpr int64_t kSec = 1000;
-constexpr int64_t kDay = 24 * 3600 * kSec;
-
-inline json Window(int times, int64_t begin, int64_t end) { return {{"times", times}, {"beginTime", begin}, {"endTime", end}}; }
 
 /// The duel screen seam: counts the duels the controller opens.
 class DuelScreenProbe : public IPKDuelScreen {
@@ -55,21 +50,10 @@ public:
     int opened = 0;
 };
 
-class VersusScreenFixture : public CoreTests::GameServerFixture {
+class VersusScreenFixture : public VersusServerFixture {
 protected:
     void SetUp() override {
-        GameServerFixture::SetUp();
-        Engine::Settings::Overlay({{"ServerUrl", {{"Test", server->BaseUrl()}, {"Product", server->BaseUrl()}}}});
-        GameNetwork::ResetInstance();
-        DataMng::ResetInstance();
-        PKGameCtrl::ResetInstance();
-        DateTimeUtil::IsDebug = true;
-        Engine::DeviceClock::SetFakeTimeZone("UTC");
-        SetNow(kNow);
-        remote = TestSupport::InstallRemoteConfig();
-        auto tables = GameTable::ForceInit("Table");
-        StepUntil([&] { return tables.IsCompleted(); });
-        tables.Result();
+        VersusServerFixture::SetUp();
         LevelReader::levelBundle = TestSupport::BuildResources() / "levelData" / "levels";
         Player().Level = 25;
         Player().Cash = 500;
@@ -96,31 +80,14 @@ protected:
         logic.reset();
         Orvane::EventManager::YarvEventManager::Instance().UnRegisterAllEventMessage();
         LevelReader::Reset();
-        GameTable::Reset();
-        DataMng::ResetInstance();
-        GameNetwork::ResetInstance();
-        DateTimeUtil::IsDebug = false;
         GameStart::IsStarted = false;
         Online(true);
-        GameServerFixture::TearDown();
+        VersusServerFixture::TearDown();
     }
 
-    static void SetNow(int64_t ms) {
-        Engine::DeviceClock::SetFakeNow(std::chrono::system_clock::time_point(std::chrono::milliseconds(ms)));
-    }
-    static void Online(bool on) {
-        Engine::SystemInfo::Current().internetReachability =
-            on ? Engine::NetworkReachability::ReachableViaLocalAreaNetwork : Engine::NetworkReachability::NotReachable;
-    }
-    static PlayerData& Player() { return *DataMng::Instance().PlayerData; }
-    static PKActivityData& Data() { return *DataMng::Instance().PKActivityData; }
     static UIManager* Screens() { return UIManager::Instance.get(); }
     static std::string Top() { return Screens()->GetTopUIName(); }
     static bool Shown(const Engine::Ref<Engine::GameObject>& go) { return go && go->activeSelf(); }
-    void Remote(json values) {
-        remote->SetValues(values);
-        TestSupport::FetchRemoteConfig(remote);
-    }
     void FreeUsed() {
         Data().HasUsedFreeChance = true;
         Data().FreeChanceRecoveryTime = DateTimeUtil::GetLocalDateTime(kNow + 3600 * kSec);
@@ -141,7 +108,6 @@ protected:
     }
     static void Press(const Engine::Ref<Engine::Button>& button) { TestSupport::Click(button->gameObject()); }
 
-    Platform::LocalRemoteConfigService* remote = nullptr;
     std::shared_ptr<PKActivityLogic> logic;
     std::shared_ptr<DuelScreenProbe> duel;
 };

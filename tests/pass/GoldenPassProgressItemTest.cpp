@@ -60,6 +60,13 @@ TEST_F(GoldenPassProgressItemTest, TheFirstRowShowsItsMarkAndAnEmptyPassCellTheP
     EXPECT_TRUE(row->rewardItem->statusNodes[2]->activeSelf());
     EXPECT_FLOAT_EQ(FillHeight(row), row->fillMax);
 
+    // The design table writes the privilege as its own code, which reads as one reward of no kind.
+    GoldenPassProgressItemData coded = Data(0, R::Active, R::Lock, 1, 0);
+    coded.passRewardList = {RewardData{RewardType::END, 0}};
+    row->Init(coded);
+    EXPECT_EQ(row->passRewardItem->rewardItem->icon->sprite(), row->privilege);
+    EXPECT_TRUE(row->lifeText->activeSelf());
+
     row->Init(Data(7, R::NotActive, R::NotActive, 1, 1));
     EXPECT_FALSE(row->orderZero->activeSelf());
     EXPECT_TRUE(row->orderTexts[0]->gameObject()->activeSelf());

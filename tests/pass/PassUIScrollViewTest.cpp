@@ -1,40 +1,16 @@
 // The step list view: pool, content height with head and tail space, recycling while scrolling.
 #include <gtest/gtest.h>
 
-#include "engine/ui/Image.h"
-#include "engine/ui/Mask.h"
 #include "engine/ui/RectTransform.h"
 #include "pass/PassUIScrollView.h"
+#include "support/ListHarness.h"
 #include "support/UIHarness.h"
 
 namespace {
 
 using namespace Engine;
-using Orvane::UI::SVData;
-using Orvane::UI::SVItem;
-using TestSupport::MakeUIObject;
-
-RectTransform* rt(GameObject* go) { return static_cast<RectTransform*>(go->transform()); }
-
-class CountingRow : public Cloneable<CountingRow, SVItem> {
-public:
-    static inline int binds = 0;
-    int shown = -1;
-    void UpdateData(SVData* data) override {
-        ++binds;
-        shown = data->index;
-    }
-};
-
-PassUIScrollView::DataRows Rows(int n) {
-    PassUIScrollView::DataRows rows;
-    for (int i = 0; i < n; ++i) {
-        auto r = std::make_shared<SVData>();
-        r->index = i;
-        rows.push_back(r);
-    }
-    return rows;
-}
+using TestSupport::CountingRow;
+using TestSupport::NumberedRows;
 
 class PassUIScrollViewTest : public TestSupport::UITest {
 protected:
@@ -45,31 +21,9 @@ protected:
 
     // A 500-high list of 100-high rows, 40 above the first and 60 below the last, two spares.
     PassUIScrollView* MakeList() {
-        GameObject* root = MakeUIObject("Steps", canvasRoot());
-        rt(root)->setSizeDelta({600, 500});
-        root->AddComponent<Image>();
-        auto* scroll = root->AddComponent<ScrollRect>();
-        scroll->horizontal = false;
-        scroll->vertical = true;
-        scroll->inertia = false;
-        GameObject* vp = MakeUIObject("Viewport", root->transform(), true);
-        vp->AddComponent<RectMask2D>();
-        vp->AddComponent<Image>();
-        GameObject* ct = MakeUIObject("Content", vp->transform());
-        rt(ct)->SetLayout({0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 0});
-        scroll->setViewport(rt(vp));
-        scroll->setContent(rt(ct));
-        GameObject* row = MakeUIObject("Row", ct->transform());
-        rt(row)->SetLayout({0.5f, 1}, {0.5f, 1}, {0.5f, 0.5f}, {580, 100}, {0, 0});
-        row->AddComponent<Image>();
-        auto* item = row->AddComponent<CountingRow>();
-        auto* list = root->AddComponent<PassUIScrollView>();
-        list->ScrollRect = scroll;
-        list->Item = item;
-        list->ExtraItemCount = 2;
+        auto* list = TestSupport::MakeRecyclingList<PassUIScrollView>(canvasRoot(), false, 500, 2, "Steps");
         list->headSpace = 40;
         list->tailSpace = 60;
-        list->AddListener();
         return list;
     }
 
@@ -88,7 +42,7 @@ protected:
 
 TEST_F(PassUIScrollViewTest, ThirtyStepsKeepEightRowsRecycledWhileScrolling) {
     PassUIScrollView* list = MakeList();
-    auto rows = Rows(30);
+    auto rows = NumberedRows(30);
     list->InitData(&rows, 0);
     EXPECT_EQ(list->ItemCount(), 8);
     EXPECT_FLOAT_EQ(Content(list)->rect().height, 3100);
@@ -116,7 +70,7 @@ TEST_F(PassUIScrollViewTest, ThirtyStepsKeepEightRowsRecycledWhileScrolling) {
 
 TEST_F(PassUIScrollViewTest, JumpsClampAndRefillTheRows) {
     PassUIScrollView* list = MakeList();
-    auto rows = Rows(30);
+    auto rows = NumberedRows(30);
     list->InitData(&rows, 0);
     list->SetContentOffsetY(99999);
     EXPECT_FLOAT_EQ(Content(list)->anchoredPosition().y, 2600);
@@ -132,7 +86,7 @@ TEST_F(PassUIScrollViewTest, JumpsClampAndRefillTheRows) {
 
 TEST_F(PassUIScrollViewTest, AnEmptySeasonIsHeadAndTailTall) {
     PassUIScrollView* list = MakeList();
-    auto none = Rows(0);
+    auto none = NumberedRows(0);
     list->InitData(&none, 3);
     EXPECT_EQ(list->ItemCount(), 0);
     EXPECT_EQ(list->currentIndex, 0);

@@ -19,6 +19,7 @@
 #include "shop/OfferLogic.h"
 #include "shop/OfferUI.h"
 #include "shop/ShopLogic.h"
+#include "support/FlightRecorder.h"
 #include "support/RemoteConfigFetch.h"
 #include "support/UIHarness.h"
 #include "ui/ICashFlight.h"
@@ -29,15 +30,7 @@
 namespace {
 
 using ShopTest::Row;
-
-class FlightRecorder : public ICashFlight {
-public:
-    Engine::Task<void> StartFlight(FlyCashOpenEventParams request) override {
-        flights.push_back({request.CashNum, request.FlyCount});
-        co_return;
-    }
-    std::vector<std::pair<int, int>> flights;
-};
+using TestSupport::FlightRecorder;
 
 /// An offer row: `counts` fill Shuffle, Hint, Freeze, Undo, Addtime, Storm, AddtimeTime, StormTime,
 /// UnlimitedLife in column order.

@@ -29,6 +29,7 @@
 #include "shop/ShopLogic.h"
 #include "shop/ShopPage.h"
 #include "shop/ShopUI.h"
+#include "support/FlightRecorder.h"
 #include "support/RemoteConfigFetch.h"
 #include "support/UIHarness.h"
 #include "ui/ICashFlight.h"
@@ -41,15 +42,7 @@ namespace {
 
 using ShopTest::MakeRow;
 using ShopTest::Row;
-
-class FlightRecorder : public ICashFlight {
-public:
-    Engine::Task<void> StartFlight(FlyCashOpenEventParams request) override {
-        flights.push_back({request.CashNum, request.FlyCount});
-        co_return;
-    }
-    std::vector<std::pair<int, int>> flights;
-};
+using TestSupport::FlightRecorder;
 
 class ReadyVideo final : public IRewardedShow {
 public:

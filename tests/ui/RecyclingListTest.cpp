@@ -5,6 +5,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/RectTransform.h"
+#include "support/ListHarness.h"
 #include "support/UIHarness.h"
 #include "ui/SVNest.h"
 #include "ui/UIScrollView.h"
@@ -15,64 +16,16 @@ namespace {
 
 using namespace Engine;
 using namespace Orvane::UI;
+using TestSupport::CountingRow;
 using TestSupport::MakeUIObject;
+using TestSupport::NumberedRows;
 
 RectTransform* rt(GameObject* go) { return static_cast<RectTransform*>(go->transform()); }
-
-/// A row view that records which data row it shows and counts every bind.
-class CountingRow : public Cloneable<CountingRow, SVItem> {
-public:
-    static inline int binds = 0;
-    int shown = -1;
-    void UpdateData(SVData* data) override {
-        ++binds;
-        shown = data->index;
-    }
-};
-
-UIScrollView::DataRows Rows(int n) {
-    UIScrollView::DataRows rows;
-    for (int i = 0; i < n; ++i) {
-        auto r = std::make_shared<SVData>();
-        r->index = i;
-        rows.push_back(r);
-    }
-    return rows;
-}
 
 /// A list `viewLen` long across the given axis, with a 100-long row template inside its content.
 template <class List>
 List* MakeList(Transform* parent, bool horizontal, float viewLen, int extra) {
-    GameObject* root = MakeUIObject(horizontal ? "ListH" : "List", parent);
-    rt(root)->setSizeDelta(horizontal ? Vector2{viewLen, 300} : Vector2{600, viewLen});
-    root->AddComponent<Image>();
-    auto* scroll = root->AddComponent<ScrollRect>();
-    scroll->horizontal = horizontal;
-    scroll->vertical = !horizontal;
-    scroll->inertia = false;
-    GameObject* vp = MakeUIObject("Viewport", root->transform(), true);
-    vp->AddComponent<RectMask2D>();
-    vp->AddComponent<Image>();
-    GameObject* ct = MakeUIObject("Content", vp->transform());
-    if (horizontal)
-        rt(ct)->SetLayout({0, 0}, {0, 1}, {0, 0.5f}, {0, 0}, {0, 0});
-    else
-        rt(ct)->SetLayout({0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 0});
-    scroll->setViewport(rt(vp));
-    scroll->setContent(rt(ct));
-    GameObject* row = MakeUIObject("Row", ct->transform());
-    if (horizontal)
-        rt(row)->SetLayout({0, 0.5f}, {0, 0.5f}, {0.5f, 0.5f}, {100, 280}, {0, 0});
-    else
-        rt(row)->SetLayout({0.5f, 1}, {0.5f, 1}, {0.5f, 0.5f}, {580, 100}, {0, 0});
-    row->AddComponent<Image>();
-    auto* item = row->AddComponent<CountingRow>();
-    auto* list = root->AddComponent<List>();
-    list->ScrollRect = scroll;
-    list->Item = item;
-    list->ExtraItemCount = extra;
-    list->AddListener();
-    return list;
+    return TestSupport::MakeRecyclingList<List>(parent, horizontal, viewLen, extra, horizontal ? "ListH" : "List");
 }
 
 class RecyclingListTest : public TestSupport::UITest {
@@ -110,7 +63,7 @@ class ListSizes : public RecyclingListTest, public ::testing::WithParamInterface
 TEST_P(ListSizes, ViewsContentClampsAndIndexOffsets) {
     const SizeCase& c = GetParam();
     auto* list = MakeList<UIScrollView>(canvasRoot(), false, 450, 2);
-    auto rows = Rows(c.rows);
+    auto rows = NumberedRows(c.rows);
     list->InitData(&rows, 0);
     EXPECT_EQ(list->ItemCount(), c.views);
     EXPECT_EQ(Content(list)->parent()->childCount(), 1) << "one content";
@@ -130,7 +83,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, ListSizes,
 
 TEST_F(RecyclingListTest, ScrollingRebindsOnlyTheRowsThatChangedAndMakesNoViews) {
     auto* list = MakeList<UIScrollView>(canvasRoot(), false, 450, 2);
-    auto rows = Rows(100);
+    auto rows = NumberedRows(100);
     list->InitData(&rows, 0);
     Frame();
     int children = Content(list)->childCount();
@@ -164,7 +117,7 @@ TEST_F(RecyclingListTest, RowsOfSeveralTemplatesGetAViewOfTheirOwnTemplateAndVie
         list->Templates[name] = t->AddComponent<CountingRow>();
     }
     list->TemplateOf = [](int d) { return std::string(d % 3 == 0 ? "b" : "a"); };
-    auto rows = Rows(100);
+    auto rows = NumberedRows(100);
     list->InitData(&rows, 0);
     auto check = [&] {
         for (int i = 0; i < list->ItemCount(); ++i) {
@@ -188,7 +141,7 @@ TEST_F(RecyclingListTest, RowsOfSeveralTemplatesGetAViewOfTheirOwnTemplateAndVie
     // Each template needs at most as many views as there are slots.
     EXPECT_LE(Content(list)->childCount(), std::max(made, 2 * list->ItemCount()));
     // A shorter list parks the views it no longer needs.
-    auto few = Rows(2);
+    auto few = NumberedRows(2);
     list->InitData(&few, 0);
     EXPECT_EQ(list->ItemCount(), 2);
     check();
@@ -199,7 +152,7 @@ TEST_F(RecyclingListTest, RowsOfSeveralTemplatesGetAViewOfTheirOwnTemplateAndVie
 
 TEST_F(RecyclingListTest, JumpsClampAndRebindingWithoutAListKeepsTheRows) {
     auto* list = MakeList<UIScrollView>(canvasRoot(), false, 450, 2);
-    auto rows = Rows(100);
+    auto rows = NumberedRows(100);
     list->InitData(&rows, 0);
     list->SetContentOffsetY(20000);
     EXPECT_FLOAT_EQ(Content(list)->anchoredPosition().y, 9550);
@@ -216,7 +169,7 @@ TEST_F(RecyclingListTest, JumpsClampAndRebindingWithoutAListKeepsTheRows) {
     ExpectConsistent(list, false);
 
     // A shorter list reuses the views it has and hides the rest.
-    auto few = Rows(3);
+    auto few = NumberedRows(3);
     list->InitData(&few, 2);
     EXPECT_EQ(list->ItemCount(), 3);
     EXPECT_EQ(list->currentIndex, 0);
@@ -228,7 +181,7 @@ TEST_F(RecyclingListTest, JumpsClampAndRebindingWithoutAListKeepsTheRows) {
 
 TEST_F(RecyclingListTest, TheHorizontalTwinRunsFromTheLeftEdge) {
     auto* list = MakeList<UIScrollViewH>(canvasRoot(), true, 450, 2);
-    auto rows = Rows(100);
+    auto rows = NumberedRows(100);
     list->InitData(&rows, 0);
     Frame();
     EXPECT_EQ(list->ItemCount(), 8);
@@ -251,11 +204,11 @@ TEST_F(RecyclingListTest, TheHorizontalTwinRunsFromTheLeftEdge) {
 
 TEST_F(RecyclingListTest, ANestedHorizontalListTakesOnlyMostlyHorizontalDrags) {
     auto* outer = MakeList<UIScrollView>(canvasRoot(), false, 1200, 1);
-    auto outerRows = Rows(50);
+    auto outerRows = NumberedRows(50);
     outer->InitData(&outerRows, 0);
     auto* inner = MakeList<UIScrollViewH>(Content(outer), true, 500, 1);
     rt(inner->gameObject())->SetLayout({0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {500, 300}, {0, -100});
-    auto innerRows = Rows(30);
+    auto innerRows = NumberedRows(30);
     inner->InitData(&innerRows, 0);
     auto* nest = inner->gameObject()->AddComponent<SVNest>();
     nest->parentSv = outer->ScrollRect.get();

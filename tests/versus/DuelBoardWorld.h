@@ -23,6 +23,7 @@
 #include "engine/render/Shader.h"
 #include "engine/ui/Image.h"
 #include "levels/ToyAssetsLoader.h"
+#include "support/CubeToys.h"
 #include "support/UIHarness.h"
 #include "versus/PKGameCtrl.h"
 #include "versus/PKGroundTouchArea.h"
@@ -61,16 +62,14 @@ public:
     void ShowResult() override { ++results; }
 };
 
-class DuelBoardWorld : public TestSupport::UITest {
+class DuelBoardWorld : public TestSupport::UITest, protected TestSupport::CubeToys {
 protected:
     void SetUp() override {
         UITest::SetUp();
         PKGameCtrl::ResetInstance();
         Toy::CurGroundRatio = 1;
         Seed(7);
-        mesh = Engine::Mesh::CreateBox({1, 1, 1});
-        material = std::make_shared<Engine::Material>(Engine::Shader::Find("Lit"), "toy");
-        toyPrefab = std::make_shared<Engine::Prefab>("Toys/Cube", [this] { return MakeToyObject(); });
+        MakeCubes(false);
         auto& ctrl = PKGameCtrl::Instance();
         ctrl.screen = screen;
         ctrl.clock = clock;
@@ -91,21 +90,6 @@ protected:
         PKGameCtrl::ResetInstance();
         Toy::CurGroundRatio = 1;
         UITest::TearDown();
-    }
-
-    static void Seed(int seed) {
-        Engine::Random::InitState(seed);
-        ListExtension::rnd().seed(static_cast<unsigned>(seed));
-    }
-
-    Engine::GameObject* MakeToyObject() const {
-        auto* go = Engine::GameObject::Create("Cube");
-        go->AddComponent<Engine::MeshFilter>()->sharedMesh = mesh;
-        go->AddComponent<Engine::MeshRenderer>()->sharedMaterials = {material};
-        go->AddComponent<Engine::Rigidbody>();
-        go->AddComponent<Engine::BoxCollider>();
-        go->AddComponent<Toy>();
-        return go;
     }
 
     /// Spawns a duel of letter kinds (missing kinds have no template) and leaves it preparing.
@@ -157,9 +141,6 @@ protected:
 
     std::shared_ptr<RecordingDuelScreen> screen = std::make_shared<RecordingDuelScreen>();
     std::shared_ptr<ManualDuelClock> clock = std::make_shared<ManualDuelClock>();
-    std::shared_ptr<Engine::Mesh> mesh;
-    std::shared_ptr<Engine::Material> material;
-    std::shared_ptr<Engine::Prefab> toyPrefab;
     std::set<std::string> missing;
     ToyAssetsLoader* loader = nullptr;
     GroundMgr* mgr = nullptr;

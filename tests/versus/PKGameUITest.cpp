@@ -19,6 +19,7 @@
 #include "shell/YarvEventName.h"
 #include "versus/PKDisconnectedMsgBoxUI.h"
 #include "versus/PKFailedMsgBoxUI.h"
+#include "versus/IPKLobbyAvatars.h"
 #include "versus/PKGameUI.h"
 #include "versus/PKQuitMsgBoxUI.h"
 #include "versus/PKHintItem.h"
@@ -45,6 +46,13 @@ public:
         timer.reset();
     }
     std::shared_ptr<YarvTimer> timer;
+};
+
+/// A lobby that only shows where its two avatars stand.
+class LobbyAvatarsProbe : public Orvane::UI::BaseUI, public IPKLobbyAvatars {
+public:
+    Transform* SelfAvatarAnchor() override { return transform()->Find("SelfAvatar"); }
+    Transform* OpponentAvatarAnchor() override { return transform()->Find("OpponentAvatar"); }
 };
 
 class PKGameUITest : public DuelBoardWorld {
@@ -382,6 +390,63 @@ TEST_F(PKGameUITest, TheReadySequenceHaltsWhileTheNetworkIsLostAndTheNextDuelSta
     Frames(30);
     StartDuel();
     EXPECT_GT(UntilPlay(), 0);
+}
+
+TEST_F(PKGameUITest, TheLargeAvatarsStartFromAnOpenLobbysAvatarsElseFromTheirTemplatePlaces) {
+    Templates::Register("UI/" + std::string(UIName::PKActivityUI), [] {
+        ScreenTemplate t(UIName::PKActivityUI);
+        t.root->AddComponent<LobbyAvatarsProbe>();
+        ScreenTemplate::AddObject(t.root, "SelfAvatar", {-250, -600}, {200, 200});
+        ScreenTemplate::AddObject(t.root, "OpponentAvatar", {250, 450}, {200, 200});
+        return t.root;
+    });
+    auto& ctrl = PKGameCtrl::Instance();
+    auto local = [&] { return std::pair{ui->selfAvatar->transform()->localPosition(), ui->otherAvatar->transform()->localPosition()}; };
+    auto expectAt = [](Transform* avatar, Vector3 at, const char* what) {
+        EXPECT_NEAR(avatar->position().x, at.x, 1e-3f) << what;
+        EXPECT_NEAR(avatar->position().y, at.y, 1e-3f) << what;
+    };
+    auto expectLocal = [](Transform* avatar, Vector3 at, const char* what) {
+        EXPECT_NEAR(avatar->localPosition().x, at.x, 1e-3f) << what;
+        EXPECT_NEAR(avatar->localPosition().y, at.y, 1e-3f) << what;
+    };
+    auto playAndLeave = [&] {
+        ASSERT_GT(UntilPlay(), 0);
+        ctrl.QuitGame();
+        Frames(30);
+    };
+
+    StartDuel();
+    const auto [selfHome, otherHome] = local();
+    ASSERT_GT(UntilPlay(), 0);
+    ASSERT_GT(std::abs(ui->selfAvatar->transform()->localPosition().y - selfHome.y), 1) << "moved to the slot panel";
+    ctrl.QuitGame();
+    Frames(30);
+
+    // The reused screen puts them back for the next duel, with no lobby open.
+    StartDuel();
+    expectLocal(ui->selfAvatar->transform(), selfHome, "no lobby: the template's place");
+    expectLocal(ui->otherAvatar->transform(), otherHome, "no lobby: the template's place");
+    playAndLeave();
+
+    UIHelp::Open(UIName::PKActivityUI);
+    Frames(5);
+    auto* lobby = dynamic_cast<IPKLobbyAvatars*>(Screens()->GetUIByName(UIName::PKActivityUI));
+    ASSERT_TRUE(lobby);
+    const Vector3 lobbySelf = lobby->SelfAvatarAnchor()->position();
+    const Vector3 lobbyOther = lobby->OpponentAvatarAnchor()->position();
+    StartDuel();
+    expectAt(ui->selfAvatar->transform(), lobbySelf, "the lobby's own avatar");
+    expectAt(ui->otherAvatar->transform(), lobbyOther, "the lobby's opponent");
+    playAndLeave();
+
+    UIHelp::Open(UIName::PKActivityUI);
+    Frames(5);
+    ASSERT_TRUE(IsOpen(UIName::PKActivityUI));
+    ui->jumpAnim = true;
+    StartDuel();
+    expectLocal(ui->selfAvatar->transform(), selfHome, "jumpAnim keeps the template's place");
+    expectLocal(ui->otherAvatar->transform(), otherHome, "jumpAnim keeps the template's place");
 }
 
 } // namespace

@@ -178,6 +178,40 @@ void FillShape(Canvas& c, int bx, int by, int bw, int bh, Shape shape, uint32_t 
         }
 }
 
+/// A treasure chest in a w × h picture: a domed lid over a wooden body, gold bands round both and
+/// a gold lock plate with its keyhole over the seam.
+std::vector<uint8_t> ChestPixels(int w, int h, uint32_t wood) {
+    Canvas c(w, h);
+    auto box = [&](float x0, float y0, float x1, float y1, Shape shape, uint32_t color) {
+        int bx = static_cast<int>(std::lround(x0 * w)), by = static_cast<int>(std::lround(y0 * h));
+        FillShape(c, bx, by, static_cast<int>(std::lround(x1 * w)) - bx, static_cast<int>(std::lround(y1 * h)) - by,
+                  shape, color);
+    };
+    const uint32_t gold = 0xFFC107, dark = 0x3E2723;
+    const uint32_t lid = ((wood >> 1) & 0x7F7F7F) + ((wood >> 2) & 0x3F3F3F);
+    box(0.05f, 0.46f, 0.95f, 0.96f, Shape::Round, wood);
+    box(0.05f, 0.06f, 0.95f, 0.52f, Shape::Bar, lid);
+    box(0.03f, 0.42f, 0.97f, 0.56f, Shape::Rect, gold);
+    for (float x : {0.20f, 0.72f}) {
+        box(x, 0.10f, x + 0.08f, 0.44f, Shape::Rect, gold);
+        box(x, 0.54f, x + 0.08f, 0.94f, Shape::Rect, gold);
+    }
+    box(0.38f, 0.36f, 0.62f, 0.74f, Shape::Round, gold);
+    box(0.46f, 0.46f, 0.54f, 0.56f, Shape::Circle, dark);
+    box(0.48f, 0.52f, 0.52f, 0.66f, Shape::Rect, dark);
+    std::vector<uint8_t> out;
+    out.reserve(static_cast<size_t>(w) * h * 4);
+    for (const RGBA& p : c.pixels()) out.insert(out.end(), {p.r, p.g, p.b, p.a});
+    return out;
+}
+
+/// A chest sprite of the given size and wood colour.
+SpriteSpec ChestSprite(const std::string& name, int w, int h, uint32_t wood) {
+    SpriteSpec s{name, w, h, Shape::Rect, wood, ""};
+    s.pixels = ChestPixels(w, h, wood);
+    return s;
+}
+
 void DrawLabel(Canvas& c, int ox, int oy, const SpriteSpec& s, const stbtt_fontinfo* font);
 
 /// The pixel data of one sprite: its shape, its emblem, its label, then its opacity.
@@ -451,7 +485,7 @@ std::vector<AtlasSpec> Atlases(const std::vector<std::string>& boosterIcons) {
     add(common, {"icon_life", 96, 96, Shape::Heart, 0xE53935, ""});
     add(common, {"icon_star", 96, 96, Shape::Star, 0xFFD54F, ""});
     add(common, {"icon_gem", 96, 96, Shape::Diamond, 0x00BCD4, ""});
-    add(common, {"icon_chest", 128, 112, Shape::Round, 0x8D6E63, "[ ]"});
+    add(common, ChestSprite("icon_chest", 128, 112, 0xB0703A));
     add(common, {"icon_crown", 112, 96, Shape::Shield, 0xFFB300, "W"});
     // The win-streak crowns by step: none, bronze, silver, gold.
     const uint32_t crowns[] = {0x808080, 0xCD7F32, 0xC0C0CC, 0xFFD633};
@@ -487,13 +521,17 @@ std::vector<AtlasSpec> Atlases(const std::vector<std::string>& boosterIcons) {
         {"level_node_done", 120, 120, Shape::Circle, 0x43A047, ""}, {"level_node_locked", 120, 120, Shape::Circle, 0x757575, ""},
         {"toggle_on", 120, 64, Shape::Bar, 0x43A047, ""},        {"toggle_off", 120, 64, Shape::Bar, 0x9E9E9E, ""},
         {"tab", 200, 80, Shape::Round, 0x5C6BC0, ""},            {"tab_selected", 200, 80, Shape::Round, 0xFF8F00, ""},
-        {"chest", 160, 140, Shape::Round, 0x8D6E63, "[ ]"},      {"gift", 128, 128, Shape::Round, 0xEC407A, "+"},
+        {"gift", 128, 128, Shape::Round, 0xEC407A, "+"},
         // The tutorial hand is light blue, apart from every toy colour.
         {"hand", 120, 140, Shape::Round, 0x81D4FA, "v"},         {"arrow", 80, 80, Shape::Diamond, 0xFF7043, "^"},
         {"cup", 128, 128, Shape::Shield, 0xFFB300, "1"},         {"medal", 96, 96, Shape::Circle, 0xFFB300, "1"},
         {"vs", 160, 160, Shape::Diamond, 0xE53935, "VS"},        {"board_frame", 256, 256, Shape::Round, 0xA1887F, ""},
     };
     for (const Named& n : uiSprites) ui.sprites.push_back({n.name, n.w, n.h, n.shape, n.color, n.label});
+    ui.sprites.push_back(ChestSprite("chest", 160, 140, 0xB0703A));
+    // More and less, beside a count that differs.
+    ui.sprites.push_back({"arrow_up", 64, 64, Shape::Circle, 0x43A047, "^"});
+    ui.sprites.push_back({"arrow_down", 64, 64, Shape::Circle, 0xE53935, "v"});
     // The in-level bars: the top bar dark behind its white countdown, the card backs of the goals,
     // the pause button, a locked booster, the price tag, and the see-through ice of a freeze.
     ui.sprites.push_back({"top_bar", 540, 120, Shape::Rect, 0x283593, ""});
@@ -548,10 +586,7 @@ std::vector<AtlasSpec> Atlases(const std::vector<std::string>& boosterIcons) {
     }
     for (auto [name, color] : {std::pair{"pk_chest1", 0xE53935u}, {"pk_chest2", 0x8E24AAu}, {"pk_chest3", 0x1E88E5u},
                                {"pk_chest4", 0x43A047u}}) {
-        SpriteSpec chest{name, 112, 96, Shape::Round, color, ""};
-        chest.emblem = Shape::Lock;
-        chest.emblemColor = 0xFFD54F;
-        ui.sprites.push_back(chest);
+        ui.sprites.push_back(ChestSprite(name, 112, 96, color));
     }
     ui.sprites.push_back({"pk_lose", 96, 96, Shape::Circle, 0xC62828, "-"});
 

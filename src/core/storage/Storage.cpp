@@ -5,6 +5,8 @@
 
 namespace Orvane::Data {
 
+Storage::~Storage() { StorageHelp::Released(*this); }
+
 void Storage::Save() { StorageHelp::Save(*this); }
 
 nlohmann::ordered_json Storage::GetJObject() const {

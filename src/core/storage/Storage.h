@@ -37,7 +37,7 @@ namespace Orvane::Data {
 
 class Storage {
 public:
-    virtual ~Storage() = default;
+    virtual ~Storage();
 
     /// The record's name: its file name without ".dat" and its member in the cloud document.
     virtual std::string GetName() const = 0;

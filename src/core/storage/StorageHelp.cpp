@@ -18,6 +18,7 @@
 #include "core/storage/SecurityUtil.h"
 #include "engine/Application.h"
 #include "engine/Debug.h"
+#include "engine/EngineLoop.h"
 #include "engine/Files.h"
 #include "engine/Settings.h"
 #include "engine/Singleton.h"
@@ -58,9 +59,24 @@ std::map<std::string, std::string> g_committed;
 // The data folder whose leftovers were last dealt with.
 std::optional<std::filesystem::path> g_recovered;
 
+// A save held for the end of the frame: the record as it was at its last save, already enciphered.
+struct Deferred {
+    const Orvane::Data::Storage* data; // null once the object is gone
+    std::string name;
+    std::filesystem::path path;
+    std::string plain, cipherText;
+};
+// Never destroyed: a record object going at exit still looks here.
+std::vector<Deferred>& g_deferred = *new std::vector<Deferred>;
+// The frame loop's hook that writes them (0: none since the last reset).
+int g_flushHook = 0;
+
 // Forgotten on every reset, so that each test (and a restart) starts from the setting again.
 void RegisterStorageKeyReset() {
     static bool registered = (Engine::Singletons::Register([] {
+                                  // A reset clears the frame hooks; what a frame still held is written first.
+                                  Orvane::Data::StorageHelp::FlushFrame();
+                                  g_flushHook = 0;
                                   g_storageKey.reset();
                                   g_committed.clear();
                                   g_recovered.reset();
@@ -145,7 +161,100 @@ void StorageHelp::Save(Storage& data) {
         batched_.push_back({&data, std::move(before)});
         return;
     }
+    if (Engine::EngineLoop::InFrame()) {
+        Defer(data);
+        return;
+    }
     WriteTogether({&data});
+}
+
+void StorageHelp::Defer(Storage& data) {
+    Deferred d{&data, {}, {}, {}, {}};
+    try {
+        d.name = data.GetName();
+        d.path = GetDataFilePath(data);
+        d.plain = PlainText(data);
+        d.cipherText = SecurityUtil::Encrypt(d.plain, StorageKey());
+    } catch (const std::exception& e) {
+        SaveFailed(d.name, e.what());
+        return;
+    }
+    RegisterStorageKeyReset();
+    // A later save of the name replaces the held one: the last state of the frame is written.
+    auto same = std::find_if(g_deferred.begin(), g_deferred.end(), [&](const Deferred& h) { return h.name == d.name; });
+    if (same != g_deferred.end()) *same = std::move(d);
+    else g_deferred.push_back(std::move(d));
+    if (g_flushHook == 0)
+        g_flushHook = Engine::EngineLoop::AddFrameCallback(Engine::FramePhase::AfterFrame, [] { FlushFrame(); });
+}
+
+void StorageHelp::FlushFrame() { WriteDeferred(nullptr); }
+
+void StorageHelp::Released(const Storage& data) noexcept {
+    for (Deferred& d : g_deferred)
+        if (d.data == &data) d.data = nullptr;
+}
+
+void StorageHelp::WriteDeferred(const std::string* name) {
+    std::vector<Deferred> due;
+    if (name) {
+        auto it = std::find_if(g_deferred.begin(), g_deferred.end(), [&](const Deferred& d) { return d.name == *name; });
+        if (it == g_deferred.end()) return;
+        due.push_back(std::move(*it));
+        g_deferred.erase(it);
+    } else {
+        due.swap(g_deferred);
+    }
+    if (due.empty()) return;
+    EnsureRecovered();
+    // Every temporary file is whole and synced before the first record file is replaced; each
+    // record stands alone, so one that fails leaves the others to be written.
+    std::vector<std::filesystem::path> temps(due.size());
+    std::vector<bool> ready(due.size(), false);
+    std::vector<size_t> written;
+    for (size_t i = 0; i < due.size(); ++i) {
+        std::error_code ec;
+        std::filesystem::create_directories(due[i].path.parent_path(), ec);
+        std::string error;
+        try {
+            temps[i] = Engine::Files::TempPath(due[i].path);
+            BeforeWrite(temps[i]);
+            ready[i] = Engine::Files::WriteSynced(temps[i], due[i].cipherText, &error);
+        } catch (const std::exception& e) {
+            error = e.what();
+        }
+        if (!ready[i]) SaveFailed(due[i].name, error);
+    }
+    std::vector<std::filesystem::path> folders;
+    for (size_t i = 0; i < due.size(); ++i) {
+        if (!ready[i]) continue;
+        std::string error;
+        if (!Rename(temps[i], due[i].path, error)) {
+            ::unlink(temps[i].c_str());
+            SaveFailed(due[i].name, error);
+            continue;
+        }
+        written.push_back(i);
+        std::filesystem::path folder = due[i].path.parent_path();
+        if (std::find(folders.begin(), folders.end(), folder) == folders.end()) folders.push_back(std::move(folder));
+    }
+    for (const auto& folder : folders) {
+        std::string error;
+        if (!Engine::Files::SyncFolder(folder, &error)) Engine::Debug::LogError("DataMng Save Fail: " + error);
+    }
+    for (size_t i : written) {
+        g_committed[due[i].name] = std::move(due[i].plain);
+        FailingSaves().erase(due[i].name);
+    }
+    for (size_t i : written) {
+        // AfterSave may save again: that save is held for the next flush.
+        if (!due[i].data) continue;
+        try {
+            const_cast<Storage*>(due[i].data)->AfterSave();
+        } catch (const std::exception& e) {
+            Engine::Debug::LogError("DataMng AfterSave of " + due[i].name + ": " + e.what());
+        }
+    }
 }
 
 void StorageHelp::Touch(Storage& data) {
@@ -272,6 +381,9 @@ void StorageHelp::WriteTogether(const std::vector<Storage*>& all) {
     for (Pending* p : written) {
         g_committed[p->name] = std::move(p->plain);
         FailingSaves().erase(p->name);
+        // Written with a newer state, a save held for the frame's end is done with (when this write
+        // fails, the held one is still written then).
+        std::erase_if(g_deferred, [&](const Deferred& d) { return d.name == p->name; });
     }
     for (Pending* p : written) {
         try {
@@ -347,6 +459,8 @@ void StorageHelp::Recover() {
 std::optional<nlohmann::ordered_json> StorageHelp::ReadRecordFile(Storage& current, Found& found) {
     EnsureRecovered();
     std::string path = GetDataFilePath(current);
+    const std::string name = current.GetName();
+    WriteDeferred(&name);
     std::error_code ec;
     auto status = std::filesystem::symlink_status(path, ec);
     if (ec || status.type() == std::filesystem::file_type::not_found) return std::nullopt;

@@ -11,6 +11,15 @@
 // regular file at the path (a directory, a FIFO) is refused without blocking. Both, and a failed
 // save, are reported to the player through Debug::ReportError.
 //
+// A save made inside a frame of the engine loop is held until the frame ends: each record saved in
+// the frame is then written once, as it was at its last save, so that a crash loses at most the
+// frame's changes and no record is written twice in one frame. The held records of a frame are
+// replaced one by one (each atomically) after all their temporary files are synced, with one sync
+// of the folder. A load of a record writes its held save first, and a batch or a save outside a
+// frame that writes the record takes the held one's place; a record destroyed before the frame
+// ends is still written. Saves outside a frame (tests, tools, the quit after the loop) are written
+// at once.
+//
 // A batch of several records writes each to its temporary file (Engine::Files::TempPath) and
 // syncs it, then writes the commit file Records.commit naming them, renames them, syncs the folder
 // and removes the commit file. The first load or save in a data folder first finishes a batch
@@ -49,10 +58,16 @@ public:
     /// The record file's full path. Throws for a name that is not a plain file name.
     static std::string GetDataFilePath(const Storage& data);
 
-    /// Writes the record to its file and then runs its AfterSave. Never throws: a failure logs
-    /// "DataMng Save Fail: " and the reason, and keeps the previous file; the first failure of a
-    /// record after a good save is also reported to the player.
+    /// Writes the record to its file and then runs its AfterSave; inside a frame the write (and the
+    /// AfterSave) comes when the frame ends. Never throws: a failure logs "DataMng Save Fail: " and
+    /// the reason, and keeps the previous file; the first failure of a record after a good save is
+    /// also reported to the player.
     static void Save(Storage& data);
+
+    /// Writes the saves held for the end of the frame now (the frame loop does it on its own).
+    static void FlushFrame();
+    /// Called as a record object goes: a save it left held is still written, without its AfterSave.
+    static void Released(const Storage& data) noexcept;
 
     /// While one is alive, saves are held and each record saved meanwhile is written once when the
     /// outermost one ends, all of them or none (see the top of this file): the changes of one
@@ -179,6 +194,10 @@ private:
     static void Loaded(const Storage& data);
     /// Writes the records, all or none; each written one runs its AfterSave.
     static void WriteTogether(const std::vector<Storage*>& records);
+    /// Holds a save made inside a frame for the frame's end.
+    static void Defer(Storage& data);
+    /// Writes the held saves, of the record `name` only when given.
+    static void WriteDeferred(const std::string* name);
     /// Puts back every record the batch holds.
     static void PutBack() noexcept;
     static void EnsureRecovered();

@@ -29,6 +29,10 @@ enum class ItemKind : int32_t {
     UnlimitedAddtime = 14,
 };
 
+/// The kind's name as the trackers write it ("Cash", "UnlimitedLife"); null for a number outside the
+/// enumeration.
+const char* ItemKindName(ItemKind kind);
+
 enum class LevelKind : int32_t { Regular = 0, DC = 1, None = 2 };
 
 // The player's item kinds and the design tables' reward codes, listed with their values in

@@ -111,7 +111,9 @@ void CloudDataSelectUI::RegisterTemplate() {
         ui->cloudCoinText = ScreenTemplate::AddText(ui->cloudDataNode.get(), "Coins", "", {0, -100}, {360, 70});
         ui->cloudNoDataNode = ScreenTemplate::AddObject(panel, "CloudNoData", {250, 80}, {380, 400});
         ScreenTemplate::AddText(ui->cloudNoDataNode.get(), "Label", "No cloud data", {0, 0}, {360, 80});
-        ui->arrow = ScreenTemplate::AddImage(panel, "Arrow", {0, 80}, {100, 80})->transform();
+        Engine::Image* arrow = ScreenTemplate::AddImage(panel, "Arrow", {0, 80}, {100, 80});
+        ScreenTemplate::SetSprite(arrow, "ui/arrow");
+        ui->arrow = arrow->transform();
         ui->saveBtn = ScreenTemplate::AddButton(panel, "SaveBtn", {0, -300}, {480, 130});
         ScreenTemplate::AddText(ui->saveBtn->gameObject(), "Text", "Save", {0, 0}, {460, 110});
         ui->loadBtn = ScreenTemplate::AddButton(panel, "LoadBtn", {0, -300}, {480, 130});

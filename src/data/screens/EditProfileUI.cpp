@@ -113,6 +113,7 @@ void EditProfileUI::RegisterTemplate() {
         Engine::GameObject* panel = t.Panel("Panel", 1000, 1500);
         ui->CloseBtn = ScreenTemplate::AddButton(panel, "CloseBtn", {440, 690}, {100, 100});
         Engine::Image* field = ScreenTemplate::AddImage(panel, "InputName", {0, 560}, {700, 110});
+        ScreenTemplate::SetSprite(field, "ui/bar_bg");
         auto* input = field->gameObject()->AddComponent<Engine::InputField>();
         input->setTextComponent(ScreenTemplate::AddText(field->gameObject(), "Text", "", {0, 0}, {680, 100}));
         ui->InputName = input;
@@ -126,8 +127,13 @@ void EditProfileUI::RegisterTemplate() {
         Engine::Button* cellBtn = ScreenTemplate::AddButton(group, "Item", {0, 0}, {160, 160});
         auto* cell = cellBtn->gameObject()->AddComponent<AvatarSelectItem>();
         cell->Icon = ScreenTemplate::AddImage(cellBtn->gameObject(), "Icon", {0, 0}, {140, 140});
-        cell->background = ScreenTemplate::AddImage(cellBtn->gameObject(), "Background", {0, 0}, {160, 160})->gameObject();
-        cell->Select = ScreenTemplate::AddImage(cellBtn->gameObject(), "Select", {55, 55}, {40, 40})->gameObject();
+        // The chosen avatar: a glow over it and a tick in its corner.
+        Engine::Image* chosen = ScreenTemplate::AddImage(cellBtn->gameObject(), "Background", {0, 0}, {160, 160});
+        ScreenTemplate::SetSprite(chosen, "goldenpass/cell_glow");
+        cell->background = chosen->gameObject();
+        Engine::Image* tick = ScreenTemplate::AddImage(cellBtn->gameObject(), "Select", {55, 55}, {40, 40});
+        ScreenTemplate::SetSprite(tick, "ui/goal_done");
+        cell->Select = tick->gameObject();
         ui->item = cellBtn->gameObject();
         ui->ConfirmBtn = ScreenTemplate::AddButton(panel, "ConfirmBtn", {0, -640}, {400, 130});
         return t.root;

@@ -117,11 +117,17 @@ void SaveLoadConfirmUI::RegisterTemplate() {
         ui->contentText = ScreenTemplate::AddText(panel, "Content", "", {0, 300}, {760, 100});
         ui->timeText = ScreenTemplate::AddText(panel, "Time", "", {0, 170}, {500, 80});
         ui->lvText = ScreenTemplate::AddText(panel, "Lv", "", {0, 70}, {300, 80});
-        ui->redArrow = ScreenTemplate::AddImage(panel, "RedArrow", {200, 70}, {60, 60})->gameObject();
-        ui->greenArrow = ScreenTemplate::AddImage(panel, "GreenArrow", {200, 70}, {60, 60})->gameObject();
+        // Red: the other copy has less; green: it has more.
+        auto arrow = [panel](const char* name, Engine::Vector2 at, const char* sprite) {
+            Engine::Image* image = ScreenTemplate::AddImage(panel, name, at, {60, 60});
+            ScreenTemplate::SetSprite(image, sprite);
+            return image->gameObject();
+        };
+        ui->redArrow = arrow("RedArrow", {200, 70}, "ui/arrow_down");
+        ui->greenArrow = arrow("GreenArrow", {200, 70}, "ui/arrow_up");
         ui->coinText = ScreenTemplate::AddText(panel, "Coins", "", {0, -30}, {300, 80});
-        ui->coinRedArrow = ScreenTemplate::AddImage(panel, "CoinRedArrow", {200, -30}, {60, 60})->gameObject();
-        ui->coinGreenArrow = ScreenTemplate::AddImage(panel, "CoinGreenArrow", {200, -30}, {60, 60})->gameObject();
+        ui->coinRedArrow = arrow("CoinRedArrow", {200, -30}, "ui/arrow_down");
+        ui->coinGreenArrow = arrow("CoinGreenArrow", {200, -30}, "ui/arrow_up");
         ui->okBtn = ScreenTemplate::AddButton(panel, "OkBtn", {180, -270}, {300, 120});
         ui->okBtnText = ScreenTemplate::AddText(ui->okBtn->gameObject(), "Text", "OK", {0, 0}, {280, 100});
         ui->cancelBtn = ScreenTemplate::AddButton(panel, "CancelBtn", {-180, -270}, {300, 120});

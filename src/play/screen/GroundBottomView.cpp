@@ -23,6 +23,7 @@
 #include "engine/ui/Text.h"
 #include "play/ctrl/ILevelPlay.h"
 #include "play/ctrl/LevelDialogs.h"
+#include "play/dialogs/ILevelFlow.h"
 #include "shell/LogicMng.h"
 #include "shell/YarvEventName.h"
 #include "ui/ScreenTemplate.h"
@@ -120,7 +121,9 @@ void GroundBottomView::useItem(HintItem* item) {
     auto back = [self] {
         if (self) self->backFromShop();
     };
-    // The bar watches the screen stack for the shop to close.
+    // The shop's close action runs after what its close may open first (the free-coins offer).
+    if (auto flow = LevelFlow::Get(); flow && flow->SetShopCloseAction(shop, back)) return;
+    // A shop that takes no close action: the bar watches the screen stack for it to close.
     Engine::RunOwned(*this, [&] {
         [](std::function<void()> done) -> Task<void> {
             co_await AsyncHelp::WaitUntil([] {
