@@ -1,10 +1,14 @@
 // The floors' work done with the libraries alone: a C read of a file, OpenSSL's Base64 and AES-CBC,
-// zlib's inflate, and a C write, fsync and rename; no check beyond what the libraries report.
+// zlib's inflate, std::from_chars over a table's cells, and a C write, fsync and rename; no check
+// beyond what the libraries report.
 #pragma once
+#include <charconv>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <fcntl.h>
 #include <openssl/evp.h>
@@ -77,6 +81,54 @@ inline std::string Gunzip(std::string_view gzip) {
 /// A stored level: Base64 of AES of Base64 of gzip of JSON, back to its JSON text.
 inline std::string DecodeLevel(std::string_view stored, std::string_view key, const char* iv) {
     return Gunzip(Base64Decode(Decipher(stored, key, iv)));
+}
+
+/// A tab-separated table's values: every cell of every row after the header, a number or a list of
+/// numbers separated by "|" converted with std::from_chars, any other cell kept as its text.
+struct TableValues {
+    std::vector<double> numbers;
+    std::vector<std::string_view> texts;
+    size_t rows = 0;
+};
+
+/// Splits `text` (which the texts view) into rows and cells and converts the cells.
+inline TableValues ParseTable(std::string_view text) {
+    TableValues out;
+    out.numbers.reserve(text.size() / 3);
+    const char* p = text.data();
+    const char* const end = p + text.size();
+    // The header row holds names only.
+    while (p < end && *p != '\n') ++p;
+    while (p < end) {
+        ++p; // the line break before the row
+        if (p >= end) break;
+        ++out.rows;
+        for (;;) {
+            const char* cell = p;
+            while (p < end && *p != '\t' && *p != '\n' && *p != '\r') ++p;
+            const size_t before = out.numbers.size();
+            const char* q = cell;
+            while (q < p) {
+                // Integers as integers; a fraction or an exponent is read again as a real.
+                int64_t whole = 0;
+                auto r = std::from_chars(q, p, whole);
+                double value = static_cast<double>(whole);
+                if (r.ec == std::errc() && r.ptr < p && (*r.ptr == '.' || *r.ptr == 'e' || *r.ptr == 'E'))
+                    r = std::from_chars(q, p, value);
+                if (r.ec != std::errc() || (r.ptr < p && *r.ptr != '|')) break;
+                out.numbers.push_back(value);
+                q = r.ptr < p ? r.ptr + 1 : p;
+            }
+            if (q != p || cell == p) {
+                out.numbers.resize(before);
+                out.texts.emplace_back(cell, static_cast<size_t>(p - cell));
+            }
+            if (p < end && *p == '\r') ++p;
+            if (p >= end || *p == '\n') break;
+            ++p; // the tab
+        }
+    }
+    return out;
 }
 
 /// `bytes` written to a temporary file beside `path`, flushed to the disk and renamed over it.

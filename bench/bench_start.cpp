@@ -175,8 +175,24 @@ BENCHMARK(BM_StartToLevelOne)->UseManualTime()->Unit(benchmark::kMillisecond)->M
 
 // ---- the table step ----
 
-/// The start's table step (the tables loaded one after another on the frame loop) against reading and
-/// deciphering the same files with the libraries alone.
+/// The table step's floor: each table file read, deciphered and split into rows of converted cells.
+/// The rows it read; 0 when a file is missing.
+size_t LoadTablesFloor(const std::vector<File>& tables, const std::string& key) {
+    size_t rows = 0, values = 0;
+    for (const File& f : tables) {
+        std::string stored = Bench::Library::ReadFile(f.path);
+        if (stored.empty()) return 0;
+        const std::string text = Bench::Library::Decipher(stored, key, SecurityUtil::ivString);
+        const Bench::Library::TableValues parsed = Bench::Library::ParseTable(text);
+        rows += parsed.rows;
+        values += parsed.numbers.size() + parsed.texts.size();
+    }
+    benchmark::DoNotOptimize(values);
+    return rows;
+}
+
+/// The start's table step (the tables loaded one after another on the frame loop, into their records)
+/// against reading, deciphering and parsing the same files with the libraries alone.
 void BM_LoadTables(benchmark::State& state) {
     Floor floor;
     if (!floor.Init()) return state.SkipWithError("no settings");
@@ -184,6 +200,7 @@ void BM_LoadTables(benchmark::State& state) {
     fs::path data = FreshDataDir();
     PrepareStart(data);
     Bench::Paired paired(true);
+    size_t gameRows = 0, floorRows = 0;
     for (auto _ : state) {
         bool ok = true;
         paired.Pair(
@@ -193,15 +210,19 @@ void BM_LoadTables(benchmark::State& state) {
                 while (!task.IsCompleted()) Engine::EngineLoop::Step(1.0f / 30.0f);
                 ok = GameTable::IsInit();
             },
-            [&] { ok = floor.Run() && ok; });
+            [&] { floorRows = LoadTablesFloor(floor.files, floor.tableKey); });
+        // Both must have read the same rows.
+        gameRows = 0;
+        for (const auto& table : GameTable::TableList()) gameRows += table->tableData.size() - 1;
         // A start loads the tables into an empty registry: the last load's tables go untimed.
         GameTable::Reset();
-        if (!ok) {
-            state.SkipWithError("the tables did not load");
+        if (!ok || floorRows == 0 || floorRows != gameRows) {
+            state.SkipWithError("the tables did not load, or the floor read other rows");
             break;
         }
     }
     paired.Report(state, "ms");
+    state.counters["rows"] = static_cast<double>(gameRows);
     Engine::EngineLoop::Reset();
     fs::remove_all(data);
 }

@@ -3,20 +3,35 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
-#include <fstream>
-#include <sstream>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace Engine::Files {
 
 std::optional<std::string> ReadText(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    if (in.bad()) return std::nullopt;
-    return ss.str();
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return std::nullopt;
+    struct stat st {};
+    std::string text;
+    // Sized from the file's status and read to its end, so that a file that grows meanwhile is read whole.
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) text.resize(static_cast<size_t>(st.st_size));
+    size_t size = 0;
+    char more[16384];
+    for (;;) {
+        const bool full = size == text.size();
+        ssize_t n = full ? ::read(fd, more, sizeof more) : ::read(fd, text.data() + size, text.size() - size);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            ::close(fd);
+            return std::nullopt;
+        }
+        if (n == 0) break;
+        if (full) text.append(more, static_cast<size_t>(n));
+        size += static_cast<size_t>(n);
+    }
+    ::close(fd);
+    text.resize(size);
+    return text;
 }
 
 std::optional<std::string> ReadRegularFile(const std::filesystem::path& path, std::string* error) {

@@ -34,6 +34,30 @@ std::vector<std::string_view> Split(std::string_view text, std::string_view sepa
     }
 }
 
+/// Digits with an optional "-" and an optional fraction: the common form, which from_chars reads as it
+/// stands.
+bool IsPlainDecimal(std::string_view s) {
+    size_t i = !s.empty() && s[0] == '-';
+    const size_t first = i;
+    while (i < s.size() && IsDigit(s[i])) ++i;
+    if (i == first) return false;
+    if (i < s.size() && s[i] == '.') {
+        const size_t fraction = ++i;
+        while (i < s.size() && IsDigit(s[i])) ++i;
+        if (i == fraction) return false;
+    }
+    return i == s.size();
+}
+
+/// The real in [from, to), which must be read whole; `cell` names it in the errors.
+float ReadFloat(const char* from, const char* to, std::string_view cell) {
+    float value = 0.0f;
+    auto [end, ec] = std::from_chars(from, to, value);
+    if (ec == std::errc::result_out_of_range) throw CellFormatError("number out of range: '" + std::string(cell) + "'");
+    if (ec != std::errc() || end != to) Malformed("a number", cell);
+    return value;
+}
+
 template <class T, class Parse>
 std::vector<T> NumberList(std::string_view cell, Parse parse) {
     std::vector<T> items;
@@ -50,6 +74,13 @@ std::vector<T> NumberList(std::string_view cell, Parse parse) {
 int ElementBase::ParseInt(std::string_view cell) {
     if (cell.empty()) return 0;
     std::string_view s = Trim(cell);
+    // The common form, digits with an optional "-", read as it stands; anything else is read below,
+    // which also words the errors.
+    if (!s.empty() && s[0] != '+') {
+        int value = 0;
+        auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), value);
+        if (ec == std::errc() && end == s.data() + s.size()) return value;
+    }
     size_t i = 0;
     bool negative = false;
     if (!s.empty() && (s[0] == '+' || s[0] == '-')) {
@@ -71,6 +102,7 @@ int ElementBase::ParseInt(std::string_view cell) {
 float ElementBase::ParseFloat(std::string_view cell) {
     if (cell.empty()) return 0.0f;
     std::string_view s = Trim(cell);
+    if (IsPlainDecimal(s)) return ReadFloat(s.data(), s.data() + s.size(), cell);
     // sign, integer digits (group separators after the first digit), fraction, exponent; the number
     // is rebuilt without separators and "+" signs, in place when it fits the buffer
     char small[64];
@@ -121,11 +153,7 @@ float ElementBase::ParseFloat(std::string_view cell) {
         else n = mark;
     }
     if (i != s.size()) Malformed("a number", cell);
-    float value = 0.0f;
-    auto [end, ec] = std::from_chars(number, number + n, value);
-    if (ec == std::errc::result_out_of_range) throw CellFormatError("number out of range: '" + std::string(cell) + "'");
-    if (ec != std::errc() || end != number + n) Malformed("a number", cell);
-    return value;
+    return ReadFloat(number, number + n, cell);
 }
 
 std::vector<int> ElementBase::CreateIntArray(std::string_view cell) {

@@ -55,8 +55,10 @@ public:
     }
 
     void parseTable() override {
-        for (size_t line = 1; line < tableData.size(); ++line) {
-            const auto& cells = tableData[line];
+        ElementList.reserve(tableData.size());
+        keyOrder_.reserve(tableData.size());
+        tableData.ForEachLine([this](size_t line, const ElementBase::Cells& cells) {
+            if (line == 0) return;
             try {
                 Key key = KeyOf(cells);
                 auto row = std::make_shared<const Element>(cells);
@@ -65,7 +67,7 @@ public:
             } catch (const CellFormatError& e) {
                 throw TableError(tableName, static_cast<int>(line) + 1, e.column, e.what());
             }
-        }
+        });
     }
 
 protected:

@@ -10,30 +10,6 @@
 
 namespace {
 
-// Cells view `text`, which must outlive them. One pass over the text finds both separators.
-std::vector<std::vector<std::string_view>> SplitLines(std::string_view text) {
-    std::vector<std::vector<std::string_view>> lines;
-    lines.reserve(static_cast<size_t>(std::count(text.begin(), text.end(), '\n')) + 1);
-    std::vector<std::string_view> cells;
-    size_t columns = 1;
-    size_t cellStart = 0;
-    const char* data = text.data();
-    const size_t size = text.size();
-    cells.reserve(columns);
-    for (size_t i = 0;; ++i) {
-        const char c = i < size ? data[i] : '\n';
-        if (c != '\t' && c != '\n') continue;
-        cells.emplace_back(data + cellStart, i - cellStart);
-        cellStart = i + 1;
-        if (c == '\t') continue;
-        columns = cells.size();
-        lines.push_back(std::move(cells));
-        if (i >= size) return lines;
-        cells = {};
-        cells.reserve(columns);
-    }
-}
-
 void NormaliseLineBreaks(std::string& text) {
     if (text.find('\r') == std::string::npos) return;
     size_t out = 0;
@@ -45,6 +21,20 @@ void NormaliseLineBreaks(std::string& text) {
 }
 
 } // namespace
+
+TableRows::TableRows(std::string text)
+    : text_(std::make_unique<const std::string>(std::move(text))),
+      size_(static_cast<size_t>(std::count(text_->begin(), text_->end(), '\n')) + 1) {}
+
+const TableRows::Lines& TableRows::lines() const {
+    if (!lines_) {
+        auto lines = std::make_unique<Lines>();
+        lines->reserve(size_);
+        ForEachLine([&](size_t, const Line& cells) { lines->push_back(cells); });
+        lines_ = std::move(lines);
+    }
+    return *lines_;
+}
 
 TableBase::TableBase(std::string name) : tableName(std::move(name)) {}
 
@@ -81,15 +71,12 @@ void TableBase::ParseText(std::string text) {
     if (text.back() == '\n') text.pop_back();
 
     auto previous = std::move(tableData);
-    auto previousText = std::move(text_);
-    text_ = std::make_unique<std::string>(std::move(text));
-    tableData = SplitLines(*text_);
+    tableData = TableRows(std::move(text));
     try {
         resetTable();
         parseTable();
     } catch (...) {
         tableData = std::move(previous);
-        text_ = std::move(previousText);
         resetTable();
         if (!tableData.empty()) parseTable();
         throw;

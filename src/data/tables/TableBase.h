@@ -5,9 +5,68 @@
 #include <string_view>
 #include <vector>
 
+#include "data/tables/ElementBase.h"
 #include "engine/Event.h"
 #include "engine/Resources.h"
 #include "engine/Task.h"
+
+/// The deciphered text of a table and its lines of tab-separated cells (the cells view the text, which
+/// is held apart so that its buffer never moves). The lines are split for the table's parse as it goes;
+/// the whole list of lines is only built when asked for.
+class TableRows {
+public:
+    using Line = ElementBase::Cells;
+    using Lines = std::vector<Line>;
+    using value_type = Line;
+    using iterator = Lines::const_iterator;
+    using const_iterator = Lines::const_iterator;
+
+    TableRows() = default;
+    /// Keeps `text`, which must not be empty.
+    explicit TableRows(std::string text);
+
+    /// The number of lines (0 without a text); line 0 is the header.
+    size_t size() const { return size_; }
+    bool empty() const { return size_ == 0; }
+    /// Every line, split on first use.
+    const Lines& lines() const;
+    const Line& operator[](size_t line) const { return lines()[line]; }
+    const_iterator begin() const { return lines().begin(); }
+    const_iterator end() const { return lines().end(); }
+    bool operator==(const TableRows& other) const { return lines() == other.lines(); }
+
+    /// Calls `f(line, cells)` for every line in order, with one cells list reused from line to line.
+    template <class F>
+    void ForEachLine(F&& f) const {
+        if (!text_) return;
+        Line cells;
+        const char* p = text_->data();
+        const char* const end = p + text_->size();
+        for (size_t line = 0;; ++line) {
+            // The line's cells are counted first, so that they are stored without a call per cell.
+            const char* eol = p;
+            size_t tabs = 0;
+            for (; eol != end && *eol != '\n'; ++eol) tabs += *eol == '\t';
+            cells.resize(tabs + 1);
+            const char* cell = p;
+            size_t i = 0;
+            for (const char* q = p; q != eol; ++q) {
+                if (*q != '\t') continue;
+                cells[i++] = std::string_view(cell, static_cast<size_t>(q - cell));
+                cell = q + 1;
+            }
+            cells[i] = std::string_view(cell, static_cast<size_t>(eol - cell));
+            f(line, static_cast<const Line&>(cells));
+            if (eol == end) return;
+            p = eol + 1;
+        }
+    }
+
+private:
+    std::unique_ptr<const std::string> text_;
+    size_t size_ = 0;
+    mutable std::unique_ptr<Lines> lines_;
+};
 
 class TableBase {
 public:
@@ -25,7 +84,7 @@ public:
     std::string bundleName;
     std::string tableName;
     /// The cells of every line of the last load; line 0 is the header. They view the loaded text.
-    std::vector<std::vector<std::string_view>> tableData;
+    TableRows tableData;
 
     Engine::Task<void> Init();
     Engine::Task<void> Reload(std::string newBundleName, std::string newTableName);
@@ -38,8 +97,4 @@ public:
 
     virtual void resetTable();
     virtual void parseTable();
-
-private:
-    /// The deciphered text the cells view (held apart, so that its buffer never moves).
-    std::unique_ptr<std::string> text_;
 };

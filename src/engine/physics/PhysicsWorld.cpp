@@ -67,9 +67,9 @@ private:
 };
 HullCache g_hulls;
 
-/// Bullet's pools of contact manifolds and collision algorithms, sized for the largest board (some 250
-/// bodies at rest against their neighbours) instead of Bullet's 4,096 each; beyond them Bullet
-/// allocates from the heap.
+/// Bullet's pools of contact manifolds and collision algorithms, sized for the largest board (its 90
+/// toys in the walled box hold some 820 of each at the peak of their fall) instead of Bullet's 4,096
+/// each; beyond them Bullet allocates from the heap.
 btDefaultCollisionConstructionInfo PoolSizes() {
     btDefaultCollisionConstructionInfo info;
     info.m_defaultMaxPersistentManifoldPoolSize = 1024;
