@@ -82,6 +82,15 @@ inline void AnnouncePassSeason() {
     record.Save();
 }
 
+/// Counts every guide as done and today's daily bonus as taken, and saves them, so that the home
+/// screen opens without either.
+inline void FinishGuidesAndTodaysBonus() {
+    OtherData& other = *DataMng::Instance().OtherData;
+    for (auto& step : other.GuideSteps) step = 99;
+    other.LastDailyBonusTime = DateTimeUtil::Now();
+    other.Save();
+}
+
 /// Counts the ad-removal offer as just made and saves it, so that no offer follows the
 /// interstitials of cases about other things.
 inline void MarkRemoveAdOfferSeen() {

@@ -267,10 +267,7 @@ TEST_F(LeagueAppTest, ARowsFetchThatNeverEndsShowsTheErrorViewAfterThirtySeconds
     auto& player = *DataMng::Instance().PlayerData;
     player.Level = 20;
     player.Save();
-    auto& other = *DataMng::Instance().OtherData;
-    for (auto& step : other.GuideSteps) step = 99;
-    other.LastDailyBonusTime = DateTimeUtil::Now();
-    other.Save();
+    TestSupport::FinishGuidesAndTodaysBonus();
     TestSupport::MarkRemoveAdOfferSeen();
     TestSupport::AnnouncePassSeason();
     const int64_t now = std::chrono::duration_cast<std::chrono::milliseconds>(

@@ -94,10 +94,7 @@ TEST_F(PassStripAppTest, AFullRowAtLevelElevenSellsTheTicketThroughTheStripAndTh
     DataMng::Instance().PlayerData->Level = 11;
     DataMng::Instance().PlayerData->Save();
     // Every guide is done and today's daily bonus is taken: any toy may be picked.
-    auto& other = *DataMng::Instance().OtherData;
-    for (auto& step : other.GuideSteps) step = 99;
-    other.LastDailyBonusTime = DateTimeUtil::Now();
-    other.Save();
+    TestSupport::FinishGuidesAndTodaysBonus();
     TestSupport::AnnouncePassSeason();
 
     FreshProcessWithApprovingStore();

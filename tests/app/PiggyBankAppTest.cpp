@@ -46,11 +46,8 @@ TEST_F(PiggyBankAppTest, AWinAtLevelTwelveFillsTheBankBeforeTheClearScreenAndThe
     PlayerData& player = *DataMng::Instance().PlayerData;
     player.Level = 12;
     player.Save();
-    OtherData& other = *DataMng::Instance().OtherData;
-    for (auto& step : other.GuideSteps) step = 99;
-    other.LastDailyBonusTime = DateTimeUtil::Now();
-    other.RemoveAdTipTime = DateTimeUtil::Now();
-    other.Save();
+    TestSupport::FinishGuidesAndTodaysBonus();
+    TestSupport::MarkRemoveAdOfferSeen();
     TestSupport::AnnouncePassSeason();
 
     FreshProcess();

@@ -39,10 +39,7 @@ TEST_F(RemoveAdAppTest, TheNoAdsButtonShowsFromTheFirstOfferUntilAdsAreRemoved) 
     PlayerData& player = *DataMng::Instance().PlayerData;
     player.Level = 12;
     player.Save();
-    OtherData& other = *DataMng::Instance().OtherData;
-    for (auto& step : other.GuideSteps) step = 99;
-    other.LastDailyBonusTime = DateTimeUtil::Now();
-    other.Save();
+    TestSupport::FinishGuidesAndTodaysBonus();
     EXPECT_FALSE(NoAdButtonShown()) << "never offered";
 
     DataMng::Instance().OtherData->RemoveAdTipTime = DateTimeUtil::Now();

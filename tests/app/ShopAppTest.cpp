@@ -77,10 +77,7 @@ protected:
         player.Cash = cash;
         player.delItemNum(ItemType::Hint, player.getItemNum(ItemType::Hint));
         player.Save();
-        auto& other = *DataMng::Instance().OtherData;
-        for (auto& step : other.GuideSteps) step = 99;
-        other.LastDailyBonusTime = DateTimeUtil::Now();
-        other.Save();
+        TestSupport::FinishGuidesAndTodaysBonus();
         TestSupport::MarkRemoveAdOfferSeen();
     }
     static void ClearHomePopups(MainUI* home) {
