@@ -103,7 +103,12 @@ struct Floor {
             if (text.empty()) return false;
             switch (f.kind) {
             case Kind::Json: bytes += nlohmann::json::parse(text).size(); break;
-            case Kind::Table: bytes += Bench::Library::Decipher(text, tableKey, SecurityUtil::ivString).size(); break;
+            case Kind::Table: {
+                const std::string plain = Bench::Library::Decipher(text, tableKey, SecurityUtil::ivString);
+                const auto parsed = Bench::Library::ParseTable(plain);
+                bytes += parsed.rows + parsed.numbers.size() + parsed.texts.size();
+                break;
+            }
             case Kind::Level:
                 bytes += nlohmann::json::parse(Bench::Library::DecodeLevel(text, levelKey, SecurityUtil::ivString)).size();
                 break;
