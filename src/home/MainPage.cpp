@@ -41,10 +41,7 @@ MainUI* LiveHome() {
     return logic ? logic->MainUI.get() : nullptr;
 }
 
-bool HomeOnTop() {
-    auto* screens = Orvane::UI::UIManager::Instance.get();
-    return screens && screens->GetTopUIName() == UIName::MainUI;
-}
+bool HomeOnTop() { return UIHelp::IsTop(UIName::MainUI); }
 
 void PlayFromStart(Engine::Animator* animator, const char* state) {
     if (animator && animator->HasState(state)) animator->Play(state, -1, 0);

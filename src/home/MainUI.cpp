@@ -31,10 +31,7 @@ constexpr int StatusNone = 0;
 constexpr int StatusGo = 2;
 constexpr int StatusResult = 3;
 
-bool HomeOnTop() {
-    auto* screens = Orvane::UI::UIManager::Instance.get();
-    return screens && screens->GetTopUIName() == UIName::MainUI;
-}
+bool HomeOnTop() { return UIHelp::IsTop(UIName::MainUI); }
 
 bool RankGuideRunning() {
     auto guide = LogicMng::Live(&LogicMng::GuideLogic);

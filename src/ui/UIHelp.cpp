@@ -36,6 +36,11 @@ UIHelp::BaseUI* UIHelp::Open(UIOpenEventParams& openParam) {
     return m ? m->OpenUI(&openParam) : nullptr;
 }
 
+bool UIHelp::IsTop(std::string_view uiName) {
+    UIManager* m = UIManager::Instance.get();
+    return m && m->GetTopUIName() == uiName;
+}
+
 void UIHelp::Close(std::string_view uiName) {
     UIManager* m = UIManager::Instance.get();
     if (!m) return;

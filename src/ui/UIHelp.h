@@ -35,6 +35,8 @@ public:
                                       int flyCount);
     static void OpenWaiting();
     static void CloseWaiting();
+    /// True when the screen named is the top of the stack.
+    static bool IsTop(std::string_view uiName);
     /// The coin bars show the player's coins again (through CashDisplay; "UpdateCashBar" is sent).
     static void UpdateLogicCashToDisplay();
     /// Opens the purchase-result dialog and awaits its presentation of the product (through RewardInfo).

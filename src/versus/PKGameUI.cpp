@@ -42,10 +42,8 @@ using namespace Engine;
 
 namespace {
 
-bool HomeOnTop() {
-    auto* screens = Orvane::UI::UIManager::Instance.get();
-    return !screens || screens->GetTopUIName() == UIName::MainUI;
-}
+// With the screens gone (a shutdown) the wait ends too.
+bool HomeOnTop() { return !Orvane::UI::UIManager::Instance || UIHelp::IsTop(UIName::MainUI); }
 
 /// Home comes up under the closing duel screen; once it is on top the popup queue is held while
 /// the leaderboard or the lobby shows the duel's outcome (closing the lobby releases it).

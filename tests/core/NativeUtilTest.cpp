@@ -7,6 +7,7 @@
 #include "platform/ReviewManager.h"
 #include "platform/StorePages.h"
 #include "support/EngineTest.h"
+#include "support/StoreFakes.h"
 
 using Platform::ReviewErrorCode;
 
@@ -16,12 +17,10 @@ class NativeUtilTest : public TestSupport::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        auto r = std::make_unique<Platform::LocalReviewManager>();
-        review = r.get();
-        Platform::ReviewManager::Install(std::move(r));
-        auto p = std::make_unique<Platform::LocalStorePages>();
-        pages = p.get();
-        Platform::StorePages::Install(std::move(p));
+        TestSupport::StoreFakes fakes;
+        fakes.Install();
+        review = fakes.review;
+        pages = fakes.pages;
     }
     static void Build(Engine::RuntimePlatform platform, const char* store = "GP") {
         Engine::SystemInfo::Current().platform = platform;

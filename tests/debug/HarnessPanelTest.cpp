@@ -21,6 +21,7 @@
 #include "platform/ReviewManager.h"
 #include "platform/StorePages.h"
 #include "support/EngineTest.h"
+#include "support/StoreFakes.h"
 
 namespace {
 
@@ -115,12 +116,10 @@ class StoreHarnessTest : public TestSupport::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        auto r = std::make_unique<Platform::LocalReviewManager>();
-        review = r.get();
-        Platform::ReviewManager::Install(std::move(r));
-        auto p = std::make_unique<Platform::LocalStorePages>();
-        pages = p.get();
-        Platform::StorePages::Install(std::move(p));
+        TestSupport::StoreFakes fakes;
+        fakes.Install();
+        review = fakes.review;
+        pages = fakes.pages;
         harness = Engine::GameObject::Create("NativeUtilTest")->AddComponent<NativeUtilTest>();
         Frame();
     }

@@ -59,12 +59,13 @@ std::map<std::string, std::string> g_committed;
 // The data folder whose leftovers were last dealt with.
 std::optional<std::filesystem::path> g_recovered;
 
-// A save held for the end of the frame: the record as it was at its last save, already enciphered.
+// A save held for the end of the frame: the record as it was at its last save (enciphered when
+// written, so a record saved several times in a frame is enciphered once).
 struct Deferred {
     const Orvane::Data::Storage* data; // null once the object is gone
     std::string name;
     std::filesystem::path path;
-    std::string plain, cipherText;
+    std::string plain;
 };
 // Never destroyed: a record object going at exit still looks here.
 std::vector<Deferred>& g_deferred = *new std::vector<Deferred>;
@@ -169,12 +170,13 @@ void StorageHelp::Save(Storage& data) {
 }
 
 void StorageHelp::Defer(Storage& data) {
-    Deferred d{&data, {}, {}, {}, {}};
+    Deferred d{&data, {}, {}, {}};
     try {
         d.name = data.GetName();
         d.path = GetDataFilePath(data);
         d.plain = PlainText(data);
-        d.cipherText = SecurityUtil::Encrypt(d.plain, StorageKey());
+        // The key is read now, so a missing key fails this save, not the frame's end.
+        StorageKey();
     } catch (const std::exception& e) {
         SaveFailed(d.name, e.what());
         return;
@@ -217,9 +219,10 @@ void StorageHelp::WriteDeferred(const std::string* name) {
         std::filesystem::create_directories(due[i].path.parent_path(), ec);
         std::string error;
         try {
+            const std::string cipherText = SecurityUtil::Encrypt(due[i].plain, StorageKey());
             temps[i] = Engine::Files::TempPath(due[i].path);
             BeforeWrite(temps[i]);
-            ready[i] = Engine::Files::WriteSynced(temps[i], due[i].cipherText, &error);
+            ready[i] = Engine::Files::WriteSynced(temps[i], cipherText, &error);
         } catch (const std::exception& e) {
             error = e.what();
         }
