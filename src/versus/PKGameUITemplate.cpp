@@ -110,6 +110,7 @@ GameObject* BuildPKGameUI() {
     anim->AddEvent("TimeCount", {5.0f, "SetCountDownText", 2});
     // The count-down and the duel's length belong to the ready sequence: shown for it, gone in play.
     t.root->AddComponent<SetActiveInAnimEvent>();
+    anim->AddEvent("Open", {0.01f, "SetActive", 1, 0, "ReadyInfo"});
     anim->AddEvent("TimeCount", {0.01f, "SetActive", 1, 0, "ReadyInfo"});
     anim->AddEvent("TimeCount", {PKGameUI::TimeCountClipLength, "SetActive", 0, 0, "ReadyInfo"});
     anim->AddEvent("TimeCount", {PKGameUI::TimeCountClipLength, "TimeReady2Start"});
