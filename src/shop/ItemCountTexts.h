@@ -20,5 +20,7 @@ struct ItemCountTexts {
     /// Writes each content's count label into the texts of its kind, with the kind's icon on a count's
     /// child "Icon"; the texts of kinds it does not hold are hidden.
     void ShowCounts(const std::vector<std::pair<ItemType, int>>& contents);
+    /// Empties every count text, so that a reused view keeps no label of its last pack.
+    void ClearCounts();
     void RemapCountTexts(const Engine::CloneMap& map);
 };
