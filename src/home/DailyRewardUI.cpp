@@ -305,15 +305,12 @@ void DailyRewardUI::RegisterTemplate() {
         Engine::GameObject* stamp = ScreenTemplate::AddText(panel, "DoubleStamp", "x2", {220, 160}, {160, 100})->gameObject();
         p->DoubleAni = stamp->AddComponent<Engine::Animator>();
         p->DoubleAni->AddState("gaizhangdonghua", 0.4f);
-        p->CollectBtn = ScreenTemplate::AddButton(panel, "CollectBtn", {0, -260}, {380, 140});
-        ScreenTemplate::SetSprite(p->CollectBtn->gameObject()->GetComponent<Engine::Image>(), "ui/button_green");
-        ScreenTemplate::AddText(p->CollectBtn->gameObject(), "Label", "Collect", {0, 0}, {380, 140});
-        p->CollectRVBtn = ScreenTemplate::AddButton(panel, "CollectRVBtn", {-210, -260}, {380, 140});
-        ScreenTemplate::SetSprite(p->CollectRVBtn->gameObject()->GetComponent<Engine::Image>(), "ui/button_blue");
-        ScreenTemplate::AddText(p->CollectRVBtn->gameObject(), "Label", "Collect", {0, 0}, {380, 140});
-        p->WtachVideoToGet = ScreenTemplate::AddButton(panel, "WatchVideoBtn", {210, -260}, {380, 140});
-        ScreenTemplate::SetSprite(p->WtachVideoToGet->gameObject()->GetComponent<Engine::Image>(), "ui/button_green");
-        ScreenTemplate::AddText(p->WtachVideoToGet->gameObject(), "Label", "Double", {0, 0}, {380, 140});
+        p->CollectBtn = ScreenTemplate::AddButton(panel, "CollectBtn", {0, -260}, {380, 140}, "ui/button_green",
+                                                  "Collect");
+        p->CollectRVBtn = ScreenTemplate::AddButton(panel, "CollectRVBtn", {-210, -260}, {380, 140}, "ui/button_blue",
+                                                    "Collect");
+        p->WtachVideoToGet = ScreenTemplate::AddButton(panel, "WatchVideoBtn", {210, -260}, {380, 140},
+                                                       "ui/button_green", "Double");
         panel->SetActive(false);
         return t.root;
     });

@@ -31,14 +31,6 @@ using Engine::RectTransform;
 
 RectTransform* Rect(GameObject* go) { return static_cast<RectTransform*>(go->transform()); }
 
-Engine::Button* Button(GameObject* parent, std::string_view name, Engine::Vector2 at, Engine::Vector2 size,
-                       std::string_view sprite, std::string label) {
-    Engine::Button* b = ScreenTemplate::AddButton(parent, name, at, size);
-    ScreenTemplate::SetSprite(b->gameObject()->GetComponent<Engine::Image>(), sprite);
-    if (!label.empty()) ScreenTemplate::AddText(b->gameObject(), "Label", std::move(label), {0, 0}, size);
-    return b;
-}
-
 void BuildHomePage(GameObject* page, MainPage* p) {
     ScreenTemplate::AddText(page, "Title", "Level", {0, 330}, {700, 90});
     p->levelText = ScreenTemplate::AddText(page, "LevelText", "", {0, 220}, {600, 140});
@@ -46,8 +38,8 @@ void BuildHomePage(GameObject* page, MainPage* p) {
     p->levelAnim = playNode->AddComponent<Engine::Animator>();
     p->levelAnim->AddState("playButton", 0.3f);
     p->playNodeAnim = p->levelAnim;
-    p->playBtn = Button(playNode, "PlayBtn", {0, 0}, {440, 170}, "ui/button_green", "Play");
-    p->winPlayBtn = Button(playNode, "WinPlayBtn", {0, 0}, {440, 170}, "ui/button_yellow", "Play");
+    p->playBtn = ScreenTemplate::AddButton(playNode, "PlayBtn", {0, 0}, {440, 170}, "ui/button_green", "Play");
+    p->winPlayBtn = ScreenTemplate::AddButton(playNode, "WinPlayBtn", {0, 0}, {440, 170}, "ui/button_yellow", "Play");
     p->winPlayBtnCrown = ScreenTemplate::AddImage(p->winPlayBtn->gameObject(), "Crown", {0, 110}, {110, 80});
     for (int i = 0; i < 4; ++i)
         p->winCrowns[static_cast<size_t>(i)] = ScreenTemplate::FindSprite("common3d/icon_crown" + std::to_string(i));
@@ -58,18 +50,18 @@ void BuildHomePage(GameObject* page, MainPage* p) {
     p->starChest = bars->starChest.get();
     p->chapterChestBtn = bars->levelChestBtn.get();
     p->starChestBtn = bars->starChestBtn.get();
-    p->piggyBtn = Button(page, "PiggyBtn", {-360, 60}, {130, 130}, "ui/button_blue", "");
+    p->piggyBtn = ScreenTemplate::AddButton(page, "PiggyBtn", {-360, 60}, {130, 130}, "ui/button_blue");
     ScreenTemplate::SetSprite(ScreenTemplate::AddImage(p->piggyBtn->gameObject(), "Icon", {0, 10}, {80, 80}), "ui/coin");
     p->piggyCashText = ScreenTemplate::AddText(p->piggyBtn->gameObject(), "Cash", "", {0, -50}, {130, 40});
     p->piggyAnim = p->piggyBtn->gameObject()->AddComponent<Engine::Animator>();
     p->piggyAnim->AddState("mainPageNormalPig", 1, true);
     p->piggyAnim->AddState("mainpageFullpig", 1, true);
-    p->noAdBtn = Button(page, "NoAdBtn", {360, 60}, {130, 130}, "ui/button_red", "No Ads");
+    p->noAdBtn = ScreenTemplate::AddButton(page, "NoAdBtn", {360, 60}, {130, 130}, "ui/button_red", "No Ads");
     p->offerWidget = ScreenTemplate::AddImage(page, "OfferWidget", {360, 230}, {130, 130})->gameObject();
     ScreenTemplate::SetSprite(p->offerWidget->GetComponent<Engine::Image>(), "ui/price_tag");
     HomeServices::Get().BuildOfferWidget(p->offerWidget);
     p->trackingWidget = ScreenTemplate::AddObject(page, "TrackingWidget", {-360, 230}, {130, 130});
-    p->trackingBtn = Button(p->trackingWidget, "TrackingBtn", {0, 0}, {130, 130}, "ui/button_blue", "");
+    p->trackingBtn = ScreenTemplate::AddButton(p->trackingWidget, "TrackingBtn", {0, 0}, {130, 130}, "ui/button_blue");
     p->trackingWidget->SetActive(false);
     p->goldenPassWidget = ScreenTemplate::AddObject(page, "GoldenPassWidget", {0, -560}, {700, 110});
     p->passCollectTarget = ScreenTemplate::AddObject(p->goldenPassWidget, "FillIcon", {-300, 0}, {80, 80})->transform();
@@ -157,7 +149,7 @@ void MainUI::RegisterTemplate() {
         cash->addAction = [home] {
             if (home && home->CanClick()) home->selectPage(0);
         };
-        ui->settingBtn = Button(top, "SettingBtn", {370, -80}, {100, 100}, "ui/button_blue", "Set");
+        ui->settingBtn = ScreenTemplate::AddButton(top, "SettingBtn", {370, -80}, {100, 100}, "ui/button_blue", "Set");
 
         // The tab bar; the league tab carries the rank badge and the countdown box.
         GameObject* tabs = ScreenTemplate::AddObject(t.root, "TabBar", {0, 0}, {0, 200});
@@ -168,8 +160,8 @@ void MainUI::RegisterTemplate() {
         const char* labels[] = {"Shop", "Home", "League"};
         const char* icons[] = {"ui/tab_shop", "ui/tab_home", "ui/tab_league"};
         for (int i = 0; i < 3; ++i) {
-            Engine::Button* b = Button(tabs, tabNames[i], {-300.0f + 300.0f * static_cast<float>(i), 100}, {280, 180},
-                                       "ui/slot", "");
+            const Engine::Vector2 at{-300.0f + 300.0f * static_cast<float>(i), 100};
+            Engine::Button* b = ScreenTemplate::AddButton(tabs, tabNames[i], at, {280, 180}, "ui/slot");
             auto* toggle = b->gameObject()->AddComponent<UIToggle>();
             toggle->btn = b;
             toggle->canClick = true;

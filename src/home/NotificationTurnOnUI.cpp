@@ -36,11 +36,8 @@ Dialog* BuildDialog(ScreenTemplate& t, const char* title, const char* info, cons
     ScreenTemplate::SetSprite(panel->GetComponent<Engine::Image>(), "ui/dialog_Normal");
     ScreenTemplate::AddText(panel, "Title", title, {0, 260}, {760, 100});
     ScreenTemplate::AddText(panel, "Info", info, {0, 90}, {760, 180});
-    button = ScreenTemplate::AddButton(panel, buttonName, {0, -200}, {420, 140});
-    ScreenTemplate::SetSprite(button->gameObject()->GetComponent<Engine::Image>(), "ui/button_green");
-    ScreenTemplate::AddText(button->gameObject(), "Label", label, {0, 0}, {420, 140});
-    ui->CloseBtn = ScreenTemplate::AddButton(panel, "CloseBtn", {370, 290}, {90, 90});
-    ScreenTemplate::SetSprite(ui->CloseBtn->gameObject()->template GetComponent<Engine::Image>(), "ui/button_close");
+    button = ScreenTemplate::AddButton(panel, buttonName, {0, -200}, {420, 140}, "ui/button_green", label);
+    ui->CloseBtn = ScreenTemplate::AddButton(panel, "CloseBtn", {370, 290}, {90, 90}, "ui/button_close");
     return ui;
 }
 

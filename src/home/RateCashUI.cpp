@@ -35,19 +35,6 @@ Engine::Text* CoinPanel(ScreenTemplate& t, const char* title, const char* info) 
     return amount;
 }
 
-Engine::Button* GreenButton(Engine::GameObject* panel, const char* name, const char* label) {
-    Engine::Button* button = ScreenTemplate::AddButton(panel, name, {0, -240}, {420, 140});
-    ScreenTemplate::SetSprite(button->gameObject()->GetComponent<Engine::Image>(), "ui/button_green");
-    ScreenTemplate::AddText(button->gameObject(), "Label", label, {0, 0}, {420, 140});
-    return button;
-}
-
-Engine::Button* CloseButton(Engine::GameObject* panel) {
-    Engine::Button* button = ScreenTemplate::AddButton(panel, "CloseBtn", {370, 320}, {90, 90});
-    ScreenTemplate::SetSprite(button->gameObject()->GetComponent<Engine::Image>(), "ui/button_close");
-    return button;
-}
-
 } // namespace
 
 void RateCashUI::Init(BaseEventParams* data) {
@@ -104,8 +91,8 @@ void RateCashUI::RegisterTemplate() {
         t.AddAnimator(0.25f, 0.2f);
         ui->RateCashTxt = CoinPanel(t, "Rate Us", "Rate the game and get a reward!");
         Engine::GameObject* panel = ui->RateCashTxt->transform()->parent()->gameObject();
-        ui->RateBtn = GreenButton(panel, "RateBtn", "Rate");
-        ui->CloseBtn = CloseButton(panel);
+        ui->RateBtn = ScreenTemplate::AddButton(panel, "RateBtn", {0, -240}, {420, 140}, "ui/button_green", "Rate");
+        ui->CloseBtn = ScreenTemplate::AddButton(panel, "CloseBtn", {370, 320}, {90, 90}, "ui/button_close");
         return t.root;
     });
 }
@@ -119,8 +106,9 @@ void RateRewardUI::RegisterTemplate() {
         t.AddAnimator(0.25f, 0.2f);
         ui->RateCashTxt = CoinPanel(t, "Thank You", "Thank you for rating!");
         Engine::GameObject* panel = ui->RateCashTxt->transform()->parent()->gameObject();
-        ui->CollectBtn = GreenButton(panel, "CollectBtn", "Collect");
-        ui->CloseBtn = CloseButton(panel);
+        ui->CollectBtn = ScreenTemplate::AddButton(panel, "CollectBtn", {0, -240}, {420, 140}, "ui/button_green",
+                                                   "Collect");
+        ui->CloseBtn = ScreenTemplate::AddButton(panel, "CloseBtn", {370, 320}, {90, 90}, "ui/button_close");
         return t.root;
     });
 }

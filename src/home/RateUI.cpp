@@ -98,9 +98,7 @@ void RateUI::RegisterTemplate() {
             widget->StarButton = button;
             widget->BrightStarObj = bright->gameObject();
         }
-        ui->RateBtn = ScreenTemplate::AddButton(panel, "RateBtn", {0, -240}, {420, 140});
-        ScreenTemplate::SetSprite(ui->RateBtn->gameObject()->GetComponent<Engine::Image>(), "ui/button_green");
-        ScreenTemplate::AddText(ui->RateBtn->gameObject(), "Label", "Rate", {0, 0}, {420, 140});
+        ui->RateBtn = ScreenTemplate::AddButton(panel, "RateBtn", {0, -240}, {420, 140}, "ui/button_green", "Rate");
         Engine::Image* gray = ScreenTemplate::AddImage(panel, "GrayRateBtn", {0, -240}, {420, 140});
         ScreenTemplate::SetSprite(gray, "ui/button_green");
         gray->setColor({0.5f, 0.5f, 0.5f, 1});

@@ -63,9 +63,8 @@ void UpdateAppUI::RegisterTemplate() {
         ScreenTemplate::SetSprite(panel->GetComponent<Engine::Image>(), "ui/dialog_Normal");
         ScreenTemplate::AddText(panel, "Title", "New Version", {0, 260}, {760, 100});
         ScreenTemplate::AddText(panel, "Info", "A new version of the game is available. Update now!", {0, 90}, {760, 160});
-        ui->UpdateBtn = ScreenTemplate::AddButton(panel, "UpdateBtn", {0, -200}, {420, 140});
-        ScreenTemplate::SetSprite(ui->UpdateBtn->gameObject()->GetComponent<Engine::Image>(), "ui/button_green");
-        ScreenTemplate::AddText(ui->UpdateBtn->gameObject(), "Label", "Update", {0, 0}, {420, 140});
+        ui->UpdateBtn = ScreenTemplate::AddButton(panel, "UpdateBtn", {0, -200}, {420, 140}, "ui/button_green",
+                                                  "Update");
         ui->CloseBtn = ScreenTemplate::AddButton(panel, "CloseBtn", {370, 290}, {90, 90});
         ScreenTemplate::SetSprite(ui->CloseBtn->gameObject()->GetComponent<Engine::Image>(), "ui/button_close");
         return t.root;
@@ -85,9 +84,8 @@ void UpdateAppRewardUI::RegisterTemplate() {
         ScreenTemplate::SetSprite(ScreenTemplate::AddImage(panel, "Coin", {-90, -50}, {120, 120}), "ui/coin");
         ui->UpdateCashTxt = ScreenTemplate::AddText(panel, "UpdateCashTxt", "", {70, -50}, {240, 120});
         ui->UpdateCashTxt->setFontSize(60);
-        ui->CollectBtn = ScreenTemplate::AddButton(panel, "CollectBtn", {0, -270}, {420, 140});
-        ScreenTemplate::SetSprite(ui->CollectBtn->gameObject()->GetComponent<Engine::Image>(), "ui/button_green");
-        ScreenTemplate::AddText(ui->CollectBtn->gameObject(), "Label", "Collect", {0, 0}, {420, 140});
+        ui->CollectBtn = ScreenTemplate::AddButton(panel, "CollectBtn", {0, -270}, {420, 140}, "ui/button_green",
+                                                   "Collect");
         return t.root;
     });
 }

@@ -391,20 +391,8 @@ void PKActivityUI::OnDisconnected(BaseEventParams*) { MatchFailed(PKMatchFailed:
 
 // ---- template ----
 
-namespace {
-
 using Engine::GameObject;
 using Engine::Vector2;
-
-Engine::Button* Btn(GameObject* parent, std::string_view name, Vector2 at, Vector2 size, std::string_view sprite,
-                    const std::string& label) {
-    Engine::Button* b = ScreenTemplate::AddButton(parent, name, at, size);
-    ScreenTemplate::SetSprite(b->gameObject()->GetComponent<Engine::Image>(), sprite);
-    if (!label.empty()) ScreenTemplate::AddText(b->gameObject(), "Label", label, {0, 0}, size);
-    return b;
-}
-
-} // namespace
 
 void PKActivityUI::RegisterTemplate() {
     Engine::Templates::Register("UI/" + std::string(UIName::PKActivityUI), [] {
@@ -415,8 +403,8 @@ void PKActivityUI::RegisterTemplate() {
         GameObject* panel = t.Panel("Panel", 1080, 1920);
         ScreenTemplate::SetSprite(panel->GetComponent<Engine::Image>(), "ui/panel_dark");
         ScreenTemplate::AddText(panel, "Title", "Duel", {0, 820}, {700, 110});
-        ui->closeBtn = Btn(panel, "CloseBtn", {450, 820}, {100, 100}, "ui/button_close", "");
-        ui->rankBtn = Btn(panel, "RankBtn", {-430, 820}, {130, 130}, "ui/cup", "");
+        ui->closeBtn = ScreenTemplate::AddButton(panel, "CloseBtn", {450, 820}, {100, 100}, "ui/button_close");
+        ui->rankBtn = ScreenTemplate::AddButton(panel, "RankBtn", {-430, 820}, {130, 130}, "ui/cup");
         ui->rankTipAnchor = ScreenTemplate::AddObject(panel, "RankTipAnchor", {-430, 740}, {10, 10})->transform();
 
         // Own avatar (a button) and the opponent slot.
@@ -456,7 +444,8 @@ void PKActivityUI::RegisterTemplate() {
 
         // Play group: fee or free entry.
         ui->btnGroup = ScreenTemplate::AddObject(panel, "BtnGroup", {0, -450}, {700, 400});
-        ui->playBtn = Btn(ui->btnGroup.get(), "PlayBtn", {0, 0}, {460, 170}, "ui/button_green", "Play");
+        ui->playBtn = ScreenTemplate::AddButton(ui->btnGroup.get(), "PlayBtn", {0, 0}, {460, 170}, "ui/button_green",
+                                                "Play");
         ui->costNode = ScreenTemplate::AddObject(ui->btnGroup.get(), "Cost", {0, -130}, {400, 80});
         ScreenTemplate::SetSprite(ScreenTemplate::AddImage(ui->costNode.get(), "Coin", {-80, 0}, {70, 70}), "ui/coin");
         ui->entryFeeText = ScreenTemplate::AddText(ui->costNode.get(), "EntryFee", "", {40, 0}, {200, 80});

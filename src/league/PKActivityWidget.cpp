@@ -110,9 +110,8 @@ PKActivityWidget* PKActivityWidget::AddTo(Engine::GameObject* slot) {
     if (!slot) return nullptr;
     auto* widget = slot->AddComponent<PKActivityWidget>();
     widget->transform()->setLocalScale({0, 0, 0});
-    widget->ThisBtn = ScreenTemplate::AddButton(slot, "PKBtn", {0, 0}, {130, 130});
-    ScreenTemplate::SetSprite(widget->ThisBtn->gameObject()->GetComponent<Engine::Image>(), "ui/button_red");
-    ScreenTemplate::AddText(widget->ThisBtn->gameObject(), "Label", "Duel", {0, 10}, {130, 60});
+    widget->ThisBtn = ScreenTemplate::AddButton(slot, "PKBtn", {0, 0}, {130, 130}, "ui/button_red", "Duel", {0, 10},
+                                                {130, 60});
     widget->ShowLastTime = ScreenTemplate::AddText(slot, "ShowLastTime", "", {0, -80}, {220, 44});
     widget->redDot = ScreenTemplate::AddImage(slot, "RedDot", {50, 50}, {36, 36})->gameObject();
     widget->redDot->GetComponent<Engine::Image>()->setColor({0.86f, 0.2f, 0.2f, 1});

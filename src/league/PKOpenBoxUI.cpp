@@ -143,19 +143,7 @@ void PKOpenBoxUI::closeUI() {
 
 // ---- template ----
 
-namespace {
-
 using Engine::GameObject;
-
-Engine::Button* CollectButton(GameObject* parent, std::string_view name, Engine::Vector2 at, const std::string& label,
-                              std::string_view sprite) {
-    Engine::Button* button = ScreenTemplate::AddButton(parent, name, at, {360, 150});
-    ScreenTemplate::SetSprite(button->gameObject()->GetComponent<Engine::Image>(), sprite);
-    ScreenTemplate::AddText(button->gameObject(), "Label", label, {0, 0}, {360, 150});
-    return button;
-}
-
-} // namespace
 
 void PKOpenBoxUI::RegisterTemplate() {
     Engine::Templates::Register("UI/" + std::string(UIName::PKOpenBoxUI), [] {
@@ -191,9 +179,12 @@ void PKOpenBoxUI::RegisterTemplate() {
         ui->itemPrefab = RewardIconItem::Build(cells, "Item")->gameObject();
 
         GameObject* buttons = ScreenTemplate::AddObject(panel, "BtnNode", {0, -450}, {800, 200});
-        ui->CollectNoRVBtn = CollectButton(buttons, "CollectNoRVBtn", {0, 0}, "Collect", "ui/button_green");
-        ui->CollectBtn = CollectButton(buttons, "CollectBtn", {-200, 0}, "Collect", "ui/button_green");
-        ui->CollectRVBtn = CollectButton(buttons, "CollectRVBtn", {200, 0}, "x2", "ui/button_yellow");
+        ui->CollectNoRVBtn = ScreenTemplate::AddButton(buttons, "CollectNoRVBtn", {0, 0}, {360, 150},
+                                                       "ui/button_green", "Collect");
+        ui->CollectBtn = ScreenTemplate::AddButton(buttons, "CollectBtn", {-200, 0}, {360, 150}, "ui/button_green",
+                                                   "Collect");
+        ui->CollectRVBtn = ScreenTemplate::AddButton(buttons, "CollectRVBtn", {200, 0}, {360, 150},
+                                                     "ui/button_yellow", "x2");
         ui->CollectBtn->gameObject()->SetActive(false);
         ui->CollectRVBtn->gameObject()->SetActive(false);
         return t.root;

@@ -859,8 +859,7 @@ void PKRankUI::RegisterTemplate() {
         ui->rewardBtnText = ScreenTemplate::AddText(ui->rewardBtn->gameObject(), "Label", "Next", {0, 0}, {480, 150});
         ui->btnNode->SetActive(false);
 
-        ui->closeBtn = ScreenTemplate::AddButton(panel, "CloseBtn", {450, 830}, {100, 100});
-        ScreenTemplate::SetSprite(ui->closeBtn->gameObject()->GetComponent<Engine::Image>(), "ui/button_close");
+        ui->closeBtn = ScreenTemplate::AddButton(panel, "CloseBtn", {450, 830}, {100, 100}, "ui/button_close");
         ui->errorNode =
             ScreenTemplate::AddText(panel, "ErrorNode", "The leaderboard could not be loaded", {0, 0}, {900, 200})
                 ->gameObject();

@@ -158,17 +158,10 @@ namespace {
 
 using Engine::GameObject;
 
-Engine::Button* Btn(GameObject* parent, std::string_view name, Engine::Vector2 at, Engine::Vector2 size,
-                    std::string_view sprite, const std::string& label) {
-    Engine::Button* b = ScreenTemplate::AddButton(parent, name, at, size);
-    ScreenTemplate::SetSprite(b->gameObject()->GetComponent<Engine::Image>(), sprite);
-    if (!label.empty()) ScreenTemplate::AddText(b->gameObject(), "Label", label, {0, 30}, {size.x, size.y / 2});
-    return b;
-}
-
 /// A coin button: its label over the coin and the price.
 Engine::Button* CashBtn(GameObject* parent, std::string_view name, Engine::Vector2 at, Engine::Ref<Engine::Text>& price) {
-    Engine::Button* b = Btn(parent, name, at, {380, 160}, "ui/button_green", "Keep");
+    Engine::Button* b = ScreenTemplate::AddButton(parent, name, at, {380, 160}, "ui/button_green", "Keep", {0, 30},
+                                                  {380, 80});
     ScreenTemplate::SetSprite(ScreenTemplate::AddImage(b->gameObject(), "Coin", {-60, -35}, {60, 60}), "ui/coin");
     price = ScreenTemplate::AddText(b->gameObject(), "Price", "", {30, -35}, {140, 60});
     return b;
@@ -186,7 +179,7 @@ void PKTryAgainMsgBoxUI::RegisterTemplate() {
         ScreenTemplate::SetSprite(panel->GetComponent<Engine::Image>(), "ui/panel_dark");
         ScreenTemplate::AddText(panel, "Title", "Keep your streak?", {0, 400}, {800, 110});
         ScreenTemplate::AddText(panel, "Desc", "Keep your win streak bonus for the next duel!", {0, 280}, {800, 120});
-        ui->closeBtn = Btn(panel, "CloseBtn", {390, 430}, {90, 90}, "ui/button_close", "");
+        ui->closeBtn = ScreenTemplate::AddButton(panel, "CloseBtn", {390, 430}, {90, 90}, "ui/button_close");
         GameObject* bar = ScreenTemplate::AddObject(panel, "LevBarRoot", {0, 80}, {800, 160});
         ui->levBar = PKStreakLevBar::Build(bar, "LevBar", 800, 160);
 
@@ -194,7 +187,8 @@ void PKTryAgainMsgBoxUI::RegisterTemplate() {
         ui->retryCashBtn = CashBtn(ui->oneBtnGoup.get(), "RetryCashBtn", {0, 0}, ui->retryCashText);
         ui->doubleBtnGoup = ScreenTemplate::AddObject(panel, "DoubleBtnGroup", {0, -300}, {800, 200});
         ui->retryCashBtn2 = CashBtn(ui->doubleBtnGoup.get(), "RetryCashBtn2", {-200, 0}, ui->retryCashText2);
-        ui->retryRvBtn = Btn(ui->doubleBtnGoup.get(), "RetryRvBtn", {200, 0}, {380, 160}, "ui/button_yellow", "Keep");
+        ui->retryRvBtn = ScreenTemplate::AddButton(ui->doubleBtnGoup.get(), "RetryRvBtn", {200, 0}, {380, 160},
+                                                   "ui/button_yellow", "Keep", {0, 30}, {380, 80});
         ScreenTemplate::AddText(ui->retryRvBtn->gameObject(), "Free", "Free (video)", {0, -35}, {340, 60});
         ui->doubleBtnGoup->SetActive(false);
         return t.root;

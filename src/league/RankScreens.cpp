@@ -89,8 +89,7 @@ void RankGameUI::RegisterTemplate() {
         Engine::GameObject* panel = t.Panel("Panel", 1080, 1920);
         ScreenTemplate::SetSprite(panel->GetComponent<Engine::Image>(), "ui/panel_dark");
         ui->rankPage = RankPage::Build(panel);
-        ui->closeBtn = ScreenTemplate::AddButton(panel, "CloseBtn", {450, 820}, {100, 100});
-        ScreenTemplate::SetSprite(ui->closeBtn->gameObject()->GetComponent<Engine::Image>(), "ui/button_close");
+        ui->closeBtn = ScreenTemplate::AddButton(panel, "CloseBtn", {450, 820}, {100, 100}, "ui/button_close");
         return t.root;
     });
 }
@@ -130,9 +129,7 @@ void RankResultUI::RegisterTemplate() {
         ScreenTemplate::AddText(panel, "Title", "Star League", {0, 340}, {760, 100});
         ScreenTemplate::SetSprite(ScreenTemplate::AddImage(panel, "Cup", {0, 120}, {240, 240}), "ui/cup");
         ScreenTemplate::AddText(panel, "Notice", "The season has finished. See your final rank!", {0, -100}, {760, 160});
-        ui->okBtn = ScreenTemplate::AddButton(panel, "OkBtn", {0, -300}, {400, 150});
-        ScreenTemplate::SetSprite(ui->okBtn->gameObject()->GetComponent<Engine::Image>(), "ui/button_green");
-        ScreenTemplate::AddText(ui->okBtn->gameObject(), "Label", "OK", {0, 0}, {400, 150});
+        ui->okBtn = ScreenTemplate::AddButton(panel, "OkBtn", {0, -300}, {400, 150}, "ui/button_green", "OK");
         return t.root;
     });
 }

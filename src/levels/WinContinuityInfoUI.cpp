@@ -45,11 +45,9 @@ void WinContinuityInfoUI::RegisterTemplate() {
                 ScreenTemplate::AddImage(panel, "Arrow" + n, {-330, y}, {70, 70})->gameObject();
             ScreenTemplate::SetSprite(ui->arrowArr[static_cast<size_t>(i)]->GetComponent<Engine::Image>(), "ui/arrow");
         }
-        ui->continueBtn = ScreenTemplate::AddButton(panel, "ContinueBtn", {0, -340}, {420, 140});
-        ScreenTemplate::SetSprite(ui->continueBtn->gameObject()->GetComponent<Engine::Image>(), "ui/button_green");
-        ScreenTemplate::AddText(ui->continueBtn->gameObject(), "Label", "Continue", {0, 0}, {420, 140});
-        ui->closeBtn = ScreenTemplate::AddButton(panel, "CloseBtn", {370, 390}, {90, 90});
-        ScreenTemplate::SetSprite(ui->closeBtn->gameObject()->GetComponent<Engine::Image>(), "ui/button_close");
+        ui->continueBtn = ScreenTemplate::AddButton(panel, "ContinueBtn", {0, -340}, {420, 140}, "ui/button_green",
+                                                    "Continue");
+        ui->closeBtn = ScreenTemplate::AddButton(panel, "CloseBtn", {370, 390}, {90, 90}, "ui/button_close");
         return t.root;
     });
 }

@@ -250,9 +250,8 @@ void PiggyBankUI::RegisterTemplate() {
         ScreenTemplate::SetSprite(ui->buyBtn->gameObject()->GetComponent<Engine::Image>(), "ui/button_green");
         ui->priceText = ScreenTemplate::AddText(ui->buyBtn->gameObject(), "PriceText", "", {0, 0}, {440, 130});
         ui->priceText->gameObject()->AddComponent<Engine::Shadow>();
-        ui->noBuyBtn = ScreenTemplate::AddButton(ui->btnNode.get(), "NoBuyBtn", {0, 0}, {440, 130});
-        ScreenTemplate::SetSprite(ui->noBuyBtn->gameObject()->GetComponent<Engine::Image>(), "ui/button_grey");
-        ScreenTemplate::AddText(ui->noBuyBtn->gameObject(), "Label", "Not yet", {0, 0}, {440, 130});
+        ui->noBuyBtn = ScreenTemplate::AddButton(ui->btnNode.get(), "NoBuyBtn", {0, 0}, {440, 130}, "ui/button_grey",
+                                                 "Not yet");
         ui->closeBtn = ScreenTemplate::AddButton(panel, "CloseBtn", {400, 550}, {100, 100});
         ScreenTemplate::AddText(ui->closeBtn->gameObject(), "Label", "X", {0, 0}, {100, 100});
         return t.root;

@@ -116,6 +116,26 @@ Button* ScreenTemplate::AddButton(GameObject* parent, std::string_view name, Vec
     return button;
 }
 
+Button* ScreenTemplate::AddButton(GameObject* parent, std::string_view name, Vector2 position, Vector2 size,
+                                  std::string_view sprite) {
+    Button* button = AddButton(parent, name, position, size);
+    SetSprite(button->gameObject()->GetComponent<Image>(), sprite);
+    return button;
+}
+
+Button* ScreenTemplate::AddButton(GameObject* parent, std::string_view name, Vector2 position, Vector2 size,
+                                  std::string_view sprite, std::string label) {
+    return AddButton(parent, name, position, size, sprite, std::move(label), {0, 0}, size);
+}
+
+Button* ScreenTemplate::AddButton(GameObject* parent, std::string_view name, Vector2 position, Vector2 size,
+                                  std::string_view sprite, std::string label, Vector2 labelPosition,
+                                  Vector2 labelSize) {
+    Button* button = AddButton(parent, name, position, size, sprite);
+    AddText(button->gameObject(), "Label", std::move(label), labelPosition, labelSize);
+    return button;
+}
+
 void ScreenTemplate::RegisterPlaceholder(std::string_view name) {
     std::string screen(name);
     Templates::Register("UI/" + screen, [screen] {

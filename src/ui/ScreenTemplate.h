@@ -49,6 +49,16 @@ public:
     /// A button on an image.
     static Engine::Button* AddButton(Engine::GameObject* parent, std::string_view name, Engine::Vector2 position,
                                      Engine::Vector2 size);
+    /// A button on the sprite at `sprite` (see SetSprite).
+    static Engine::Button* AddButton(Engine::GameObject* parent, std::string_view name, Engine::Vector2 position,
+                                     Engine::Vector2 size, std::string_view sprite);
+    /// A button on the sprite at `sprite` with `label` written over the whole of it (a "Label" text).
+    static Engine::Button* AddButton(Engine::GameObject* parent, std::string_view name, Engine::Vector2 position,
+                                     Engine::Vector2 size, std::string_view sprite, std::string label);
+    /// The same with its "Label" at `labelPosition` in the button, of `labelSize`.
+    static Engine::Button* AddButton(Engine::GameObject* parent, std::string_view name, Engine::Vector2 position,
+                                     Engine::Vector2 size, std::string_view sprite, std::string label,
+                                     Engine::Vector2 labelPosition, Engine::Vector2 labelSize);
 
     /// Registers under "UI/" + name a screen that its subsystem has not built yet: the named root
     /// with a bare screen base and a "Panel/CloseBtn" that closes it.

@@ -169,6 +169,20 @@ std::vector<int> PKOperatePlayer::Lowest(const std::string& id, int count) {
     return found;
 }
 
+bool PKOperatePlayer::MatchLowest(const std::string& toyIds, float speed) {
+    std::vector<int> chosen;
+    for (auto& [id, count] : Pairs(toyIds)) {
+        auto some = Lowest(id, count);
+        chosen.insert(chosen.end(), some.begin(), some.end());
+    }
+    if (chosen.empty()) {
+        Engine::Debug::LogWarning("find toy failed!! " + toyIds);
+        return false;
+    }
+    side_.findToyMatch(chosen, speed);
+    return true;
+}
+
 void PKOperatePlayer::Perform(const PKOperate& op, float speed) {
     switch (op.operate) {
     case EPKOprate::Simple: {
@@ -184,20 +198,9 @@ void PKOperatePlayer::Perform(const PKOperate& op, float speed) {
         board_->MoveToRow(toys[best].first, speed);
         return;
     }
-    case EPKOprate::Hint: {
-        std::vector<int> chosen;
-        for (auto& [id, count] : Pairs(op.toyId)) {
-            auto some = Lowest(id, count);
-            chosen.insert(chosen.end(), some.begin(), some.end());
-        }
-        if (chosen.empty()) {
-            Engine::Debug::LogWarning("find toy failed!! " + op.toyId);
-            return;
-        }
-        side_.findToyMatch(chosen, speed);
-        board_->AnnounceItem(ItemType::Hint, speed);
+    case EPKOprate::Hint:
+        if (MatchLowest(op.toyId, speed)) board_->AnnounceItem(ItemType::Hint, speed);
         return;
-    }
     case EPKOprate::Shuffle:
         side_.shuffleToys();
         board_->AnnounceItem(ItemType::Shuffle, speed);
@@ -206,20 +209,9 @@ void PKOperatePlayer::Perform(const PKOperate& op, float speed) {
         side_.Undo();
         board_->AnnounceItem(ItemType::Undo, speed);
         return;
-    case EPKOprate::Revive: {
-        std::vector<int> chosen;
-        for (auto& [id, count] : Pairs(op.toyId)) {
-            auto some = Lowest(id, count);
-            chosen.insert(chosen.end(), some.begin(), some.end());
-        }
-        if (chosen.empty()) {
-            Engine::Debug::LogWarning("find toy failed!! " + op.toyId);
-            return;
-        }
-        side_.findToyMatch(chosen, speed);
-        board_->AnnounceRevive(speed);
+    case EPKOprate::Revive:
+        if (MatchLowest(op.toyId, speed)) board_->AnnounceRevive(speed);
         return;
-    }
     }
     Engine::Debug::LogWarning("unknown replay operation " + std::to_string(static_cast<int>(op.operate)));
 }

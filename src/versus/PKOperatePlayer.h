@@ -59,6 +59,8 @@ public:
 private:
     void Perform(const PKOperate& op, float speed);
     std::vector<int> Lowest(const std::string& id, int count);
+    /// Matches the lowest toys of each "id,count" listed in `toyIds`; false, after a warning, when none is found.
+    bool MatchLowest(const std::string& toyIds, float speed);
     PKMatchLogic& side_;
     std::shared_ptr<IPKReplayBoard> board_;
     std::shared_ptr<IPKDuelClock> clock_;

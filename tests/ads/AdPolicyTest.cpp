@@ -10,6 +10,7 @@
 #include <tuple>
 #include <vector>
 
+#include "../data/RecordTestSupport.h"
 #include "ads/AdLogic.h"
 #include "ads/AdMng.h"
 #include "ads/ISImpressionLevelRevenueLogic.h"
@@ -108,22 +109,6 @@ public:
     std::vector<ElementPtr> rows;
 };
 
-class Recorder {
-public:
-    void Listen(std::string_view type) {
-        Orvane::Track::TrackEventMng::Instance().AddEventListener(type,
-                                                                  Orvane::Track::TrackEventListener(this, &Recorder::On));
-    }
-    void On(const Orvane::Track::TrackEvent& record) { seen.push_back(record.ToJson()); }
-    std::vector<Json> Of(std::string_view type) const {
-        std::vector<Json> found;
-        for (const auto& j : seen)
-            if (j["Type"] == type) found.push_back(j);
-        return found;
-    }
-    std::vector<Json> seen;
-};
-
 /// The trusted clock runs an hour behind the device clock, so a policy reading the device clock
 /// sees other days and spacings.
 class AdPolicyTest : public TestSupport::UITest {
@@ -183,7 +168,7 @@ protected:
     ScriptedVideo video;
     ScriptedOffer offer;
     Catalogue catalogue;
-    Recorder records;
+    RecordTest::TrackRecorder records;
     AdLogic policy;
 };
 

@@ -78,6 +78,16 @@ protected:
         auto* slot = Engine::GameObject::CreateWith<Engine::RectTransform>(name);
         return BlockAdWidget::AttachTo(slot);
     }
+    /// The device as an Android build of `androidStore`, with the local store pages it opens.
+    static Platform::LocalStorePages* OnAndroidOfTheStore(const std::string& androidStore) {
+        auto& info = Engine::SystemInfo::Current();
+        info.platform = Engine::RuntimePlatform::Android;
+        info.androidStore = androidStore;
+        auto pages = std::make_unique<Platform::LocalStorePages>();
+        Platform::LocalStorePages* store = pages.get();
+        Platform::StorePages::Install(std::move(pages));
+        return store;
+    }
     /// Steps frames until no bundle load is under way and the detached loads have shown.
     void Settle() {
         StepUntil([] { return cp().adLoader.loadingAdNames.empty(); });
@@ -207,12 +217,7 @@ TEST_F(CrossPromotionServiceTest, TwoSlotsAskingForOneBundleShareOneLoad) {
 
 TEST_F(CrossPromotionServiceTest, TheTapOpensTheStorePageOfTheBuildsStore) {
     Fetch();
-    auto& info = Engine::SystemInfo::Current();
-    info.platform = Engine::RuntimePlatform::Android;
-    info.androidStore = "GP";
-    auto pages = std::make_unique<Platform::LocalStorePages>();
-    Platform::LocalStorePages* store = pages.get();
-    Platform::StorePages::Install(std::move(pages));
+    Platform::LocalStorePages* store = OnAndroidOfTheStore("GP");
 
     BlockAdWidget* slot = MakeSlot();
     cp().LoadAd(AdInfo{"Lumora", "MainBlock", "lumora_main.tsba", 2.0}, slot, PlacementType::MainBlock, 0).Forget();
@@ -242,12 +247,7 @@ TEST_F(CrossPromotionServiceTest, StoreIdsOfTheWrongFormAreRefused) {
     server->SetReply("CrossPromotion/getBasicInfo", {{"result", basic}});
     Fetch();
     ASSERT_TRUE(cp().isUpdateServerInfoFinished);
-    auto& info = Engine::SystemInfo::Current();
-    info.platform = Engine::RuntimePlatform::Android;
-    info.androidStore = "GP";
-    auto pages = std::make_unique<Platform::LocalStorePages>();
-    Platform::LocalStorePages* store = pages.get();
-    Platform::StorePages::Install(std::move(pages));
+    Platform::LocalStorePages* store = OnAndroidOfTheStore("GP");
     EXPECT_TRUE(log.Contains("CrossPromotion ignores the store id"));
     EXPECT_EQ((*cp().basicInfo.appInfos)[0].apple, "1450001") << "a valid id of the same app stays";
     for (const char* app : {"Lumora", "Brindle"}) {

@@ -21,7 +21,7 @@
 #include "engine/Prefab.h"
 #include "engine/ui/Text.h"
 #include "shell/LogicMng.h"
-#include "support/FlightRecorder.h"
+#include "AdScreensFixture.h"
 #include "support/RemoteConfigFetch.h"
 #include "support/UIHarness.h"
 #include "ui/ICashFlight.h"
@@ -31,8 +31,6 @@
 #include "ui/UIScreens.h"
 
 namespace {
-
-using TestSupport::FlightRecorder;
 
 /// Videos that are ready and end as the next entry of `ends` says (earned when the list is empty).
 class ScriptedVideo final : public IRewardedShow {
@@ -51,20 +49,11 @@ public:
     }
 };
 
-class FreeCoinsTest : public TestSupport::UITest {
+class FreeCoinsTest : public AdTest::AdScreensFixture {
 protected:
     void SetUp() override {
         UITest::SetUp();
-        manager = Orvane::UI::UIManager::CreateRoot();
-        UIScreens::Register();
-        AdScreens::Register();
-        ScreenTemplate::RegisterPlaceholder(UIName::FlyCashUI);
-        CashFlight::Attach(&coins);
-        Engine::Application::SetResourcesPath(TestSupport::BuildResources());
-        auto tables = GameTable::ForceInit("Table");
-        StepUntil([&] { return tables.IsCompleted(); });
-        tables.Result();
-        DataMng::ResetInstance();
+        OpenAdScreens();
         player().Level = 20;
         LogicMng::Instance().AdLogic = std::make_shared<AdLogic>();
         RewardedShow::Attach(&video);
@@ -80,25 +69,11 @@ protected:
         service->SetValues({{"IsRVOpen_FreeCoins", on}});
         TestSupport::FetchRemoteConfig(service);
     }
-    static PlayerData& player() { return *DataMng::Instance().PlayerData; }
-    template <class T>
-    T* Screen(std::string_view name) const {
-        auto* ui = dynamic_cast<T*>(manager->GetUIByName(name));
-        return ui && ui->gameObject()->activeSelf() && !ui->IsClosing() ? ui : nullptr;
-    }
-    template <class T>
-    T* Opened(std::string_view name) {
-        T* ui = nullptr;
-        StepUntil([&] { return (ui = Screen<T>(name)) && ui->CanClick(); }, 200);
-        return ui;
-    }
     static bool Shown(Engine::Component* c) { return c->gameObject()->activeSelf(); }
     bool Open() {
         return RewardedVideoUI::OpenAfterShop([this] { ++shopClosed; });
     }
 
-    Orvane::UI::UIManager* manager = nullptr;
-    FlightRecorder coins;
     ScriptedVideo video;
     int shopClosed = 0;
 };

@@ -23,7 +23,7 @@
 #include "engine/Prefab.h"
 #include "platform/IOS14ATT.h"
 #include "shell/LogicMng.h"
-#include "support/FlightRecorder.h"
+#include "AdScreensFixture.h"
 #include "support/UIHarness.h"
 #include "ui/ICashFlight.h"
 #include "ui/ScreenTemplate.h"
@@ -35,26 +35,16 @@ namespace {
 
 using Orvane::DateTime;
 using Platform::TrackingStatus;
-using TestSupport::FlightRecorder;
 
 /// The game clock is the faked device clock, in UTC; the platform prompt applies.
-class TrackingConsentTest : public TestSupport::UITest {
+class TrackingConsentTest : public AdTest::AdScreensFixture {
 protected:
     void SetUp() override {
         UITest::SetUp();
         DateTimeUtil::IsDebug = true;
         Engine::DeviceClock::SetFakeTimeZone("UTC");
         SetLocalNow(DateTime(2026, 3, 2, 10, 0, 0));
-        manager = Orvane::UI::UIManager::CreateRoot();
-        UIScreens::Register();
-        AdScreens::Register();
-        ScreenTemplate::RegisterPlaceholder(UIName::FlyCashUI);
-        CashFlight::Attach(&coins);
-        Engine::Application::SetResourcesPath(TestSupport::BuildResources());
-        auto tables = GameTable::ForceInit("Table");
-        StepUntil([&] { return tables.IsCompleted(); });
-        tables.Result();
-        DataMng::ResetInstance();
+        OpenAdScreens();
         auto local = std::make_unique<Platform::LocalTrackingAuthorization>();
         att = local.get();
         att->needed = true;
@@ -74,24 +64,12 @@ protected:
         auto ms = DateTime::SpecifyKind(local, Orvane::DateTimeKind::Local).ToUnixTimeMilliseconds();
         Engine::DeviceClock::SetFakeNow(std::chrono::system_clock::time_point(std::chrono::milliseconds(ms)));
     }
-    static PlayerData& player() { return *DataMng::Instance().PlayerData; }
     static AllowTrackingLogic& logic() { return *LogicMng::Instance().AllowTrackingLogic; }
     /// The saved player record as it is on disk.
     RecordTest::Json Saved() const {
         auto text = Engine::Files::ReadText((dataDir / "PlayerData.dat").string());
         if (!text) return {};
         return RecordTest::Json::parse(SecurityUtil::Decrypt(*text, Orvane::Data::StorageHelp::StorageKey()));
-    }
-    template <class T>
-    T* Screen(std::string_view name) const {
-        auto* ui = dynamic_cast<T*>(manager->GetUIByName(name));
-        return ui && ui->gameObject()->activeSelf() && !ui->IsClosing() ? ui : nullptr;
-    }
-    template <class T>
-    T* Opened(std::string_view name) {
-        T* ui = nullptr;
-        StepUntil([&] { return (ui = Screen<T>(name)) && ui->CanClick(); }, 200);
-        return ui;
     }
     std::vector<std::pair<RewardType, int>> Queued() {
         std::vector<std::pair<RewardType, int>> out;
@@ -109,9 +87,7 @@ protected:
             [this] { ++closes; });
     }
 
-    Orvane::UI::UIManager* manager = nullptr;
     Platform::LocalTrackingAuthorization* att = nullptr;
-    FlightRecorder coins;
     RecordTest::TrackRecorder track;
     int oks = 0, closes = 0, rewardOks = 0;
 };

@@ -22,7 +22,6 @@
 #include "home/MainUI.h"
 #include "play/dialogs/LevelClearStarMultiUI.h"
 #include "play/dialogs/LevelFailUI.h"
-#include "play/dialogs/LevelStartUI.h"
 #include "play/dialogs/PauseUI.h"
 #include "support/UIHarness.h"
 #include "ui/NoticeUI.h"
@@ -95,12 +94,7 @@ protected:
         TestSupport::DismissPassSeasonStart();
         StepUntil([&] { return home->BlocksRaycasts() && home->mainPage->canClick; }, 300);
         TestSupport::Tap(home->mainPage->playBtn->gameObject());
-        StepUntil([] { return ctrl().StateName() == "Running" || Screens()->GetUIByName(UIName::LevelStartUI); }, 1500);
-        if (auto* start = dynamic_cast<LevelStartUI*>(Screens()->GetUIByName(UIName::LevelStartUI))) {
-            StepUntil([&] { return start->CanClick() && start->guideCanClick; }, 120);
-            TestSupport::Tap(start->okBtn->gameObject());
-        }
-        StepUntil([] { return ctrl().StateName() == "Running"; }, 1500);
+        TestSupport::EnterStartingLevel();
         ASSERT_EQ(ctrl().PlayingLevel, level);
         // The interstitial has loaded by now.
         Frames(60);

@@ -106,22 +106,8 @@ protected:
 };
 
 TEST_F(DuelApp, APlayerAtTheVersusLevelStartsADuelFromHomeAndClearsATripleByTaps) {
-    Scene::Instance().LoadSceneNow(0);
-    StepUntil([] { return GameCtrl::Instance().StateName() == "Running"; }, 1500);
-    Player().Level = GameConfig::PK::EntryLevel;
-    Player().Cash = 500;
-    Player().Save();
-    PKGameCtrl::ResetInstance();
-    FreshProcess();
-    StartHome();
     // The home popups come and are closed, as a player would before opening the versus lobby.
-    Frames(60);
-    for (int i = 0; i < 5 && Screens()->GetTopUIName() != "MainUI"; ++i) {
-        UIHelp::Close(Screens()->GetTopUIName());
-        StepUntil([] { return !Screens()->GetTopUIName().empty(); }, 100);
-        Frames(30);
-    }
-    ASSERT_EQ(Screens()->GetTopUIName(), "MainUI");
+    ASSERT_NO_FATAL_FAILURE(ReachHome());
 
     // What the lobby does with its selected duel.
     GameRecordRequest request;

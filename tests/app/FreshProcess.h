@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -24,6 +25,7 @@
 #include "home/NotificationManager.h"
 #include "pass/GoldenPassLogic.h"
 #include "pass/GoldenPassStartUI.h"
+#include "play/dialogs/LevelStartUI.h"
 #include "platform/RemoteConfigService.h"
 #include "shell/GameStart.h"
 #include "shell/LogicMng.h"
@@ -99,6 +101,22 @@ inline void MarkRemoveAdOfferSeen() {
     other.Save();
 }
 
+/// Goes into the level that is starting, through the level-start dialog where one opens.
+inline void EnterStartingLevel() {
+    auto until = [](const std::function<bool()>& done, int maxFrames) {
+        ASSERT_TRUE(Engine::EngineLoop::StepUntil(done, maxFrames, 1.0f / 30.0f))
+            << "condition not met in " << maxFrames << " frames";
+    };
+    auto* screens = Orvane::UI::UIManager::Instance.get();
+    auto running = [] { return GameCtrl::Instance().StateName() == "Running"; };
+    until([&] { return running() || screens->GetUIByName(UIName::LevelStartUI); }, 1500);
+    if (auto* start = dynamic_cast<LevelStartUI*>(screens->GetUIByName(UIName::LevelStartUI))) {
+        until([&] { return start->CanClick() && start->guideCanClick; }, 120);
+        Tap(start->okBtn->gameObject());
+    }
+    until(running, 1500);
+}
+
 /// A whole-app test that starts each case as a fresh process on its own data folder.
 class FreshProcessTest : public EngineTest {
 protected:
@@ -149,6 +167,28 @@ protected:
                 Frames(3);
             }
             Frames(60);
+        }
+    }
+    /// Fills the row with toys of which no three are alike.
+    static void FillTheRow() {
+        MatchLogic* rules = MatchLogic::instance;
+        GroundView* board = GroundMgr::Instance->GetGroundView();
+        std::map<std::string, int> taken;
+        for (int n = 0; n < 40 && GameCtrl::Instance().isGaming && !Screens()->GetUIByName(UIName::OutOfUI); ++n) {
+            StepUntil([] { return GameCtrl::Instance().isGamingTouch || Screens()->GetUIByName(UIName::OutOfUI); }, 300);
+            if (Screens()->GetUIByName(UIName::OutOfUI)) break;
+            Toy* pick = nullptr;
+            for (int index : rules->groundIndexList) {
+                Toy* t = board->FindToy(index);
+                if (t && t->toyItem && taken[t->toyItem->id] < 2) {
+                    pick = t;
+                    break;
+                }
+            }
+            ASSERT_TRUE(pick);
+            ++taken[pick->toyItem->id];
+            board->onSelectToy(pick);
+            Frames(20);
         }
     }
 };

@@ -31,7 +31,6 @@
 #include "play/ctrl/GameCtrl.h"
 #include "play/dialogs/LevelClearStarMultiUI.h"
 #include "play/dialogs/LevelClearUI.h"
-#include "play/dialogs/LevelStartUI.h"
 #include "play/guide/GuideLogic.h"
 #include "play/guide/GuideUI.h"
 #include "shell/LogicMng.h"
@@ -141,12 +140,7 @@ TEST_F(LeagueAppTest, AWinAtLevelFifteenPutsTheOwnRowInTheLeagueList) {
     StepUntil([&] { return home->BlocksRaycasts() && home->mainPage->canClick; }, 300);
     Frames(30); // the pages glide into place
     TestSupport::Tap(home->mainPage->playBtn->gameObject());
-    StepUntil([] { return ctrl().StateName() == "Running" || Screens()->GetUIByName(UIName::LevelStartUI); }, 1500);
-    if (auto* start = dynamic_cast<LevelStartUI*>(Screens()->GetUIByName(UIName::LevelStartUI))) {
-        StepUntil([&] { return start->CanClick() && start->guideCanClick; }, 120);
-        TestSupport::Tap(start->okBtn->gameObject());
-    }
-    StepUntil([] { return ctrl().StateName() == "Running"; }, 1500);
+    TestSupport::EnterStartingLevel();
     ASSERT_EQ(ctrl().PlayingLevel, 15);
     PickEveryGoal();
     StepUntil([] { return DataMng::Instance().PlayerData->Level == 16; }, 300);

@@ -18,7 +18,6 @@
 #include "home/MainPage.h"
 #include "home/MainUI.h"
 #include "play/ctrl/GameCtrl.h"
-#include "play/dialogs/LevelStartUI.h"
 #include "shell/LogicMng.h"
 #include "support/EngineTest.h"
 #include "support/UIHarness.h"
@@ -90,12 +89,7 @@ TEST_F(NoLivesAppTest, TheCountdownTheRefillForCoinsAndTheNextLevel) {
     // Play now starts the next level.
     StepUntil([&] { return home->BlocksRaycasts() && page->canClick; }, 300);
     TestSupport::Tap(page->playBtn->gameObject());
-    StepUntil([] { return ctrl().StateName() == "Running" || Screens()->GetUIByName(UIName::LevelStartUI); }, 1500);
-    if (auto* start = dynamic_cast<LevelStartUI*>(Screens()->GetUIByName(UIName::LevelStartUI))) {
-        StepUntil([&] { return start->CanClick() && start->guideCanClick; }, 120);
-        TestSupport::Tap(start->okBtn->gameObject());
-    }
-    StepUntil([] { return ctrl().StateName() == "Running"; }, 1500);
+    TestSupport::EnterStartingLevel();
     EXPECT_EQ(ctrl().PlayingLevel, 2);
     EXPECT_EQ(player().getCurrentLife(), 7);
 }

@@ -58,28 +58,6 @@ protected:
         StepUntil([] { return Screens()->GetTopUIName() == "MainUI"; }, 1500);
         StepUntil([] { return IAPSDK::HasInstance() && IAPSDK::Instance().IsInitialized(); }, 600);
     }
-    /// Fills the row with toys of which no three are alike.
-    static void FillTheRow() {
-        MatchLogic* rules = MatchLogic::instance;
-        GroundView* board = GroundMgr::Instance->GetGroundView();
-        std::map<std::string, int> taken;
-        for (int n = 0; n < 40 && ctrl().isGaming && !Screens()->GetUIByName(UIName::OutOfUI); ++n) {
-            StepUntil([] { return ctrl().isGamingTouch || Screens()->GetUIByName(UIName::OutOfUI); }, 300);
-            if (Screens()->GetUIByName(UIName::OutOfUI)) break;
-            Toy* pick = nullptr;
-            for (int index : rules->groundIndexList) {
-                Toy* t = board->FindToy(index);
-                if (t && t->toyItem && taken[t->toyItem->id] < 2) {
-                    pick = t;
-                    break;
-                }
-            }
-            ASSERT_TRUE(pick);
-            ++taken[pick->toyItem->id];
-            board->onSelectToy(pick);
-            Frames(20);
-        }
-    }
     template <class T>
     static T* Screen(std::string_view name) {
         return dynamic_cast<T*>(Screens()->GetUIByName(name));

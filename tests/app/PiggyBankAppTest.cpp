@@ -15,7 +15,6 @@
 #include "home/MainPage.h"
 #include "home/MainUI.h"
 #include "play/ctrl/GameCtrl.h"
-#include "play/dialogs/LevelStartUI.h"
 #include "play/guide/GuideLogic.h"
 #include "shop/OfferWidget.h"
 #include "shop/PiggyBankUI.h"
@@ -58,12 +57,7 @@ TEST_F(PiggyBankAppTest, AWinAtLevelTwelveFillsTheBankBeforeTheClearScreenAndThe
     StepUntil([&] { return home->BlocksRaycasts() && home->mainPage->canClick; }, 300);
     Frames(30);  // the pages glide into place
     TestSupport::Tap(home->mainPage->playBtn->gameObject());
-    StepUntil([] { return ctrl().StateName() == "Running" || Screens()->GetUIByName(UIName::LevelStartUI); }, 1500);
-    if (auto* start = dynamic_cast<LevelStartUI*>(Screens()->GetUIByName(UIName::LevelStartUI))) {
-        StepUntil([&] { return start->CanClick() && start->guideCanClick; }, 120);
-        TestSupport::Tap(start->okBtn->gameObject());
-    }
-    StepUntil([] { return ctrl().StateName() == "Running"; }, 1500);
+    TestSupport::EnterStartingLevel();
     ASSERT_EQ(ctrl().PlayingLevel, 12);
     auto* level = Screens()->GetUIByName(UIName::GameUI);
     ASSERT_TRUE(level);

@@ -34,17 +34,8 @@
 
 namespace {
 
-class PlayThroughTest : public TestSupport::EngineTest {
+class PlayThroughTest : public TestSupport::FreshProcessTest {
 protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        TestSupport::FreshGameProcess(dataDir);
-    }
-    void TearDown() override {
-        LogicMng::Reset();
-        EngineTest::TearDown();
-    }
-    static Orvane::UI::UIManager* Screens() { return Orvane::UI::UIManager::Instance.get(); }
     static GameCtrl& ctrl() { return GameCtrl::Instance(); }
 
     /// Picks the goal toys three at a time, as a player would, until the level is won.

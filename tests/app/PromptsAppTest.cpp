@@ -22,7 +22,6 @@
 #include "play/ctrl/GameCtrl.h"
 #include "play/dialogs/LevelClearStarMultiUI.h"
 #include "play/dialogs/LevelClearUI.h"
-#include "play/dialogs/LevelStartUI.h"
 #include "platform/RemoteConfigService.h"
 #include "support/UIHarness.h"
 #include "ui/UIName.h"
@@ -39,15 +38,6 @@ protected:
         Engine::Scene::Instance().LoadSceneNow(0);
         StepUntil([] { return ctrl().StateName() == "Running"; }, 1500);
         ASSERT_EQ(ctrl().PlayingLevel, 1);
-    }
-    /// Goes into the level that is starting, through the level-start dialog where one opens.
-    static void EnterLevel() {
-        StepUntil([] { return ctrl().StateName() == "Running" || IsOpen(UIName::LevelStartUI); }, 1500);
-        if (auto* start = dynamic_cast<LevelStartUI*>(Screens()->GetUIByName(UIName::LevelStartUI))) {
-            StepUntil([&] { return start->CanClick() && start->guideCanClick; }, 120);
-            TestSupport::Tap(start->okBtn->gameObject());
-        }
-        StepUntil([] { return ctrl().StateName() == "Running"; }, 1500);
     }
 };
 
@@ -95,7 +85,7 @@ TEST_F(PromptsAppTest, AWonLevelFiveOpensTheRatingPromptBeforeLevelSixStarts) {
     MainPage* page = home->mainPage;
     StepUntil([&] { return home->BlocksRaycasts() && page->canClick; }, 600);
     TestSupport::Tap(page->playBtn->gameObject());
-    EnterLevel();
+    TestSupport::EnterStartingLevel();
     ASSERT_EQ(ctrl().PlayingLevel, 5);
 
     PickEveryGoal();
@@ -120,7 +110,7 @@ TEST_F(PromptsAppTest, AWonLevelFiveOpensTheRatingPromptBeforeLevelSixStarts) {
     // Closed unanswered, the run goes on into level 6.
     StepUntil([&] { return rate->CanClick(); }, 120);
     TestSupport::Tap(rate->CloseBtn->gameObject());
-    EnterLevel();
+    TestSupport::EnterStartingLevel();
     EXPECT_EQ(ctrl().PlayingLevel, 6);
     EXPECT_FALSE(Player().IsRated());
 }

@@ -32,16 +32,8 @@ namespace fs = std::filesystem;
 using Orvane::Data::StorageHelp;
 using Files = std::map<std::string, std::string>;
 
-class RecordCrashTest : public TestSupport::EngineTest {
+class RecordCrashTest : public TestSupport::FreshProcessTest {
 protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        TestSupport::FreshGameProcess(dataDir);
-    }
-    void TearDown() override {
-        LogicMng::Reset();
-        EngineTest::TearDown();
-    }
     static GameCtrl& ctrl() { return GameCtrl::Instance(); }
 
     /// The bytes of every file of the data folder.

@@ -28,7 +28,6 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "play/ctrl/GameCtrl.h"
-#include "play/dialogs/LevelStartUI.h"
 #include "play/dialogs/LevelClearStarMultiUI.h"
 #include "play/dialogs/LevelClearUI.h"
 #include "play/dialogs/LevelFailUI.h"
@@ -70,28 +69,6 @@ protected:
         for (size_t i = 0; i < c.items.size(); ++i) c.items[i] = p.ItemNums[i];
         c.guides = DataMng::Instance().OtherData->GuideSteps;
         return c;
-    }
-    /// Fills the row with toys of which no three are alike.
-    static void FillTheRow() {
-        MatchLogic* rules = MatchLogic::instance;
-        GroundView* board = GroundMgr::Instance->GetGroundView();
-        std::map<std::string, int> taken;
-        for (int n = 0; n < 40 && ctrl().isGaming && !Screens()->GetUIByName(UIName::OutOfUI); ++n) {
-            StepUntil([] { return GameCtrl::Instance().isGamingTouch || Screens()->GetUIByName(UIName::OutOfUI); }, 300);
-            if (Screens()->GetUIByName(UIName::OutOfUI)) break;
-            Toy* pick = nullptr;
-            for (int index : rules->groundIndexList) {
-                Toy* t = board->FindToy(index);
-                if (t && t->toyItem && taken[t->toyItem->id] < 2) {
-                    pick = t;
-                    break;
-                }
-            }
-            ASSERT_TRUE(pick);
-            ++taken[pick->toyItem->id];
-            board->onSelectToy(pick);
-            Frames(20);
-        }
     }
     void StartHome() {
         Engine::Scene::Instance().LoadSceneNow(0);
@@ -137,12 +114,7 @@ TEST_F(ReturningPlayerTest, AWinAndALossAreWhatTheNextStartReads) {
     Frames(30);
     TestSupport::Tap(page->playBtn->gameObject());
     TestSupport::Tap(page->playBtn->gameObject());
-    StepUntil([] { return ctrl().StateName() == "Running" || Screens()->GetUIByName(UIName::LevelStartUI); }, 1500);
-    if (auto* start = dynamic_cast<LevelStartUI*>(Screens()->GetUIByName(UIName::LevelStartUI))) {
-        StepUntil([&] { return start->CanClick() && start->guideCanClick; }, 120);
-        TestSupport::Tap(start->okBtn->gameObject());
-    }
-    StepUntil([] { return ctrl().StateName() == "Running"; }, 1500);
+    TestSupport::EnterStartingLevel();
     EXPECT_EQ(ctrl().PlayingLevel, 2);
     EXPECT_EQ(Screens()->GetUIByName(UIName::MainUI), nullptr) << "the home screen closes as the level starts";
     // A loss: the row fills, the continue is declined, the level is lost.

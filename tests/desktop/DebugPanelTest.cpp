@@ -10,10 +10,8 @@
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
-#include <stb_image_write.h>
 
-#include "GameWindow.h"
-#include "XvfbDisplay.h"
+#include "WindowedGame.h"
 #include "core/storage/SecurityUtil.h"
 #include "engine/Application.h"
 #include "engine/Settings.h"
@@ -33,6 +31,7 @@ struct Box {
 // The panel opens at (10, 10), 440 x 560; the coin bar's number sits in the home screen's top bar.
 constexpr Box kPanel{20, 40, 440, 560};
 constexpr Box kCoinBar{250, 20, 350, 60};
+constexpr int kPanelArea = (kPanel.x1 - kPanel.x0) * (kPanel.y1 - kPanel.y0);
 /// The "金币" field: the thirteenth row of the panel (its title bar, then rows 28 pixels apart).
 struct Point {
     int x, y;
@@ -72,14 +71,10 @@ int Changed(const Shot& a, const Shot& b, const Box& r) {
     return n;
 }
 
-class DebugPanel : public ::testing::Test {
+class DebugPanel : public TestSupport::WindowedGame {
 protected:
-    static void SetUpTestSuite() { display_ = std::make_unique<TestSupport::XvfbDisplay>(); }
-    static void TearDownTestSuite() { display_.reset(); }
-
     void SetUp() override {
-        ASSERT_TRUE(display_->ok()) << display_->error();
-        dir_ = TestSupport::MakeTempDir("debugpanel");
+        ASSERT_NO_FATAL_FAILURE(MakeFolder("debugpanel"));
         std::filesystem::create_directories(dir_ / "data");
         Engine::Settings::Reset();
         Engine::Application::SetResourcesPath(TestSupport::BuildResources());
@@ -105,23 +100,6 @@ protected:
         ASSERT_TRUE(game_->Stop());
         Start();
     }
-    void Start() {
-        std::string command = "env SDL_AUDIODRIVER=dummy LP_NUM_THREADS=2 ASAN_OPTIONS=detect_leaks=0 " +
-                              std::string(TESSALY_EXE) + " --data-dir " + (dir_ / "data").string();
-        game_ = std::make_unique<GameWindow>(display_->name(), "env DISPLAY=" + display_->name() + " " + command,
-                                             dir_ / "game.log");
-        ASSERT_TRUE(game_->WaitForWindow("Tessaly", 120)) << game_->Log();
-    }
-    void TearDown() override {
-        game_.reset();
-        std::filesystem::remove_all(dir_);
-    }
-    void Keep(const Shot& s, const std::string& name) {
-        if ((!HasFailure() && !std::getenv("TESSALY_KEEP_SHOTS")) || s.empty()) return;
-        auto file = std::filesystem::temp_directory_path() / ("tessaly-" + name + ".png");
-        stbi_write_png(file.c_str(), s.width, s.height, 3, s.rgb.data(), s.width * 3);
-        if (HasFailure()) ADD_FAILURE() << "the window's picture is in " << file;
-    }
     /// Waits until the game is drawn and two pictures in a row are alike (the home screen has settled).
     Shot Settled() {
         Shot last = game_->Grab();
@@ -141,23 +119,46 @@ protected:
         return nlohmann::json::parse(SecurityUtil::Decrypt(s.str(), key_));
     }
 
-    static std::unique_ptr<TestSupport::XvfbDisplay> display_;
-    std::filesystem::path dir_;
-    std::string key_;
-    std::unique_ptr<GameWindow> game_;
-};
+    /// Presses F1 and waits for the panel's dark rows over the `darkBefore` of the picture without it.
+    Shot OpenPanel(int darkBefore, bool* met) {
+        game_->Key("F1");
+        return game_->GrabUntil([&](const Shot& s) { return PanelDark(s, kPanel) > darkBefore + kPanelArea / 3; }, 20,
+                                met);
+    }
+    /// Presses F1 until fewer than `dark` pixels of the panel are dark; false when it stays.
+    /// A press that lands in a long frame (the browser loading its models) can be lost: press again.
+    bool ClosePanel(int dark) {
+        bool met = false;
+        for (int press = 0; press < 3 && !met; ++press) {
+            game_->Key("F1");
+            game_->GrabUntil([&](const Shot& s) { return PanelDark(s, kPanel) < dark; }, 8, &met);
+        }
+        return met;
+    }
+    /// Rests the pointer on a window pixel, then clicks it.
+    void Press(Point p) {
+        game_->Point(p.x, p.y);
+        game_->Click(p.x, p.y);
+    }
+    /// Opens the panel, scrolls it to its end and presses the button at `button` there.
+    void PressAtPanelsEnd(int darkBefore, Point button) {
+        bool met = false;
+        OpenPanel(darkBefore, &met);
+        ASSERT_TRUE(met) << "F1 showed no panel";
+        game_->Wheel(200, 300, 60);
+        Press(button);
+    }
 
-std::unique_ptr<TestSupport::XvfbDisplay> DebugPanel::display_;
+    std::string key_;
+};
 
 TEST_F(DebugPanel, F1OpensThePanelAndCoinsTypedIntoItReachTheHomeScreen) {
     Shot home = Settled();
     Keep(home, "panel-home");
     const int darkBefore = PanelDark(home, kPanel);
 
-    game_->Key("F1");
     bool met = false;
-    const int area = (kPanel.x1 - kPanel.x0) * (kPanel.y1 - kPanel.y0);
-    Shot open = game_->GrabUntil([&](const Shot& s) { return PanelDark(s, kPanel) > darkBefore + area / 3; }, 20, &met);
+    Shot open = OpenPanel(darkBefore, &met);
     Keep(open, "panel-open");
     ASSERT_TRUE(met) << "F1 showed no panel";
 
@@ -167,7 +168,8 @@ TEST_F(DebugPanel, F1OpensThePanelAndCoinsTypedIntoItReachTheHomeScreen) {
     game_->Type("500");
     game_->Key("Return");
     game_->Key("F1");
-    Shot closed = game_->GrabUntil([&](const Shot& s) { return PanelDark(s, kPanel) < darkBefore + area / 10; }, 20, &met);
+    Shot closed =
+        game_->GrabUntil([&](const Shot& s) { return PanelDark(s, kPanel) < darkBefore + kPanelArea / 10; }, 20, &met);
     Keep(closed, "panel-closed");
     EXPECT_TRUE(met) << "F1 again left the panel open";
     EXPECT_GT(Changed(home, closed, kCoinBar), 20) << "the coin bar shows the same number";
@@ -183,31 +185,18 @@ constexpr Box kFilmed{40, 80, 500, 700};
 
 TEST_F(DebugPanel, ThePanelsButtonOpensTheModelBrowserAndNextShowsAnotherToy) {
     Shot home = Settled();
-    game_->Key("F1");
-    const int area = (kPanel.x1 - kPanel.x0) * (kPanel.y1 - kPanel.y0);
     const int darkBefore = PanelDark(home, kPanel);
+    ASSERT_NO_FATAL_FAILURE(PressAtPanelsEnd(darkBefore, kModelEditorButton));
     bool met = false;
-    game_->GrabUntil([&](const Shot& s) { return PanelDark(s, kPanel) > darkBefore + area / 3; }, 20, &met);
-    ASSERT_TRUE(met) << "F1 showed no panel";
-    game_->Wheel(200, 300, 60);
-    game_->Point(kModelEditorButton.x, kModelEditorButton.y);
-    game_->Click(kModelEditorButton.x, kModelEditorButton.y);
 
     // The browser covers the home screen with its own view of the first toy.
     Shot first = game_->GrabUntil([&](const Shot& s) { return Changed(home, s, kFilmed) * 2 > (460 * 620); }, 20, &met);
     Keep(first, "browser-first");
     ASSERT_TRUE(met) << "the browser did not open";
     // The panel closes (its dark rows leave the browser's lighter view), then the browser takes clicks.
-    // A press that lands in a long frame (the browser loading its models) can be lost: press again.
-    for (int press = 0; press < 3; ++press) {
-        game_->Key("F1");
-        game_->GrabUntil([&](const Shot& s) { return PanelDark(s, kPanel) < area / 10; }, 8, &met);
-        if (met) break;
-    }
-    ASSERT_TRUE(met) << "F1 left the panel open over the browser";
+    ASSERT_TRUE(ClosePanel(kPanelArea / 10)) << "F1 left the panel open over the browser";
     first = Settled();
-    game_->Point(kNextModel.x, kNextModel.y);
-    game_->Click(kNextModel.x, kNextModel.y);
+    Press(kNextModel);
     Shot next = game_->GrabUntil([&](const Shot& s) { return Changed(first, s, kFilmed) > 2000; }, 20, &met);
     Keep(next, "browser-next");
     EXPECT_TRUE(met) << "next showed the same picture";
@@ -246,21 +235,10 @@ int Area(const Box& b) { return (b.x1 - b.x0) * (b.y1 - b.y0); }
 
 TEST_F(DebugPanel, ThePanelsAdsHarnessReportsTheVideoAndPlaysItInTheWindow) {
     Shot home = Settled();
-    game_->Key("F1");
-    const int area = (kPanel.x1 - kPanel.x0) * (kPanel.y1 - kPanel.y0);
     const int darkBefore = PanelDark(home, kPanel);
+    ASSERT_NO_FATAL_FAILURE(PressAtPanelsEnd(darkBefore, kAdMngTestButton));
     bool met = false;
-    game_->GrabUntil([&](const Shot& s) { return PanelDark(s, kPanel) > darkBefore + area / 3; }, 20, &met);
-    ASSERT_TRUE(met) << "F1 showed no panel";
-    game_->Wheel(200, 300, 60);
-    game_->Point(kAdMngTestButton.x, kAdMngTestButton.y);
-    game_->Click(kAdMngTestButton.x, kAdMngTestButton.y);
-    for (int press = 0; press < 3; ++press) {
-        game_->Key("F1");
-        game_->GrabUntil([&](const Shot& s) { return PanelDark(s, kPanel) < darkBefore + area / 10; }, 8, &met);
-        if (met) break;
-    }
-    ASSERT_TRUE(met) << "F1 left the panel open";
+    ASSERT_TRUE(ClosePanel(darkBefore + kPanelArea / 10)) << "F1 left the panel open";
 
     // The harness's buttons lie over the home screen; its rewarded-video check answers in the log.
     const Point available = HarnessButton(home, 1, 2);
@@ -270,8 +248,7 @@ TEST_F(DebugPanel, ThePanelsAdsHarnessReportsTheVideoAndPlaysItInTheWindow) {
     ASSERT_TRUE(met) << "no harness buttons in the window";
     auto logged = [&](const std::string& line) { return game_->Log().find(line) != std::string::npos; };
     for (int press = 0; press < 10 && !logged("isRewardedAvailable: True"); ++press) {
-        game_->Point(available.x, available.y);
-        game_->Click(available.x, available.y);
+        Press(available);
         game_->GrabUntil([&](const Shot&) { return logged("isRewardedAvailable: True"); }, 2);
     }
     ASSERT_TRUE(logged("isRewardedAvailable: True")) << game_->Log().substr(0, 3000);
@@ -281,8 +258,7 @@ TEST_F(DebugPanel, ThePanelsAdsHarnessReportsTheVideoAndPlaysItInTheWindow) {
     const Shot before = Settled();
     ASSERT_LT(Shaded(before), Area(BelowHarness(before)) / 4) << "the window is already dark";
     const Point rewarded = HarnessButton(home, 1, 1);
-    game_->Point(rewarded.x, rewarded.y);
-    game_->Click(rewarded.x, rewarded.y);
+    Press(rewarded);
     Shot playing = game_->GrabUntil([&](const Shot& s) { return Shaded(s) > Area(BelowHarness(s)) * 3 / 4; }, 20, &met);
     Keep(playing, "harness-video");
     ASSERT_TRUE(met) << "no video over the game";
@@ -294,17 +270,10 @@ TEST_F(DebugPanel, ThePanelsAdsHarnessReportsTheVideoAndPlaysItInTheWindow) {
     EXPECT_TRUE(logged("isEarned: True")) << game_->Log().substr(0, 3000);
 
     // The panel's button again takes the harness away.
-    game_->Key("F1");
-    game_->GrabUntil([&](const Shot& s) { return PanelDark(s, kPanel) > darkBefore + area / 3; }, 20, &met);
+    OpenPanel(darkBefore, &met);
     ASSERT_TRUE(met) << "F1 showed no panel";
-    game_->Point(kAdMngTestButton.x, kAdMngTestButton.y);
-    game_->Click(kAdMngTestButton.x, kAdMngTestButton.y);
-    for (int press = 0; press < 3; ++press) {
-        game_->Key("F1");
-        game_->GrabUntil([&](const Shot& s) { return PanelDark(s, kPanel) < darkBefore + area / 10; }, 8, &met);
-        if (met) break;
-    }
-    ASSERT_TRUE(met) << "F1 left the panel open";
+    Press(kAdMngTestButton);
+    ASSERT_TRUE(ClosePanel(darkBefore + kPanelArea / 10)) << "F1 left the panel open";
     Shot gone = game_->GrabUntil([&](const Shot& s) { return Changed(shown, s, availableBox) > Area(availableBox) / 4; }, 20, &met);
     Keep(gone, "harness-gone");
     EXPECT_TRUE(met) << "the harness buttons stayed";

@@ -15,10 +15,8 @@
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
-#include <stb_image_write.h>
 
-#include "GameWindow.h"
-#include "XvfbDisplay.h"
+#include "WindowedGame.h"
 #include "core/storage/SecurityUtil.h"
 #include "engine/Application.h"
 #include "engine/Settings.h"
@@ -136,36 +134,11 @@ std::vector<Blob> Blobs(const Shot &s, const Region &r, const Test &test) {
     return blobs;
 }
 
-class GamePlay : public ::testing::Test {
+class GamePlay : public TestSupport::WindowedGame {
 protected:
-    static void SetUpTestSuite() { display_ = std::make_unique<TestSupport::XvfbDisplay>(); }
-    static void TearDownTestSuite() { display_.reset(); }
-
     void SetUp() override {
-        ASSERT_TRUE(display_->ok()) << display_->error();
-        dir_ = TestSupport::MakeTempDir("gameplay");
+        ASSERT_NO_FATAL_FAILURE(MakeFolder("gameplay"));
         Start();
-    }
-    /// Starts the game on the data folder, as a player does.
-    void Start() {
-        std::string command = "env SDL_AUDIODRIVER=dummy LP_NUM_THREADS=2 "
-                              "ASAN_OPTIONS=detect_leaks=0 " +
-                              std::string(TESSALY_EXE) + " --data-dir " + (dir_ / "data").string();
-        game_ = std::make_unique<GameWindow>(display_->name(), "env DISPLAY=" + display_->name() + " " + command,
-                                             dir_ / "game.log");
-        ASSERT_TRUE(game_->WaitForWindow("Tessaly", 120)) << game_->Log();
-    }
-    void TearDown() override {
-        game_.reset();
-        std::filesystem::remove_all(dir_);
-    }
-
-    /// Keeps a picture beside the test's output when a check fails, to see what the window showed.
-    void Keep(const Shot &s, const std::string &name) {
-        if ((!HasFailure() && !std::getenv("TESSALY_KEEP_SHOTS")) || s.empty()) return;
-        auto file = std::filesystem::temp_directory_path() / ("tessaly-" + name + ".png");
-        stbi_write_png(file.c_str(), s.width, s.height, 3, s.rgb.data(), s.width * 3);
-        if (HasFailure()) ADD_FAILURE() << "the window's picture is in " << file;
     }
 
     /// Waits until the first level's ducks lie on the board with the goal cards dealt.
@@ -201,13 +174,7 @@ protected:
             }
         return n;
     }
-
-    static std::unique_ptr<TestSupport::XvfbDisplay> display_;
-    std::filesystem::path dir_;
-    std::unique_ptr<GameWindow> game_;
 };
-
-std::unique_ptr<TestSupport::XvfbDisplay> GamePlay::display_;
 
 /// The bounding box of the pixels that pass `test`, in fractions of the picture; empty when none do.
 Region Bounds(const Shot &s, const Test &test) {
@@ -406,10 +373,7 @@ TEST_F(GamePlay, LandscapeAndBackKeepTheBoardAndTheScreenInside) {
 // A returning player's record: the star counter of the in-level top bar shows its stars.
 class ReturningPlayer : public GamePlay {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(display_->ok()) << display_->error();
-        dir_ = TestSupport::MakeTempDir("returning");
-    }
+    void SetUp() override { MakeFolder("returning"); }
     /// Starts the game afresh on a player record of `json`.
     void StartWithRecord(const std::string &json) {
         game_.reset();

@@ -1,7 +1,7 @@
 #include <atomic>
 #include <condition_variable>
 #include <fstream>
-#include <functional>
+#include <memory>
 #include <mutex>
 #include <thread>
 
@@ -19,6 +19,48 @@ using TestSupport::LoopbackServer;
 using TestSupport::PumpUntil;
 
 namespace {
+
+/// Serves `body` as plain text at `path`.
+void ServeText(LoopbackServer& srv, const std::string& path, std::string body) {
+    srv.server().Get(path, [body = std::move(body)](const httplib::Request&, httplib::Response& res) {
+        res.set_content(body, "text/plain");
+    });
+}
+
+/// A route whose answer waits until it is released (at the latest when it goes, so the server can stop).
+class HeldRoute {
+public:
+    /// Serves `body` at `path` of `srv` once released.
+    HeldRoute(LoopbackServer& srv, const std::string& path, std::string body) {
+        srv.server().Get(path, [s = state_, body = std::move(body)](const httplib::Request&, httplib::Response& res) {
+            ++s->arrived;
+            std::unique_lock lock(s->mutex);
+            s->released.wait(lock, [&] { return s->release; });
+            res.set_content(body, "text/plain");
+        });
+    }
+    ~HeldRoute() { Release(); }
+
+    void Release() {
+        {
+            std::lock_guard lock(state_->mutex);
+            state_->release = true;
+        }
+        state_->released.notify_all();
+    }
+    /// Requests that reached the route.
+    int Arrived() const { return state_->arrived; }
+
+private:
+    // Shared with the server's worker, which may still wake after the route has gone.
+    struct State {
+        std::mutex mutex;
+        std::condition_variable released;
+        bool release = false;
+        std::atomic<int> arrived{0};
+    };
+    std::shared_ptr<State> state_ = std::make_shared<State>();
+};
 
 class HttpTest : public TestSupport::EngineTest {
 protected:
@@ -64,7 +106,7 @@ TEST_F(HttpTest, PostsOverTlsToATrustedServer) {
 
 TEST_F(HttpTest, CaComesFromTheIdentitysSettingWhenNotGiven) {
     LoopbackServer srv;
-    srv.server().Get("/x", [](const httplib::Request&, httplib::Response& res) { res.set_content("ok", "text/plain"); });
+    ServeText(srv, "/x", "ok");
     srv.Start();
     Settings::Overlay({{"Net", {{"Authority", ca}}}});
     Application::SetIdentity({.name = "demo", .envPrefix = "", .folderName = "demo", .caSetting = "Net/Authority"});
@@ -89,7 +131,7 @@ TEST_F(HttpTest, FailuresAreReportedAndNothingHangs) {
         std::this_thread::sleep_for(std::chrono::milliseconds(2500));
         res.set_content("late", "text/plain");
     });
-    srv.server().Get("/ok", [](const httplib::Request&, httplib::Response& res) { res.set_content("fine", "text/plain"); });
+    ServeText(srv, "/ok", "fine");
     srv.Start();
 
     auto notFound = Fetch(Get(srv.BaseUrl() + "/missing", 5, ca));
@@ -112,7 +154,7 @@ TEST_F(HttpTest, FailuresAreReportedAndNothingHangs) {
 
 TEST_F(HttpTest, UntrustedCertificateAndClosedPortAreConnectionErrors) {
     LoopbackServer srv;
-    srv.server().Get("/x", [](const httplib::Request&, httplib::Response& res) { res.set_content("ok", "text/plain"); });
+    ServeText(srv, "/x", "ok");
     srv.Start();
     auto untrusted = Fetch(Get(srv.BaseUrl() + "/x", 5));
     EXPECT_EQ(untrusted.result, HttpResponse::Result::ConnectionError);
@@ -124,7 +166,7 @@ TEST_F(HttpTest, UntrustedCertificateAndClosedPortAreConnectionErrors) {
 
 TEST_F(HttpTest, DownloadStreamsIntoAFile) {
     LoopbackServer srv;
-    srv.server().Get("/f", [](const httplib::Request&, httplib::Response& res) { res.set_content("file body", "text/plain"); });
+    ServeText(srv, "/f", "file body");
     srv.Start();
     auto path = dataDir / "f.part";
     uint64_t progress = 0;
@@ -142,17 +184,8 @@ TEST_F(HttpTest, DownloadStreamsIntoAFile) {
 
 TEST_F(HttpTest, ARequestMadeBeforeAResetIsNeverDeliveredAfterIt) {
     LoopbackServer srv(false);
-    std::mutex mutex;
-    std::condition_variable released;
-    bool release = false;
-    std::atomic<int> arrived{0};
-    srv.server().Get("/hold", [&](const httplib::Request&, httplib::Response& res) {
-        ++arrived;
-        std::unique_lock lock(mutex);
-        released.wait(lock, [&] { return release; });
-        res.set_content(std::string(200000, 'x'), "text/plain");
-    });
-    srv.server().Get("/ok", [](const httplib::Request&, httplib::Response& res) { res.set_content("fine", "text/plain"); });
+    HeldRoute hold(srv, "/hold", std::string(200000, 'x'));
+    ServeText(srv, "/ok", "fine");
     srv.Start();
     int progressCalls = 0;
     bool completed = false;
@@ -160,13 +193,9 @@ TEST_F(HttpTest, ARequestMadeBeforeAResetIsNeverDeliveredAfterIt) {
     req.onProgress = [&](uint64_t, uint64_t) { ++progressCalls; };
     auto old = Http::Send(req);
     old.OnCompleted([&] { completed = true; });
-    ASSERT_TRUE(PumpUntil([&] { return arrived == 1; }));
+    ASSERT_TRUE(PumpUntil([&] { return hold.Arrived() == 1; }));
     EngineLoop::Reset();
-    {
-        std::lock_guard lock(mutex);
-        release = true;
-    }
-    released.notify_all();
+    hold.Release();
     ASSERT_TRUE(PumpUntil([] { return Http::InFlight() == 0; }));
     Frames(3);
     EXPECT_FALSE(completed);
@@ -177,32 +206,12 @@ TEST_F(HttpTest, ARequestMadeBeforeAResetIsNeverDeliveredAfterIt) {
 
 TEST_F(HttpTest, TheTimeOutCountsOnTheUptimeClockAndFreesTheTransfer) {
     LoopbackServer srv(false);
-    std::mutex mutex;
-    std::condition_variable released;
-    bool release = false;
-    std::atomic<int> arrived{0};
-    srv.server().Get("/hold", [&](const httplib::Request&, httplib::Response& res) {
-        ++arrived;
-        std::unique_lock lock(mutex);
-        released.wait(lock, [&] { return release; });
-        res.set_content("late", "text/plain");
-    });
-    srv.server().Get("/ok", [](const httplib::Request&, httplib::Response& res) { res.set_content("fine", "text/plain"); });
+    HeldRoute hold(srv, "/hold", "late");
+    ServeText(srv, "/ok", "fine");
     srv.Start();
-    auto letGo = [&] {
-        {
-            std::lock_guard lock(mutex);
-            release = true;
-        }
-        released.notify_all();
-    };
-    struct Release {
-        std::function<void()> run;
-        ~Release() { run(); }
-    } atEnd{letGo};
     DeviceClock::SetFakeUptime(1000.0);
     auto held = Http::Send(Get(srv.BaseUrl() + "/hold", 30));
-    ASSERT_TRUE(PumpUntil([&] { return arrived == 1; }));
+    ASSERT_TRUE(PumpUntil([&] { return hold.Arrived() == 1; }));
     for (int s = 0; s < 29; ++s) {
         DeviceClock::AdvanceFakeUptime(1.0);
         Frame();
@@ -217,7 +226,7 @@ TEST_F(HttpTest, TheTimeOutCountsOnTheUptimeClockAndFreesTheTransfer) {
 
     // The transfer gives up without the server's answer; a late answer changes nothing.
     EXPECT_TRUE(PumpUntil([] { return Http::InFlight() == 0; }, 5.0)) << "the worker still waits for the server";
-    letGo();
+    hold.Release();
     Frames(3);
     EXPECT_EQ(held.Result().error, "Timed out after 30 s");
     auto next = Fetch(Get(srv.BaseUrl() + "/ok", 30));

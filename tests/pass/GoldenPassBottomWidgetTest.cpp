@@ -21,20 +21,11 @@ namespace {
 using S = GActivityStatus;
 using From = BattlePassBuyUIFrom;
 
-class ShopPass : public IShopPass {
-public:
-    bool hasPass() override { return LogicMng::Instance().GoldenPassLogic->hasPass(); }
-    bool isGoResult() override { return LogicMng::Instance().GoldenPassLogic->isGoResult(-1); }
-    std::string getGroupIAPName() override { return LogicMng::Instance().GoldenPassLogic->getGroupIAPName(); }
-};
-
 class GoldenPassBottomWidgetTest : public PassFixture {
 protected:
     void SetUp() override {
         PassFixture::SetUp();
-        MakeLogic();
-        ASSERT_TRUE(Compute());
-        ASSERT_EQ(Status(), S::Go);
+        ASSERT_NO_FATAL_FAILURE(StartRunningSeason());
         // The statuses below are the test's: the season's own re-evaluation stays out.
         Pass().activity->delListener(GActivityListener(&Pass(), &GoldenPassLogic::updateStatus));
         auto shop = std::make_shared<ShopLogic>();

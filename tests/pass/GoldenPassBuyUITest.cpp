@@ -40,21 +40,11 @@ private:
     std::vector<ElementPtr> rows_;
 };
 
-/// The pass as the app hands it to the shop.
-class ShopPass : public IShopPass {
-public:
-    bool hasPass() override { return LogicMng::Instance().GoldenPassLogic->hasPass(); }
-    bool isGoResult() override { return LogicMng::Instance().GoldenPassLogic->isGoResult(-1); }
-    std::string getGroupIAPName() override { return LogicMng::Instance().GoldenPassLogic->getGroupIAPName(); }
-};
-
 class GoldenPassBuyUITest : public PassFixture {
 protected:
     void SetUp() override {
         PassFixture::SetUp();
-        MakeLogic();
-        ASSERT_TRUE(Compute());
-        ASSERT_EQ(Status(), S::Go);
+        ASSERT_NO_FATAL_FAILURE(StartRunningSeason());
         ShopCatalogue::Attach(&catalogue);
         auto shop = std::make_shared<ShopLogic>();
         shop->pass = std::make_shared<ShopPass>();

@@ -30,9 +30,7 @@ class GoldenPassEconomyTest : public PassFixture {
 protected:
     void SetUp() override {
         PassFixture::SetUp();
-        MakeLogic();
-        ASSERT_TRUE(Compute());
-        ASSERT_EQ(Status(), GActivityStatus::Go);
+        ASSERT_NO_FATAL_FAILURE(StartRunningSeason());
         for (const char* name : {"BattlePassUnlock", "BattlePassReward"})
             TrackEventMng::Instance().AddEventListener(
                 name, TrackEventListener(this, [this, name](const TrackEvent& record) {

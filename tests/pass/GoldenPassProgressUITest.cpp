@@ -66,9 +66,7 @@ class GoldenPassProgressUITest : public PassFixture {
 protected:
     void SetUp() override {
         PassFixture::SetUp();
-        MakeLogic();
-        ASSERT_TRUE(Compute());
-        ASSERT_EQ(Status(), S::Go);
+        ASSERT_NO_FATAL_FAILURE(StartRunningSeason());
         Pass().initGame();
         AudioMng::Instance().isMuteSound = false;
     }

@@ -67,9 +67,7 @@ TEST_F(GoldenPassSeasonTest, FirstComputationJoinsTheRunningSeasonAndAFreshProce
 
 TEST_F(GoldenPassSeasonTest, TheCountdownEndsInResultAndCollectingStartsTheNextSeason) {
     SetUtcNow(Utc(2023, 5, 26, 3, 59, 57));
-    MakeLogic();
-    ASSERT_TRUE(Compute());
-    ASSERT_EQ(Status(), S::Go);
+    ASSERT_NO_FATAL_FAILURE(StartRunningSeason());
     Record().Score = 7;
     Record().Step = 3;
     Record().RewardsClaimStatus = 5;

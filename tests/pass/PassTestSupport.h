@@ -19,6 +19,7 @@
 #include "pass/PassScreens.h"
 #include "pass/SeasonTime.h"
 #include "shell/LogicMng.h"
+#include "shop/IShopPass.h"
 #include "support/RemoteConfigFetch.h"
 #include "support/UIHarness.h"
 #include "ui/UIManager.h"
@@ -102,6 +103,12 @@ protected:
         EXPECT_TRUE(task.IsCompleted());
         return task.Result();
     }
+    /// New logic objects and a season computed that runs now.
+    static void StartRunningSeason() {
+        MakeLogic();
+        ASSERT_TRUE(Compute());
+        ASSERT_EQ(Status(), GActivityStatus::Go);
+    }
     /// Countdowns still ticking after one more frame (cancelled ones are dropped by then).
     static size_t LiveTimers() {
         Frame(0);
@@ -109,6 +116,14 @@ protected:
     }
 
     Orvane::UI::UIManager* manager = nullptr;
+};
+
+/// The pass as the app hands it to the shop.
+class ShopPass : public IShopPass {
+public:
+    bool hasPass() override { return LogicMng::Instance().GoldenPassLogic->hasPass(); }
+    bool isGoResult() override { return LogicMng::Instance().GoldenPassLogic->isGoResult(-1); }
+    std::string getGroupIAPName() override { return LogicMng::Instance().GoldenPassLogic->getGroupIAPName(); }
 };
 
 } // namespace PassTest

@@ -99,13 +99,11 @@ void BuyItemUI::RegisterTemplate() {
         ui->icon = ScreenTemplate::AddImage(panel, "Icon", {0, 130}, {260, 260});
         ui->numText = ScreenTemplate::AddText(panel, "Num", "x3", {150, 30}, {140, 70});
         ui->desText = ScreenTemplate::AddText(panel, "Des", "", {0, -100}, {720, 140});
-        ui->okBtn = ScreenTemplate::AddButton(panel, "OkBtn", {0, -320}, {420, 130});
-        ScreenTemplate::SetSprite(ui->okBtn->gameObject()->GetComponent<Engine::Image>(), "ui/button_green");
+        ui->okBtn = ScreenTemplate::AddButton(panel, "OkBtn", {0, -320}, {420, 130}, "ui/button_green");
         ui->priceIcon = ScreenTemplate::AddImage(ui->okBtn->gameObject(), "CoinIcon", {-120, 0}, {80, 80});
         ScreenTemplate::SetSprite(ui->priceIcon, "ui/coin");
         ui->priceText = ScreenTemplate::AddText(ui->okBtn->gameObject(), "Price", "", {40, 0}, {240, 100});
-        ui->closeBtn = ScreenTemplate::AddButton(panel, "CloseBtn", {380, 400}, {90, 90});
-        ScreenTemplate::SetSprite(ui->closeBtn->gameObject()->GetComponent<Engine::Image>(), "ui/button_close");
+        ui->closeBtn = ScreenTemplate::AddButton(panel, "CloseBtn", {380, 400}, {90, 90}, "ui/button_close");
         return t.root;
     });
 }

@@ -178,8 +178,7 @@ GameObject* LevelClearBaseUI::AddPanel(LevelClearBaseUI& ui, ScreenTemplate& t, 
 }
 
 void LevelClearBaseUI::AddLeagueAndStreak(LevelClearBaseUI& ui, GameObject* panel, Vector2 rankAt, float streakY) {
-    ui.rankBtn = ScreenTemplate::AddButton(panel, "RankBtn", rankAt, {150, 150});
-    ScreenTemplate::SetSprite(ui.rankBtn->gameObject()->GetComponent<Image>(), "ui/cup");
+    ui.rankBtn = ScreenTemplate::AddButton(panel, "RankBtn", rankAt, {150, 150}, "ui/cup");
     ui.rankWidget = ScreenTemplate::AddObject(ui.rankBtn->gameObject(), "RankWidget", {0, 0}, {150, 150});
     ScreenTemplate::AddText(ui.rankWidget, "RankText", "", {0, -60}, {150, 50});
     ui.winContinuityGO = SteakBottomWidget::Build(panel, "WinContinuity", 800)->gameObject();

@@ -146,12 +146,9 @@ void LevelFailUI::RegisterTemplate() {
         ScreenTemplate::SetSprite(cashBar, "ui/price_tag");
         ui->cashBar = cashBar->gameObject();
         ui->cashText = ScreenTemplate::AddText(ui->cashBar, "Count", "", {-20, 0}, {220, 90});
-        ui->cashAddBtn = ScreenTemplate::AddButton(ui->cashBar, "AddBtn", {140, 0}, {80, 80});
-        ScreenTemplate::SetSprite(ui->cashAddBtn->gameObject()->GetComponent<Image>(), "ui/button_plus");
-        ui->closeBtn = ScreenTemplate::AddButton(panel, "CloseBtn", {400, 610}, {90, 90});
-        ScreenTemplate::SetSprite(ui->closeBtn->gameObject()->GetComponent<Image>(), "ui/button_close");
-        ui->okBtn = ScreenTemplate::AddButton(panel, "OkBtn", {0, -440}, {520, 140});
-        ScreenTemplate::SetSprite(ui->okBtn->gameObject()->GetComponent<Image>(), "ui/button_green");
+        ui->cashAddBtn = ScreenTemplate::AddButton(ui->cashBar, "AddBtn", {140, 0}, {80, 80}, "ui/button_plus");
+        ui->closeBtn = ScreenTemplate::AddButton(panel, "CloseBtn", {400, 610}, {90, 90}, "ui/button_close");
+        ui->okBtn = ScreenTemplate::AddButton(panel, "OkBtn", {0, -440}, {520, 140}, "ui/button_green");
         ScreenTemplate::AddText(ui->okBtn->gameObject(), "Text", "Retry", {0, 0}, {500, 130});
         return t.root;
     });

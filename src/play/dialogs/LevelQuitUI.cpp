@@ -80,13 +80,10 @@ void LevelQuitUI::RegisterTemplate() {
         ScreenTemplate::AddText(panel, "Desc", "If you quit now you will lose:", {0, 300}, {800, 80});
         ui->LastChanceItemWidget = LastChanceItemWidget::Build(panel, {0, 120});
         ui->crownSprites = ui->LastChanceItemWidget->crownSprites;
-        ui->closeBtn = ScreenTemplate::AddButton(panel, "CloseBtn", {400, 500}, {90, 90});
-        ScreenTemplate::SetSprite(ui->closeBtn->gameObject()->GetComponent<Image>(), "ui/button_close");
-        ui->okBtn = ScreenTemplate::AddButton(panel, "OkBtn", {0, -180}, {520, 130});
-        ScreenTemplate::SetSprite(ui->okBtn->gameObject()->GetComponent<Image>(), "ui/button_green");
+        ui->closeBtn = ScreenTemplate::AddButton(panel, "CloseBtn", {400, 500}, {90, 90}, "ui/button_close");
+        ui->okBtn = ScreenTemplate::AddButton(panel, "OkBtn", {0, -180}, {520, 130}, "ui/button_green");
         ScreenTemplate::AddText(ui->okBtn->gameObject(), "Text", "Keep Playing", {0, 0}, {500, 120});
-        ui->quitBtn = ScreenTemplate::AddButton(panel, "QuitBtn", {0, -360}, {520, 130});
-        ScreenTemplate::SetSprite(ui->quitBtn->gameObject()->GetComponent<Image>(), "ui/button_red");
+        ui->quitBtn = ScreenTemplate::AddButton(panel, "QuitBtn", {0, -360}, {520, 130}, "ui/button_red");
         ScreenTemplate::AddText(ui->quitBtn->gameObject(), "Text", "Quit", {0, 0}, {500, 120});
         return t.root;
     });

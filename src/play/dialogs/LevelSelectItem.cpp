@@ -214,8 +214,7 @@ void LevelSelectItem::RestoreDisplayCash(LevelSelectItem* a, LevelSelectItem* b)
 }
 
 LevelSelectItem* LevelSelectItem::Build(GameObject* parent, const char* name, Vector2 position) {
-    Button* button = ScreenTemplate::AddButton(parent, name, position, {240, 240});
-    ScreenTemplate::SetSprite(button->gameObject()->GetComponent<Image>(), "ui/slot");
+    Button* button = ScreenTemplate::AddButton(parent, name, position, {240, 240}, "ui/slot");
     GameObject* root = button->gameObject();
     auto* item = root->AddComponent<LevelSelectItem>();
     item->btn = button;

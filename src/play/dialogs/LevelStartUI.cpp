@@ -176,16 +176,13 @@ void LevelStartUI::BuildTree(GameObject* root, LevelStartUI* ui) {
         ScreenTemplate::AddText(panel, "BadgeHard", "Hard Level", {0, 420}, {500, 70})->gameObject());
     ui->addition1Arr.push_back(
         ScreenTemplate::AddText(panel, "BadgeExtreme", "Super Hard Level", {0, 420}, {500, 70})->gameObject());
-    ui->closeBtn = ScreenTemplate::AddButton(panel, "CloseBtn", {400, 560}, {90, 90});
-    ScreenTemplate::SetSprite(ui->closeBtn->gameObject()->GetComponent<Image>(), "ui/button_close");
+    ui->closeBtn = ScreenTemplate::AddButton(panel, "CloseBtn", {400, 560}, {90, 90}, "ui/button_close");
     ScreenTemplate::AddText(panel, "Boosters", "Select boosters:", {0, 200}, {700, 80});
     ui->timeItem = LevelSelectItem::Build(panel, "TimeItem", {-150, 0});
     ui->lightningItem = LevelSelectItem::Build(panel, "LightningItem", {150, 0});
-    ui->okBtn = ScreenTemplate::AddButton(panel, "OkBtn", {0, -400}, {520, 140});
-    ScreenTemplate::SetSprite(ui->okBtn->gameObject()->GetComponent<Image>(), "ui/button_green");
+    ui->okBtn = ScreenTemplate::AddButton(panel, "OkBtn", {0, -400}, {520, 140}, "ui/button_green");
     ScreenTemplate::AddText(ui->okBtn->gameObject(), "Text", "Play", {0, 0}, {500, 130});
-    ui->rankBtn = ScreenTemplate::AddButton(panel, "RankBtn", {-400, 560}, {110, 110});
-    ScreenTemplate::SetSprite(ui->rankBtn->gameObject()->GetComponent<Image>(), "ui/cup");
+    ui->rankBtn = ScreenTemplate::AddButton(panel, "RankBtn", {-400, 560}, {110, 110}, "ui/cup");
     ui->rankBtn->gameObject()->SetActive(false);
 }
 

@@ -242,16 +242,14 @@ void OutOfUI::RegisterTemplate() {
         GameObject* panel = t.Panel("Panel", 900, 1300);
         ScreenTemplate::SetSprite(panel->GetComponent<Image>(), "ui/dialog_Normal");
         ui->titleTextArr = ui->AddBadgeArt(panel, {900, 1300}, "", {0, 560}, {760, 100});
-        ui->closeBtn = ScreenTemplate::AddButton(panel, "CloseBtn", {400, 610}, {90, 90});
-        ScreenTemplate::SetSprite(ui->closeBtn->gameObject()->GetComponent<Image>(), "ui/button_close");
+        ui->closeBtn = ScreenTemplate::AddButton(panel, "CloseBtn", {400, 610}, {90, 90}, "ui/button_close");
         GameObject* widgets = ScreenTemplate::AddObject(panel, "Widgets", {0, 240}, {800, 260});
         ui->outOfItemWidget = OutOfItemWidget::Build(widgets, {0, 0});
         ui->outOfItemWidgetCanvasGroup = ui->outOfItemWidget->gameObject()->AddComponent<CanvasGroup>();
         ui->LastChanceItemWidget = LastChanceItemWidget::Build(widgets, {800, 0});
         ui->LastChanceItemWidgetCanvasGroup = ui->LastChanceItemWidget->gameObject()->AddComponent<CanvasGroup>();
         auto coinButton = [&](GameObject* parent, const char* name, Vector2 pos, float width) {
-            Button* b = ScreenTemplate::AddButton(parent, name, pos, {width, 140});
-            ScreenTemplate::SetSprite(b->gameObject()->GetComponent<Image>(), "ui/button_green");
+            Button* b = ScreenTemplate::AddButton(parent, name, pos, {width, 140}, "ui/button_green");
             ui->descTexts.push_back(
                 ScreenTemplate::AddText(b->gameObject(), "Desc", "", {-width / 4, 0}, {width / 2, 100}));
             ui->priceTexts.push_back(
@@ -262,8 +260,7 @@ void OutOfUI::RegisterTemplate() {
         // With a video offer: the short coin button beside the video button.
         ui->rvBtnGroup = ScreenTemplate::AddObject(panel, "RvBtnGroup", {0, -200}, {860, 160});
         ui->sureBtnShort = coinButton(ui->rvBtnGroup, "SureBtnShort", {-215, 0}, 400);
-        ui->rvBtn = ScreenTemplate::AddButton(ui->rvBtnGroup, "RvBtn", {215, 0}, {400, 140});
-        ScreenTemplate::SetSprite(ui->rvBtn->gameObject()->GetComponent<Image>(), "ui/button_blue");
+        ui->rvBtn = ScreenTemplate::AddButton(ui->rvBtnGroup, "RvBtn", {215, 0}, {400, 140}, "ui/button_blue");
         ScreenTemplate::AddText(ui->rvBtn->gameObject(), "Text", "Free", {-90, 0}, {200, 100});
         ui->rvTimeCountTexts.push_back(ScreenTemplate::AddText(ui->rvBtn->gameObject(), "Time", "", {100, 0}, {180, 100}));
         ui->lightningTexts.push_back(ScreenTemplate::AddText(panel, "LightningCount", "", {0, 80}, {200, 60}));

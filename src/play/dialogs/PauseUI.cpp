@@ -131,11 +131,9 @@ void PauseUI::RegisterTemplate() {
         ui->musicOff = SettingSwitchItem::Build(panel, "Music", {160, 220});
         ScreenTemplate::AddText(panel, "SoundLabel", "Sound", {-180, 80}, {300, 90});
         ui->soundOff = SettingSwitchItem::Build(panel, "Sound", {160, 80});
-        ui->playBtn = ScreenTemplate::AddButton(panel, "PlayBtn", {0, -140}, {520, 130});
-        ScreenTemplate::SetSprite(ui->playBtn->gameObject()->GetComponent<Image>(), "ui/button_green");
+        ui->playBtn = ScreenTemplate::AddButton(panel, "PlayBtn", {0, -140}, {520, 130}, "ui/button_green");
         ScreenTemplate::AddText(ui->playBtn->gameObject(), "Text", "Continue", {0, 0}, {500, 120});
-        ui->homeBtn = ScreenTemplate::AddButton(panel, "HomeBtn", {0, -320}, {520, 130});
-        ScreenTemplate::SetSprite(ui->homeBtn->gameObject()->GetComponent<Image>(), "ui/button_blue");
+        ui->homeBtn = ScreenTemplate::AddButton(panel, "HomeBtn", {0, -320}, {520, 130}, "ui/button_blue");
         ScreenTemplate::AddText(ui->homeBtn->gameObject(), "Text", "Home", {0, 0}, {500, 120});
         return t.root;
     });

@@ -513,9 +513,8 @@ void GuideUI::RegisterTemplate() {
         ui->NoButtonPanel = panel("NoButtonPanel", {960, 220}, ui->NoButtonTxt);
         ui->WithButtonPanel = panel("WithButtonPanel", {960, 420}, ui->WithButtonTxt);
         ui->WithButtonTxt->transform()->setLocalPosition({0, 50, 0});
-        ui->WithButtonOKBtn = ScreenTemplate::AddButton(ui->WithButtonPanel, "OKBtn", {0, -140}, {300, 110});
-        ScreenTemplate::SetSprite(ui->WithButtonOKBtn->gameObject()->GetComponent<Image>(), "ui/button_green");
-        ScreenTemplate::AddText(ui->WithButtonOKBtn->gameObject(), "Label", "OK", {0, 0}, {300, 110});
+        ui->WithButtonOKBtn = ScreenTemplate::AddButton(ui->WithButtonPanel, "OKBtn", {0, -140}, {300, 110},
+                                                        "ui/button_green", "OK");
         ui->WithOutButtonPanel = panel("WithOutButtonPanel", {960, 300}, ui->WithOutButtonTxt);
         // The arrow panel is placed by its top-left part: its message hangs below and right of the
         // goal card, and its arrow points back up at the card.

@@ -207,8 +207,7 @@ HintItem* BuildItem(GameObject* parent, std::string_view name, ItemType type, fl
 GroundBottomView* GroundBottomView::Build(GameObject* parent) {
     GameObject* root = ScreenTemplate::AddObject(parent, "BottomView", {0, -860}, {1080, 200});
     auto* bar = root->AddComponent<GroundBottomView>();
-    bar->pauseBtn = ScreenTemplate::AddButton(root, "PauseBtn", {-440, 0}, {120, 120});
-    ScreenTemplate::SetSprite(bar->pauseBtn->gameObject()->GetComponent<Image>(), "ui/button_pause");
+    bar->pauseBtn = ScreenTemplate::AddButton(root, "PauseBtn", {-440, 0}, {120, 120}, "ui/button_pause");
     bar->hintItem = BuildItem(root, "HintItem", ItemType::Hint, -240);
     bar->shuffleItem = BuildItem(root, "ShuffleItem", ItemType::Shuffle, -30);
     bar->freezeItem = BuildItem(root, "FreezeItem", ItemType::Freeze, 180);

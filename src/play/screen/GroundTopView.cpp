@@ -98,8 +98,7 @@ GroundTopView* GroundTopView::Build(GameObject* parent) {
     bar->timeFreezeNode = timeFreeze->gameObject();
     bar->timeFreezeNode->SetActive(false);
     bar->realTimeText = ScreenTemplate::AddText(clock, "RealTimeText", "", {0, -50}, {200, 40});
-    bar->realTimeBtn = ScreenTemplate::AddButton(clock, "RealTimeBtn", {0, -50}, {220, 44});
-    ScreenTemplate::SetSprite(bar->realTimeBtn->gameObject()->GetComponent<Image>(), "ui/button_blue");
+    bar->realTimeBtn = ScreenTemplate::AddButton(clock, "RealTimeBtn", {0, -50}, {220, 44}, "ui/button_blue");
 
     GameObject* combo = ScreenTemplate::AddObject(root, "Combo", {380, 70}, {240, 70});
     bar->progressBar = ScreenTemplate::AddImage(combo, "Progress", {0, 0}, {240, 30});
