@@ -19,7 +19,6 @@
 #include "home/UpdateAppRewardLogic.h"
 #include "levels/WinContinuityLogic.h"
 #include "play/guide/GuideLogic.h"
-#include "play/guide/GuideUI.h"
 #include "shell/LogicMng.h"
 #include "ui/UIHelp.h"
 #include "ui/UIManager.h"
@@ -43,8 +42,12 @@ bool RankGuideRunning() {
 void MainUI::Awake() {
     BaseUI::Awake();
     // The league guide lifts the real league tab.
-    Engine::Ref<MainUI> self(this);
-    GuideUI::controls.mainRankTab = [self]() -> Engine::GameObject* { return self ? self->rankTab : nullptr; };
+    GuideHomeTab::Attach(this);
+}
+
+void MainUI::OnDestroy() {
+    GuideHomeTab::Detach(this);
+    BaseUI::OnDestroy();
 }
 
 void MainUI::Init(BaseEventParams* data) {

@@ -10,14 +10,17 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
+#include "play/guide/IGuideControls.h"
 #include "ui/BaseUI.h"
 #include "ui/PagesPanelView.h"
 #include "ui/UIToggleGroup.h"
 
 class MainPage;
 
-class MainUI : public Orvane::UI::BaseUI {
+class MainUI : public Orvane::UI::BaseUI, public IGuideHomeTab {
 public:
+    ~MainUI() override { GuideHomeTab::Detach(this); }
+
     /// The lives widget, its icon and its add button.
     Engine::GameObject* life = nullptr;
     Engine::GameObject* lifeIcon = nullptr;
@@ -84,8 +87,12 @@ public:
     /// Registers "UI/MainUI".
     static void RegisterTemplate();
 
+    /// The league tab, for the league guide to lift.
+    Engine::GameObject* GuideRankTab() override { return rankTab; }
+
 protected:
     void Awake() override;
+    void OnDestroy() override;
 
 private:
     Engine::Task<void> RunChain();

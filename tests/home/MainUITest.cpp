@@ -20,6 +20,7 @@
 #include "home/MainPage.h"
 #include "home/MainUI.h"
 #include "home/RewardLayoutManager.h"
+#include "play/guide/IGuideControls.h"
 #include "home/MainUILogic.h"
 #include "levels/LevelScreens.h"
 #include "levels/WinContinuityInfoUI.h"
@@ -168,6 +169,16 @@ TEST_F(MainUITest, TheHomeScreenGivesTheRewardPresentationItsCollectTargets) {
     MainUI* ui = OpenHome();
     ASSERT_NE(ui, nullptr);
     EXPECT_TRUE(manager->HasCollectTargets()) << "without them a presentation collects nothing";
+}
+
+TEST_F(MainUITest, TheHomeScreenLendsTheLeagueGuideItsLeagueTabWhileItLives) {
+    MainUI* ui = OpenHome();
+    ASSERT_NE(ui, nullptr);
+    ASSERT_NE(ui->rankTab, nullptr);
+    ASSERT_NE(GuideHomeTab::Get(), nullptr);
+    EXPECT_EQ(GuideHomeTab::Get()->GuideRankTab(), ui->rankTab);
+    Engine::DestroyImmediate(ui->gameObject());
+    EXPECT_EQ(GuideHomeTab::Get(), nullptr) << "a gone home screen lends nothing";
 }
 
 TEST_F(MainUITest, AfterAFailNothingAnimatesAndTheChainGoesStraightToThePopups) {

@@ -7,7 +7,6 @@
 #include "engine/Prefab.h"
 #include "engine/ui/RectTransform.h"
 #include "play/ctrl/GameCtrl.h"
-#include "play/guide/GuideUI.h"
 #include "play/dialogs/ILevelFlow.h"
 #include "play/dialogs/SteakBottomWidget.h"
 #include "play/dialogs/UpdateCashInViewEventParams.h"
@@ -120,7 +119,6 @@ GameObject* LevelFailUI::GuideControl(Orvane::UI::BaseUI* dialog, const std::str
 }
 
 void LevelFailUI::RegisterTemplate() {
-    GuideUI::controls.levelFail = &LevelFailUI::GuideControl;
     Templates::Register("UI/" + std::string(UIName::LevelFailUI), [] {
         ScreenTemplate t(UIName::LevelFailUI);
         auto* ui = t.root->AddComponent<LevelFailUI>();

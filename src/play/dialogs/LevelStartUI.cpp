@@ -10,7 +10,6 @@
 #include "levels/WinContinuityLogic.h"
 #include "play/ctrl/GameCtrl.h"
 #include "play/guide/GuideLogic.h"
-#include "play/guide/GuideUI.h"
 #include "play/dialogs/ILevelFlow.h"
 #include "shell/LogicMng.h"
 #include "shell/YarvEventName.h"
@@ -187,7 +186,6 @@ void LevelStartUI::BuildTree(GameObject* root, LevelStartUI* ui) {
 }
 
 void LevelStartUI::RegisterTemplate() {
-    GuideUI::controls.levelStart = &LevelStartUI::GuideControl;
     Templates::Register("UI/" + std::string(UIName::LevelStartUI), [] {
         ScreenTemplate t(UIName::LevelStartUI);
         auto* ui = t.root->AddComponent<LevelStartUI>();

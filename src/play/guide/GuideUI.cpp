@@ -25,6 +25,9 @@
 #include "levels/ToyItems.h"
 #include "levels/WinContinuityLogic.h"
 #include "play/ctrl/GameCtrl.h"
+#include "play/dialogs/LevelFailUI.h"
+#include "play/dialogs/LevelStartUI.h"
+#include "play/guide/IGuideControls.h"
 #include "play/screen/GameGoalView.h"
 #include "play/screen/GameUI.h"
 #include "play/screen/GroundBottomView.h"
@@ -159,20 +162,23 @@ GameObject* GuideUI::FindControl(GuideType type, const std::string& name) const 
     switch (type) {
     case GuideType::UnlockTime:
     case GuideType::UnlockStorm:
-        return controls.levelStart ? controls.levelStart(GetLevelStartUI(), name) : nullptr;
+        return LevelStartUI::GuideControl(GetLevelStartUI(), name);
     case GuideType::Addtime:
     case GuideType::Storm: {
         auto* screens = Orvane::UI::UIManager::Instance.get();
         auto* dialog = screens ? screens->GetUIByName(UIName::LevelFailUI) : nullptr;
-        return controls.levelFail ? controls.levelFail(dialog, name) : nullptr;
+        return LevelFailUI::GuideControl(dialog, name);
     }
     case GuideType::Shuffle:
     case GuideType::Hint:
     case GuideType::Freeze:
     case GuideType::Undo:
-        return controls.boosterBar ? controls.boosterBar(OpenGameUI(), name) : BoosterButton(OpenGameUI(), name);
-    case GuideType::Rank:
-        return name == "MainRankBtn" && controls.mainRankTab ? controls.mainRankTab() : nullptr;
+        if (auto* bar = GuideBoosterBar::Get()) return bar->GuideBoosterButton(name);
+        return BoosterButton(OpenGameUI(), name);
+    case GuideType::Rank: {
+        auto* home = GuideHomeTab::Get();
+        return name == "MainRankBtn" && home ? home->GuideRankTab() : nullptr;
+    }
     default:
         return nullptr;
     }

@@ -26,21 +26,6 @@ class GuideUI : public Orvane::UI::BaseUI {
 public:
     /// What a tap on the mask or the OK button does; the tutorial logic sets it with each step.
     std::function<void()> tapToNext;
-    /// Where the controls a step names are found. Each screen holding one installs its finder,
-    /// which is handed the open screen (null when it is not open); a finder that is unset or
-    /// answers null leaves the step without a lifted control.
-    struct Controls {
-        /// The open level-start dialog's "AddTime", "Storm" or "Play".
-        std::function<Engine::GameObject*(Orvane::UI::BaseUI* dialog, const std::string& name)> levelStart;
-        /// The open fail dialog's "AddTime" or "Storm".
-        std::function<Engine::GameObject*(Orvane::UI::BaseUI* dialog, const std::string& name)> levelFail;
-        /// The in-level bar's "Shuffle", "Hint", "Freeze" or "Undo" button; unset, the open in-level
-        /// screen's bar is asked.
-        std::function<Engine::GameObject*(GameUI* screen, const std::string& name)> boosterBar;
-        /// The home screen's league tab (the third page tab).
-        std::function<Engine::GameObject*()> mainRankTab;
-    };
-    static inline Controls controls;
 
     Engine::GameObject* NoButtonPanel = nullptr;
     Engine::Text* NoButtonTxt = nullptr;

@@ -20,6 +20,7 @@
 #include "play/screen/GameUI.h"
 #include "play/guide/GuideLogic.h"
 #include "play/guide/GuideUI.h"
+#include "play/guide/IGuideControls.h"
 #include "play/guide/IGuidePass.h"
 #include "play/dialogs/LevelFailUI.h"
 #include "play/dialogs/LevelStartUI.h"
@@ -46,6 +47,17 @@ struct FakeGuidePass : IGuidePass {
     std::string GuideWeeklyToyId() override { return ""; }
 };
 
+/// A booster bar and a home screen lending the named controls.
+struct FakeControls : IGuideHomeTab, IGuideBoosterBar {
+    std::map<std::string, GameObject*> controls;
+    GameObject* Find(const std::string& name) const {
+        auto it = controls.find(name);
+        return it == controls.end() ? nullptr : it->second;
+    }
+    GameObject* GuideRankTab() override { return Find("RankTab"); }
+    GameObject* GuideBoosterButton(const std::string& name) override { return Find(name); }
+};
+
 class GuideTest : public TestSupport::UITest {
 protected:
     PlayBoardHost boardHost;
@@ -69,7 +81,8 @@ protected:
         YarvEventManager::Instance().UnRegisterAllEventMessage();
         LogicMng::Reset();
         GuidePass::Detach();
-        GuideUI::controls = {};
+        GuideBoosterBar::Detach();
+        GuideHomeTab::Detach();
         BoardHost::Detach();
         UITest::TearDown();
     }
@@ -230,9 +243,9 @@ TEST_F(GuideTest, BoosterGuideLiftsOnlyItsButtonAndEndsWhenTheBoosterIsUsed) {
     int hintClicks = 0, shuffleClicks = 0;
     Button* hint = BarButton("Hint", {-200, -800}, hintClicks);
     Button* shuffle = BarButton("Shuffle", {200, -800}, shuffleClicks);
-    GuideUI::controls.boosterBar = [&](GameUI*, const std::string& name) -> GameObject* {
-        return name == "Hint" ? hint->gameObject() : name == "Shuffle" ? shuffle->gameObject() : nullptr;
-    };
+    FakeControls bar;
+    bar.controls = {{"Hint", hint->gameObject()}, {"Shuffle", shuffle->gameObject()}};
+    GuideBoosterBar::Attach(&bar);
     StartLevel(3);
     ASSERT_EQ(guide().curType, GuideType::Hint);
     GuideUI* ui = overlay();
@@ -313,9 +326,9 @@ TEST_F(GuideTest, DialogFindersNameTheOpenDialogsTogglesAndNothingOnceItCloses) 
         ASSERT_NE(start, nullptr);
         ASSERT_NE(fail, nullptr);
         auto* screens = Orvane::UI::UIManager::Instance.get();
-        auto atStart = [&](const char* name) { return GuideUI::controls.levelStart(GuideUI::GetLevelStartUI(), name); };
+        auto atStart = [&](const char* name) { return LevelStartUI::GuideControl(GuideUI::GetLevelStartUI(), name); };
         auto atFail = [&](const char* name) {
-            return GuideUI::controls.levelFail(screens->GetUIByName(UIName::LevelFailUI), name);
+            return LevelFailUI::GuideControl(screens->GetUIByName(UIName::LevelFailUI), name);
         };
         EXPECT_EQ(atStart("AddTime"), start->timeItem->gameObject());
         EXPECT_EQ(atStart("Storm"), start->lightningItem->gameObject());
@@ -324,8 +337,8 @@ TEST_F(GuideTest, DialogFindersNameTheOpenDialogsTogglesAndNothingOnceItCloses) 
         EXPECT_EQ(atFail("AddTime"), fail->timeItem->gameObject());
         EXPECT_EQ(atFail("Storm"), fail->slotItem->gameObject());
         EXPECT_EQ(atFail("Play"), nullptr);
-        EXPECT_EQ(GuideUI::controls.levelStart(fail, "AddTime"), nullptr) << "a fail dialog is no level-start one";
-        EXPECT_EQ(GuideUI::controls.levelFail(start, "AddTime"), nullptr);
+        EXPECT_EQ(LevelStartUI::GuideControl(fail, "AddTime"), nullptr) << "a fail dialog is no level-start one";
+        EXPECT_EQ(LevelFailUI::GuideControl(start, "AddTime"), nullptr);
         start->Close().Forget();
         fail->Close().Forget();
         Frames(20);
@@ -417,7 +430,9 @@ TEST_F(GuideTest, TheFailDialogHoldsItsTogglesASecondThenStartsItsGuideOnlyIfSti
 TEST_F(GuideTest, LeagueGuideClearsTheFirstStartFlagAfterItsFirstStep) {
     int tabClicks = 0;
     Button* tab = BarButton("RankTab", {0, -860}, tabClicks);
-    GuideUI::controls.mainRankTab = [&] { return tab->gameObject(); };
+    FakeControls home;
+    home.controls = {{"RankTab", tab->gameObject()}};
+    GuideHomeTab::Attach(&home);
     auto& rank = *DataMng::Instance().RankData;
     guide().restartGuideByType(GuideType::Rank);
     ASSERT_EQ(guide().curType, GuideType::Rank);
