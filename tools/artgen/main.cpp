@@ -675,6 +675,7 @@ std::vector<std::string> SoundNames() {
         names.push_back("LightningBoltFire" + std::to_string(i));
     }
     for (int i = 1; i <= 9; ++i) names.push_back("Impact" + std::to_string(i));
+    names.push_back("FreezeTimeStart");
     return names;
 }
 
