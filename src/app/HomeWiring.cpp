@@ -27,6 +27,7 @@
 #include "shop/RemoveAdLogic.h"
 #include "shop/ShopLogic.h"
 #include "shop/ShopPage.h"
+#include "shop/IAPSDK.h"
 
 namespace App {
 
@@ -85,6 +86,7 @@ public:
         if (!shop) co_return false;
         co_return co_await shop->Buy(std::move(name));
     }
+    bool StoreReady() override { return IAPSDK::Instance().IsInitialized(); }
     void HideBanner() override {
         if (auto ads = LogicMng::Live(&LogicMng::AdLogic)) ads->hideBanner();
     }

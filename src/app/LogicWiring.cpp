@@ -58,15 +58,7 @@ namespace {
 /// The tutorial asks the pass whether it runs and for this week's toy.
 void LinkPass(LogicMng& m) {
     m.GActivityManagerLogic->versusActivityInfo = m.PKActivityLogic;
-    std::weak_ptr<::GoldenPassLogic> pass = m.GoldenPassLogic;
-    GuideLogic::pass.isActive = [pass] {
-        auto p = pass.lock();
-        return p && p->isActive();
-    };
-    GuideLogic::pass.activityItemId = [pass] {
-        auto p = pass.lock();
-        return p ? p->GetAcitvityItemID() : std::string{};
-    };
+    GuidePass::Attach(m.GoldenPassLogic.get());
 }
 
 /// The level: the controller's league, pass, ad policy and home page (held weakly, so they go with this

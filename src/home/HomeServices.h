@@ -53,6 +53,8 @@ public:
     virtual std::optional<std::string> ShopRowName(const std::string& /*productId*/) { return std::nullopt; }
     /// Buys the shop row `name`; true when bought.
     virtual Engine::Task<bool> Buy(std::string name);
+    /// The store has answered its initialisation, so that a purchase can reach it.
+    virtual bool StoreReady() { return false; }
     virtual void HideBanner() {}
 
     // Battle pass.

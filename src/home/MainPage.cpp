@@ -31,6 +31,7 @@
 #include "shell/GameConfig.h"
 #include "shell/LogicMng.h"
 #include "ui/UIHelp.h"
+#include "ui/UIUtil2.h"
 #include "ui/UIManager.h"
 #include "ui/UIName.h"
 
@@ -304,6 +305,12 @@ Engine::Task<void> MainPage::onNoAdBtnClick() {
     ClickRemoveAdItemInMainTrackEvent record;
     record.Name = *name;
     record.Trigger();
+    // A store that cannot be reached is said so, rather than the tap doing nothing.
+    if (!UIUtil2::checkInternetReachable()) co_return;
+    if (!services.StoreReady()) {
+        UIHelp::Prompt(StoreUnreachableText, "NOTICE", nullptr, "OK");
+        co_return;
+    }
     const bool bought = co_await services.Buy(*name);
     if (!bought || !self) co_return;
     self->refreshNoAdBtn();

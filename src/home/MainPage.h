@@ -93,7 +93,10 @@ public:
     void onChapterChestBtnClick();
     void onStarChestBtnClick();
     void onPiggyBtnClick();
+    /// Offline it prompts to connect; with the store not reached it prompts `StoreUnreachableText`;
+    /// else it buys the ad removal.
     Engine::Task<void> onNoAdBtnClick();
+    static constexpr const char* StoreUnreachableText = "Oh no! There was a problem with the network. Please try again.";
     void onTrackingClick();
     void showTrackReward();
 

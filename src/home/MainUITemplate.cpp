@@ -74,8 +74,9 @@ void BuildHomePage(GameObject* page, MainPage* p) {
     p->goldenPassWidget = ScreenTemplate::AddObject(page, "GoldenPassWidget", {0, -560}, {700, 110});
     p->passCollectTarget = ScreenTemplate::AddObject(p->goldenPassWidget, "FillIcon", {-300, 0}, {80, 80})->transform();
     p->pkWidget = ScreenTemplate::AddObject(page, "PKWidget", {-360, -120}, {130, 130});
-    // The promotion slot: hidden until the promotion service fills it.
-    p->BlockAdWidget = ScreenTemplate::AddButton(page, "BlockAdWidget", {0, -680}, {600, 150})->gameObject();
+    // The promotion slot, in the free band above the title (lower down the tab bar would cover it):
+    // hidden until the promotion service fills it.
+    p->BlockAdWidget = ScreenTemplate::AddButton(page, "BlockAdWidget", {0, 560}, {600, 150})->gameObject();
     p->BlockAdWidget->GetComponent<Engine::Image>()->setColor({0, 0, 0, 0});
     p->BlockAdWidget->SetActive(false);
     GameObject* collect = ScreenTemplate::AddObject(page, "PassCollect", {0, 0}, {200, 200});
@@ -165,6 +166,7 @@ void MainUI::RegisterTemplate() {
         ui->toggleGroup = tabs->AddComponent<UIToggleGroup>();
         const char* tabNames[] = {"ShopTab", "HomeTab", "RankTab"};
         const char* labels[] = {"Shop", "Home", "League"};
+        const char* icons[] = {"ui/tab_shop", "ui/tab_home", "ui/tab_league"};
         for (int i = 0; i < 3; ++i) {
             Engine::Button* b = Button(tabs, tabNames[i], {-300.0f + 300.0f * static_cast<float>(i), 100}, {280, 180},
                                        "ui/slot", "");
@@ -176,16 +178,23 @@ void MainUI::RegisterTemplate() {
             ScreenTemplate::AddText(on, "Label", labels[i], {0, -50}, {280, 60});
             GameObject* off = ScreenTemplate::AddObject(b->gameObject(), "Unselected", {0, 0}, {280, 180});
             ScreenTemplate::AddText(off, "Label", labels[i], {0, -50}, {280, 60});
+            // Over both looks, above the label.
+            Engine::Image* icon = ScreenTemplate::AddImage(b->gameObject(), "Icon", {0, 14}, {84, 84});
+            ScreenTemplate::SetSprite(icon, icons[i]);
+            icon->setRaycastTarget(false);
             toggle->selectedNode = on->transform();
             toggle->unselectedNode = off->transform();
             ui->toggleGroup->toggleList.emplace_back(toggle);
             if (i == 2) {
                 ui->rankTab = b->gameObject();
-                ui->rankText = ScreenTemplate::AddText(on, "Rank", "", {0, 30}, {200, 70});
-                ui->rankTextUnselected = ScreenTemplate::AddText(off, "Rank", "", {0, 30}, {200, 70});
-                GameObject* box = ScreenTemplate::AddImage(b->gameObject(), "CountdownBox", {0, 110}, {220, 56})->gameObject();
+                // The rank beside the cup, the countdown along the tab's top edge: both inside the tab,
+                // clear of the home page above it.
+                ui->rankText = ScreenTemplate::AddText(on, "Rank", "", {90, 14}, {90, 60});
+                ui->rankTextUnselected = ScreenTemplate::AddText(off, "Rank", "", {90, 14}, {90, 60});
+                GameObject* box = ScreenTemplate::AddImage(b->gameObject(), "CountdownBox", {0, 68}, {220, 44})->gameObject();
                 ScreenTemplate::SetSprite(box->GetComponent<Engine::Image>(), "ui/ribbon");
-                ui->rankCountdownText = ScreenTemplate::AddText(box, "Countdown", "", {0, 0}, {220, 56});
+                ui->rankCountdownText = ScreenTemplate::AddText(box, "Countdown", "", {0, 0}, {220, 44});
+                ui->rankCountdownText->setFontSize(32);
                 box->SetActive(false);
             }
         }

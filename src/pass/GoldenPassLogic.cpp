@@ -32,6 +32,8 @@ float SecondsUntil(DateTime now, DateTime then) { return static_cast<float>(Seas
 
 GoldenPassLogic::GoldenPassLogic() : activity(std::make_unique<GActivity>(GActivityType::GoldenPass, GActivityStatus::None)) {}
 
+GoldenPassLogic::~GoldenPassLogic() { GuidePass::Detach(this); }
+
 void GoldenPassLogic::Init() {
     RegisterEvents();
     InitData();

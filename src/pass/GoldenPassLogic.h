@@ -16,16 +16,21 @@
 #include "home/RewardData.h"
 #include "pass/GActivity.h"
 #include "play/ctrl/LevelServices.h"
+#include "play/guide/IGuidePass.h"
 
 /// The state of one reward cell.
 enum class RewardStates : int { Lock = 0, NotActive = 1, Active = 2, Got = 3 };
 
 class GoldenPassWidget;
 
-/// Also the level controller's pass (ILevelPass) once the logic owner attaches it.
-class GoldenPassLogic : public IPassStepTables, public ILevelPass {
+/// Also the level controller's pass (ILevelPass) and the tutorial's (IGuidePass) once the logic
+/// owner attaches it.
+class GoldenPassLogic : public IPassStepTables, public ILevelPass, public IGuidePass {
 public:
     GoldenPassLogic();
+    ~GoldenPassLogic() override;
+    GoldenPassLogic(const GoldenPassLogic&) = delete;
+    GoldenPassLogic& operator=(const GoldenPassLogic&) = delete;
 
     /// Type GoldenPass; re-created by Init.
     std::unique_ptr<GActivity> activity;
@@ -178,6 +183,10 @@ public:
     bool IsInWeeklyDoubleTime() override { return GetDoubleTimeLeft() > 0; }
     /// Banks the level controller's points of the won level.
     void UpdateGameScoreAdd() override;
+
+    // What the tutorial asks of the pass.
+    bool GuidePassRuns() override { return isActive(-1); }
+    std::string GuideWeeklyToyId() override { return GetAcitvityItemID(); }
 
     // The kind conversions (RewardTypeConvert), under the names the pass's callers use.
     static RewardType InventoryItemTypeToRewardType(InventoryItemType type) {

@@ -5,6 +5,7 @@
 #include "home/ChestLogic.h"
 #include "shell/LogicMng.h"
 #include "ui/ScreenTemplate.h"
+#include "ui/SetActiveInAnimEvent.h"
 #include "ui/UIHelp.h"
 
 namespace {
@@ -127,9 +128,10 @@ RewardStatusIconItem* RewardStatusIconItem::AddTo(Engine::GameObject* parent, st
     cell->claimAnim = glow->gameObject()->AddComponent<Engine::Animator>();
     cell->claimAnim->AddState("claimIdle", 1.0f, true);
     cell->claimAnim->AddState("claimchuxian", 0.5f);
-    cell->claimBtn = ScreenTemplate::AddButton(active, "ClaimBtn", {0, -80}, {170, 64});
+    // On the cell's lower edge, under the reward's count.
+    cell->claimBtn = ScreenTemplate::AddButton(active, "ClaimBtn", {0, -112}, {160, 52});
     ScreenTemplate::SetSprite(cell->claimBtn->gameObject()->GetComponent<Engine::Image>(), "ui/button_green");
-    ScreenTemplate::AddText(cell->claimBtn->gameObject(), "Label", "Claim", {0, 0}, {170, 64});
+    ScreenTemplate::AddText(cell->claimBtn->gameObject(), "Label", "Claim", {0, 0}, {160, 52});
     Engine::GameObject* got = ScreenTemplate::AddObject(root, "GotLook", {0, 0}, {200, 200});
     ScreenTemplate::SetSprite(ScreenTemplate::AddImage(got, "Shade", {0, 0}, {200, 200}), "goldenpass/cell_shade");
     Engine::Image* check = ScreenTemplate::AddImage(got, "Check", {0, 0}, {96, 96});
@@ -145,9 +147,14 @@ RewardStatusIconItem* RewardStatusIconItem::AddTo(Engine::GameObject* parent, st
     ScreenTemplate::SetSprite(ScreenTemplate::AddImage(signObject, "Lock", {0, 0}, {60, 72}), "ui/lock");
     auto* sign = signObject->AddComponent<LockSign>();
     sign->anim = signObject->AddComponent<Engine::Animator>();
-    sign->anim->AddState("Lock", 0, true);
-    sign->anim->AddState("Unlock", 0, true);
+    // The padlock shows in the locked state only; the unlock clip takes it away at its end.
+    signObject->AddComponent<SetActiveInAnimEvent>();
+    sign->anim->AddState("Lock", 0.05f);
+    sign->anim->AddEvent("Lock", {0.01f, "SetActive", 1, 0, "Lock"});
+    sign->anim->AddState("Unlock", 0.05f);
+    sign->anim->AddEvent("Unlock", {0.01f, "SetActive", 0, 0, "Lock"});
     sign->anim->AddState("UnlockAnim", 0.5f);
+    sign->anim->AddEvent("UnlockAnim", {0.5f, "SetActive", 0, 0, "Lock"});
     cell->lockSign = sign;
 
     // Five start points of the flying icons across the cell.

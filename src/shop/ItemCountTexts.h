@@ -17,7 +17,8 @@ struct ItemCountTexts {
 
     /// The texts that show `type`'s count, or null for a kind without any.
     std::vector<Engine::Ref<Engine::Text>>* CountTextsOf(ItemType type);
-    /// Writes each content's count label into the texts of its kind.
+    /// Writes each content's count label into the texts of its kind, with the kind's icon on a count's
+    /// child "Icon"; the texts of kinds it does not hold are hidden.
     void ShowCounts(const std::vector<std::pair<ItemType, int>>& contents);
     /// Empties every count text, so that a reused view keeps no label of its last pack.
     void ClearCounts();

@@ -8,6 +8,7 @@
 #include "core/util/Util.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/LayoutGroup.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
@@ -189,9 +190,10 @@ Row* MakeRow(GameObject* parent, std::string_view name, RowParts& parts, bool wi
     if constexpr (std::is_base_of_v<ShopItemBase, Row>) {
         row->effectNode = ScreenTemplate::AddObject(go, "Effect", {0, 0}, {ShopPage::RowWidth, ShopPage::RowHeight});
         row->productNameText = ScreenTemplate::AddText(go, "Title", "", {-160, 100}, {560, 70});
-        row->cashImg = ScreenTemplate::AddImage(go, "CashImg", {-400, 0}, {110, 110});
+        // The coins above the contents' icons.
+        row->cashImg = ScreenTemplate::AddImage(go, "CashImg", {-400, 25}, {100, 100});
         ScreenTemplate::SetSprite(row->cashImg.get(), "common3d/icon_coin320");
-        row->cashText = ScreenTemplate::AddText(go, "CashText", "", {-250, 0}, {200, 80});
+        row->cashText = ScreenTemplate::AddText(go, "CashText", "", {-250, 25}, {200, 80});
         row->tagImg = ScreenTemplate::AddImage(go, "Tag", {-420, 110}, {120, 56});
         row->tagImg->gameObject()->SetActive(false);
         if (withButton) {
@@ -215,18 +217,29 @@ void AddCounts(ShopItemWithItems* row, GameObject* layout) {
         {"AddTime", &ShopItemWithItems::addTimeNums}, {"Storm", &ShopItemWithItems::stormNums},
         {"Unlimited", &ShopItemWithItems::unlimitedTimes}, {"Life", &ShopItemWithItems::lifeTimes},
     };
-    float x = -330;
     for (const Kind& kind : kinds) {
-        Engine::Text* text = ScreenTemplate::AddText(layout, kind.name, "", {x, 0}, {80, 60});
+        // The count under its kind's icon; the row fills the icon with the count.
+        Engine::Text* text = ScreenTemplate::AddText(layout, kind.name, "", {0, 0}, {80, 40});
+        text->setFontSize(30);
+        Engine::Image* icon = ScreenTemplate::AddImage(text->gameObject(), "Icon", {0, 46}, {56, 56});
+        icon->setRaycastTarget(false);
+        icon->setPreserveAspect(true);
+        icon->setEnabled(false);
         (row->*kind.texts).push_back(text);
-        x += 85;
     }
 }
 
 std::vector<Engine::Ref<GameObject>> AddLayouts(ShopItemWithItems* row, GameObject* root, int count) {
     std::vector<Engine::Ref<GameObject>> layouts;
     for (int i = 0; i < count; ++i) {
-        GameObject* layout = ScreenTemplate::AddObject(root, "Layout" + std::to_string(i), {-60, -90}, {760, 70});
+        GameObject* layout = ScreenTemplate::AddObject(root, "Layout" + std::to_string(i), {-70, -100}, {760, 110});
+        // The kinds a pack holds stand side by side, without gaps for those it lacks.
+        auto* line = layout->AddComponent<Engine::HorizontalLayoutGroup>();
+        line->setChildAlignment(Engine::TextAnchor::MiddleLeft);
+        line->setChildControlWidth(false);
+        line->setChildControlHeight(false);
+        line->setChildForceExpandWidth(false);
+        line->setChildForceExpandHeight(false);
         AddCounts(row, layout);
         layout->SetActive(i == 0);
         layouts.push_back(layout);

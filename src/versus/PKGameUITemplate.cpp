@@ -8,6 +8,11 @@
 #include "engine/Prefab.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "board/HintLogic.h"
+#include "data/tables/GameTable.h"
+#include "data/tables/ItemTable.h"
+#include "ui/SetActiveInAnimEvent.h"
 #include "ui/ScreenTemplate.h"
 #include "ui/UIName.h"
 #include "versus/PKGameUI.h"
@@ -42,26 +47,52 @@ Animator* MakeAnim(GameObject* parent, std::string_view name, Vector2 at, Vector
     return anim;
 }
 
+/// A booster button: its icon, and the looks of its states (locked, a count, a price, buy more).
 PKHintItem* MakeBooster(GameObject* parent, std::string_view name, ItemType type, float x) {
-    Button* btn = ScreenTemplate::AddButton(parent, name, {x, -80}, {170, 170});
+    constexpr float side = 140;
+    Button* btn = ScreenTemplate::AddButton(parent, name, {x, -85}, {side, side});
     ScreenTemplate::SetSprite(btn->gameObject()->GetComponent<Image>(), "ui/slot");
     auto* item = btn->gameObject()->AddComponent<PKHintItem>();
     item->type = type;
     item->itemBtn = btn;
     item->AddListeners();
-    GameObject* count = ScreenTemplate::AddObject(btn->gameObject(), "Count", {55, -55}, {70, 50});
-    item->countNode = count;
-    item->countText = ScreenTemplate::AddText(count, "Text", "", {0, 0}, {70, 50});
-    GameObject* price = ScreenTemplate::AddObject(btn->gameObject(), "Price", {0, -70}, {150, 50});
-    item->priceNode = price;
-    item->priceText = ScreenTemplate::AddText(price, "Text", "", {0, 0}, {150, 50});
-    item->lockNode = ScreenTemplate::AddObject(btn->gameObject(), "Lock", {0, 0}, {170, 170});
-    item->lockText = ScreenTemplate::AddText(item->lockNode, "Text", "", {0, 0}, {170, 60});
-    item->unlockNode = ScreenTemplate::AddObject(btn->gameObject(), "Unlock", {0, 0}, {170, 170});
-    ScreenTemplate::AddText(item->unlockNode, "Name",
-                            type == ItemType::Hint ? "Hint" : type == ItemType::Shuffle ? "Shuffle" : "Undo", {0, 10},
-                            {170, 60});
-    item->addNode = ScreenTemplate::AddText(btn->gameObject(), "Add", "+", {55, -55}, {60, 60})->gameObject();
+    Image* icon = ScreenTemplate::AddImage(btn->gameObject(), "Icon", {0, 8}, {104, 104});
+    icon->setRaycastTarget(false);
+    icon->setPreserveAspect(true);
+    // The table names the icon; before the tables load the button shows no picture.
+    std::shared_ptr<const ItemElement> row =
+        GameTable::IsInit() ? HintLogic::GetTableElement(static_cast<int>(type)) : nullptr;
+    if (row) ScreenTemplate::SetSprite(icon, "common3d/" + row->Icon);
+    if (!icon->sprite()) icon->setEnabled(false);
+    Image* lock = ScreenTemplate::AddImage(btn->gameObject(), "Lock", {0, 0}, {side, side});
+    ScreenTemplate::SetSprite(lock, "ui/booster_locked");
+    lock->setRaycastTarget(false);
+    item->lockNode = lock->gameObject();
+    item->lockText = ScreenTemplate::AddText(item->lockNode, "Text", "", {0, -45}, {side, 40});
+    item->lockText->setFontSize(30);
+    item->unlockNode = ScreenTemplate::AddObject(btn->gameObject(), "Unlock", {0, 0}, {side, side});
+    Image* count = ScreenTemplate::AddImage(item->unlockNode, "Count", {50, 50}, {52, 52});
+    ScreenTemplate::SetSprite(count, "ui/badge");
+    count->setRaycastTarget(false);
+    item->countNode = count->gameObject();
+    item->countText = ScreenTemplate::AddText(item->countNode, "Text", "", {0, 0}, {52, 52});
+    item->countText->setFontSize(32);
+    // A count of three digits runs past the badge rather than wrapping its last digit out of sight.
+    item->countText->setHorizontalOverflow(HorizontalWrapMode::Overflow);
+    Image* price = ScreenTemplate::AddImage(item->unlockNode, "Price", {0, -55}, {130, 42});
+    ScreenTemplate::SetSprite(price, "ui/price_tag");
+    price->setRaycastTarget(false);
+    item->priceNode = price->gameObject();
+    Image* coin = ScreenTemplate::AddImage(item->priceNode, "Coin", {-42, 0}, {34, 34});
+    ScreenTemplate::SetSprite(coin, "ui/coin");
+    coin->setRaycastTarget(false);
+    item->priceText = ScreenTemplate::AddText(item->priceNode, "Text", "", {14, 0}, {96, 42});
+    item->priceText->setFontSize(32);
+    Image* add = ScreenTemplate::AddImage(item->unlockNode, "Add", {50, 50}, {52, 52});
+    ScreenTemplate::SetSprite(add, "ui/button_plus");
+    add->setRaycastTarget(false);
+    item->addNode = add->gameObject();
+    ScreenTemplate::AddText(item->addNode, "Text", "+", {0, 0}, {52, 52});
     return item;
 }
 
@@ -77,6 +108,11 @@ GameObject* BuildPKGameUI() {
     anim->AddEvent("TimeCount", {3.0f, "SetCountDownText", 0});
     anim->AddEvent("TimeCount", {4.0f, "SetCountDownText", 1});
     anim->AddEvent("TimeCount", {5.0f, "SetCountDownText", 2});
+    // The count-down and the duel's length belong to the ready sequence: shown for it, gone in play.
+    t.root->AddComponent<SetActiveInAnimEvent>();
+    anim->AddEvent("Open", {0.01f, "SetActive", 1, 0, "ReadyInfo"});
+    anim->AddEvent("TimeCount", {0.01f, "SetActive", 1, 0, "ReadyInfo"});
+    anim->AddEvent("TimeCount", {PKGameUI::TimeCountClipLength, "SetActive", 0, 0, "ReadyInfo"});
     anim->AddEvent("TimeCount", {PKGameUI::TimeCountClipLength, "TimeReady2Start"});
     ui->countDownTxts = {"3", "2", "1"};
 
@@ -106,7 +142,8 @@ GameObject* BuildPKGameUI() {
 
     GameObject* selfPanel = ScreenTemplate::AddObject(t.root, "SelfSlotPanel", {0, -800}, {1080, 320});
     auto* self = selfPanel->AddComponent<PKSelfSlotPanel>();
-    self->avatar = MakeAvatar(selfPanel, "Avatar", {-440, 90}, 130, false);
+    // The player's row lies across the panel's upper part; the avatar and the boosters sit under it.
+    self->avatar = MakeAvatar(selfPanel, "Avatar", {-440, -85}, 130, false);
     self->avatarCanvasGroup = self->avatar->gameObject()->AddComponent<CanvasGroup>();
     self->hintItem = MakeBooster(selfPanel, "HintItem", ItemType::Hint, -250);
     self->shuffleItem = MakeBooster(selfPanel, "ShuffleItem", ItemType::Shuffle, 0);
@@ -131,8 +168,10 @@ GameObject* BuildPKGameUI() {
     bar->setType(Image::Type::Filled);
     bar->setColor({0.3f, 0.8f, 0.4f, 1});
     ui->timeProgressBar = bar;
-    ui->timeDescText = ScreenTemplate::AddText(t.root, "TimeDesc", "", {0, 700}, {600, 50});
-    ui->countDownText = ScreenTemplate::AddText(t.root, "CountDown", "", {0, 0}, {400, 300});
+    GameObject* ready = ScreenTemplate::AddObject(t.root, "ReadyInfo", {0, 0}, {0, 0});
+    static_cast<RectTransform*>(ready->transform())->Stretch();
+    ui->timeDescText = ScreenTemplate::AddText(ready, "TimeDesc", "", {0, 700}, {600, 50});
+    ui->countDownText = ScreenTemplate::AddText(ready, "CountDown", "", {0, 0}, {400, 300});
     ui->countDownText->setFontSize(160);
     ui->closeBtn = ScreenTemplate::AddButton(t.root, "CloseBtn", {460, 900}, {100, 100});
 

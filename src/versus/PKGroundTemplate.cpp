@@ -27,8 +27,8 @@ namespace {
 constexpr float kToyCameraHeight = 15.1f;
 constexpr float kRowX = 100;
 constexpr float kRowCameraHeight = 16;
-// The player's row low in the rows' picture, the opponent's high, under their panels.
-constexpr float kSelfRowZ = -7.4f;
+// The player's row low in the rows' picture, over the boosters; the opponent's high, under its panel.
+constexpr float kSelfRowZ = -6.9f;
 constexpr float kOtherRowZ = 7.7f;
 constexpr float kSlotSpacing = 1.2f;
 constexpr float kRowToyHeight = 0.5f;

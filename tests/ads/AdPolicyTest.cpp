@@ -26,6 +26,7 @@
 #include "shell/GameStart.h"
 #include "support/UIHarness.h"
 #include "ui/NoticeUI.h"
+#include "ui/ScreenTemplate.h"
 #include "ui/UIHelp.h"
 #include "ui/UIManager.h"
 #include "ui/UIName.h"
@@ -433,6 +434,44 @@ TEST_F(AdPolicyTest, ARestartKeepsOneImpressionSubscription) {
     EXPECT_EQ(sent[0]["Data"]["adNetwork"], "local");
     EXPECT_EQ(sent[0]["Data"]["revenue"], 0.25);
     EXPECT_TRUE(log.Contains("ISImpressionLevelRevenueLogic: " + data.ToString()));
+}
+
+TEST_F(AdPolicyTest, TheBannerDecisionNeedsEveryOpenScreenLevelTwelveAndAds) {
+    GameStart::IsStarted = true;
+    ScreenTemplate::RegisterPlaceholder("BannerUnderUI");
+    ScreenTemplate::RegisterPlaceholder("BannerTopUI");
+    UIOpenEventParams under("BannerUnderUI"), over("BannerTopUI");
+    Orvane::UI::BaseUI* low = manager->OpenUI(&under);
+    Orvane::UI::BaseUI* top = manager->OpenUI(&over);
+    ASSERT_TRUE(low && top);
+    ASSERT_EQ(manager->GetTopUIName(), "BannerTopUI");
+    struct Case {
+        const char* label;
+        int level;
+        bool removeAd;
+        bool lowAllows;
+        bool topAllows;
+        bool shows;
+    } cases[] = {
+        {"every screen allows it at level 12", 12, false, true, true, true},
+        {"the top screen refuses", 30, false, true, false, false},
+        {"a screen under the top refuses", 30, false, false, true, false},
+        {"level 11", 11, false, true, true, false},
+        {"remove-ads owned", 30, true, true, true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        player().Level = c.level;
+        player().IsRemoveAd(c.removeAd);
+        low->IsShowBanner = c.lowAllows;
+        top->IsShowBanner = c.topAllows;
+        const int shows = policy.bannerShows, hides = policy.bannerHides;
+        Orvane::Track::CheckBannerTrackEvent check;
+        check.UIName = "BannerTopUI";
+        check.Trigger();
+        EXPECT_EQ(policy.bannerShows - shows, c.shows ? 1 : 0);
+        EXPECT_EQ(policy.bannerHides - hides, c.shows ? 0 : 1);
+    }
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -25,6 +26,9 @@
 #include "levels/WinContinuityLogic.h"
 #include "play/LevelFlowFixture.h"
 #include "shell/LogicMng.h"
+#include "engine/Application.h"
+#include "engine/ui/Text.h"
+#include "ui/NoticeUI.h"
 #include "ui/UIHelp.h"
 
 namespace {
@@ -46,6 +50,19 @@ public:
     void SetPopResult() override { popResult = true; }
     void OpenRankResult() override { ++resultsOpened; }
     void SetRankPageFocus(bool f) override { focus.push_back(f); }
+    // The ad removal's shop row and the store.
+    bool storeReady = true;
+    std::vector<std::string> buys;
+    std::optional<std::string> ShopRowName(const std::string& productId) override {
+        if (!sellsNoAds) return std::nullopt;
+        return productId + " row";
+    }
+    bool StoreReady() override { return storeReady; }
+    Engine::Task<bool> Buy(std::string name) override {
+        buys.push_back(name);
+        co_return false;
+    }
+    bool sellsNoAds = false;
 };
 
 class FakePromotion : public IHomePromotion {
@@ -293,6 +310,46 @@ TEST_F(MainUITest, WithoutAShopRowTheNoAdsButtonIsHiddenAndItsTapWarnsAndDoesNot
     auto tap = ui->mainPage->onNoAdBtnClick();
     EXPECT_TRUE(tap.IsCompleted());
     EXPECT_TRUE(log.Contains(Engine::LogLevel::Warning, "MainPage: the shop has no row for the product noAd"));
+}
+
+TEST_F(MainUITest, TheNoAdsButtonSaysWhyWhenTheStoreCannotBeReachedAndElseBuys) {
+    NoticeUI::RegisterTemplate();
+    services->sellsNoAds = true;
+    MainUI* ui = OpenHome();
+    StepUntil([&] { return Settled(ui); }, 100);
+    struct Case {
+        const char* label;
+        bool online;
+        bool storeReady;
+        const char* title;  // null: no notice, the purchase runs
+        const char* text;
+    } cases[] = {
+        {"offline", false, true, "NETWORK UNAVAILABLE", "Please connect to the internet and try again."},
+        {"store not reached", true, false, "NOTICE", "Oh no! There was a problem with the network. Please try again."},
+        {"store ready", true, true, nullptr, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        Engine::SystemInfo::Current().internetReachability =
+            c.online ? Engine::NetworkReachability::ReachableViaLocalAreaNetwork : Engine::NetworkReachability::NotReachable;
+        services->storeReady = c.storeReady;
+        services->buys.clear();
+        auto tap = ui->mainPage->onNoAdBtnClick();
+        StepUntil([&] { return tap.IsCompleted(); }, 30);
+        auto* notice = dynamic_cast<NoticeUI*>(screens().GetUIByName(UIName::NoticeUI));
+        if (!c.title) {
+            EXPECT_EQ(notice, nullptr);
+            EXPECT_EQ(services->buys, std::vector<std::string>{"noAd row"});
+            continue;
+        }
+        ASSERT_NE(notice, nullptr);
+        EXPECT_EQ(notice->TitleMsg->text(), c.title);
+        EXPECT_EQ(notice->ShowMsg->text(), c.text);
+        EXPECT_TRUE(services->buys.empty()) << "no purchase is started";
+        UIHelp::Close(UIName::NoticeUI);
+        StepUntil([&] { return !IsOpen(UIName::NoticeUI); }, 120);
+    }
+    Engine::SystemInfo::Current().internetReachability = Engine::NetworkReachability::ReachableViaLocalAreaNetwork;
 }
 
 TEST_F(MainUITest, ThePromotionSlotWaitsForTheLevelAndForTheServerInfo) {

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/Prefab.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "pass/GoldenPassProgressItem.h"
 #include "PassTestSupport.h"
 
@@ -226,6 +228,53 @@ TEST_F(GoldenPassProgressItemTest, TheUnlockPlaysOnlyOnACellDrawnLocked) {
     const size_t drawn = lock->PlayHistory().size();
     row->updateUnlockStatusAnim();
     EXPECT_EQ(lock->PlayHistory().size(), drawn);
+}
+
+
+/// Whether two widgets' rectangles overlap on the screen.
+bool Overlap(Engine::Transform* a, Engine::Transform* b) {
+    const auto ca = static_cast<Engine::RectTransform*>(a)->GetWorldCorners();
+    const auto cb = static_cast<Engine::RectTransform*>(b)->GetWorldCorners();
+    return ca[0].x < cb[2].x && cb[0].x < ca[2].x && ca[0].y < cb[2].y && cb[0].y < ca[2].y;
+}
+
+TEST_F(GoldenPassProgressItemTest, ThePadlockShowsOnLockedCellsOnlyAndLeavesWithTheUnlock) {
+    Record().Step = 2;
+    Record().Save();
+    Row* row = MakeRow();
+    Engine::GameObject* freeLock = row->rewardItem->lockSign->transform()->Find("Lock")->gameObject();
+    Engine::GameObject* passLock = row->passRewardItem->lockSign->transform()->Find("Lock")->gameObject();
+    struct Case {
+        R free, pass;
+    };
+    for (Case c : {Case{R::Got, R::Lock}, Case{R::Active, R::Lock}, Case{R::NotActive, R::Lock}, Case{R::Got, R::Got}}) {
+        SCOPED_TRACE(testing::Message() << "free " << static_cast<int>(c.free) << ", pass " << static_cast<int>(c.pass));
+        row->Init(Data(2, c.free, c.pass, 1, 1));
+        Frames(2);
+        EXPECT_FALSE(freeLock->activeInHierarchy()) << "a cell that is not locked shows no padlock";
+        EXPECT_EQ(passLock->activeInHierarchy(), c.pass == R::Lock);
+    }
+    // Bought: the pass cell's padlock stays through the unlock and is gone at its end.
+    Record().passTicket = true;
+    Record().Save();
+    row->Init(Data(2, R::Active, R::Lock, 1, 1));
+    Frames(2);
+    row->updateUnlockStatusAnim();
+    Frames(2);
+    EXPECT_TRUE(passLock->activeInHierarchy());
+    Frames(30);
+    EXPECT_FALSE(passLock->activeInHierarchy());
+}
+
+TEST_F(GoldenPassProgressItemTest, AClaimableCellsButtonLeavesTheRewardsCountInSight) {
+    Record().Step = 2;
+    Record().Save();
+    Row* row = MakeRow();
+    row->Init(Data(2, R::Active, R::Lock, 1, 1));
+    RewardStatusIconItem* cell = row->rewardItem.get();
+    ASSERT_TRUE(cell->claimBtn->gameObject()->activeInHierarchy());
+    ASSERT_FALSE(cell->rewardItem->countText->text().empty());
+    EXPECT_FALSE(Overlap(cell->claimBtn->transform(), cell->rewardItem->countText->transform()));
 }
 
 } // namespace

@@ -13,6 +13,8 @@
 #include "ads/AdLogic.h"
 #include "ads/AdScreens.h"
 #include "ads/RewardedVideoUI.h"
+#include "board/HintLogic.h"
+#include "data/tables/GameTable.h"
 #include "core/event/YarvEventManager.h"
 #include "core/flow/YarvTimer.h"
 #include "core/time/DateTimeUtil.h"
@@ -105,6 +107,7 @@ protected:
         MakePlayer(true, true, 30);
     }
     void TearDown() override {
+        GameTable::Reset();
         CashFlight::Detach(&coins);
         RewardedShow::Detach(&video);
         LogicMng::Reset();
@@ -263,6 +266,48 @@ TEST_F(ShopPageTest, BadgesLayoutsAndLabelsFollowTheRow) {
         EXPECT_EQ(item->unlimitedTimes[layout]->text(), "");
         EXPECT_EQ(item->lifeTimes[layout]->text(), "");
     }
+}
+
+TEST_F(ShopPageTest, APacksRowShowsItsKindsUnderTheirIconsAndOnlyTheKindsOfTheRowItShowsNow) {
+    // The item table names the icons.
+    Engine::Application::SetResourcesPath(TestSupport::BuildResources());
+    auto tables = GameTable::ForceInit("Table");
+    StepUntil([&] { return tables.IsCompleted(); });
+    ASSERT_TRUE(GameTable::IsInit());
+    ShopUI* shop = OpenShop();
+    ASSERT_NE(shop, nullptr);
+    ShopPage* page = shop->shopPage.get();
+    auto icon = [](const Engine::Ref<Engine::Text>& count) {
+        return count->transform()->Find("Icon")->gameObject()->GetComponent<Engine::Image>();
+    };
+    // Two shuffles, three hints, 30 minutes of unlimited lives.
+    Row first = ContentRow(304, "first", 5, {2, 3, 0, 0, 0, 0, 0, 0, 30});
+    auto* item = RowFrom<ShopItem_ItemPack>(page, "itempack", first, 5);
+    ASSERT_NE(item, nullptr);
+    struct Shown {
+        const std::vector<Engine::Ref<Engine::Text>>* texts;
+        ItemType type;
+        const char* label;
+    };
+    for (Shown c : {Shown{&item->shuffleNums, ItemType::Shuffle, "+2"}, Shown{&item->hintNums, ItemType::Hint, "+3"},
+                    Shown{&item->lifeTimes, ItemType::UnlimitedLife, "30m"}}) {
+        SCOPED_TRACE(c.label);
+        const auto& count = c.texts->at(0);
+        EXPECT_TRUE(count->gameObject()->activeInHierarchy());
+        EXPECT_EQ(count->text(), c.label);
+        EXPECT_TRUE(icon(count)->enabled());
+        EXPECT_NE(icon(count)->sprite(), nullptr);
+        EXPECT_EQ(icon(count)->sprite(), HintLogic::GetElementIconSprite(static_cast<int>(c.type)));
+    }
+    EXPECT_FALSE(item->undoNums[0]->gameObject()->activeInHierarchy()) << "a kind the pack lacks shows nothing";
+
+    // The row view reused for a pack of undos only: the last pack's kinds leave.
+    Row second = ContentRow(305, "second", 5, {0, 0, 0, 4});
+    item->Init(ShowShopList{5, second}, 2);
+    EXPECT_TRUE(item->undoNums[0]->gameObject()->activeInHierarchy());
+    EXPECT_EQ(item->undoNums[0]->text(), "+4");
+    for (const auto* gone : {&item->shuffleNums, &item->hintNums, &item->lifeTimes})
+        EXPECT_FALSE(gone->at(0)->gameObject()->activeInHierarchy());
 }
 
 TEST_F(ShopPageTest, RowsThatSellNoCoinsShowTheirOwnPictureAndNoCoinAmount) {

@@ -25,6 +25,14 @@
 #include "versus/PKHintItem.h"
 #include "versus/PKHintItemCoinTip.h"
 #include "versus/PKSelfSlotPanel.h"
+#include "versus/PKSlotsComponent.h"
+#include "versus/PKTargetView.h"
+#include "board/HintLogic.h"
+#include "engine/Application.h"
+#include "engine/Camera.h"
+#include "data/tables/GameTable.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransformUtility.h"
 
 namespace VersusTest {
 namespace {
@@ -73,6 +81,7 @@ protected:
     }
     void TearDown() override {
         PKGameCtrl::ResetInstance();
+        GameTable::Reset();
         ToyItems::Reset();
         LevelReader::Reset();
         OfflinePKRecordReader::Reset();
@@ -140,6 +149,57 @@ TEST_F(PKGameUITest, TheReadySequenceClosesHomeSpawnsTheBoardsAndStartsPlayAtIts
     Frames(60, 1.0f / 30);
     const float elapsed = static_cast<float>(Time::time() - *ctrl.gameStartTime);
     EXPECT_NEAR(ui->timeProgressBar->fillAmount(), 1 - elapsed / ctrl.GetDuration(), 0.01f);
+}
+
+TEST_F(PKGameUITest, TheCountDownAndTheDuelsLengthShowForTheReadySequenceOnly) {
+    StartDuel();
+    ASSERT_TRUE(ui);
+    std::vector<std::string> counted;
+    bool lengthShown = false;
+    auto& ctrl = PKGameCtrl::Instance();
+    while (!(ctrl.gameStartTime && !ctrl.isPlayingReadyAnim) && Time::time() - started < 12) {
+        Frame(1.0f / 30);
+        const std::string& text = ui->countDownText->text();
+        if (ui->countDownText->gameObject()->activeInHierarchy() && !text.empty() &&
+            (counted.empty() || counted.back() != text))
+            counted.push_back(text);
+        lengthShown |= ui->timeDescText->gameObject()->activeInHierarchy() && ui->timeDescText->text() == "120s";
+    }
+    EXPECT_EQ(counted, (std::vector<std::string>{"3", "2", "1"}));
+    EXPECT_TRUE(lengthShown);
+    // In play only the time bar tells the time.
+    EXPECT_FALSE(ui->countDownText->gameObject()->activeInHierarchy());
+    EXPECT_FALSE(ui->timeDescText->gameObject()->activeInHierarchy());
+    EXPECT_TRUE(ui->timeProgressBar->gameObject()->activeInHierarchy());
+}
+
+TEST_F(PKGameUITest, ThePlayersBoostersShowTheirIconsAndLeaveTheRowInSight) {
+    // The item table names the boosters' icons.
+    Engine::Application::SetResourcesPath(TestSupport::BuildResources());
+    auto tables = GameTable::ForceInit("Table");
+    StepUntil([&] { return tables.IsCompleted(); });
+    ASSERT_TRUE(GameTable::IsInit());
+    StartDuel();
+    ASSERT_GE(UntilPlay(), 0);
+    PKSlotsComponent* row = board->targetView->selfSlotsComponent.get();
+    Engine::Camera* camera = board->targetView->targetCamera;
+    ASSERT_TRUE(row && camera);
+    for (PKHintItem* item : {ui->selfSlotPanel->hintItem, ui->selfSlotPanel->shuffleItem, ui->selfSlotPanel->undoItem}) {
+        SCOPED_TRACE(item->gameObject()->name());
+        auto* icon = item->transform()->Find("Icon")->gameObject()->GetComponent<Image>();
+        ASSERT_NE(icon, nullptr);
+        EXPECT_NE(icon->sprite(), nullptr);
+        EXPECT_EQ(icon->sprite(), HintLogic::GetElementIconSprite(static_cast<int>(item->type)));
+        const auto* button = static_cast<RectTransform*>(item->transform());
+        for (int i = 0; i < row->slotRoot->childCount(); ++i) {
+            const Vector3 slot = row->slotRoot->GetChild(i)->position();
+            // The slot and the tray's near edge under it.
+            for (Vector3 at : {slot, Vector3{slot.x, slot.y, slot.z - 0.8f}})
+                EXPECT_FALSE(RectTransformUtility::RectangleContainsScreenPoint(
+                    button, RectTransformUtility::WorldToScreenPoint(camera, at), nullptr))
+                    << "slot " << i;
+        }
+    }
 }
 
 TEST_F(PKGameUITest, TapsThroughTheScreenFillTheRowAndClearATriple) {

@@ -34,7 +34,7 @@ struct RGBA {
 
 RGBA Hex(uint32_t rgb) { return {uint8_t(rgb >> 16), uint8_t(rgb >> 8), uint8_t(rgb), 255}; }
 
-enum class Shape { None, Rect, Round, Circle, Star, Heart, Diamond, Ribbon, Shield, Bar, Lock };
+enum class Shape { None, Rect, Round, Circle, Star, Heart, Diamond, Ribbon, Shield, Bar, Lock, House };
 
 /// One placeholder picture: a shape in a colour with an optional short label.
 struct SpriteSpec {
@@ -53,6 +53,8 @@ struct SpriteSpec {
     uint8_t opacity = 255;
     /// Edges (in pixels, the same on each side) that keep their size when the sprite is stretched.
     int border = 0;
+    /// When above 0, only a rim this many pixels wide is drawn: a frame that shows what it surrounds.
+    int ring = 0;
 };
 
 struct AtlasSpec {
@@ -142,6 +144,14 @@ float Distance(Shape shape, float x, float y, float w, float h) {
                              : std::max(std::fabs(std::fabs(x) - r) - t, cy - h * 0.05f - y);
         return std::min(body, ring);
     }
+    case Shape::House: {
+        // A square body under a pointed roof.
+        const std::vector<std::pair<float, float>> p = {{-0.75f * s, -0.85f * s}, {0.75f * s, -0.85f * s},
+                                                        {0.75f * s, 0.1f * s},    {0.95f * s, 0.1f * s},
+                                                        {0, 0.9f * s},            {-0.95f * s, 0.1f * s},
+                                                        {-0.75f * s, 0.1f * s}};
+        return PolygonDistance(p, x, y);
+    }
     case Shape::None: return 1;
     case Shape::Heart: {
         std::vector<std::pair<float, float>> p;
@@ -158,8 +168,8 @@ float Distance(Shape shape, float x, float y, float w, float h) {
 }
 
 /// Fills `shape` over a box of a picture (its corner at bx, by) with a soft edge, a darker rim and
-/// a vertical light.
-void FillShape(Canvas& c, int bx, int by, int bw, int bh, Shape shape, uint32_t color) {
+/// a vertical light; with `ring` above 0, only the outer band of that width.
+void FillShape(Canvas& c, int bx, int by, int bw, int bh, Shape shape, uint32_t color, int ring = 0) {
     RGBA base = Hex(color);
     float w = static_cast<float>(bw) - 2, h = static_cast<float>(bh) - 2;
     for (int y = 0; y < bh; ++y)
@@ -168,9 +178,10 @@ void FillShape(Canvas& c, int bx, int by, int bw, int bh, Shape shape, uint32_t 
             float py = bh / 2.0f - (static_cast<float>(y) + 0.5f);
             float d = Distance(shape, px, py, w, h);
             float cover = std::clamp(0.5f - d, 0.0f, 1.0f);
+            if (ring > 0) cover *= std::clamp(0.5f + d + static_cast<float>(ring), 0.0f, 1.0f);
             if (cover <= 0) continue;
             float light = 0.85f + 0.3f * (py / h + 0.5f);
-            bool rim = d > -std::max(2.0f, std::min(w, h) * 0.05f);
+            bool rim = ring == 0 && d > -std::max(2.0f, std::min(w, h) * 0.05f);
             float f = rim ? 0.6f : light;
             RGBA col{uint8_t(std::clamp(base.r * f, 0.0f, 255.0f)), uint8_t(std::clamp(base.g * f, 0.0f, 255.0f)),
                      uint8_t(std::clamp(base.b * f, 0.0f, 255.0f)), 255};
@@ -224,7 +235,7 @@ void DrawSprite(Canvas& c, int ox, int oy, const SpriteSpec& s, const stbtt_font
             }
         return;
     }
-    FillShape(c, ox, oy, s.width, s.height, s.shape, s.color);
+    FillShape(c, ox, oy, s.width, s.height, s.shape, s.color, s.ring);
     if (s.emblem != Shape::None) {
         // In the upper middle: a button's caption goes under it.
         int side = std::min(s.width, s.height) * 55 / 100;
@@ -537,6 +548,12 @@ std::vector<AtlasSpec> Atlases(const std::vector<std::string>& boosterIcons) {
     // The in-level bars: the top bar dark behind its white countdown, the card backs of the goals,
     // the pause button, a locked booster, the price tag, and the see-through ice of a freeze.
     ui.sprites.push_back({"top_bar", 540, 120, Shape::Rect, 0x283593, ""});
+    // The home screen's tab icons.
+    ui.sprites.push_back({"tab_shop", 112, 112, Shape::Round, 0x43A047, "$"});
+    ui.sprites.push_back({"tab_home", 112, 112, Shape::House, 0x1E88E5, ""});
+    SpriteSpec league{"tab_league", 112, 112, Shape::Shield, 0xFFB300, ""};
+    league.emblem = Shape::Star;
+    ui.sprites.push_back(league);
     // The loading screen's picture: the game's name on a deep blue field, with a star under it.
     SpriteSpec loading{"loading_bg", 270, 480, Shape::Rect, 0x283593, "TESSALY"};
     loading.emblem = Shape::Star;
@@ -606,8 +623,10 @@ std::vector<AtlasSpec> Atlases(const std::vector<std::string>& boosterIcons) {
     glow.opacity = 120;
     pass.sprites.push_back(glow);
     pass.sprites.push_back({"got_check", 96, 96, Shape::Circle, 0x43A047, "v"});
-    SpriteSpec lines{"next_lines", 256, 80, Shape::Bar, 0xFFD54F, ""};
-    lines.opacity = 150;
+    // A frame round the next step's row: the row's cells show through it.
+    SpriteSpec lines{"next_lines", 256, 80, Shape::Round, 0xFFD54F, ""};
+    lines.ring = 7;
+    lines.border = 24;
     pass.sprites.push_back(lines);
     SpriteSpec nextBg{"next_bg", 256, 80, Shape::Rect, 0xFFF8E1, ""};
     nextBg.opacity = 60;

@@ -9,6 +9,7 @@
 #include "levels/ToyItems.h"
 #include "play/ctrl/GameCtrl.h"
 #include "play/guide/GuideUI.h"
+#include "play/guide/IGuidePass.h"
 #include "shell/GameConfig.h"
 #include "shell/LogicMng.h"
 #include "shell/YarvEventName.h"
@@ -36,9 +37,15 @@ GuideUI* OpenOverlay() {
     return screens ? dynamic_cast<GuideUI*>(screens->GetUIByName(UIName::GuideUI)) : nullptr;
 }
 
-std::string PassItemId() { return GuideLogic::pass.activityItemId ? GuideLogic::pass.activityItemId() : ""; }
+std::string PassItemId() {
+    IGuidePass* pass = GuidePass::Get();
+    return pass ? pass->GuideWeeklyToyId() : "";
+}
 
-bool PassIsActive() { return GuideLogic::pass.isActive && GuideLogic::pass.isActive(); }
+bool PassIsActive() {
+    IGuidePass* pass = GuidePass::Get();
+    return pass && pass->GuidePassRuns();
+}
 
 /// The catalogue id the special-toy guide waits for; empty for other guides.
 std::string GuidedToyId(GuideType type) {

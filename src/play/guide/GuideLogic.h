@@ -29,16 +29,6 @@ public:
     void SetGuideUIVisible(GuideType type, bool show) override { guideSetUIVisible(type, show); }
     void StopGuideType(GuideType type) override { stopGuide(type); }
 
-    /// What the tutorial asks of the battle pass, which lives in a later folder; unset reads as a
-    /// pass that is not running.
-    struct Pass {
-        /// The pass runs for the player's level.
-        std::function<bool()> isActive;
-        /// The catalogue id of this week's pass toy.
-        std::function<std::string()> activityItemId;
-    };
-    static inline Pass pass;
-
     /// The guide that runs now; Invalid when none.
     GuideType curType = GuideType::Invalid;
     /// The running guide paused the level clock at level start; the clock resumes when it finishes.

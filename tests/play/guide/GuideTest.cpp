@@ -20,6 +20,7 @@
 #include "play/screen/GameUI.h"
 #include "play/guide/GuideLogic.h"
 #include "play/guide/GuideUI.h"
+#include "play/guide/IGuidePass.h"
 #include "play/dialogs/LevelFailUI.h"
 #include "play/dialogs/LevelStartUI.h"
 #include "levels/WinContinuityLogic.h"
@@ -38,9 +39,17 @@ using Orvane::EventManager::YarvEventManager;
 
 namespace {
 
+/// A pass that runs or not, with no weekly toy.
+struct FakeGuidePass : IGuidePass {
+    bool runs = false;
+    bool GuidePassRuns() override { return runs; }
+    std::string GuideWeeklyToyId() override { return ""; }
+};
+
 class GuideTest : public TestSupport::UITest {
 protected:
     PlayBoardHost boardHost;
+    FakeGuidePass pass;
     void SetUp() override {
         UITest::SetUp();
         Orvane::UI::UIManager::CreateRoot();
@@ -59,7 +68,7 @@ protected:
     void TearDown() override {
         YarvEventManager::Instance().UnRegisterAllEventMessage();
         LogicMng::Reset();
-        GuideLogic::pass = {};
+        GuidePass::Detach();
         GuideUI::controls = {};
         BoardHost::Detach();
         UITest::TearDown();
@@ -116,7 +125,8 @@ class GuideStartTest : public GuideTest, public ::testing::WithParamInterface<St
 TEST_P(GuideStartTest, LevelStartPicksTheFirstRowAndPausesOnlyWhereItMust) {
     const StartCase& c = GetParam();
     for (auto [type, n] : c.saved) Save(type, n);
-    GuideLogic::pass.isActive = [&c] { return c.passActive; };
+    pass.runs = c.passActive;
+    GuidePass::Attach(&pass);
     StartLevel(c.level);
     EXPECT_EQ(guide().curType, c.runs);
     if (c.runs != GuideType::Invalid) {
