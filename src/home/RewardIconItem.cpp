@@ -80,6 +80,8 @@ RewardIconItem* RewardIconItem::Build(Engine::GameObject* parent, std::string_vi
     auto* item = image->gameObject()->AddComponent<RewardIconItem>();
     item->icon = image;
     item->countText = ScreenTemplate::AddText(image->gameObject(), "Count", "", {0, -95}, {200, 50});
-    item->infinityIcon = ScreenTemplate::AddImage(image->gameObject(), "Infinity", {55, 55}, {50, 50})->gameObject();
+    Engine::Image* mark = ScreenTemplate::AddImage(image->gameObject(), "Infinity", {55, 55}, {50, 50});
+    ScreenTemplate::SetSprite(mark, "ui/infinity");
+    item->infinityIcon = mark->gameObject();
     return item;
 }

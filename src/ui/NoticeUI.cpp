@@ -59,6 +59,7 @@ void NoticeUI::RegisterTemplate() {
         ui->OkBtn = t.AddButton(panel, "OkBtn", {0, -220}, {360, 120});
         ui->OkBtnText = t.AddText(ui->OkBtn->gameObject(), "Text", "OK", {0, 0}, {340, 100});
         ui->Close = t.AddButton(panel, "Close", {380, 260}, {90, 90});
+        ScreenTemplate::SetSprite(ui->Close->gameObject()->GetComponent<Engine::Image>(), "ui/button_close");
         return t.root;
     });
 }

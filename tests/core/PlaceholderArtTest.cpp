@@ -2,6 +2,8 @@
 // the resource loader with a picture behind it, and every sound the game plays has a clip and a tone.
 #include <filesystem>
 #include <fstream>
+#include <regex>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -80,6 +82,26 @@ TEST_F(PlaceholderArt, EverySoundTheGamePlaysHasATone) {
         double seconds = static_cast<double>(std::filesystem::file_size(wav) - 44) / (22050.0 * 2);
         EXPECT_NEAR(seconds, clip->length, 0.01) << path;
     }
+}
+
+TEST_F(PlaceholderArt, EverySoundTheCodeNamesHasAClip) {
+    // Each whole name written in a play call of the game's sources.
+    const char* source = std::getenv("TESSALY_SOURCE_DIR");
+    const std::filesystem::path src = std::filesystem::path(source ? source : ".") / "src";
+    ASSERT_TRUE(std::filesystem::is_directory(src)) << src;
+    const std::regex call(R"re(PlaySound\("([A-Za-z0-9_]+)"\s*[,)])re");
+    std::set<std::string> names;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(src)) {
+        if (entry.path().extension() != ".cpp") continue;
+        std::ifstream in(entry.path());
+        std::stringstream text;
+        text << in.rdbuf();
+        const std::string code = text.str();
+        for (std::sregex_iterator m(code.begin(), code.end(), call), end; m != end; ++m) names.insert((*m)[1]);
+    }
+    ASSERT_GT(names.size(), 20u);
+    for (const std::string& name : names)
+        EXPECT_TRUE(YarvResManager::Instance().LoadAudioClip("Audio/Sound/" + name)) << name;
 }
 
 } // namespace

@@ -49,6 +49,14 @@ protected:
     static std::string SpriteName(const Image* image) { return image->sprite() ? image->sprite()->name() : ""; }
 };
 
+TEST_F(RewardIconsTest, TheScreensRewardIconDrawsItsInfinityMark) {
+    RewardIconItem* item = RewardIconItem::Build(canvas->gameObject(), "Item");
+    ASSERT_NE(item->infinityIcon, nullptr);
+    const Image* mark = item->infinityIcon->GetComponent<Image>();
+    ASSERT_NE(mark, nullptr);
+    EXPECT_EQ(SpriteName(mark), "infinity") << "a blank square beside a timed reward";
+}
+
 TEST_F(RewardIconsTest, RewardIconShowsSpriteCountAndInfinityMarkByKind) {
     struct Case {
         RewardType type;

@@ -1,6 +1,7 @@
 // Prompts, toasts and the waiting overlay through the screen facade.
 #include <gtest/gtest.h>
 
+#include "engine/ui/Image.h"
 #include "ui/NoticeUI.h"
 #include "ui/TipUI.h"
 #include "ui/UIHelp.h"
@@ -35,6 +36,9 @@ TEST_F(PromptTest, OkRunsTheActionOnceAndClosesTheCloseButtonNeverRunsIt) {
     EXPECT_EQ(n->TitleMsg->text(), "NETWORK UNAVAILABLE");
     EXPECT_EQ(n->ShowMsg->text(), "Please connect to the internet and try again.");
     EXPECT_EQ(n->OkBtnText->text(), "OK");
+    auto cross = n->Close->gameObject()->GetComponent<Engine::Image>()->sprite();
+    ASSERT_NE(cross, nullptr);
+    EXPECT_EQ(cross->name(), "button_close") << "the close button reads as one";
     TapNotice("Panel/OkBtn");
     TestSupport::Tap(n->gameObject(), "Panel/OkBtn");  // a second tap lands on the closing dialog's mask
     StepUntil([&] { return !closed.empty(); }, 60);

@@ -543,6 +543,8 @@ std::vector<AtlasSpec> Atlases(const std::vector<std::string>& boosterIcons) {
     // More and less, beside a count that differs.
     ui.sprites.push_back({"arrow_up", 64, 64, Shape::Circle, 0x43A047, "^"});
     ui.sprites.push_back({"arrow_down", 64, 64, Shape::Circle, 0xE53935, "v"});
+    // The mark of a reward that lasts a time instead of a count.
+    ui.sprites.push_back({"infinity", 64, 64, Shape::Circle, 0x7E57C2, "oo"});
     // The in-level bars: the top bar dark behind its white countdown, the card backs of the goals,
     // the pause button, a locked booster, the price tag, and the see-through ice of a freeze.
     ui.sprites.push_back({"top_bar", 540, 120, Shape::Rect, 0x283593, ""});
@@ -692,6 +694,7 @@ std::vector<std::string> SoundNames() {
         names.push_back("LightningBoltFire" + std::to_string(i));
     }
     for (int i = 1; i <= 9; ++i) names.push_back("Impact" + std::to_string(i));
+    names.push_back("FreezeTimeStart");
     return names;
 }
 

@@ -42,9 +42,11 @@ OutOfItemWidget* OutOfItemWidget::Build(GameObject* parent, Vector2 position) {
     w->SingleBG = image(root, "SingleBG", {0, 0}, {700, 220}, "ui/panel_dark");
     w->DoubleBG = image(root, "DoubleBG", {0, 0}, {700, 220}, "ui/panel_dark");
     auto entry = [&](GameObject* layout, float x) {
-        w->timeIcons.push_back(image(layout, "TimeIcon", {x, 10}, {140, 140}, "common3d/icon_addtime"));
+        GameObject* time = image(layout, "TimeIcon", {x, 10}, {140, 140}, "common3d/icon_addtime");
+        w->timeIcons.push_back(time);
         w->clearIcons.push_back(image(layout, "ClearIcon", {x, 10}, {140, 140}, "ui/clear_row"));
-        w->timeCountText.push_back(ScreenTemplate::AddText(layout, "TimeCount", "", {x, -80}, {160, 50}));
+        // The seconds belong to the time picture: a cleared row adds none.
+        w->timeCountText.push_back(ScreenTemplate::AddText(time, "TimeCount", "", {0, -90}, {160, 50}));
     };
     w->oneItem = ScreenTemplate::AddObject(root, "OneItem", {0, 0}, {700, 220});
     entry(w->oneItem, 0);

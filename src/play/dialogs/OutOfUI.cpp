@@ -263,7 +263,8 @@ void OutOfUI::RegisterTemplate() {
         ui->rvBtn = ScreenTemplate::AddButton(ui->rvBtnGroup, "RvBtn", {215, 0}, {400, 140}, "ui/button_blue");
         ScreenTemplate::AddText(ui->rvBtn->gameObject(), "Text", "Free", {-90, 0}, {200, 100});
         ui->rvTimeCountTexts.push_back(ScreenTemplate::AddText(ui->rvBtn->gameObject(), "Time", "", {100, 0}, {180, 100}));
-        ui->lightningTexts.push_back(ScreenTemplate::AddText(panel, "LightningCount", "", {0, 80}, {200, 60}));
+        // The bonus count stands beside its lightning picture, shown only when there is a bonus.
+        ui->lightningTexts.push_back(ui->outOfItemWidget->lightningTexts.front());
         Button* passBtn = ScreenTemplate::AddButton(panel, "GoldenPassBottomWidget", {0, -520}, {800, 140});
         ScreenTemplate::SetSprite(passBtn->gameObject()->GetComponent<Image>(), "ui/button_yellow");
         ui->GoldenPassBottomWidget = passBtn->gameObject();

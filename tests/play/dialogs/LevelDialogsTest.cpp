@@ -116,6 +116,9 @@ TEST_F(LevelDialogsTest, TheContinuePanelShowsSecondsOrTheClearedRowAndTheBonus)
         EXPECT_EQ(w->DoubleBG->activeSelf(), c.doubleBg);
         EXPECT_EQ(w->SingleBG->activeSelf(), !c.doubleBg);
         EXPECT_EQ(w->timeCountText[0]->text(), "+60s");
+        // The seconds of the shown layout (the first entry is the one without a bonus).
+        EXPECT_EQ(w->timeCountText[c.two ? 1 : 0]->gameObject()->activeInHierarchy(), c.time)
+            << "seconds under a cleared row";
         EXPECT_EQ(w->lightningTexts[0]->text(), std::to_string(c.lightnings));
     }
 }
@@ -164,6 +167,8 @@ TEST_F(ContinueDialogTest, EachKindAndCountShowsItsTextsPriceBonusAndVideo) {
         EXPECT_EQ(ui->descTexts[0]->text(), c.desc);
         EXPECT_EQ(ui->priceTexts[0]->text(), c.price);
         EXPECT_EQ(ui->lightningTexts[0]->text(), c.lightnings);
+        EXPECT_EQ(ui->lightningTexts[0]->gameObject()->activeInHierarchy(), std::string(c.lightnings) != "0")
+            << "a bonus count with no bonus";
         EXPECT_EQ(ui->rvBtnGroup->activeSelf(), c.video);
         EXPECT_EQ(ui->sureBtnLong->gameObject()->activeSelf(), !c.video);
         if (c.type == OutType::Time) {
