@@ -74,8 +74,9 @@ void BuildHomePage(GameObject* page, MainPage* p) {
     p->goldenPassWidget = ScreenTemplate::AddObject(page, "GoldenPassWidget", {0, -560}, {700, 110});
     p->passCollectTarget = ScreenTemplate::AddObject(p->goldenPassWidget, "FillIcon", {-300, 0}, {80, 80})->transform();
     p->pkWidget = ScreenTemplate::AddObject(page, "PKWidget", {-360, -120}, {130, 130});
-    // The promotion slot: hidden until the promotion service fills it.
-    p->BlockAdWidget = ScreenTemplate::AddButton(page, "BlockAdWidget", {0, -680}, {600, 150})->gameObject();
+    // The promotion slot, in the free band above the title (lower down the tab bar would cover it):
+    // hidden until the promotion service fills it.
+    p->BlockAdWidget = ScreenTemplate::AddButton(page, "BlockAdWidget", {0, 560}, {600, 150})->gameObject();
     p->BlockAdWidget->GetComponent<Engine::Image>()->setColor({0, 0, 0, 0});
     p->BlockAdWidget->SetActive(false);
     GameObject* collect = ScreenTemplate::AddObject(page, "PassCollect", {0, 0}, {200, 200});

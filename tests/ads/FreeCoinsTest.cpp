@@ -18,6 +18,7 @@
 #include "data/tables/GameTable.h"
 #include "engine/Application.h"
 #include "engine/GameObject.h"
+#include "engine/Prefab.h"
 #include "engine/ui/Text.h"
 #include "shell/LogicMng.h"
 #include "support/FlightRecorder.h"
@@ -208,6 +209,26 @@ TEST_F(FreeCoinsTest, AVideoNotEarnedKeepsTheOfferAndItsCloseActionForLater) {
     StepUntil([&] { return !Screen<RewardedVideoUI>(UIName::RewardedVideoUI); }, 100);
     EXPECT_EQ(shopClosed, 1);
     EXPECT_EQ(coins.flights, (std::vector<std::pair<int, int>>{{10, 8}}));
+}
+
+TEST_F(FreeCoinsTest, AScreenThatCannotOpenStillLetsTheShopsCloseGoOn) {
+    Switch(true);
+    player().Cash = 100;
+    ASSERT_TRUE(Engine::Templates::Unregister("UI/" + std::string(UIName::RewardedVideoUI)));
+    EXPECT_FALSE(Open());
+    EXPECT_EQ(shopClosed, 1) << "no offer: the shop's close at once";
+
+    RewardedVideoUI::RegisterTemplate();
+    ASSERT_TRUE(Engine::Templates::Unregister("UI/" + std::string(UIName::RewardedVideoDoneUI)));
+    ASSERT_TRUE(Open());
+    auto* offer = Opened<RewardedVideoUI>(UIName::RewardedVideoUI);
+    ASSERT_NE(offer, nullptr);
+    TestSupport::Click(offer->WatchBtn->gameObject());
+    StepUntil([&] { return shopClosed == 2; }, 100);
+    EXPECT_EQ(shopClosed, 2) << "no result screen: what follows the offer still runs, once";
+    EXPECT_EQ(player().Cash, 110) << "the earned coins are kept";
+    Frames(5);
+    EXPECT_EQ(shopClosed, 2);
 }
 
 } // namespace

@@ -20,6 +20,7 @@
 #include "data/tables/GameTable.h"
 #include "engine/Application.h"
 #include "engine/GameObject.h"
+#include "engine/Prefab.h"
 #include "platform/IOS14ATT.h"
 #include "shell/LogicMng.h"
 #include "support/FlightRecorder.h"
@@ -319,6 +320,17 @@ TEST(TrackingAuthorization, AScriptedAnswerOutsideTheStatusesIsRefused) {
     EXPECT_THROW(local.ScriptAnswer(4, 1), std::invalid_argument);
     EXPECT_THROW(local.ScriptAnswer(-1, 1), std::invalid_argument);
     EXPECT_NO_THROW(local.ScriptAnswer(0, 1));
+}
+
+TEST_F(TrackingConsentTest, ADialogThatCannotOpenLetsTheHomeGoOn) {
+    for (std::string_view name : {UIName::AllowTrackingUI, UIName::TrackRewardUI})
+        ASSERT_TRUE(Engine::Templates::Unregister("UI/" + std::string(name)));
+    OpenConsent();
+    EXPECT_EQ(closes, 1) << "no consent dialog: the chain goes on as after a close";
+    EXPECT_EQ(oks, 0);
+    TrackingConsentHome::OpenTrackReward([this] { ++rewardOks; });
+    EXPECT_EQ(rewardOks, 1) << "no reward dialog: the home does not wait for it";
+    EXPECT_FALSE(player().HasGotTrackingReward);
 }
 
 } // namespace

@@ -15,11 +15,14 @@
 #include "engine/Settings.h"
 #include "engine/ui/Selectable.h"
 #include "home/MainPage.h"
+#include "home/MainUI.h"
 #include "platform/AnalyticsEventLog.h"
 #include "platform/StorePages.h"
 #include "shell/LogicMng.h"
 #include "support/TestTls.h"
+#include "support/UIHarness.h"
 #include "testserver/TestGameServer.h"
+#include "ui/UIHelp.h"
 #include "ui/UIManager.h"
 #include "ui/UIName.h"
 
@@ -58,6 +61,10 @@ protected:
         StepUntil([] { return Home() != nullptr; }, 1500);
         return store;
     }
+    static bool TakesTaps() {
+        auto* ui = dynamic_cast<MainUI*>(Orvane::UI::UIManager::Instance->GetUIByName(UIName::MainUI));
+        return ui && ui->BlocksRaycasts() && ui->mainPage && ui->mainPage->canClick;
+    }
     static MainPage* Home() {
         auto* screens = Orvane::UI::UIManager::Instance.get();
         auto* ui = screens ? screens->GetUIByName(UIName::MainUI) : nullptr;
@@ -77,7 +84,17 @@ TEST_F(CrossPromotionAppTest, TheHomePageShowsThePromotionOnceTheFetchIsDone) {
     auto* widget = home->BlockAdWidget->GetComponent<BlockAdWidget>();
     ASSERT_TRUE(widget && widget->isShowActive);
     ASSERT_TRUE(widget->appInfo);
-    widget->SelfButton->onClick.Invoke();
+    // The player closes the start's popups and taps the art where it lies on screen.
+    auto* screens = Orvane::UI::UIManager::Instance.get();
+    for (int popups = 0; popups < 6; ++popups) {
+        StepUntil([&] { return screens->GetTopUIName() != UIName::MainUI || TakesTaps(); }, 900);
+        const std::string top = screens->GetTopUIName();
+        if (top == UIName::MainUI) break;
+        UIHelp::Close(top);
+        StepUntil([&] { return screens->GetTopUIName() != top; }, 100);
+    }
+    ASSERT_EQ(screens->GetTopUIName(), UIName::MainUI);
+    EXPECT_EQ(TestSupport::Tap(widget->gameObject()).pressed, widget->gameObject()) << "nothing lies over the slot";
     ASSERT_EQ(store->Requests().size(), 1u);
     EXPECT_EQ(store->Requests()[0], "openGPStore:" + widget->appInfo->googlePlay);
     EXPECT_FALSE(widget->appInfo->googlePlay.empty());

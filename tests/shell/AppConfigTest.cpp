@@ -132,4 +132,19 @@ TEST(BuildSettings, NoSettingValueIsWrittenInSource) {
     }
 }
 
+// The promotion server answers on port 8001 of its host, its artwork under "/crosspromotion/blockad".
+TEST(BuildSettings, ThePromotionAddressesHaveTheServersPortAndPath) {
+    std::ifstream in(TestSupport::SourceDir() / "config" / "settings.json");
+    ASSERT_TRUE(in);
+    const auto urls = nlohmann::json::parse(in).at("ServerUrl");
+    for (const char* api : {"CrossPromotion", "CrossPromotionTest"}) {
+        const std::string url = urls.at(api).get<std::string>();
+        EXPECT_EQ(url.rfind("https://", 0), 0u) << api;
+        EXPECT_TRUE(url.ends_with(":8001")) << api << ": " << url;
+    }
+    const std::string art = urls.at("CrossPromotionResource").get<std::string>();
+    EXPECT_EQ(art.rfind("https://", 0), 0u);
+    EXPECT_TRUE(art.ends_with("/crosspromotion/blockad")) << art;
+}
+
 } // namespace
