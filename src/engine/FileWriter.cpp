@@ -44,6 +44,16 @@ public:
             if (done) done();
     }
 
+    void RunFinished() {
+        std::vector<std::function<void()>> dones;
+        {
+            std::lock_guard lock(mutex_);
+            dones.swap(dones_);
+        }
+        for (auto& done : dones)
+            if (done) done();
+    }
+
     bool Pending() {
         std::lock_guard lock(mutex_);
         return busy_ || !jobs_.empty() || !dones_.empty();
@@ -162,6 +172,10 @@ void FileWriter::Write(std::function<void()> work, std::function<void()> done) {
 
 void FileWriter::WaitIdle() {
     if (g_worker) g_worker->WaitIdle();
+}
+
+void FileWriter::RunFinished() {
+    if (g_worker) g_worker->RunFinished();
 }
 
 bool FileWriter::Pending() { return g_worker && g_worker->Pending(); }

@@ -12,6 +12,8 @@ public:
     /// Waits until all work handed over so far has run, then runs their `done`s here, in order.
     /// Main thread only. Work the writer has not begun yet is done by the waiter itself.
     static void WaitIdle();
+    /// Runs the `done`s of the work already finished, in order, without waiting. Main thread only.
+    static void RunFinished();
     /// True while work handed over has not had its `done` run.
     static bool Pending();
 };

@@ -874,11 +874,13 @@ TEST_F(StorageTest, ABatchAfterAFramesSaveLandsLast) {
         EXPECT_FALSE(entry.path().filename().string().ends_with(".tmp")) << entry.path() << " is left";
 }
 
-TEST_F(StorageTest, AWriteThatFailsOnTheWriterIsReportedByTheNextFrame) {
+TEST_F(StorageTest, AWriteThatFailsOnTheWriterIsReportedByTheNextFrameThatSaves) {
     SampleData sample;
+    OtherData other;
     std::filesystem::create_directory(FilePath("SampleData")); // a folder in the record's place
     FrameLeavingWrites([&] { sample.Save(); });
-    Engine::EngineLoop::Step(1.0f / 30.0f);
+    // Its end waits for the first frame's write before handing over its own.
+    FrameLeavingWrites([&] { other.Save(); });
     EXPECT_EQ(log.Count("DataMng Save Fail: "), 1u);
     EXPECT_EQ(log.Count("saved record SampleData could not be saved: "), 1u);
     EXPECT_TRUE(StorageHelp::IsSaveFailing(sample));

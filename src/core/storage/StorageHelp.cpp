@@ -208,7 +208,13 @@ void StorageHelp::Defer(Storage& data) {
     else g_deferred.push_back(std::move(d));
     if (g_flushHook == 0)
         g_flushHook = Engine::EngineLoop::AddFrameCallback(Engine::FramePhase::AfterFrame, [] {
-            // The last frame's saves land before this frame's go: a crash loses at most two frames.
+            if (g_deferred.empty()) {
+                // Nothing new to write: what the writer finished is settled, nothing is waited for.
+                Engine::FileWriter::RunFinished();
+                return;
+            }
+            // The saves on their way land before this frame's go: a crash loses at most the changes
+            // of the last two frames that saved.
             Engine::FileWriter::WaitIdle();
             WriteDeferred(nullptr, true);
         });

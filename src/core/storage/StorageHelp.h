@@ -15,10 +15,10 @@
 // the frame is then written once, as it was at its last save, so that no record is written twice in
 // one frame. At the frame's end the held records, enciphered, go to the writer thread
 // (Engine::FileWriter), which writes and syncs all their temporary files, replaces the records one
-// by one (each atomically) and syncs the folder, so that the frame does not wait on the disk. Each
-// frame's end first waits for the writes the frame before handed over: frames land in order, and a
-// crash loses at most the changes of the last two frames. Failures are reported, and AfterSave
-// runs, on the main thread once the writes are done (at the next frame's end or the next wait).
+// by one (each atomically) and syncs the folder, so the frame does not wait on the disk. A frame's
+// end that hands over saves first waits for those on their way: frames land in order, and a crash
+// loses at most the changes of the last two frames that saved. Failures are reported, and AfterSave
+// runs, on the main thread once the writes are done (at a later frame's end or the next wait).
 // A load of a record waits for its save on the way and writes its held save first; a batch, a
 // save outside a frame, Recover, FlushFrame and a reset (the quit) wait for every write on the way,
 // and a batch or a save outside a frame that writes the record takes the held one's place; a
