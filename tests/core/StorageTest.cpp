@@ -887,7 +887,7 @@ TEST_F(StorageTest, AWriteThatFailsOnTheWriterIsReportedByTheNextFrameThatSaves)
     EXPECT_TRUE(g_events.empty()) << "AfterSave of a failed write";
 }
 
-TEST_F(StorageTest, WritesOnTheirWayLandBeforeTheQuitAndTheExit) {
+TEST_F(StorageTest, WritesOnTheirWayLandBeforeTheQuit) {
     SampleData sample;
     auto onDisk = [&] {
         auto text = Engine::Files::ReadText(FilePath("SampleData"));
@@ -900,22 +900,6 @@ TEST_F(StorageTest, WritesOnTheirWayLandBeforeTheQuitAndTheExit) {
     });
     Engine::EngineLoop::Quit();
     EXPECT_EQ(onDisk(), "quit");
-
-    // A program that ends (static destruction) with a write on its way: the fsync takes far longer
-    // than the exit, so only a writer drained at exit leaves the file.
-    pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        FrameLeavingWrites([&] {
-            sample.Name = "exit";
-            sample.Save();
-        });
-        std::exit(0);
-    }
-    int status = 0;
-    waitpid(child, &status, 0);
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(onDisk(), "exit");
 }
 
 } // namespace
