@@ -11,6 +11,7 @@
 #include "engine/Http.h"
 #include "engine/Input.h"
 #include "engine/FileReader.h"
+#include "engine/FileWriter.h"
 #include "engine/MainThread.h"
 #include "engine/Resources.h"
 #include "engine/Scene.h"
@@ -139,6 +140,9 @@ void EngineLoop::RemoveFrameCallback(int id) {
 void EngineLoop::Quit() {
     Scene::Instance().BroadcastQuit();
     Application::Quit();
+    // The file writes on the way land before the program goes on to end (inside a frame, the
+    // frame's end waits for them).
+    if (!g_inFrame) FileWriter::WaitIdle();
 }
 
 void EngineLoop::RequestReset() {
@@ -167,6 +171,8 @@ void EngineLoop::Reset() {
     Scheduler::Clear();
     detail::DestroyAllSuspended();
     MainThread::Clear();
+    // The old world's writes land, and are reported, before its services go.
+    FileWriter::WaitIdle();
     Singletons::ResetAll();
     g_hooks.clear();
     Time::Reset();

@@ -1,4 +1,7 @@
 #include <chrono>
+#include <cstdlib>
+#include <ctime>
+#include <string>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -70,6 +73,34 @@ TEST_F(DateTimeTest, ConvertsWithTheZoneRulesInForceAtEachInstant) {
     Engine::DeviceClock::SetFakeTimeZone("America/New_York");
     EXPECT_EQ(Utc(2024, 7, 1, 12, 0).ToLocalTime(), Local(2024, 7, 1, 8, 0));
     EXPECT_EQ(Utc(2024, 1, 15, 12, 0).ToLocalTime(), Local(2024, 1, 15, 7, 0));
+}
+
+TEST_F(DateTimeTest, TheDeviceZoneReadsAsTheSameZoneByName) {
+    // The device's zone (no name) is the C library's: with TZ naming a zone it must convert as that
+    // zone does by name, around every kind of change (summer time, half-hour steps, none, a date line jump).
+    const char* saved = std::getenv("TZ");
+    const std::string before = saved ? saved : "";
+    for (const char* zone : {"Europe/Berlin", "America/New_York", "Australia/Lord_Howe", "Asia/Tokyo",
+                             "Pacific/Apia", "America/Sao_Paulo"}) {
+        SCOPED_TRACE(zone);
+        ::setenv("TZ", zone, 1);
+        ::tzset();
+        // Every half hour of two years: each change falls on a half hour, so its skipped and
+        // repeated wall times are all met.
+        for (int year : {2011, 2024}) {
+            for (DateTime utc = Utc(year, 1, 1, 0, 0); utc.Year() == year; utc = utc.AddMinutes(30)) {
+                DateTime local(utc.Ticks(), DateTimeKind::Local);
+                Engine::DeviceClock::SetFakeTimeZone(zone);
+                DateTime namedLocal = utc.ToLocalTime(), namedUtc = local.ToUniversalTime();
+                Engine::DeviceClock::SetFakeTimeZone("");
+                ASSERT_EQ(utc.ToLocalTime(), namedLocal) << utc.ToIso8601();
+                ASSERT_EQ(local.ToUniversalTime(), namedUtc) << local.ToString("yyyy-MM-dd HH:mm");
+            }
+        }
+    }
+    if (saved) ::setenv("TZ", before.c_str(), 1);
+    else ::unsetenv("TZ");
+    ::tzset();
 }
 
 TEST_F(DateTimeTest, ReadsTheDeviceClock) {

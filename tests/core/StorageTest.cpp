@@ -1,6 +1,7 @@
 // Saved records: file format, defaults and unknown members, hooks, loading state, damage and crashes.
 #include <algorithm>
 #include <array>
+#include <condition_variable>
 #include <csignal>
 #include <cstdio>
 #include <fstream>
@@ -8,6 +9,7 @@
 #include <map>
 #include <set>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -20,6 +22,7 @@
 #include "core/storage/SecurityUtil.h"
 #include "core/storage/StorageHelp.h"
 #include "engine/Application.h"
+#include "engine/EngineLoop.h"
 #include "engine/Files.h"
 #include "engine/MainThread.h"
 #include "engine/Settings.h"
@@ -756,6 +759,147 @@ TEST_F(StorageTest, ARecordThatFailsAtTheFramesEndLeavesTheOthersWritten) {
     EXPECT_EQ(loaded->Level, 8);
     for (const auto& entry : std::filesystem::directory_iterator(dataDir))
         EXPECT_FALSE(entry.path().filename().string().ends_with(".tmp")) << entry.path() << " is left";
+}
+
+// ---- the writer thread ----
+
+/// Holds the writer before it replaces SampleData.dat until Open(), and notes the Name each
+/// replacement brings, in the order they land.
+class RenameGate {
+public:
+    explicit RenameGate(std::filesystem::path dataDir) : dataDir_(std::move(dataDir)) {
+        StorageHelp::BeforeWriteForTests = [this](const std::string& file) {
+            if (file != "SampleData.dat") return;
+            std::unique_lock lock(mutex_);
+            auto text = Engine::Files::ReadText(dataDir_ / ("SampleData.dat." + std::to_string(::getpid()) + ".tmp"));
+            landed_.push_back(
+                text ? nlohmann::json::parse(SecurityUtil::Decrypt(*text, key_)).value("Name", "?") : "-");
+            reached_ = true;
+            changed_.notify_all();
+            changed_.wait(lock, [this] { return open_; });
+        };
+    }
+    ~RenameGate() {
+        Open();
+        StorageHelp::WaitForWrites();
+        StorageHelp::BeforeWriteForTests = nullptr;
+    }
+    /// Waits until the writer stands at the gate.
+    void WaitReached() {
+        std::unique_lock lock(mutex_);
+        changed_.wait(lock, [this] { return reached_; });
+    }
+    void Open() {
+        std::lock_guard lock(mutex_);
+        open_ = true;
+        changed_.notify_all();
+    }
+    std::vector<std::string> Landed() {
+        std::lock_guard lock(mutex_);
+        return landed_;
+    }
+
+private:
+    std::filesystem::path dataDir_;
+    std::string key_ = StorageHelp::StorageKey();
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    bool reached_ = false, open_ = false;
+    std::vector<std::string> landed_;
+};
+
+/// Runs `body` inside one frame of the loop and leaves the frame's writes on their way.
+void FrameLeavingWrites(std::function<void()> body) {
+    Engine::MainThread::Post(std::move(body));
+    Engine::EngineLoop::Step(1.0f / 30.0f);
+}
+
+TEST_F(StorageTest, TheWriterLandsFramesInOrderAndALoadWaitsForItsRecord) {
+    SampleData sample;
+    {
+        RenameGate gate(dataDir);
+        FrameLeavingWrites([&] {
+            sample.Name = "first";
+            sample.Save();
+        });
+        gate.WaitReached();
+        EXPECT_FALSE(std::filesystem::exists(FilePath("SampleData"))) << "the frame waited for the disk";
+        EXPECT_TRUE(g_events.empty()) << "AfterSave ran before the write";
+        // The next frame's end waits for the first write before the second goes.
+        FrameLeavingWrites([&] {
+            sample.Name = "second";
+            sample.Save();
+            gate.Open();
+        });
+        StorageHelp::WaitForWrites();
+        EXPECT_EQ(gate.Landed(), (std::vector<std::string>{"first", "second"}));
+        EXPECT_EQ(g_events, (std::vector<std::string>{"AfterSave written=0", "AfterSave written=1"}));
+    }
+    {
+        // A load of a record on its way reads what was saved, not the file before it.
+        RenameGate gate(dataDir);
+        FrameLeavingWrites([&] {
+            sample.Name = "on its way";
+            sample.Save();
+        });
+        gate.WaitReached();
+        gate.Open();
+        auto loaded = std::make_unique<SampleData>();
+        StorageHelp::Load(loaded);
+        EXPECT_EQ(loaded->Name, "on its way");
+    }
+    EXPECT_FALSE(log.Contains("DataMng"));
+}
+
+TEST_F(StorageTest, ABatchAfterAFramesSaveLandsLast) {
+    SampleData sample;
+    OtherData other;
+    RenameGate gate(dataDir);
+    FrameLeavingWrites([&] {
+        sample.Name = "older";
+        sample.Save();
+    });
+    gate.WaitReached();
+    gate.Open();
+    {
+        StorageHelp::SaveBatch together;
+        sample.Name = "batch";
+        sample.Save();
+        other.Level = 6;
+        other.Save();
+    }
+    EXPECT_EQ(gate.Landed(), (std::vector<std::string>{"older", "batch"}));
+    EXPECT_EQ(OnDisk(), "batch/6");
+    for (const auto& entry : std::filesystem::directory_iterator(dataDir))
+        EXPECT_FALSE(entry.path().filename().string().ends_with(".tmp")) << entry.path() << " is left";
+}
+
+TEST_F(StorageTest, AWriteThatFailsOnTheWriterIsReportedByTheNextFrameThatSaves) {
+    SampleData sample;
+    OtherData other;
+    std::filesystem::create_directory(FilePath("SampleData")); // a folder in the record's place
+    FrameLeavingWrites([&] { sample.Save(); });
+    // Its end waits for the first frame's write before handing over its own.
+    FrameLeavingWrites([&] { other.Save(); });
+    EXPECT_EQ(log.Count("DataMng Save Fail: "), 1u);
+    EXPECT_EQ(log.Count("saved record SampleData could not be saved: "), 1u);
+    EXPECT_TRUE(StorageHelp::IsSaveFailing(sample));
+    EXPECT_TRUE(g_events.empty()) << "AfterSave of a failed write";
+}
+
+TEST_F(StorageTest, WritesOnTheirWayLandBeforeTheQuit) {
+    SampleData sample;
+    auto onDisk = [&] {
+        auto text = Engine::Files::ReadText(FilePath("SampleData"));
+        return text ? nlohmann::json::parse(SecurityUtil::Decrypt(*text, StorageHelp::StorageKey())).value("Name", "?")
+                    : std::string("-");
+    };
+    FrameLeavingWrites([&] {
+        sample.Name = "quit";
+        sample.Save();
+    });
+    Engine::EngineLoop::Quit();
+    EXPECT_EQ(onDisk(), "quit");
 }
 
 } // namespace

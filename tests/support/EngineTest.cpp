@@ -10,6 +10,7 @@
 #include "core/util/ProductIdentity.h"
 #include "engine/Application.h"
 #include "engine/EngineLoop.h"
+#include "engine/FileWriter.h"
 #include "engine/MainThread.h"
 #include "engine/Settings.h"
 
@@ -81,13 +82,21 @@ void EngineTest::TearDown() {
     std::filesystem::remove_all(dataDir, ec);
 }
 
-void EngineTest::Frame(float dt) { Engine::EngineLoop::Step(dt); }
+// Each waits for the file writes the frames handed over, so that a test finds them on disk.
+void EngineTest::Frame(float dt) {
+    Engine::EngineLoop::Step(dt);
+    Engine::FileWriter::WaitIdle();
+}
 
-void EngineTest::Frames(int n, float dt) { Engine::EngineLoop::StepFrames(n, dt); }
+void EngineTest::Frames(int n, float dt) {
+    Engine::EngineLoop::StepFrames(n, dt);
+    Engine::FileWriter::WaitIdle();
+}
 
 void EngineTest::StepUntil(const std::function<bool()>& condition, int maxFrames, float dt) {
-    ASSERT_TRUE(Engine::EngineLoop::StepUntil(condition, maxFrames, dt)) << "condition not met in " << maxFrames
-                                                                          << " frames";
+    bool met = Engine::EngineLoop::StepUntil(condition, maxFrames, dt);
+    Engine::FileWriter::WaitIdle();
+    ASSERT_TRUE(met) << "condition not met in " << maxFrames << " frames";
 }
 
 } // namespace TestSupport

@@ -19,6 +19,7 @@
 #include "engine/Application.h"
 #include "engine/Debug.h"
 #include "engine/EngineLoop.h"
+#include "engine/FileWriter.h"
 #include "engine/Files.h"
 #include "engine/Settings.h"
 #include "engine/Singleton.h"
@@ -71,6 +72,25 @@ struct Deferred {
 std::vector<Deferred>& g_deferred = *new std::vector<Deferred>;
 // The frame loop's hook that writes them (0: none since the last reset).
 int g_flushHook = 0;
+
+} // namespace
+
+// Saves handed to the writer and not yet settled on the main thread. The writer fills `errors`,
+// `written` and `folderErrors`; the main thread reads them once the writer is done with them.
+struct StorageHelp::Flight {
+    std::vector<Deferred> records;
+    std::vector<std::string> errors;
+    std::vector<bool> written;
+    std::vector<std::string> folderErrors;
+};
+
+std::vector<std::shared_ptr<StorageHelp::Flight>>& StorageHelp::Flights() {
+    // Never destroyed, like the held saves.
+    static auto* flights = new std::vector<std::shared_ptr<Flight>>;
+    return *flights;
+}
+
+namespace {
 
 // Forgotten on every reset, so that each test (and a restart) starts from the setting again.
 void RegisterStorageKeyReset() {
@@ -187,19 +207,43 @@ void StorageHelp::Defer(Storage& data) {
     if (same != g_deferred.end()) *same = std::move(d);
     else g_deferred.push_back(std::move(d));
     if (g_flushHook == 0)
-        g_flushHook = Engine::EngineLoop::AddFrameCallback(Engine::FramePhase::AfterFrame, [] { FlushFrame(); });
+        g_flushHook = Engine::EngineLoop::AddFrameCallback(Engine::FramePhase::AfterFrame, [] {
+            if (g_deferred.empty()) {
+                // Nothing new to write: what the writer finished is settled, nothing is waited for.
+                Engine::FileWriter::RunFinished();
+                return;
+            }
+            // The saves on their way land before this frame's go: a crash loses at most the changes
+            // of the last two frames that saved.
+            Engine::FileWriter::WaitIdle();
+            WriteDeferred(nullptr, true);
+        });
 }
 
-void StorageHelp::FlushFrame() { WriteDeferred(nullptr); }
+void StorageHelp::FlushFrame() {
+    Engine::FileWriter::WaitIdle();
+    WriteDeferred(nullptr, false);
+}
+
+void StorageHelp::WaitForWrites() { Engine::FileWriter::WaitIdle(); }
 
 void StorageHelp::Released(const Storage& data) noexcept {
     for (Deferred& d : g_deferred)
         if (d.data == &data) d.data = nullptr;
+    for (const auto& flight : Flights())
+        for (Deferred& d : flight->records)
+            if (d.data == &data) d.data = nullptr;
 }
 
-void StorageHelp::WriteDeferred(const std::string* name) {
+void StorageHelp::WriteDeferred(const std::string* name, bool background) {
     std::vector<Deferred> due;
     if (name) {
+        // A save of the record still on its way lands before the file is read or written again.
+        bool inFlight = std::any_of(Flights().begin(), Flights().end(), [&](const auto& flight) {
+            return std::any_of(flight->records.begin(), flight->records.end(),
+                               [&](const Deferred& d) { return d.name == *name; });
+        });
+        if (inFlight) Engine::FileWriter::WaitIdle();
         auto it = std::find_if(g_deferred.begin(), g_deferred.end(), [&](const Deferred& d) { return d.name == *name; });
         if (it == g_deferred.end()) return;
         due.push_back(std::move(*it));
@@ -209,49 +253,90 @@ void StorageHelp::WriteDeferred(const std::string* name) {
     }
     if (due.empty()) return;
     EnsureRecovered();
+    auto flight = std::make_shared<Flight>();
+    flight->records = std::move(due);
+    const size_t count = flight->records.size();
+    flight->errors.resize(count);
+    flight->written.assign(count, false);
+    // What the writer needs, copied: it never touches the records themselves.
+    struct Job {
+        std::filesystem::path path, tmp;
+        std::string cipherText;
+        bool ready = false;
+    };
+    auto jobs = std::make_shared<std::vector<Job>>(count);
+    for (size_t i = 0; i < count; ++i) {
+        Job& job = (*jobs)[i];
+        job.path = flight->records[i].path;
+        try {
+            job.cipherText = SecurityUtil::Encrypt(flight->records[i].plain, StorageKey());
+            job.tmp = Engine::Files::TempPath(job.path);
+            job.ready = true;
+        } catch (const std::exception& e) {
+            flight->errors[i] = e.what();
+        }
+    }
     // Every temporary file is whole and synced before the first record file is replaced; each
     // record stands alone, so one that fails leaves the others to be written.
-    std::vector<std::filesystem::path> temps(due.size());
-    std::vector<bool> ready(due.size(), false);
-    std::vector<size_t> written;
-    for (size_t i = 0; i < due.size(); ++i) {
-        std::error_code ec;
-        std::filesystem::create_directories(due[i].path.parent_path(), ec);
-        std::string error;
-        try {
-            const std::string cipherText = SecurityUtil::Encrypt(due[i].plain, StorageKey());
-            temps[i] = Engine::Files::TempPath(due[i].path);
-            BeforeWrite(temps[i]);
-            ready[i] = Engine::Files::WriteSynced(temps[i], cipherText, &error);
-        } catch (const std::exception& e) {
-            error = e.what();
+    auto work = [flight, jobs] {
+        std::vector<std::filesystem::path> folders;
+        for (size_t i = 0; i < jobs->size(); ++i) {
+            Job& job = (*jobs)[i];
+            if (!job.ready) continue;
+            std::error_code ec;
+            std::filesystem::create_directories(job.path.parent_path(), ec);
+            std::string error;
+            try {
+                BeforeWrite(job.tmp);
+                job.ready = Engine::Files::WriteSynced(job.tmp, job.cipherText, &error);
+            } catch (const std::exception& e) {
+                job.ready = false;
+                error = e.what();
+            }
+            if (!job.ready) flight->errors[i] = error;
         }
-        if (!ready[i]) SaveFailed(due[i].name, error);
-    }
-    std::vector<std::filesystem::path> folders;
-    for (size_t i = 0; i < due.size(); ++i) {
-        if (!ready[i]) continue;
-        std::string error;
-        if (!Rename(temps[i], due[i].path, error)) {
-            ::unlink(temps[i].c_str());
-            SaveFailed(due[i].name, error);
-            continue;
+        for (size_t i = 0; i < jobs->size(); ++i) {
+            Job& job = (*jobs)[i];
+            if (!job.ready) continue;
+            std::string error;
+            if (!Rename(job.tmp, job.path, error)) {
+                ::unlink(job.tmp.c_str());
+                flight->errors[i] = error;
+                continue;
+            }
+            flight->written[i] = true;
+            std::filesystem::path folder = job.path.parent_path();
+            if (std::find(folders.begin(), folders.end(), folder) == folders.end()) folders.push_back(std::move(folder));
         }
-        written.push_back(i);
-        std::filesystem::path folder = due[i].path.parent_path();
-        if (std::find(folders.begin(), folders.end(), folder) == folders.end()) folders.push_back(std::move(folder));
+        for (const auto& folder : folders) {
+            std::string error;
+            if (!Engine::Files::SyncFolder(folder, &error)) flight->folderErrors.push_back(error);
+        }
+    };
+    auto settle = [flight] { Settle(*flight); };
+    if (!background) {
+        work();
+        settle();
+        return;
     }
-    for (const auto& folder : folders) {
-        std::string error;
-        if (!Engine::Files::SyncFolder(folder, &error)) Engine::Debug::LogError("DataMng Save Fail: " + error);
-    }
-    for (size_t i : written) {
+    Flights().push_back(flight);
+    Engine::FileWriter::Write(std::move(work), std::move(settle));
+}
+
+void StorageHelp::Settle(Flight& flight) {
+    std::erase_if(Flights(), [&](const auto& f) { return f.get() == &flight; });
+    std::vector<Deferred>& due = flight.records;
+    for (size_t i = 0; i < due.size(); ++i)
+        if (!flight.written[i]) SaveFailed(due[i].name, flight.errors[i]);
+    for (const std::string& error : flight.folderErrors) Engine::Debug::LogError("DataMng Save Fail: " + error);
+    for (size_t i = 0; i < due.size(); ++i) {
+        if (!flight.written[i]) continue;
         g_committed[due[i].name] = std::move(due[i].plain);
         FailingSaves().erase(due[i].name);
     }
-    for (size_t i : written) {
+    for (size_t i = 0; i < due.size(); ++i) {
         // AfterSave may save again: that save is held for the next flush.
-        if (!due[i].data) continue;
+        if (!flight.written[i] || !due[i].data) continue;
         try {
             const_cast<Storage*>(due[i].data)->AfterSave();
         } catch (const std::exception& e) {
@@ -316,6 +401,8 @@ void StorageHelp::WriteTogether(const std::vector<Storage*>& all) {
         });
         if (!later) records.insert(records.begin(), *it);
     }
+    // A save on its way lands first: an older state never follows a newer one.
+    Engine::FileWriter::WaitIdle();
     EnsureRecovered();
     struct Pending {
         Storage* data;
@@ -412,6 +499,7 @@ void StorageHelp::EnsureRecovered() {
 
 void StorageHelp::Recover() {
     RegisterStorageKeyReset();
+    Engine::FileWriter::WaitIdle();
     const std::filesystem::path folder = Engine::Application::persistentDataPath();
     g_recovered = folder;
     std::error_code ec;
@@ -463,7 +551,7 @@ std::optional<nlohmann::ordered_json> StorageHelp::ReadRecordFile(Storage& curre
     EnsureRecovered();
     std::string path = GetDataFilePath(current);
     const std::string name = current.GetName();
-    WriteDeferred(&name);
+    WriteDeferred(&name, false);
     std::error_code ec;
     auto status = std::filesystem::symlink_status(path, ec);
     if (ec || status.type() == std::filesystem::file_type::not_found) return std::nullopt;

@@ -12,13 +12,18 @@
 // save, are reported to the player through Debug::ReportError.
 //
 // A save made inside a frame of the engine loop is held until the frame ends: each record saved in
-// the frame is then written once, as it was at its last save, so that a crash loses at most the
-// frame's changes and no record is written twice in one frame. The held records of a frame are
-// replaced one by one (each atomically) after all their temporary files are synced, with one sync
-// of the folder. A load of a record writes its held save first, and a batch or a save outside a
-// frame that writes the record takes the held one's place; a record destroyed before the frame
-// ends is still written. Saves outside a frame (tests, tools, the quit after the loop) are written
-// at once.
+// the frame is then written once, as it was at its last save, so that no record is written twice in
+// one frame. At the frame's end the held records, enciphered, go to the writer thread
+// (Engine::FileWriter), which writes and syncs all their temporary files, replaces the records one
+// by one (each atomically) and syncs the folder, so the frame does not wait on the disk. A frame's
+// end that hands over saves first waits for those on their way: frames land in order, and a crash
+// loses at most the changes of the last two frames that saved. Failures are reported, and AfterSave
+// runs, on the main thread once the writes are done (at a later frame's end or the next wait).
+// A load of a record waits for its save on the way and writes its held save first; a batch, a
+// save outside a frame, Recover, FlushFrame and a reset (the quit) wait for every write on the way,
+// and a batch or a save outside a frame that writes the record takes the held one's place; a
+// record destroyed before the frame ends is still written. Saves outside a frame (tests, tools,
+// the quit after the loop) are written at once. The process does not end with writes on the way.
 //
 // A batch of several records writes each to its temporary file (Engine::Files::TempPath) and
 // syncs it, then writes the commit file Records.commit naming them, renames them, syncs the folder
@@ -64,8 +69,11 @@ public:
     /// also reported to the player.
     static void Save(Storage& data);
 
-    /// Writes the saves held for the end of the frame now (the frame loop does it on its own).
+    /// Writes the saves held for the end of the frame now and waits for every write on the way (the
+    /// frame loop hands the held saves to the writer on its own).
     static void FlushFrame();
+    /// Waits for the writes on the way, then reports their failures and runs their AfterSave.
+    static void WaitForWrites();
     /// Called as a record object goes: a save it left held is still written, without its AfterSave.
     static void Released(const Storage& data) noexcept;
 
@@ -196,8 +204,14 @@ private:
     static void WriteTogether(const std::vector<Storage*>& records);
     /// Holds a save made inside a frame for the frame's end.
     static void Defer(Storage& data);
-    /// Writes the held saves, of the record `name` only when given.
-    static void WriteDeferred(const std::string* name);
+    /// Writes the held saves, of the record `name` only when given; on the writer thread when
+    /// `background`, else at once.
+    static void WriteDeferred(const std::string* name, bool background);
+    struct Flight;
+    /// The flights handed to the writer and not yet settled.
+    static std::vector<std::shared_ptr<Flight>>& Flights();
+    /// On the main thread once a flight's writes are done: reports, notes and runs the hooks.
+    static void Settle(Flight& flight);
     /// Puts back every record the batch holds.
     static void PutBack() noexcept;
     static void EnsureRecovered();

@@ -1,9 +1,11 @@
-// DateTime: calendar arithmetic on date.h, zone rules from the system's time-zone database.
+// DateTime: calendar arithmetic on date.h, zone rules from the system's time-zone database (the
+// device's own zone through the C library).
 #include "core/time/DateTime.h"
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <stdexcept>
 
 #include <date/date.h>
@@ -37,17 +39,36 @@ int64_t DayTicks(int year, int month, int day) {
 
 int64_t Clamp(int64_t ticks) { return std::clamp<int64_t>(ticks, 0, DateTime::MaxTicks); }
 
-// The device's zone, looked up again only when its name changes; null means UTC (no zone database).
-const date::time_zone* LocalZone() {
+// The device's own zone comes from the C library (TZ, else /etc/localtime): one zone file, where the
+// zone database of date::current_zone first checks every file of the zone folder, hundreds of file
+// calls on each start. Seconds east of UTC at a Unix time, and whether summer time is in force.
+struct DeviceInfo {
+    int64_t offset = 0;
+    bool summer = false;
+};
+DeviceInfo DeviceAt(int64_t unixSeconds) {
+    std::time_t t = static_cast<std::time_t>(unixSeconds);
+    std::tm local{};
+    if (!::localtime_r(&t, &local)) return {};
+    return {static_cast<int64_t>(local.tm_gmtoff), local.tm_isdst > 0};
+}
+
+int64_t FloorSeconds(int64_t ticksSinceEpoch) {
+    int64_t s = ticksSinceEpoch / TimeSpan::TicksPerSecond;
+    return (ticksSinceEpoch % TimeSpan::TicksPerSecond < 0) ? s - 1 : s;
+}
+
+// A named zone, looked up again only when its name changes; null means UTC (no zone database). The
+// device's zone (no name) is the C library's and has no entry here.
+const date::time_zone* NamedZone(const std::string& name) {
     static std::string cachedName;
     static const date::time_zone* cached = nullptr;
     static bool resolved = false;
-    std::string name = Engine::DeviceClock::TimeZone();
     if (resolved && name == cachedName) return cached;
     cachedName = name;
     resolved = true;
     try {
-        cached = name.empty() ? date::current_zone() : date::locate_zone(name);
+        cached = date::locate_zone(name);
     } catch (const std::exception& e) {
         Engine::Debug::LogWarning("DateTime: time zone \"" + name + "\" unavailable, using UTC: " + e.what());
         try {
@@ -61,16 +82,33 @@ const date::time_zone* LocalZone() {
 
 // Seconds east of UTC in force at a UTC instant.
 int64_t OffsetAtUtc(int64_t utcTicks) {
-    const date::time_zone* zone = LocalZone();
+    std::string name = Engine::DeviceClock::TimeZone();
+    if (name.empty()) return DeviceAt(FloorSeconds(utcTicks - DateTime::UnixEpochTicks)).offset;
+    const date::time_zone* zone = NamedZone(name);
     if (!zone) return 0;
     date::sys_time<TickDuration> tp{TickDuration(utcTicks - DateTime::UnixEpochTicks)};
     return zone->get_info(tp).offset.count();
 }
 
+// The device zone's offset for a local wall time, read as the named zones are (below). The offsets
+// a day before and after are the candidates: one that maps the wall time back onto itself holds.
+int64_t DeviceOffsetAtLocal(int64_t localSeconds) {
+    constexpr int64_t day = 86400;
+    DeviceInfo before = DeviceAt(localSeconds - day), after = DeviceAt(localSeconds + day);
+    bool beforeHolds = DeviceAt(localSeconds - before.offset).offset == before.offset;
+    bool afterHolds = DeviceAt(localSeconds - after.offset).offset == after.offset;
+    if (beforeHolds && afterHolds && before.offset != after.offset) return before.summer ? after.offset : before.offset;
+    if (beforeHolds) return before.offset;
+    if (afterHolds) return after.offset;
+    return before.offset;
+}
+
 // Seconds east of UTC for a local wall time: the standard-time reading of a repeated hour, and the
 // offset before the change for a skipped one (which moves the time forward by the gap).
 int64_t OffsetAtLocal(int64_t localTicks) {
-    const date::time_zone* zone = LocalZone();
+    std::string name = Engine::DeviceClock::TimeZone();
+    if (name.empty()) return DeviceOffsetAtLocal(FloorSeconds(localTicks - DateTime::UnixEpochTicks));
+    const date::time_zone* zone = NamedZone(name);
     if (!zone) return 0;
     date::local_time<TickDuration> tp{TickDuration(localTicks - DateTime::UnixEpochTicks)};
     date::local_info info = zone->get_info(tp);
