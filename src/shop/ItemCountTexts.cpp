@@ -32,6 +32,13 @@ void ItemCountTexts::ShowCounts(const std::vector<std::pair<ItemType, int>>& con
     }
 }
 
+void ItemCountTexts::ClearCounts() {
+    for (auto* list : {&hintNums, &undoNums, &shuffleNums, &freezeNums, &addTimeNums, &stormNums, &unlimitedTimes,
+                       &lifeTimes})
+        for (auto& text : *list)
+            if (text) text->setText("");
+}
+
 void ItemCountTexts::RemapCountTexts(const Engine::CloneMap& map) {
     for (auto* list : {&hintNums, &undoNums, &shuffleNums, &freezeNums, &addTimeNums, &stormNums, &unlimitedTimes,
                        &lifeTimes})

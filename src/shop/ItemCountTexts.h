@@ -19,5 +19,7 @@ struct ItemCountTexts {
     std::vector<Engine::Ref<Engine::Text>>* CountTextsOf(ItemType type);
     /// Writes each content's count label into the texts of its kind.
     void ShowCounts(const std::vector<std::pair<ItemType, int>>& contents);
+    /// Empties every count text, so that a reused view keeps no label of its last pack.
+    void ClearCounts();
     void RemapCountTexts(const Engine::CloneMap& map);
 };

@@ -197,6 +197,8 @@ void ShopItemWithItems::RemapReferences(const Engine::CloneMap& map) {
 
 void ShopItemWithItems::Init(const ShowShopList& data, int index) {
     ShopItemBase::Init(data, index);
+    // A recycled row shows only this entry's contents.
+    ClearCounts();
     ShowCounts(datalist);
 }
 

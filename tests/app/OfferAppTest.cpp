@@ -1,5 +1,6 @@
 // The beginner offer in the running game: a free player with coins who reaches level 20 gets the
-// offer dialog from the home screen's popups once while it runs, and buying the pack ends it.
+// offer dialog from the home screen's popups once while it runs, and buying the pack ends it; one
+// who wins level 19 gets it on the way into level 20.
 #include <gtest/gtest.h>
 
 #include "FreshProcess.h"
@@ -7,6 +8,7 @@
 #include <chrono>
 #include <memory>
 
+#include "board/MatchLogic.h"
 #include "core/time/DateTimeUtil.h"
 #include "data/records/DataMng.h"
 #include "data/records/OtherData.h"
@@ -20,6 +22,11 @@
 #include "platform/LocalStore.h"
 #include "platform/RemoteConfigService.h"
 #include "play/ctrl/GameCtrl.h"
+#include "play/dialogs/LevelClearBaseUI.h"
+#include "play/dialogs/LevelClearStarMultiUI.h"
+#include "play/dialogs/LevelClearUI.h"
+#include "play/dialogs/LevelStartUI.h"
+#include "support/UIHarness.h"
 #include "shell/LogicMng.h"
 #include "shell/YarvEventName.h"
 #include "shop/IAPSDK.h"
@@ -56,6 +63,17 @@ protected:
     void StartHome() {
         Engine::Scene::Instance().LoadSceneNow(0);
         StepUntil([] { return Screens()->GetUIByName(UIName::MainUI) != nullptr; }, 1500);
+    }
+    static GameCtrl& ctrl() { return GameCtrl::Instance(); }
+    static bool IsOpen(std::string_view name) { return Screens()->GetUIByName(name) != nullptr; }
+    /// Goes into the level that is starting, through the level-start dialog where one opens.
+    static void EnterLevel() {
+        StepUntil([] { return ctrl().StateName() == "Running" || IsOpen(UIName::LevelStartUI); }, 1500);
+        if (auto* start = dynamic_cast<LevelStartUI*>(Screens()->GetUIByName(UIName::LevelStartUI))) {
+            StepUntil([&] { return start->CanClick() && start->guideCanClick; }, 120);
+            TestSupport::Tap(start->okBtn->gameObject());
+        }
+        StepUntil([] { return ctrl().StateName() == "Running"; }, 1500);
     }
     /// Steps until the home screen's popups have run (or `name` opened).
     void SettleHome(std::string_view name, int frames) {
@@ -116,6 +134,60 @@ TEST_F(OfferAppTest, AFreePlayerWithCoinsAtLevelTwentyGetsTheBeginnerOfferOnceWh
     EXPECT_EQ(DataMng::Instance().OtherData->OfferIAPName, "");
     EXPECT_EQ(DataMng::Instance().OtherData->CurSaleDonnotBuyNum, 0);
     EXPECT_TRUE(DataMng::Instance().PlayerData->IsBought());
+}
+
+TEST_F(OfferAppTest, AFreePlayerWithCoinsWhoWinsLevelNineteenGetsTheBeginnerOfferBeforeLevelTwenty) {
+    SetClock(std::chrono::milliseconds(0));
+    Engine::Scene::Instance().LoadSceneNow(0);
+    StepUntil([] { return ctrl().StateName() == "Running"; }, 1500);
+    auto& player = *DataMng::Instance().PlayerData;
+    player.Level = 19;
+    player.Cash = 5000;
+    player.Save();
+    TestSupport::FinishGuidesAndTodaysBonus();
+    TestSupport::MarkRemoveAdOfferSeen();
+
+    FreshProcessWithoutPass(std::chrono::minutes(1));
+    StartHome();
+    auto* home = dynamic_cast<MainUI*>(Screens()->GetUIByName(UIName::MainUI));
+    ASSERT_TRUE(home && home->mainPage);
+    StepUntil([&] { return home->BlocksRaycasts() && home->mainPage->canClick; }, 900);
+    SettleHome(UIName::OfferUI, 300);
+    ASSERT_FALSE(IsOpen(UIName::OfferUI)) << "not due below level 20";
+    ClosePopupsUntil([] { return Screens()->GetTopUIName() == UIName::MainUI; }, {UIName::MainUI});
+    TestSupport::Tap(home->mainPage->playBtn->gameObject());
+    EnterLevel();
+    ASSERT_EQ(ctrl().PlayingLevel, 19);
+
+    PickEveryGoal();
+    StepUntil([] { return IsOpen(UIName::LevelClearStarMultiUI) || IsOpen(UIName::LevelClearUI); }, 900);
+    ASSERT_EQ(DataMng::Instance().PlayerData->Level, 20);
+    Frames(60);
+    auto* clear = dynamic_cast<LevelClearBaseUI*>(Screens()->GetUIByName(UIName::LevelClearStarMultiUI));
+    if (!clear) clear = dynamic_cast<LevelClearBaseUI*>(Screens()->GetUIByName(UIName::LevelClearUI));
+    ASSERT_TRUE(clear && clear->continueAction);
+    auto next = clear->continueAction;
+    next();
+
+    // On to level 20: the offer opens among the popups of the next level or of its start, once.
+    ClosePopupsUntil([] { return IsOpen(UIName::OfferUI) || ctrl().PlayingLevel == 20; },
+                     {UIName::LevelClearStarMultiUI, UIName::LevelClearUI, UIName::GameUI, UIName::LevelStartUI}, 600);
+    ASSERT_TRUE(IsOpen(UIName::OfferUI)) << "top " << Screens()->GetTopUIName();
+    EXPECT_EQ(DataMng::Instance().OtherData->OfferIAPName, OfferLogic::BeginnerName);
+    EXPECT_EQ(DataMng::Instance().OtherData->CurSaleDonnotBuyNum, 1);
+    EXPECT_TRUE(LogicMng::Instance().OfferLogic->isInOffer());
+    UIHelp::Close(UIName::OfferUI);
+    StepUntil([] { return !IsOpen(UIName::OfferUI); }, 300);
+    EnterLevel();
+    EXPECT_EQ(ctrl().PlayingLevel, 20);
+    EXPECT_FALSE(IsOpen(UIName::OfferUI));
+    EXPECT_EQ(DataMng::Instance().OtherData->CurSaleDonnotBuyNum, 1) << "started once";
+
+    // A new process keeps the running offer.
+    FreshProcessWithoutPass(std::chrono::hours(2));
+    StartHome();
+    EXPECT_EQ(DataMng::Instance().OtherData->OfferIAPName, OfferLogic::BeginnerName);
+    EXPECT_TRUE(LogicMng::Instance().OfferLogic->isInOffer());
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -169,6 +170,74 @@ TEST_F(PurchaseTest, EachRowGrantsItsColumnsToThePlayerOnce) {
         EXPECT_EQ(saved["Cash"], c.cash);
         EXPECT_EQ(saved["IsBought"], true);
         EXPECT_EQ(saved["GrantedTransactions"], RecordTest::Json::array({std::string("T-") + c.product}));
+    }
+}
+
+TEST_F(PurchaseTest, EachGrantColumnAloneReachesItsOwnCountAndItsOwnRecordField) {
+    // What the player holds, in the order of the columns below.
+    enum Holding { Cash, Shuffle, Hint, Freeze, Undo, AddTime, Storm, LifeMinutes, AddTimeMinutes, StormMinutes, NoAd, N };
+    auto holdings = [] {
+        const PlayerData& p = Player();
+        return std::array<double, N>{double(p.Cash),
+                                     double(p.ShuffleNum()),
+                                     double(p.HintNum()),
+                                     double(p.FreezeNum()),
+                                     double(p.UndoNum()),
+                                     double(p.AddTimeNum()),
+                                     double(p.StormNum()),
+                                     p.getUnlimitedLifeLeft() / 60,
+                                     p.GetUnlimitedItemLeftSeconds(ItemType::UnlimitedAddtime) / 60.0,
+                                     p.GetUnlimitedItemLeftSeconds(ItemType::UnlimitedStorm) / 60.0,
+                                     double(p.IsRemoveAd())};
+    };
+    struct Column {
+        const char* name;
+        int IapShopElement::*field;
+        Holding holds;
+        const char* recordField; // null: the record has no field for it
+    };
+    const Column columns[] = {
+        {"CashNum", &IapShopElement::CashNum, Cash, "RewardCash"},
+        {"ShuffleNum", &IapShopElement::ShuffleNum, Shuffle, "ShuffleNum"},
+        {"HintNum", &IapShopElement::HintNum, Hint, "HintNum"},
+        {"FreezeNum", &IapShopElement::FreezeNum, Freeze, "FreezeNum"},
+        {"UndoNum", &IapShopElement::UndoNum, Undo, "UndoNum"},
+        {"AddtimeNum", &IapShopElement::AddtimeNum, AddTime, "AddTimeNum"},
+        {"StormNum", &IapShopElement::StormNum, Storm, "StormNum"},
+        {"UnlimitedLife", &IapShopElement::UnlimitedLife, LifeMinutes, nullptr},
+        {"AddtimeTime", &IapShopElement::AddtimeTime, AddTimeMinutes, "AddTimeTime"},
+        {"StormTime", &IapShopElement::StormTime, StormMinutes, "StormTime"},
+        {"NoAd", &IapShopElement::NoAd, NoAd, nullptr},
+    };
+    const char* recordFields[] = {"RewardCash", "ShuffleNum", "HintNum",   "FreezeNum", "UndoNum",
+                                  "AddTimeNum", "StormNum",   "AddTimeTime", "StormTime"};
+    for (const Column& c : columns) {
+        SCOPED_TRACE(c.name);
+        WipeData();
+        StartProcess();
+        Player().Level = 5;
+        // A row of our own making (the tables load again with the next process): only this column.
+        auto row = iap->getIapShopElementByProductId("coins1");
+        ASSERT_TRUE(row);
+        auto& edit = const_cast<IapShopElement&>(*row);
+        for (const Column& other : columns) edit.*other.field = 0;
+        const int amount = c.field == &IapShopElement::NoAd ? 1 : 7;
+        edit.*c.field = amount;
+        RecordTest::TrackRecorder records;
+        records.Listen("IAPBuySucc");
+
+        EXPECT_EQ(iap->OnBuySucc("coins1", std::string("T-") + c.name), IAPSDK::Grant::Granted);
+        std::array<double, N> expected{};
+        expected[c.holds] = amount;
+        const std::array<double, N> held = holdings();
+        for (int i = 0; i < N; ++i) EXPECT_NEAR(held[i], expected[i], 0.02) << "holding " << i;
+
+        auto sent = records.Of("IAPBuySucc");
+        ASSERT_EQ(sent.size(), 1u);
+        EXPECT_EQ(sent[0]["Name"], "coins1");
+        EXPECT_FLOAT_EQ(sent[0]["Price"].get<float>(), row->Price);
+        for (const char* field : recordFields)
+            EXPECT_EQ(sent[0][field], c.recordField && std::string(c.recordField) == field ? amount : 0) << field;
     }
 }
 

@@ -252,6 +252,17 @@ TEST_F(ShopPageTest, BadgesLayoutsAndLabelsFollowTheRow) {
     EXPECT_EQ(item->hintNums[0]->text(), "+3");
     EXPECT_EQ(item->unlimitedTimes[0]->text(), "59m");
     EXPECT_EQ(item->lifeTimes[0]->text(), "2h");
+
+    // The view reused for a pack of shuffles only keeps no label of the last pack.
+    Row shuffles = ContentRow(304, "shuffles", 5, {4});
+    item->Init(ShowShopList{5, shuffles}, 2);
+    for (size_t layout = 0; layout < item->shuffleNums.size(); ++layout) {
+        SCOPED_TRACE(layout);
+        EXPECT_EQ(item->shuffleNums[layout]->text(), "+4");
+        EXPECT_EQ(item->hintNums[layout]->text(), "");
+        EXPECT_EQ(item->unlimitedTimes[layout]->text(), "");
+        EXPECT_EQ(item->lifeTimes[layout]->text(), "");
+    }
 }
 
 TEST_F(ShopPageTest, RowsThatSellNoCoinsShowTheirOwnPictureAndNoCoinAmount) {
