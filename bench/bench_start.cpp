@@ -196,7 +196,7 @@ size_t LoadTablesFloor(const std::vector<File>& tables, const std::string& key) 
     return rows;
 }
 
-/// The start's table step (the tables loaded one after another on the frame loop, into their records)
+/// The start's table step (the table files read, then parsed one after another on the frame loop, into their records)
 /// against reading, deciphering and parsing the same files with the libraries alone.
 void BM_LoadTables(benchmark::State& state) {
     Floor floor;

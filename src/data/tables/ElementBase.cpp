@@ -73,9 +73,14 @@ std::vector<T> NumberList(std::string_view cell, Parse parse) {
 
 int ElementBase::ParseInt(std::string_view cell) {
     if (cell.empty()) return 0;
+    // The common form, digits with an optional "-" and no blanks, read as it stands; anything else is
+    // read below, which also words the errors.
+    {
+        int value = 0;
+        auto [end, ec] = std::from_chars(cell.data(), cell.data() + cell.size(), value);
+        if (ec == std::errc() && end == cell.data() + cell.size()) return value;
+    }
     std::string_view s = Trim(cell);
-    // The common form, digits with an optional "-", read as it stands; anything else is read below,
-    // which also words the errors.
     if (!s.empty() && s[0] != '+') {
         int value = 0;
         auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), value);
@@ -101,6 +106,13 @@ int ElementBase::ParseInt(std::string_view cell) {
 
 float ElementBase::ParseFloat(std::string_view cell) {
     if (cell.empty()) return 0.0f;
+    // A cell that starts with a digit (after an optional "-") and that from_chars reads whole is in the
+    // invariant form; "inf", "nan", blanks, separators and range errors take the full path below.
+    if (IsDigit(cell[0]) || (cell[0] == '-' && cell.size() > 1 && IsDigit(cell[1]))) {
+        float value = 0.0f;
+        auto [end, ec] = std::from_chars(cell.data(), cell.data() + cell.size(), value);
+        if (ec == std::errc() && end == cell.data() + cell.size()) return value;
+    }
     std::string_view s = Trim(cell);
     if (IsPlainDecimal(s)) return ReadFloat(s.data(), s.data() + s.size(), cell);
     // sign, integer digits (group separators after the first digit), fraction, exponent; the number

@@ -75,11 +75,19 @@ Engine::Task<void> GameTable::initAllTables() {
     const int generation = generation_;
     // Our own references keep the tables alive while they load, whatever happens to the list.
     const auto tables = tableList_;
-    for (const auto& table : tables) {
-        co_await table->Init();
+    // The files are small: all of them are read here, on the calling thread, instead of one trip to
+    // the file reader each; they are parsed and registered in order from the next frame on, and a
+    // failure stops the rest.
+    std::vector<TableBase::ReadResult> reads;
+    reads.reserve(tables.size());
+    for (const auto& table : tables) reads.push_back(table->ReadTableNow());
+    co_await Engine::NextFrame();
+    for (size_t i = 0; i < tables.size(); ++i) {
+        const TableBase::ReadResult& read = reads[i];
         if (generation != generation_) throw Engine::TaskCanceled();
-        const TableBase& loaded = *table;
-        tableDic_[std::type_index(typeid(loaded))] = table;
+        tables[i]->CreateTable(read);
+        const TableBase& loaded = *tables[i];
+        tableDic_[std::type_index(typeid(loaded))] = tables[i];
     }
 }
 

@@ -19,7 +19,7 @@ public:
     /// Creates and loads every table anew.
     static Engine::Task<void> ForceInit(std::string publicPath);
     static bool IsInit() { return isInit_; }
-    /// Loads the tables of the current list one after another, registering each once loaded.
+    /// Reads the files of the current list at once, then parses and registers the tables one after another.
     static Engine::Task<void> initAllTables();
 
     /// The loaded table of class `T`; throws std::out_of_range when it is not registered.

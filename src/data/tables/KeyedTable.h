@@ -57,11 +57,15 @@ public:
     void parseTable() override {
         ElementList.reserve(tableData.size());
         keyOrder_.reserve(tableData.size());
-        tableData.ForEachLine([this](size_t line, const ElementBase::Cells& cells) {
+        // The rows share one block: each row's pointer keeps the block alive. Reserved for every line,
+        // so that it never moves.
+        auto block = std::make_shared<std::vector<Element>>();
+        block->reserve(tableData.size());
+        tableData.ForEachLine([this, &block](size_t line, const ElementBase::Cells& cells) {
             if (line == 0) return;
             try {
                 Key key = KeyOf(cells);
-                auto row = std::make_shared<const Element>(cells);
+                ElementPtr row(block, &block->emplace_back(cells));
                 auto [it, added] = ElementList.insert_or_assign(std::move(key), std::move(row));
                 if (added) keyOrder_.push_back(it->first);
             } catch (const CellFormatError& e) {

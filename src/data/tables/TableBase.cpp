@@ -48,15 +48,39 @@ Engine::Task<void> TableBase::Reload(std::string newBundleName, std::string newT
     co_await LoadTable();
 }
 
-Engine::Task<void> TableBase::LoadTable() {
-    // Read per table: the remote value applies from the first table loaded after the fetch.
+Engine::Task<void> TableBase::LoadTable() { CreateTable(co_await ReadTable()); }
+
+std::pair<std::string, std::string> TableBase::AssetPaths() const {
+    // Read per table: the remote value applies from the first table read after the fetch.
     const int group = GameConfig::TableGroup();
-    const std::string path = bundleName + "/" + std::to_string(group) + "/" + tableName;
-    const std::string fallback = bundleName + "/0/" + tableName;
-    auto asset = co_await Engine::Resources::LoadTextAsync(path);
-    if (!asset && group != 0) asset = co_await Engine::Resources::LoadTextAsync(fallback);
-    if (!asset) throw TableError(tableName, 0, 0, "no table asset at " + path + (group != 0 ? " or " + fallback : ""));
-    CreateTable(asset);
+    return {bundleName + "/" + std::to_string(group) + "/" + tableName, group != 0 ? bundleName + "/0/" + tableName : ""};
+}
+
+std::string TableBase::MissingText(const std::pair<std::string, std::string>& paths) const {
+    return "no table asset at " + paths.first + (paths.second.empty() ? "" : " or " + paths.second);
+}
+
+Engine::Task<TableBase::ReadResult> TableBase::ReadTable() const {
+    const auto paths = AssetPaths();
+    ReadResult read;
+    read.asset = co_await Engine::Resources::LoadTextAsync(paths.first);
+    if (!read.asset && !paths.second.empty()) read.asset = co_await Engine::Resources::LoadTextAsync(paths.second);
+    if (!read.asset) read.missing = MissingText(paths);
+    co_return read;
+}
+
+TableBase::ReadResult TableBase::ReadTableNow() const {
+    const auto paths = AssetPaths();
+    ReadResult read;
+    read.asset = Engine::Resources::LoadText(paths.first);
+    if (!read.asset && !paths.second.empty()) read.asset = Engine::Resources::LoadText(paths.second);
+    if (!read.asset) read.missing = MissingText(paths);
+    return read;
+}
+
+void TableBase::CreateTable(const ReadResult& read) {
+    if (!read.asset) throw TableError(tableName, 0, 0, read.missing);
+    CreateTable(read.asset);
 }
 
 void TableBase::CreateTable(const std::shared_ptr<Engine::TextAsset>& textAsset) {

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "data/tables/ElementBase.h"
@@ -86,10 +87,22 @@ public:
     /// The cells of every line of the last load; line 0 is the header. They view the loaded text.
     TableRows tableData;
 
+    /// A table's asset as read; without one, `missing` names the paths looked at.
+    struct ReadResult {
+        std::shared_ptr<Engine::TextAsset> asset;
+        std::string missing;
+    };
+
     Engine::Task<void> Init();
     Engine::Task<void> Reload(std::string newBundleName, std::string newTableName);
     /// Loads "<bundle>/<group>/<name>", else "<bundle>/0/<name>", and builds the rows.
     Engine::Task<void> LoadTable();
+    /// The read half of LoadTable: finds and reads the asset, never throws for a missing one.
+    Engine::Task<ReadResult> ReadTable() const;
+    /// ReadTable on the calling thread, at once.
+    ReadResult ReadTableNow() const;
+    /// The parse half of LoadTable: throws a TableError when the read found no asset.
+    void CreateTable(const ReadResult& read);
     /// Deciphers the asset with the table key and builds the rows; throws when there is no asset.
     void CreateTable(const std::shared_ptr<Engine::TextAsset>& textAsset);
     /// Builds the rows from deciphered text. A failure leaves the rows of the previous load.
@@ -97,4 +110,9 @@ public:
 
     virtual void resetTable();
     virtual void parseTable();
+
+private:
+    /// "<bundle>/<group>/<name>" and its fallback in group 0 (empty when the group is 0).
+    std::pair<std::string, std::string> AssetPaths() const;
+    std::string MissingText(const std::pair<std::string, std::string>& paths) const;
 };

@@ -199,7 +199,6 @@ TEST_F(GameTableTest, ForceInitReplacesTheTablesAndInitKeepsThem) {
 
 TEST_F(GameTableTest, ANewerLoadSupersedesOneStillRunning) {
     auto older = GameTable::ForceInit("Table");
-    Frames(3);
     auto newer = GameTable::ForceInit("Table");
     StepUntil([&] { return older.IsCompleted() && newer.IsCompleted(); });
     EXPECT_TRUE(older.IsCanceled());

@@ -224,6 +224,22 @@ TEST_F(TableTextTest, AFailedLoadKeepsThePreviousRows) {
     EXPECT_EQ(table.GetElement(4)->Int, 40);
 }
 
+TEST_F(TableTextTest, ARowACallerKeepsOutlivesTheNextLoadAndTheTable) {
+    std::shared_ptr<const GrammarElement> kept, replaced;
+    {
+        GrammarTable table;
+        table.ParseText(kHeader + Row({{0, "4"}, {1, "40"}}) + Row({{0, "6"}, {1, "60"}}) + Row({{0, "6"}, {1, "61"}}));
+        kept = table.GetElement(4);
+        replaced = table.GetElement(6);
+        table.ParseText(kHeader + Row({{0, "5"}}));
+        EXPECT_FALSE(table.HaveElement(4));
+    }
+    ASSERT_NE(kept, nullptr);
+    EXPECT_EQ(kept->Int, 40);
+    ASSERT_NE(replaced, nullptr);
+    EXPECT_EQ(replaced->Int, 61) << "a later row of the same key replaces the earlier";
+}
+
 TEST_F(TableTextTest, InitListenersRunOnceAfterASuccessfulParse) {
     GrammarTable table;
     int calls = 0;
