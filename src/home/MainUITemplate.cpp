@@ -79,6 +79,8 @@ void BuildHomePage(GameObject* page, MainPage* p) {
     p->collectItem = ScreenTemplate::AddImage(collect, "CollectItem", {0, 0}, {120, 120});
     p->collectItem->gameObject()->SetActive(false);
     p->passCollectIconAnim = p->goldenPassWidget->AddComponent<Engine::Animator>();
+    // Rests until a landing plays "collect" (the first state is the one entered on opening).
+    p->passCollectIconAnim->AddState("idle", 1, true);
     p->passCollectIconAnim->AddState("collect", 0.3f);
     HomeServices::Get().BuildPassWidget(p->goldenPassWidget);
     HomeServices::Get().BuildPKWidget(p->pkWidget);

@@ -78,3 +78,10 @@ void ActivityWidgetAnimationEvents::OnPlayX2AppearSound() { AudioMng::Instance()
 void ActivityWidgetAnimationEvents::OnPlayX2HitSound() {
     AudioMng::Instance().PlaySound("propeller_creation", 0.02f);
 }
+
+void ActivityWidgetAnimationEvents::OnAnimationEvent(const Engine::AnimationEvent& e) {
+    if (e.functionName == "OnCollectAllCompleted") OnCollectAllCompleted();
+    else if (e.functionName == "OnCollectOneCompleted") OnCollectOneCompleted();
+    else if (e.functionName == "OnPlayX2AppearSound") OnPlayX2AppearSound();
+    else if (e.functionName == "OnPlayX2HitSound") OnPlayX2HitSound();
+}

@@ -2,6 +2,7 @@
 // and the relay of its animation events.
 #pragma once
 #include <memory>
+#include <string>
 
 #include "data/tables/InventoryItemType.h"
 #include "engine/Animator.h"
@@ -58,20 +59,25 @@ public:
 };
 
 /// An activity widget's hit animation and sounds, driven by animation events.
-class ActivityWidgetAnim : public Engine::Component {
+class ActivityWidgetAnim : public Engine::Cloneable<ActivityWidgetAnim> {
 public:
     Engine::Ref<Engine::Animator> widgetAnimator;
     /// The state played on each hit.
     std::string deformAnimName;
     void Deform();
     void PlaySound();
+    void RemapReferences(const Engine::CloneMap& map) override { widgetAnimator = map.Map(widgetAnimator.get()); }
 };
 
-class ActivityWidgetAnimationEvents : public Engine::Component {
+/// Beside the animator whose events name the handlers below.
+class ActivityWidgetAnimationEvents : public Engine::Cloneable<ActivityWidgetAnimationEvents>,
+                                      public Engine::AnimationEventReceiver {
 public:
     Engine::Ref<ActivityWidgetAnim> Master;
     void OnCollectAllCompleted();
     void OnCollectOneCompleted();
     void OnPlayX2AppearSound();
     void OnPlayX2HitSound();
+    void OnAnimationEvent(const Engine::AnimationEvent& e) override;
+    void RemapReferences(const Engine::CloneMap& map) override { Master = map.Map(Master.get()); }
 };

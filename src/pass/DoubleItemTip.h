@@ -10,9 +10,10 @@
 #include "pass/PopTip.h"
 
 /// Shows the maximum lives the pass ticket gives.
-class GoldenPassMaxLife : public Engine::Component {
+class GoldenPassMaxLife : public Engine::Cloneable<GoldenPassMaxLife> {
 public:
     Engine::Ref<Engine::Text> lifeText;
+    void RemapReferences(const Engine::CloneMap& map) override { lifeText = map.Map(lifeText.get()); }
 
 protected:
     void OnEnable() override;

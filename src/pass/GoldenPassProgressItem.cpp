@@ -4,6 +4,7 @@
 #include "core/tween/UITweenShortcuts.h"
 #include "data/records/DataMng.h"
 #include "engine/ui/Canvas.h"
+#include "pass/DoubleItemTip.h"
 #include "shell/LogicMng.h"
 #include "ui/ScreenTemplate.h"
 #include "ui/UIHelp.h"
@@ -257,7 +258,10 @@ GoldenPassProgressItem* GoldenPassProgressItem::AddTo(Engine::GameObject* parent
     row->rewardItem = RewardStatusIconItem::AddTo(root, "FreeCell", {-250, 0});
     row->passRewardItem = RewardStatusIconItem::AddTo(root, "PassCell", {250, 0});
     row->lifeText = ScreenTemplate::AddObject(root, "LifeText", {420, 0}, {140, 80});
-    ScreenTemplate::AddText(row->lifeText.get(), "Text", "Max lives +", {0, 0}, {140, 80});
+    ScreenTemplate::AddText(row->lifeText.get(), "Text", "Max lives", {0, 20}, {140, 40});
+    // The ticket's life cap, written each time the text shows.
+    row->lifeText->AddComponent<GoldenPassMaxLife>()->lifeText =
+        ScreenTemplate::AddText(row->lifeText.get(), "Count", "", {0, -20}, {140, 40});
 
     row->tipPos = ScreenTemplate::AddObject(root, "TipPos", {-250, 100}, {10, 10})->transform();
     row->tipPos2 = ScreenTemplate::AddObject(root, "TipPos2", {-250, -100}, {10, 10})->transform();

@@ -4,8 +4,10 @@
 #include "core/util/DisplayUtil.h"
 #include "data/records/DataMng.h"
 #include "data/records/PlayerData.h"
+#include "engine/Animator.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
+#include "pass/CollectAnimation.h"
 #include "pass/GoldenPassLogic.h"
 #include "shell/GameConfig.h"
 #include "shell/LogicMng.h"
@@ -209,6 +211,18 @@ GoldenPassWidget* GoldenPassWidget::AddTo(Engine::GameObject* slot) {
     widget->redDot->GetComponent<Engine::Image>()->setColor({0.86f, 0.2f, 0.2f, 1});
     widget->redDotText = ScreenTemplate::AddText(widget->redDot.get(), "RedDotText", "", {0, 0}, {44, 44});
     widget->redDot->SetActive(false);
+    // The icon deforms with a medal sound as the collect flight lands: the home screen plays its
+    // "collect" state on the slot's animator then.
+    auto* deform = widget->btn->gameObject()->AddComponent<Engine::Animator>();
+    deform->AddState("idle", 1, true);
+    deform->AddState("deform", 0.3f);
+    auto* hit = slot->AddComponent<ActivityWidgetAnim>();
+    hit->widgetAnimator = deform;
+    hit->deformAnimName = "deform";
+    if (auto* landing = slot->GetComponent<Engine::Animator>(); landing && landing->HasState("collect")) {
+        landing->AddEvent("collect", {0, "OnCollectAllCompleted"});
+        slot->AddComponent<ActivityWidgetAnimationEvents>()->Master = hit;
+    }
     slot->SetActive(active);
     return widget;
 }

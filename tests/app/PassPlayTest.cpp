@@ -1,5 +1,6 @@
 // The battle pass in the real game: a level at the unlock level holds this week's toys, collecting
 // them and winning banks the points, the home icon's bar fills and a fresh process keeps them.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -9,10 +10,12 @@
 #include "board/GroundMgr.h"
 #include "board/GroundView.h"
 #include "board/MatchLogic.h"
+#include "core/util/AudioMng.h"
 #include "data/records/DataMng.h"
 #include "engine/Scene.h"
 #include "home/MainPage.h"
 #include "home/MainUI.h"
+#include "pass/CollectAnimation.h"
 #include "pass/GoldenPassLogic.h"
 #include "pass/GoldenPassStartUI.h"
 #include "pass/GoldenPassWidget.h"
@@ -125,6 +128,12 @@ TEST_F(PassPlay, WeeklyToysCollectedInAWonLevelRaiseThePassAndStay) {
         },
         900);
     EXPECT_GT(fills.size(), 2u) << "the bar moved";
+    // The flight's landing deformed the icon with the medal sound.
+    auto* hit = widget->GetComponent<ActivityWidgetAnim>();
+    ASSERT_TRUE(hit && hit->widgetAnimator);
+    const auto& deforms = hit->widgetAnimator->PlayHistory();
+    EXPECT_EQ(std::count(deforms.begin(), deforms.end(), hit->deformAnimName), 1);
+    EXPECT_EQ(AudioMng::Instance().soundName2NextPlayTime.count("collectmedal"), 1u);
     if (auto* progress = Screens()->GetUIByName(UIName::GoldenPassProgressUI)) {
         EXPECT_FALSE(Home()->mainPage->canClick);
         progress->Close().Forget();

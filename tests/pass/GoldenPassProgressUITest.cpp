@@ -12,10 +12,13 @@
 #include "data/records/PlayerData.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"
+#include "engine/ui/Text.h"
 #include "pass/CollectAnimation.h"
+#include "pass/DoubleItemTip.h"
 #include "pass/GoldenPassBuyUI.h"
 #include "pass/GoldenPassBonusBank.h"
 #include "pass/GoldenPassProgressUI.h"
+#include "shell/GameConfig.h"
 #include "ui/UIHelp.h"
 #include "ui/UIName.h"
 #include "ui/UIOpenEventParams.h"
@@ -131,6 +134,22 @@ TEST_F(GoldenPassProgressUITest, OpeningWithNothingNewPlaysNothing) {
     // Step 4 is centred in the list, with the highlight on it.
     EXPECT_FLOAT_EQ(Offset(ui), ui->CentreOffset(4));
     EXPECT_TRUE(ui->lines->look->activeSelf());
+}
+
+TEST_F(GoldenPassProgressUITest, APrivilegeCellShowsTheTicketsLifeCapBesideIt) {
+    GoldenPassProgressUI* ui = OpenScreen();
+    ASSERT_TRUE(ui);
+    Frame();
+    const std::string cap = std::to_string(GameConfig::GoldenPass::LifeMax());
+    int shown = 0;
+    for (auto& row : ui->itemsList) {
+        if (!row || !row->lifeText || !row->lifeText->activeInHierarchy()) continue;
+        auto* life = row->lifeText->GetComponent<GoldenPassMaxLife>();
+        ASSERT_TRUE(life && life->lifeText) << "row " << row->data.order;
+        EXPECT_EQ(life->lifeText->text(), cap) << "row " << row->data.order;
+        ++shown;
+    }
+    EXPECT_GT(shown, 0) << "the season's first rows hold a privilege cell";
 }
 
 TEST_F(GoldenPassProgressUITest, TwoNewStepsPlayAsOneSequence) {
