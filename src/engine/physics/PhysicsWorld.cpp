@@ -67,13 +67,15 @@ private:
 };
 HullCache g_hulls;
 
-/// Bullet's pools of contact manifolds and collision algorithms, sized for the largest board (its 90
-/// toys in the walled box hold some 820 of each at the peak of their fall) instead of Bullet's 4,096
-/// each; beyond them Bullet allocates from the heap.
+/// Bullet's pools of contact manifolds and collision algorithms. Bullet writes every slot when it
+/// makes a pool, so a pool costs its whole size from the start (880 bytes a manifold): these are
+/// sized for the opening levels (level 1 holds 15 of each) instead of Bullet's 4,096 each, and a
+/// larger board (90 toys hold some 820 at the peak of their fall) takes the rest from the heap,
+/// which Bullet does by itself beyond a pool, as fast in the toy benchmark.
 btDefaultCollisionConstructionInfo PoolSizes() {
     btDefaultCollisionConstructionInfo info;
-    info.m_defaultMaxPersistentManifoldPoolSize = 1024;
-    info.m_defaultMaxCollisionAlgorithmPoolSize = 1024;
+    info.m_defaultMaxPersistentManifoldPoolSize = 64;
+    info.m_defaultMaxCollisionAlgorithmPoolSize = 64;
     return info;
 }
 } // namespace
