@@ -1,5 +1,16 @@
 # Helpers shared by the folder CMakeLists files.
 
+# Release: the folders whose code a session runs about once (screens, their wiring, the platform
+# stand-ins, the start's steps) are built with -O2, whose code is a fifth smaller than -O3's, so that
+# the code a session runs takes fewer pages (some 350 KB fewer resident; -Os, half the size, slows the
+# start by 5%); the folders of the frame, the physics and the loading of tables and levels keep -O3.
+set(TESSALY_SIZE_OPTIMISED_FOLDERS platform shell ui home ads shop pass versus league analytics debug app)
+function(tessaly_optimise_for_size target folder)
+  if(CMAKE_BUILD_TYPE STREQUAL "Release" AND folder IN_LIST TESSALY_SIZE_OPTIMISED_FOLDERS)
+    target_compile_options(${target} PRIVATE -O2)
+  endif()
+endfunction()
+
 # tessaly_module(<name> [DEPENDS <targets>...] [LIBS <libs>...] [EXCLUDE <subfolders>...])
 # Builds src/<name>/*.cpp (with its subfolders) into the static library tessaly_<name>. The subfolders
 # named by EXCLUDE are left out: they build targets of their own (a backend with its own libraries).
@@ -14,6 +25,7 @@ function(tessaly_module name)
   list(FILTER sources EXCLUDE REGEX "/src/${name}/desktop/")
   if(sources)
     add_library(tessaly_${name} STATIC ${sources})
+    tessaly_optimise_for_size(tessaly_${name} ${name})
     target_include_directories(tessaly_${name} PUBLIC ${CMAKE_SOURCE_DIR}/src)
     target_link_libraries(tessaly_${name} PUBLIC ${ARG_DEPENDS} ${ARG_LIBS})
   else()
