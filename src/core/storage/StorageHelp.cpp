@@ -280,6 +280,9 @@ void StorageHelp::WriteDeferred(const std::string* name, bool background) {
     // record stands alone, so one that fails leaves the others to be written.
     auto work = [flight, jobs] {
         std::vector<std::filesystem::path> folders;
+        // All the temporary files are written before the first is waited for, so that they reach
+        // the disk together.
+        std::vector<Engine::Files::SyncedWrite> writes(jobs->size());
         for (size_t i = 0; i < jobs->size(); ++i) {
             Job& job = (*jobs)[i];
             if (!job.ready) continue;
@@ -288,11 +291,18 @@ void StorageHelp::WriteDeferred(const std::string* name, bool background) {
             std::string error;
             try {
                 BeforeWrite(job.tmp);
-                job.ready = Engine::Files::WriteSynced(job.tmp, job.cipherText, &error);
+                job.ready = writes[i].Start(job.tmp, job.cipherText, &error);
             } catch (const std::exception& e) {
                 job.ready = false;
                 error = e.what();
             }
+            if (!job.ready) flight->errors[i] = error;
+        }
+        for (size_t i = 0; i < jobs->size(); ++i) {
+            Job& job = (*jobs)[i];
+            if (!job.ready) continue;
+            std::string error;
+            job.ready = writes[i].Finish(&error);
             if (!job.ready) flight->errors[i] = error;
         }
         for (size_t i = 0; i < jobs->size(); ++i) {
@@ -411,10 +421,19 @@ void StorageHelp::WriteTogether(const std::vector<Storage*>& all) {
         std::string plain;
     };
     std::vector<Pending> pending;
+    std::vector<Engine::Files::SyncedWrite> writes;
     auto dropTemps = [&] {
+        writes.clear();
         for (const Pending& p : pending) ::unlink(p.tmp.c_str());
     };
-    // Every file is written whole and synced before any record file is replaced.
+    auto failAll = [&](Storage* data, const std::string& name, const std::string& message) {
+        dropTemps();
+        SaveFailed(name, message);
+        for (Storage* other : records)
+            if (other != data) SaveFailed(other->GetName(), "not saved, as " + name + " could not be");
+    };
+    // Every file is written whole and synced before any record file is replaced; all are written
+    // before the first is waited for, so that they reach the disk together.
     for (Storage* data : records) {
         Pending p{data, {}, {}, {}, {}};
         try {
@@ -427,16 +446,23 @@ void StorageHelp::WriteTogether(const std::vector<Storage*>& all) {
             std::filesystem::create_directories(p.path.parent_path(), ec);
             BeforeWrite(p.tmp);
             std::string error;
-            if (!Engine::Files::WriteSynced(p.tmp, cipherText, &error)) throw std::runtime_error(error);
+            Engine::Files::SyncedWrite write;
+            if (!write.Start(p.tmp, cipherText, &error)) throw std::runtime_error(error);
+            writes.push_back(std::move(write));
         } catch (const std::exception& e) {
-            dropTemps();
-            SaveFailed(p.name, e.what());
-            for (Storage* other : records)
-                if (other != data) SaveFailed(other->GetName(), "not saved, as " + p.name + " could not be");
+            failAll(data, p.name, e.what());
             return;
         }
         pending.push_back(std::move(p));
     }
+    for (size_t i = 0; i < pending.size(); ++i) {
+        std::string error;
+        if (!writes[i].Finish(&error)) {
+            failAll(pending[i].data, pending[i].name, error);
+            return;
+        }
+    }
+    writes.clear();
     const std::filesystem::path folder = pending.front().path.parent_path();
     const std::filesystem::path commit = folder / CommitFileName;
     std::string error;
