@@ -34,7 +34,8 @@ public:
             lock.lock();
             busy_ = false;
         }
-        wake_.notify_one();
+        // No wake-up here: what is left is the worker's running read, and it takes the next
+        // itself; a wake-up each frame would cost a thread switch for nothing.
         idle_.wait(lock, [this] { return jobs_.empty() && !busy_; });
     }
     void Add(std::filesystem::path file, FileReader::Done done) {

@@ -75,16 +75,27 @@ std::filesystem::path TempPath(const std::filesystem::path& path) {
     return tmp;
 }
 
-bool WriteSynced(const std::filesystem::path& path, std::string_view content, std::string* error) {
-    auto fail = [&](const std::string& what) {
-        if (error) *error = what + ": " + std::strerror(errno);
-        return false;
-    };
+namespace {
+
+bool Fail(std::string* error, const std::string& what) {
+    if (error) *error = what + ": " + std::strerror(errno);
+    return false;
+}
+
+/// Writes `content` as a new file at `path`; its descriptor, or -1 with no file left.
+int CreateWhole(const std::filesystem::path& path, std::string_view content, std::string* error) {
     // A leftover of a crashed write, or anything else at the name (a FIFO would block the open),
-    // goes first; the file is then made new.
-    ::unlink(path.c_str());
-    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
-    if (fd < 0) return fail("open " + path.string());
+    // goes first; the file is then made new. The name is almost always free: removed only when taken.
+    const int flags = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC;
+    int fd = ::open(path.c_str(), flags, 0644);
+    if (fd < 0 && errno == EEXIST) {
+        ::unlink(path.c_str());
+        fd = ::open(path.c_str(), flags, 0644);
+    }
+    if (fd < 0) {
+        Fail(error, "open " + path.string());
+        return -1;
+    }
     const char* p = content.data();
     size_t left = content.size();
     while (left > 0) {
@@ -95,23 +106,74 @@ bool WriteSynced(const std::filesystem::path& path, std::string_view content, st
             ::close(fd);
             ::unlink(path.c_str());
             errno = saved;
-            return fail("write " + path.string());
+            Fail(error, "write " + path.string());
+            return -1;
         }
         p += n;
         left -= static_cast<size_t>(n);
     }
+    return fd;
+}
+
+/// Flushes and closes `fd`, the file at `path`; removes the file when that fails.
+bool SyncAndClose(int fd, const std::filesystem::path& path, std::string* error) {
     if (::fsync(fd) != 0) {
         int saved = errno;
         ::close(fd);
         ::unlink(path.c_str());
         errno = saved;
-        return fail("fsync " + path.string());
+        return Fail(error, "fsync " + path.string());
     }
     if (::close(fd) != 0) {
         ::unlink(path.c_str());
-        return fail("close " + path.string());
+        return Fail(error, "close " + path.string());
     }
     return true;
+}
+
+} // namespace
+
+bool WriteSynced(const std::filesystem::path& path, std::string_view content, std::string* error) {
+    int fd = CreateWhole(path, content, error);
+    return fd >= 0 && SyncAndClose(fd, path, error);
+}
+
+SyncedWrite::SyncedWrite(SyncedWrite&& other) noexcept : fd_(other.fd_), path_(std::move(other.path_)) {
+    other.fd_ = -1;
+}
+
+SyncedWrite& SyncedWrite::operator=(SyncedWrite&& other) noexcept {
+    if (this != &other) {
+        if (fd_ >= 0) ::close(fd_);
+        fd_ = other.fd_;
+        path_ = std::move(other.path_);
+        other.fd_ = -1;
+    }
+    return *this;
+}
+
+SyncedWrite::~SyncedWrite() {
+    if (fd_ >= 0) ::close(fd_);
+}
+
+bool SyncedWrite::Start(const std::filesystem::path& path, std::string_view content, std::string* error) {
+    if (fd_ >= 0) ::close(fd_);
+    path_ = path;
+    fd_ = CreateWhole(path, content, error);
+    if (fd_ < 0) return false;
+    // Only a start: the disk writes of several files overlap, and Finish's fsync decides.
+    ::sync_file_range(fd_, 0, 0, SYNC_FILE_RANGE_WRITE);
+    return true;
+}
+
+bool SyncedWrite::Finish(std::string* error) {
+    if (fd_ < 0) {
+        errno = EBADF;
+        return Fail(error, "fsync " + path_.string());
+    }
+    const int fd = fd_;
+    fd_ = -1;
+    return SyncAndClose(fd, path_, error);
 }
 
 bool SyncFolder(const std::filesystem::path& dir, std::string* error) {

@@ -20,6 +20,30 @@ bool WriteAtomic(const std::filesystem::path& path, std::string_view content, st
 std::filesystem::path TempPath(const std::filesystem::path& path);
 /// Writes `content` as a new file at `path` (replacing what stands there) and flushes it to disk.
 bool WriteSynced(const std::filesystem::path& path, std::string_view content, std::string* error = nullptr);
+
+/// WriteSynced in two halves, so that several files go to the disk together: Start writes the file
+/// and sets its disk write going, Finish waits until it is there. A file counts as written only once
+/// Finish has returned true.
+class SyncedWrite {
+public:
+    SyncedWrite() = default;
+    SyncedWrite(const SyncedWrite&) = delete;
+    SyncedWrite& operator=(const SyncedWrite&) = delete;
+    SyncedWrite(SyncedWrite&& other) noexcept;
+    SyncedWrite& operator=(SyncedWrite&& other) noexcept;
+    /// Closes a file started and not finished; the file stays as it is.
+    ~SyncedWrite();
+    /// Writes `content` as a new file at `path` (replacing what stands there); false, with `error`
+    /// saying why and no file left, when that fails.
+    bool Start(const std::filesystem::path& path, std::string_view content, std::string* error = nullptr);
+    /// Waits until the started file is on the disk; false, with `error` saying why and the file
+    /// removed, when it is not (or nothing was started).
+    bool Finish(std::string* error = nullptr);
+
+private:
+    int fd_ = -1;
+    std::filesystem::path path_;
+};
 /// Flushes a folder's entries (renames, removals) to disk.
 bool SyncFolder(const std::filesystem::path& dir, std::string* error = nullptr);
 

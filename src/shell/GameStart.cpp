@@ -144,7 +144,7 @@ Engine::Task<void> GameStart::StartSequence() {
     {
         // The first start's records reach the disk together: until they do, the next start is a
         // first start again.
-        Orvane::Data::StorageHelp::SaveBatch firstRecords;
+        Orvane::Data::StorageHelp::SaveBatch firstRecords(Orvane::Data::StorageHelp::SaveBatch::Wait::Writer);
         isFirstOpen = Steps().SetFirstOpenDefaults();
         Steps().InitLogic();
     }

@@ -902,4 +902,90 @@ TEST_F(StorageTest, WritesOnTheirWayLandBeforeTheQuit) {
     EXPECT_EQ(onDisk(), "quit");
 }
 
+TEST_F(StorageTest, ABatchForTheWriterLandsWholeInItsPlaceAfterTheFramesSaves) {
+    using Wait = StorageHelp::SaveBatch::Wait;
+    SampleData sample;
+    OtherData other;
+    {
+        RenameGate gate(dataDir);
+        FrameLeavingWrites([&] {
+            sample.Name = "held";
+            sample.Save();
+            StorageHelp::SaveBatch together(Wait::Writer);
+            sample.Name = "batch";
+            sample.Save();
+            other.Level = 7;
+            other.Save();
+        });
+        gate.WaitReached();
+        EXPECT_FALSE(std::filesystem::exists(FilePath("SampleData"))) << "the frame waited for the batch";
+        EXPECT_TRUE(g_events.empty()) << "AfterSave ran before the write";
+        gate.Open();
+        // A load of a record of the batch waits for it.
+        auto loaded = std::make_unique<OtherData>();
+        StorageHelp::Load(loaded);
+        EXPECT_EQ(loaded->Level, 7);
+        EXPECT_EQ(g_events, (std::vector<std::string>{"AfterSave written=1"}));
+        EXPECT_EQ(OnDisk(), "batch/7");
+        EXPECT_EQ(gate.Landed(), (std::vector<std::string>{"batch"})) << "the held save it replaced was written";
+    }
+    EXPECT_FALSE(log.Contains("DataMng"));
+
+    struct Case {
+        const char* name;
+        bool inFrame;
+        bool holdsANowBatch;
+    };
+    for (const Case& c : {Case{"outside a frame", false, false}, Case{"holding a batch that waits", true, true}}) {
+        SCOPED_TRACE(c.name);
+        bool writtenWhenItEnds = false;
+        auto body = [&] {
+            {
+                StorageHelp::SaveBatch together(Wait::Writer);
+                other.Level = 9;
+                other.Save();
+                if (c.holdsANowBatch) {
+                    StorageHelp::SaveBatch inner;
+                    sample.Save();
+                }
+            }
+            auto text = Engine::Files::ReadText(FilePath("OtherData"));
+            writtenWhenItEnds = text && SecurityUtil::Decrypt(*text, StorageHelp::StorageKey()).find("9") != std::string::npos;
+        };
+        if (c.inFrame) InFrame(body);
+        else body();
+        EXPECT_TRUE(writtenWhenItEnds);
+        other.Level = 7;
+        other.Save();
+    }
+}
+
+TEST_F(StorageTest, ABatchThatFailsOnTheWriterLeavesTheHeldSaveItReplacedToBeWritten) {
+    SampleData sample;
+    OtherData other;
+    const std::string otherTemp = "OtherData.dat." + std::to_string(::getpid()) + ".tmp";
+    StorageHelp::BeforeWriteForTests = [&](const std::string& file) {
+        if (file == otherTemp) throw std::runtime_error("no room for OtherData");
+    };
+    FrameLeavingWrites([&] {
+        sample.Name = "held";
+        sample.Save();
+        StorageHelp::SaveBatch together(StorageHelp::SaveBatch::Wait::Writer);
+        sample.Name = "batch";
+        sample.Save();
+        other.Level = 3;
+        other.Save();
+    });
+    StorageHelp::WaitForWrites();
+    StorageHelp::BeforeWriteForTests = nullptr;
+    EXPECT_EQ(log.Count("saved record OtherData could not be saved: no room for OtherData"), 1u);
+    EXPECT_EQ(log.Count("saved record SampleData could not be saved: not saved, as OtherData could not be"), 1u);
+    EXPECT_FALSE(std::filesystem::exists(FilePath("OtherData"))) << "a part of the batch was written";
+    // The next frame's end writes what the frame held before the batch, as when the batch waits.
+    Frame();
+    EXPECT_EQ(OnDisk(), "-held/1");
+    for (const auto& entry : std::filesystem::directory_iterator(dataDir))
+        EXPECT_FALSE(entry.path().filename().string().ends_with(".tmp")) << entry.path() << " is left";
+}
+
 } // namespace

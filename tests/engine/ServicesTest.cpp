@@ -95,6 +95,40 @@ TEST_F(ServicesTest, AtomicWriteReplacesTheFileWhole) {
     EXPECT_FALSE(error.empty());
 }
 
+TEST_F(ServicesTest, WritesStartedTogetherEachLandWholeOnlyWhenFinished) {
+    const auto a = dataDir / "A.dat.tmp", b = dataDir / "B.dat.tmp";
+    // Something at a name goes first, as with a single synced write.
+    ASSERT_EQ(::mkfifo(b.c_str(), 0644), 0);
+    std::vector<Files::SyncedWrite> writes(2);
+    ASSERT_TRUE(writes[0].Start(a, "alpha"));
+    ASSERT_TRUE(writes[1].Start(b, "beta"));
+    std::string error;
+    EXPECT_TRUE(writes[0].Finish(&error)) << error;
+    EXPECT_TRUE(writes[1].Finish(&error)) << error;
+    EXPECT_EQ(Files::ReadRegularFile(a).value_or("?"), "alpha");
+    EXPECT_EQ(Files::ReadRegularFile(b).value_or("?"), "beta");
+    // Each start is finished once: a second wait, or one without a start, is refused with its reason.
+    error.clear();
+    EXPECT_FALSE(writes[0].Finish(&error));
+    EXPECT_NE(error.find("A.dat.tmp"), std::string::npos) << error;
+    error.clear();
+    Files::SyncedWrite none;
+    EXPECT_FALSE(none.Finish(&error));
+    EXPECT_FALSE(error.empty());
+    // A start that cannot create the file says why and leaves nothing.
+    error.clear();
+    Files::SyncedWrite missing;
+    EXPECT_FALSE(missing.Start(dataDir / "no" / "such" / "x.tmp", "x", &error));
+    EXPECT_NE(error.find("open"), std::string::npos) << error;
+    EXPECT_FALSE(missing.Finish());
+    // A started write abandoned without its wait keeps its bytes and closes its file.
+    {
+        Files::SyncedWrite left;
+        ASSERT_TRUE(left.Start(dataDir / "C.dat.tmp", "gamma"));
+    }
+    EXPECT_EQ(Files::ReadRegularFile(dataDir / "C.dat.tmp").value_or("?"), "gamma");
+}
+
 TEST_F(ServicesTest, RegularFileReadsNeverBlockOnWhatElseStandsThere) {
     Write(dataDir / "file", "bytes\0kept");
     std::filesystem::create_directory(dataDir / "dir");

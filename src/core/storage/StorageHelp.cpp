@@ -79,6 +79,10 @@ int g_flushHook = 0;
 // `written` and `folderErrors`; the main thread reads them once the writer is done with them.
 struct StorageHelp::Flight {
     std::vector<Deferred> records;
+    /// A batch (all or none), not the saves of a frame.
+    bool batch = false;
+    /// Of a batch: the saves held for the frame's end that it took the place of.
+    std::vector<Deferred> superseded;
     std::vector<std::string> errors;
     std::vector<bool> written;
     std::vector<std::string> folderErrors;
@@ -142,6 +146,22 @@ pid_t TempOwner(const std::string& file) {
 
 bool ProcessGone(pid_t pid) { return pid != ::getpid() && ::kill(pid, 0) != 0 && errno == ESRCH; }
 
+// Two objects of one record name share a file: the one the batch met last is written.
+std::vector<Orvane::Data::Storage*> LatestOfEachName(const std::vector<Orvane::Data::Storage*>& all) {
+    std::vector<Orvane::Data::Storage*> records;
+    for (auto it = all.rbegin(); it != all.rend(); ++it) {
+        bool later = std::any_of(records.begin(), records.end(), [&](Orvane::Data::Storage* r) {
+            try {
+                return r->GetName() == (*it)->GetName();
+            } catch (...) {
+                return false;
+            }
+        });
+        if (!later) records.insert(records.begin(), *it);
+    }
+    return records;
+}
+
 // The damage of a record file, in the player's words, for the report.
 class RecordDamage : public std::runtime_error {
 public:
@@ -174,6 +194,13 @@ void StorageHelp::Save(Storage& data) {
         if (held != batched_.end()) return;
         std::string before;
         try {
+            // A batch of the record still on its way settles first: its state is the one put back.
+            const std::string name = data.GetName();
+            bool inFlight = std::any_of(Flights().begin(), Flights().end(), [&](const auto& flight) {
+                return flight->batch && std::any_of(flight->records.begin(), flight->records.end(),
+                                                    [&](const Deferred& d) { return d.name == name; });
+            });
+            if (inFlight) Engine::FileWriter::WaitIdle();
             auto known = g_committed.find(data.GetName());
             before = known != g_committed.end() ? known->second : data.DefaultMembers().dump();
         } catch (...) {
@@ -206,6 +233,10 @@ void StorageHelp::Defer(Storage& data) {
     auto same = std::find_if(g_deferred.begin(), g_deferred.end(), [&](const Deferred& h) { return h.name == d.name; });
     if (same != g_deferred.end()) *same = std::move(d);
     else g_deferred.push_back(std::move(d));
+    EnsureFlushHook();
+}
+
+void StorageHelp::EnsureFlushHook() {
     if (g_flushHook == 0)
         g_flushHook = Engine::EngineLoop::AddFrameCallback(Engine::FramePhase::AfterFrame, [] {
             if (g_deferred.empty()) {
@@ -230,9 +261,12 @@ void StorageHelp::WaitForWrites() { Engine::FileWriter::WaitIdle(); }
 void StorageHelp::Released(const Storage& data) noexcept {
     for (Deferred& d : g_deferred)
         if (d.data == &data) d.data = nullptr;
-    for (const auto& flight : Flights())
+    for (const auto& flight : Flights()) {
         for (Deferred& d : flight->records)
             if (d.data == &data) d.data = nullptr;
+        for (Deferred& d : flight->superseded)
+            if (d.data == &data) d.data = nullptr;
+    }
 }
 
 void StorageHelp::WriteDeferred(const std::string* name, bool background) {
@@ -280,6 +314,9 @@ void StorageHelp::WriteDeferred(const std::string* name, bool background) {
     // record stands alone, so one that fails leaves the others to be written.
     auto work = [flight, jobs] {
         std::vector<std::filesystem::path> folders;
+        // All the temporary files are written before the first is waited for, so that they reach
+        // the disk together.
+        std::vector<Engine::Files::SyncedWrite> writes(jobs->size());
         for (size_t i = 0; i < jobs->size(); ++i) {
             Job& job = (*jobs)[i];
             if (!job.ready) continue;
@@ -288,11 +325,18 @@ void StorageHelp::WriteDeferred(const std::string* name, bool background) {
             std::string error;
             try {
                 BeforeWrite(job.tmp);
-                job.ready = Engine::Files::WriteSynced(job.tmp, job.cipherText, &error);
+                job.ready = writes[i].Start(job.tmp, job.cipherText, &error);
             } catch (const std::exception& e) {
                 job.ready = false;
                 error = e.what();
             }
+            if (!job.ready) flight->errors[i] = error;
+        }
+        for (size_t i = 0; i < jobs->size(); ++i) {
+            Job& job = (*jobs)[i];
+            if (!job.ready) continue;
+            std::string error;
+            job.ready = writes[i].Finish(&error);
             if (!job.ready) flight->errors[i] = error;
         }
         for (size_t i = 0; i < jobs->size(); ++i) {
@@ -351,7 +395,12 @@ void StorageHelp::Touch(Storage& data) {
     if (held == batched_.end()) batched_.push_back({&data, PlainText(data)});
 }
 
-StorageHelp::SaveBatch::SaveBatch() : uncaught_(std::uncaught_exceptions()) { ++batchDepth_; }
+StorageHelp::SaveBatch::SaveBatch() : SaveBatch(Wait::Now) {}
+
+StorageHelp::SaveBatch::SaveBatch(Wait wait) : uncaught_(std::uncaught_exceptions()) {
+    if (batchDepth_++ == 0) batchWaits_ = false;
+    if (wait == Wait::Now) batchWaits_ = true;
+}
 
 StorageHelp::SaveBatch::~SaveBatch() {
     --batchDepth_;
@@ -370,7 +419,8 @@ StorageHelp::SaveBatch::~SaveBatch() {
     held.swap(batched_);
     std::vector<Storage*> records;
     for (const Held& h : held) records.push_back(h.data);
-    WriteTogether(records);
+    if (!batchWaits_ && Engine::EngineLoop::InFrame()) HandOverTogether(records);
+    else WriteTogether(records);
 }
 
 void StorageHelp::PutBack() noexcept {
@@ -389,18 +439,7 @@ void StorageHelp::PutBack() noexcept {
 
 void StorageHelp::WriteTogether(const std::vector<Storage*>& all) {
     if (all.empty()) return;
-    // Two objects of one record name share a file: the one the batch met last is written.
-    std::vector<Storage*> records;
-    for (auto it = all.rbegin(); it != all.rend(); ++it) {
-        bool later = std::any_of(records.begin(), records.end(), [&](Storage* r) {
-            try {
-                return r->GetName() == (*it)->GetName();
-            } catch (...) {
-                return false;
-            }
-        });
-        if (!later) records.insert(records.begin(), *it);
-    }
+    const std::vector<Storage*> records = LatestOfEachName(all);
     // A save on its way lands first: an older state never follows a newer one.
     Engine::FileWriter::WaitIdle();
     EnsureRecovered();
@@ -411,10 +450,19 @@ void StorageHelp::WriteTogether(const std::vector<Storage*>& all) {
         std::string plain;
     };
     std::vector<Pending> pending;
+    std::vector<Engine::Files::SyncedWrite> writes;
     auto dropTemps = [&] {
+        writes.clear();
         for (const Pending& p : pending) ::unlink(p.tmp.c_str());
     };
-    // Every file is written whole and synced before any record file is replaced.
+    auto failAll = [&](Storage* data, const std::string& name, const std::string& message) {
+        dropTemps();
+        SaveFailed(name, message);
+        for (Storage* other : records)
+            if (other != data) SaveFailed(other->GetName(), "not saved, as " + name + " could not be");
+    };
+    // Every file is written whole and synced before any record file is replaced; all are written
+    // before the first is waited for, so that they reach the disk together.
     for (Storage* data : records) {
         Pending p{data, {}, {}, {}, {}};
         try {
@@ -427,16 +475,23 @@ void StorageHelp::WriteTogether(const std::vector<Storage*>& all) {
             std::filesystem::create_directories(p.path.parent_path(), ec);
             BeforeWrite(p.tmp);
             std::string error;
-            if (!Engine::Files::WriteSynced(p.tmp, cipherText, &error)) throw std::runtime_error(error);
+            Engine::Files::SyncedWrite write;
+            if (!write.Start(p.tmp, cipherText, &error)) throw std::runtime_error(error);
+            writes.push_back(std::move(write));
         } catch (const std::exception& e) {
-            dropTemps();
-            SaveFailed(p.name, e.what());
-            for (Storage* other : records)
-                if (other != data) SaveFailed(other->GetName(), "not saved, as " + p.name + " could not be");
+            failAll(data, p.name, e.what());
             return;
         }
         pending.push_back(std::move(p));
     }
+    for (size_t i = 0; i < pending.size(); ++i) {
+        std::string error;
+        if (!writes[i].Finish(&error)) {
+            failAll(pending[i].data, pending[i].name, error);
+            return;
+        }
+    }
+    writes.clear();
     const std::filesystem::path folder = pending.front().path.parent_path();
     const std::filesystem::path commit = folder / CommitFileName;
     std::string error;
@@ -482,6 +537,137 @@ void StorageHelp::WriteTogether(const std::vector<Storage*>& all) {
             Engine::Debug::LogError("DataMng AfterSave of " + p->name + ": " + e.what());
         }
     }
+}
+
+void StorageHelp::HandOverTogether(const std::vector<Storage*>& all) {
+    if (all.empty()) return;
+    const std::vector<Storage*> records = LatestOfEachName(all);
+    EnsureRecovered();
+    auto flight = std::make_shared<Flight>();
+    flight->batch = true;
+    // What the writer needs, copied: it never touches the records themselves.
+    struct Job {
+        std::filesystem::path path, tmp;
+        std::string cipherText;
+    };
+    auto jobs = std::make_shared<std::vector<Job>>();
+    for (Storage* data : records) {
+        Deferred d{data, {}, {}, {}};
+        Job job;
+        try {
+            d.name = data->GetName();
+            d.path = GetDataFilePath(*data);
+            d.plain = PlainText(*data);
+            job.path = d.path;
+            job.tmp = Engine::Files::TempPath(d.path);
+            job.cipherText = SecurityUtil::Encrypt(d.plain, StorageKey());
+        } catch (const std::exception& e) {
+            SaveFailed(d.name, e.what());
+            for (Storage* other : records)
+                if (other != data) SaveFailed(other->GetName(), "not saved, as " + d.name + " could not be");
+            return;
+        }
+        flight->records.push_back(std::move(d));
+        jobs->push_back(std::move(job));
+    }
+    const size_t count = flight->records.size();
+    flight->errors.resize(count);
+    flight->written.assign(count, false);
+    // The batch holds a newer state than a save of its records held for the frame's end, which
+    // would otherwise land after it; that one is written again only when the batch is not.
+    for (const Deferred& d : flight->records) {
+        auto held = std::find_if(g_deferred.begin(), g_deferred.end(), [&](const Deferred& h) { return h.name == d.name; });
+        if (held == g_deferred.end()) continue;
+        flight->superseded.push_back(std::move(*held));
+        g_deferred.erase(held);
+    }
+    // The steps of WriteTogether; a failure before the renames leaves every record as it was.
+    auto work = [flight, jobs] {
+        std::vector<Job>& all = *jobs;
+        auto failAll = [&](size_t failed, const std::string& error) {
+            for (size_t i = 0; i < all.size(); ++i)
+                flight->errors[i] = i == failed ? error : "not saved, as " + flight->records[failed].name + " could not be";
+        };
+        std::vector<Engine::Files::SyncedWrite> writes(all.size());
+        auto dropTemps = [&] {
+            writes.clear();
+            for (const Job& job : all) ::unlink(job.tmp.c_str());
+        };
+        for (size_t i = 0; i < all.size(); ++i) {
+            std::string error;
+            bool started = false;
+            try {
+                std::error_code ec;
+                std::filesystem::create_directories(all[i].path.parent_path(), ec);
+                BeforeWrite(all[i].tmp);
+                started = writes[i].Start(all[i].tmp, all[i].cipherText, &error);
+            } catch (const std::exception& e) {
+                error = e.what();
+            }
+            if (!started) {
+                dropTemps();
+                failAll(i, error);
+                return;
+            }
+        }
+        for (size_t i = 0; i < all.size(); ++i) {
+            std::string error;
+            if (!writes[i].Finish(&error)) {
+                dropTemps();
+                failAll(i, error);
+                return;
+            }
+        }
+        writes.clear();
+        const std::filesystem::path folder = all.front().path.parent_path();
+        const std::filesystem::path commit = folder / CommitFileName;
+        std::string error;
+        if (all.size() > 1) {
+            // From here on the batch is on disk: a start that finds the commit file finishes it.
+            nlohmann::ordered_json renames = nlohmann::ordered_json::array();
+            for (const Job& job : all)
+                renames.push_back({{"From", job.tmp.filename().string()}, {"To", job.path.filename().string()}});
+            nlohmann::ordered_json document = {{"Renames", renames}};
+            std::filesystem::path commitTmp = Engine::Files::TempPath(commit);
+            BeforeWrite(commitTmp);
+            bool committed = Engine::Files::WriteSynced(commitTmp, document.dump(), &error) &&
+                             Rename(commitTmp, commit, error) && Engine::Files::SyncFolder(folder, &error);
+            if (!committed) {
+                ::unlink(commitTmp.c_str());
+                ::unlink(commit.c_str());
+                dropTemps();
+                for (std::string& e : flight->errors) e = error;
+                return;
+            }
+        }
+        for (size_t i = 0; i < all.size(); ++i) {
+            if (Rename(all[i].tmp, all[i].path, error)) {
+                flight->written[i] = true;
+            } else {
+                ::unlink(all[i].tmp.c_str());
+                flight->errors[i] = error;
+            }
+        }
+        if (!Engine::Files::SyncFolder(folder, &error)) flight->folderErrors.push_back(error);
+        if (all.size() > 1) Remove(commit);
+    };
+    auto settle = [flight] {
+        Settle(*flight);
+        for (Deferred& held : flight->superseded) {
+            auto mine = std::find_if(flight->records.begin(), flight->records.end(),
+                                     [&](const Deferred& d) { return d.name == held.name; });
+            if (mine != flight->records.end() && flight->written[static_cast<size_t>(mine - flight->records.begin())])
+                continue;
+            bool newer = std::any_of(g_deferred.begin(), g_deferred.end(), [&](const Deferred& d) { return d.name == held.name; });
+            if (newer) continue;
+            g_deferred.push_back(std::move(held));
+            EnsureFlushHook();
+        }
+        flight->superseded.clear();
+    };
+    Flights().push_back(flight);
+    EnsureFlushHook();
+    Engine::FileWriter::Write(std::move(work), std::move(settle));
 }
 
 void StorageHelp::Loaded(const Storage& data) {

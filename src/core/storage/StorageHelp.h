@@ -29,7 +29,10 @@
 // syncs it, then writes the commit file Records.commit naming them, renames them, syncs the folder
 // and removes the commit file. The first load or save in a data folder first finishes a batch
 // whose commit file is there (its temporary files are whole) or removes the temporary files a
-// stopped game left.
+// stopped game left. A batch made with SaveBatch::Wait::Writer inside a frame goes through the
+// same steps on the writer thread, after the saves on their way; until it is settled, a load of
+// one of its records, a batch touching one and every wait above wait for it, and a save held for
+// the frame's end that it took the place of is still written when it fails.
 //
 //     auto player = std::make_unique<PlayerData>();   // defaults
 //     StorageHelp::Load(player);                      // now the saved copy, when there is one
@@ -85,7 +88,17 @@ public:
     /// replaced before the batch ends.
     class SaveBatch {
     public:
+        /// When the outermost batch's files are written.
+        enum class Wait {
+            /// Before the batch ends.
+            Now,
+            /// Inside a frame, by the writer thread after the batch ends, all of them or none as
+            /// ever: for a caller that need not know the disk has them before it goes on. A batch
+            /// holding any Now batch waits.
+            Writer,
+        };
         SaveBatch();
+        explicit SaveBatch(Wait wait);
         ~SaveBatch();
         SaveBatch(const SaveBatch&) = delete;
         SaveBatch& operator=(const SaveBatch&) = delete;
@@ -202,6 +215,10 @@ private:
     static void Loaded(const Storage& data);
     /// Writes the records, all or none; each written one runs its AfterSave.
     static void WriteTogether(const std::vector<Storage*>& records);
+    /// WriteTogether by the writer thread: reports and AfterSave come when the writes are done.
+    static void HandOverTogether(const std::vector<Storage*>& records);
+    /// The frame loop's hook that writes the saves held for the frame's end.
+    static void EnsureFlushHook();
     /// Holds a save made inside a frame for the frame's end.
     static void Defer(Storage& data);
     /// Writes the held saves, of the record `name` only when given; on the writer thread when
@@ -216,6 +233,8 @@ private:
     static void PutBack() noexcept;
     static void EnsureRecovered();
     static inline int batchDepth_ = 0;
+    /// A batch of the running ones waits for its files (Wait::Now).
+    static inline bool batchWaits_ = false;
     static inline std::vector<Held> batched_;
     /// Records whose last save failed.
     static std::set<std::string>& FailingSaves();
