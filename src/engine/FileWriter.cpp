@@ -92,19 +92,22 @@ private:
         }
     }
 
+    /// Runs the oldest queued job with the lock released and keeps its completion for the main thread.
+    void RunFrontLocked(std::unique_lock<std::mutex>& lock) {
+        Job job = std::move(jobs_.front());
+        jobs_.pop_front();
+        busy_ = true;
+        lock.unlock();
+        Serve(job);
+        lock.lock();
+        busy_ = false;
+        dones_.push_back(std::move(job.done));
+    }
+
     /// Returns with no job queued or running; a job the worker has not taken is run by the caller,
     /// so that a waiter never sleeps until the worker wakes up.
     void DrainLocked(std::unique_lock<std::mutex>& lock) {
-        while (!jobs_.empty() && !busy_) {
-            Job job = std::move(jobs_.front());
-            jobs_.pop_front();
-            busy_ = true;
-            lock.unlock();
-            Serve(job);
-            lock.lock();
-            busy_ = false;
-            dones_.push_back(std::move(job.done));
-        }
+        while (!jobs_.empty() && !busy_) RunFrontLocked(lock);
         idle_.wait(lock, [this] { return jobs_.empty() && !busy_; });
     }
 
@@ -113,14 +116,7 @@ private:
         for (;;) {
             wake_.wait(lock, [this] { return stop_ || (!jobs_.empty() && !busy_); });
             if (jobs_.empty()) return;
-            Job job = std::move(jobs_.front());
-            jobs_.pop_front();
-            busy_ = true;
-            lock.unlock();
-            Serve(job);
-            lock.lock();
-            busy_ = false;
-            dones_.push_back(std::move(job.done));
+            RunFrontLocked(lock);
             idle_.notify_all();
         }
     }
