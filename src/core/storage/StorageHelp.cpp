@@ -132,6 +132,27 @@ void Remove(const std::filesystem::path& file) {
     ::unlink(file.c_str());
 }
 
+using Renames = std::vector<std::pair<std::filesystem::path, std::filesystem::path>>;
+
+// Writes the commit file that names each temporary file and the record it becomes, and syncs the
+// folder: from then on the batch is on disk, and a start that finds the file finishes it. A failure
+// leaves neither the file nor its temporary.
+bool WriteCommitFile(const std::filesystem::path& folder, const Renames& renames, std::string& error) {
+    const std::filesystem::path commit = folder / Orvane::Data::StorageHelp::CommitFileName;
+    nlohmann::ordered_json list = nlohmann::ordered_json::array();
+    for (const auto& [tmp, path] : renames)
+        list.push_back({{"From", tmp.filename().string()}, {"To", path.filename().string()}});
+    nlohmann::ordered_json document = {{"Renames", list}};
+    std::filesystem::path commitTmp = Engine::Files::TempPath(commit);
+    BeforeWrite(commitTmp);
+    if (Engine::Files::WriteSynced(commitTmp, document.dump(), &error) && Rename(commitTmp, commit, error) &&
+        Engine::Files::SyncFolder(folder, &error))
+        return true;
+    ::unlink(commitTmp.c_str());
+    ::unlink(commit.c_str());
+    return false;
+}
+
 // "<name>.dat.<pid>.tmp" or "Records.commit.<pid>.tmp": the process that wrote it, else 0.
 pid_t TempOwner(const std::string& file) {
     if (!file.ends_with(".tmp")) return 0;
@@ -496,18 +517,9 @@ void StorageHelp::WriteTogether(const std::vector<Storage*>& all) {
     const std::filesystem::path commit = folder / CommitFileName;
     std::string error;
     if (pending.size() > 1) {
-        // From here on the batch is on disk: a start that finds the commit file finishes it.
-        nlohmann::ordered_json renames = nlohmann::ordered_json::array();
-        for (const Pending& p : pending)
-            renames.push_back({{"From", p.tmp.filename().string()}, {"To", p.path.filename().string()}});
-        nlohmann::ordered_json document = {{"Renames", renames}};
-        std::filesystem::path commitTmp = Engine::Files::TempPath(commit);
-        BeforeWrite(commitTmp);
-        bool committed = Engine::Files::WriteSynced(commitTmp, document.dump(), &error) &&
-                         Rename(commitTmp, commit, error) && Engine::Files::SyncFolder(folder, &error);
-        if (!committed) {
-            ::unlink(commitTmp.c_str());
-            ::unlink(commit.c_str());
+        Renames renames;
+        for (const Pending& p : pending) renames.emplace_back(p.tmp, p.path);
+        if (!WriteCommitFile(folder, renames, error)) {
             dropTemps();
             for (const Pending& p : pending) SaveFailed(p.name, error);
             return;
@@ -623,18 +635,9 @@ void StorageHelp::HandOverTogether(const std::vector<Storage*>& all) {
         const std::filesystem::path commit = folder / CommitFileName;
         std::string error;
         if (all.size() > 1) {
-            // From here on the batch is on disk: a start that finds the commit file finishes it.
-            nlohmann::ordered_json renames = nlohmann::ordered_json::array();
-            for (const Job& job : all)
-                renames.push_back({{"From", job.tmp.filename().string()}, {"To", job.path.filename().string()}});
-            nlohmann::ordered_json document = {{"Renames", renames}};
-            std::filesystem::path commitTmp = Engine::Files::TempPath(commit);
-            BeforeWrite(commitTmp);
-            bool committed = Engine::Files::WriteSynced(commitTmp, document.dump(), &error) &&
-                             Rename(commitTmp, commit, error) && Engine::Files::SyncFolder(folder, &error);
-            if (!committed) {
-                ::unlink(commitTmp.c_str());
-                ::unlink(commit.c_str());
+            Renames renames;
+            for (const Job& job : all) renames.emplace_back(job.tmp, job.path);
+            if (!WriteCommitFile(folder, renames, error)) {
                 dropTemps();
                 for (std::string& e : flight->errors) e = error;
                 return;
