@@ -88,6 +88,12 @@ struct StorageHelp::Flight {
     std::vector<std::string> folderErrors;
 };
 
+// One record file of a batch: where it goes, its temporary file and what is written.
+struct StorageHelp::BatchFile {
+    std::filesystem::path path, tmp;
+    std::string cipherText;
+};
+
 std::vector<std::shared_ptr<StorageHelp::Flight>>& StorageHelp::Flights() {
     // Never destroyed, like the held saves.
     static auto* flights = new std::vector<std::shared_ptr<Flight>>;
@@ -458,97 +464,104 @@ void StorageHelp::PutBack() noexcept {
     }
 }
 
+// The disk steps of a batch, all or none: every file written whole and synced before any record
+// file is replaced (all written before the first is waited for, so that they reach the disk
+// together), the commit file when there are several, the renames, the folder synced and the commit
+// file removed. A failure before the renames leaves every record as it was. Fills the flight's
+// `written` or error of each file (in the order of its records) and the folder's errors.
+void StorageHelp::WriteBatchFiles(const std::vector<BatchFile>& files, Flight& flight) {
+    std::vector<std::string>& errors = flight.errors;
+    std::vector<bool>& written = flight.written;
+    errors.assign(files.size(), {});
+    written.assign(files.size(), false);
+    std::vector<Engine::Files::SyncedWrite> writes(files.size());
+    auto failAll = [&](size_t failed, const std::string& error) {
+        writes.clear();
+        for (const BatchFile& file : files) ::unlink(file.tmp.c_str());
+        for (size_t i = 0; i < files.size(); ++i)
+            errors[i] = i == failed ? error : "not saved, as " + flight.records[failed].name + " could not be";
+    };
+    for (size_t i = 0; i < files.size(); ++i) {
+        std::string error;
+        bool started = false;
+        try {
+            std::error_code ec;
+            std::filesystem::create_directories(files[i].path.parent_path(), ec);
+            BeforeWrite(files[i].tmp);
+            started = writes[i].Start(files[i].tmp, files[i].cipherText, &error);
+        } catch (const std::exception& e) {
+            error = e.what();
+        }
+        if (!started) return failAll(i, error);
+    }
+    for (size_t i = 0; i < files.size(); ++i) {
+        std::string error;
+        if (!writes[i].Finish(&error)) return failAll(i, error);
+    }
+    writes.clear();
+    const std::filesystem::path folder = files.front().path.parent_path();
+    std::string error;
+    if (files.size() > 1) {
+        Renames renames;
+        for (const BatchFile& file : files) renames.emplace_back(file.tmp, file.path);
+        if (!WriteCommitFile(folder, renames, error)) {
+            for (const BatchFile& file : files) ::unlink(file.tmp.c_str());
+            errors.assign(files.size(), error);
+            return;
+        }
+    }
+    for (size_t i = 0; i < files.size(); ++i) {
+        if (Rename(files[i].tmp, files[i].path, error)) {
+            written[i] = true;
+        } else {
+            ::unlink(files[i].tmp.c_str());
+            errors[i] = error;
+        }
+    }
+    if (!Engine::Files::SyncFolder(folder, &error)) flight.folderErrors.push_back(error);
+    if (files.size() > 1) Remove(folder / Orvane::Data::StorageHelp::CommitFileName);
+}
+
 void StorageHelp::WriteTogether(const std::vector<Storage*>& all) {
     if (all.empty()) return;
     const std::vector<Storage*> records = LatestOfEachName(all);
     // A save on its way lands first: an older state never follows a newer one.
     Engine::FileWriter::WaitIdle();
     EnsureRecovered();
-    struct Pending {
-        Storage* data;
-        std::string name;
-        std::filesystem::path path, tmp;
-        std::string plain;
-    };
-    std::vector<Pending> pending;
-    std::vector<Engine::Files::SyncedWrite> writes;
-    auto dropTemps = [&] {
-        writes.clear();
-        for (const Pending& p : pending) ::unlink(p.tmp.c_str());
-    };
-    auto failAll = [&](Storage* data, const std::string& name, const std::string& message) {
-        dropTemps();
-        SaveFailed(name, message);
-        for (Storage* other : records)
-            if (other != data) SaveFailed(other->GetName(), "not saved, as " + name + " could not be");
-    };
-    // Every file is written whole and synced before any record file is replaced; all are written
-    // before the first is waited for, so that they reach the disk together.
+    Flight batch;
+    std::vector<BatchFile> files;
+    if (!PrepareBatch(records, batch, files)) return;
+    WriteBatchFiles(files, batch);
+    // Written with a newer state, a save held for the frame's end is done with (when this write
+    // fails, the held one is still written then).
+    for (size_t i = 0; i < batch.records.size(); ++i)
+        if (batch.written[i])
+            std::erase_if(g_deferred, [&](const Deferred& d) { return d.name == batch.records[i].name; });
+    Settle(batch);
+}
+
+bool StorageHelp::PrepareBatch(const std::vector<Storage*>& records, Flight& flight, std::vector<BatchFile>& files) {
+    flight.batch = true;
     for (Storage* data : records) {
-        Pending p{data, {}, {}, {}, {}};
+        Deferred d{data, {}, {}, {}};
+        BatchFile file;
         try {
-            p.name = data->GetName();
-            p.path = GetDataFilePath(*data);
-            p.tmp = Engine::Files::TempPath(p.path);
-            p.plain = PlainText(*data);
-            std::string cipherText = SecurityUtil::Encrypt(p.plain, StorageKey());
-            std::error_code ec;
-            std::filesystem::create_directories(p.path.parent_path(), ec);
-            BeforeWrite(p.tmp);
-            std::string error;
-            Engine::Files::SyncedWrite write;
-            if (!write.Start(p.tmp, cipherText, &error)) throw std::runtime_error(error);
-            writes.push_back(std::move(write));
+            d.name = data->GetName();
+            d.path = GetDataFilePath(*data);
+            d.plain = PlainText(*data);
+            file.path = d.path;
+            file.tmp = Engine::Files::TempPath(d.path);
+            file.cipherText = SecurityUtil::Encrypt(d.plain, StorageKey());
         } catch (const std::exception& e) {
-            failAll(data, p.name, e.what());
-            return;
+            SaveFailed(d.name, e.what());
+            for (Storage* other : records)
+                if (other != data) SaveFailed(other->GetName(), "not saved, as " + d.name + " could not be");
+            return false;
         }
-        pending.push_back(std::move(p));
+        flight.records.push_back(std::move(d));
+        files.push_back(std::move(file));
     }
-    for (size_t i = 0; i < pending.size(); ++i) {
-        std::string error;
-        if (!writes[i].Finish(&error)) {
-            failAll(pending[i].data, pending[i].name, error);
-            return;
-        }
-    }
-    writes.clear();
-    const std::filesystem::path folder = pending.front().path.parent_path();
-    const std::filesystem::path commit = folder / CommitFileName;
-    std::string error;
-    if (pending.size() > 1) {
-        Renames renames;
-        for (const Pending& p : pending) renames.emplace_back(p.tmp, p.path);
-        if (!WriteCommitFile(folder, renames, error)) {
-            dropTemps();
-            for (const Pending& p : pending) SaveFailed(p.name, error);
-            return;
-        }
-    }
-    std::vector<Pending*> written;
-    for (Pending& p : pending) {
-        if (Rename(p.tmp, p.path, error)) written.push_back(&p);
-        else {
-            ::unlink(p.tmp.c_str());
-            SaveFailed(p.name, error);
-        }
-    }
-    if (!Engine::Files::SyncFolder(folder, &error)) Engine::Debug::LogError("DataMng Save Fail: " + error);
-    if (pending.size() > 1) Remove(commit);
-    for (Pending* p : written) {
-        g_committed[p->name] = std::move(p->plain);
-        FailingSaves().erase(p->name);
-        // Written with a newer state, a save held for the frame's end is done with (when this write
-        // fails, the held one is still written then).
-        std::erase_if(g_deferred, [&](const Deferred& d) { return d.name == p->name; });
-    }
-    for (Pending* p : written) {
-        try {
-            p->data->AfterSave();
-        } catch (const std::exception& e) {
-            Engine::Debug::LogError("DataMng AfterSave of " + p->name + ": " + e.what());
-        }
-    }
+    return true;
 }
 
 void StorageHelp::HandOverTogether(const std::vector<Storage*>& all) {
@@ -556,32 +569,8 @@ void StorageHelp::HandOverTogether(const std::vector<Storage*>& all) {
     const std::vector<Storage*> records = LatestOfEachName(all);
     EnsureRecovered();
     auto flight = std::make_shared<Flight>();
-    flight->batch = true;
-    // What the writer needs, copied: it never touches the records themselves.
-    struct Job {
-        std::filesystem::path path, tmp;
-        std::string cipherText;
-    };
-    auto jobs = std::make_shared<std::vector<Job>>();
-    for (Storage* data : records) {
-        Deferred d{data, {}, {}, {}};
-        Job job;
-        try {
-            d.name = data->GetName();
-            d.path = GetDataFilePath(*data);
-            d.plain = PlainText(*data);
-            job.path = d.path;
-            job.tmp = Engine::Files::TempPath(d.path);
-            job.cipherText = SecurityUtil::Encrypt(d.plain, StorageKey());
-        } catch (const std::exception& e) {
-            SaveFailed(d.name, e.what());
-            for (Storage* other : records)
-                if (other != data) SaveFailed(other->GetName(), "not saved, as " + d.name + " could not be");
-            return;
-        }
-        flight->records.push_back(std::move(d));
-        jobs->push_back(std::move(job));
-    }
+    auto files = std::make_shared<std::vector<BatchFile>>();
+    if (!PrepareBatch(records, *flight, *files)) return;
     const size_t count = flight->records.size();
     flight->errors.resize(count);
     flight->written.assign(count, false);
@@ -593,67 +582,8 @@ void StorageHelp::HandOverTogether(const std::vector<Storage*>& all) {
         flight->superseded.push_back(std::move(*held));
         g_deferred.erase(held);
     }
-    // The steps of WriteTogether; a failure before the renames leaves every record as it was.
-    auto work = [flight, jobs] {
-        std::vector<Job>& all = *jobs;
-        auto failAll = [&](size_t failed, const std::string& error) {
-            for (size_t i = 0; i < all.size(); ++i)
-                flight->errors[i] = i == failed ? error : "not saved, as " + flight->records[failed].name + " could not be";
-        };
-        std::vector<Engine::Files::SyncedWrite> writes(all.size());
-        auto dropTemps = [&] {
-            writes.clear();
-            for (const Job& job : all) ::unlink(job.tmp.c_str());
-        };
-        for (size_t i = 0; i < all.size(); ++i) {
-            std::string error;
-            bool started = false;
-            try {
-                std::error_code ec;
-                std::filesystem::create_directories(all[i].path.parent_path(), ec);
-                BeforeWrite(all[i].tmp);
-                started = writes[i].Start(all[i].tmp, all[i].cipherText, &error);
-            } catch (const std::exception& e) {
-                error = e.what();
-            }
-            if (!started) {
-                dropTemps();
-                failAll(i, error);
-                return;
-            }
-        }
-        for (size_t i = 0; i < all.size(); ++i) {
-            std::string error;
-            if (!writes[i].Finish(&error)) {
-                dropTemps();
-                failAll(i, error);
-                return;
-            }
-        }
-        writes.clear();
-        const std::filesystem::path folder = all.front().path.parent_path();
-        const std::filesystem::path commit = folder / CommitFileName;
-        std::string error;
-        if (all.size() > 1) {
-            Renames renames;
-            for (const Job& job : all) renames.emplace_back(job.tmp, job.path);
-            if (!WriteCommitFile(folder, renames, error)) {
-                dropTemps();
-                for (std::string& e : flight->errors) e = error;
-                return;
-            }
-        }
-        for (size_t i = 0; i < all.size(); ++i) {
-            if (Rename(all[i].tmp, all[i].path, error)) {
-                flight->written[i] = true;
-            } else {
-                ::unlink(all[i].tmp.c_str());
-                flight->errors[i] = error;
-            }
-        }
-        if (!Engine::Files::SyncFolder(folder, &error)) flight->folderErrors.push_back(error);
-        if (all.size() > 1) Remove(commit);
-    };
+    // The writer reads the records' names and the files, and fills the flight's outcome.
+    auto work = [flight, files] { WriteBatchFiles(*files, *flight); };
     auto settle = [flight] {
         Settle(*flight);
         for (Deferred& held : flight->superseded) {

@@ -213,10 +213,17 @@ private:
     static void SaveFailed(const std::string& name, const std::string& message) noexcept;
     /// Notes the state of a record just read from its file.
     static void Loaded(const Storage& data);
+    struct Flight;
+    struct BatchFile;
     /// Writes the records, all or none; each written one runs its AfterSave.
     static void WriteTogether(const std::vector<Storage*>& records);
     /// WriteTogether by the writer thread: reports and AfterSave come when the writes are done.
     static void HandOverTogether(const std::vector<Storage*>& records);
+    /// Fills a batch's records (name, path, text) and their files (enciphered); false, with every
+    /// record reported, when one cannot be.
+    static bool PrepareBatch(const std::vector<Storage*>& records, Flight& flight, std::vector<BatchFile>& files);
+    /// The disk steps of a batch, on whichever thread calls it: fills the flight's outcome.
+    static void WriteBatchFiles(const std::vector<BatchFile>& files, Flight& flight);
     /// The frame loop's hook that writes the saves held for the frame's end.
     static void EnsureFlushHook();
     /// Holds a save made inside a frame for the frame's end.
@@ -224,7 +231,6 @@ private:
     /// Writes the held saves, of the record `name` only when given; on the writer thread when
     /// `background`, else at once.
     static void WriteDeferred(const std::string* name, bool background);
-    struct Flight;
     /// The flights handed to the writer and not yet settled.
     static std::vector<std::shared_ptr<Flight>>& Flights();
     /// On the main thread once a flight's writes are done: reports, notes and runs the hooks.
