@@ -18,6 +18,7 @@
 #include "engine/Application.h"
 #include "engine/Debug.h"
 #include "engine/EngineLoop.h"
+#include "engine/FileWriter.h"
 #include "engine/MainThread.h"
 #include "engine/Scene.h"
 #include "engine/Settings.h"
@@ -239,7 +240,8 @@ int Run(const Options& options, const std::filesystem::path& executableDir, cons
     std::cout << summary.dump() << std::endl;
     frontend.reset();
     std::optional<std::string> failure = GameStart::failure;
-    EngineLoop::Reset();
+    if (options.processEndsAfter) FileWriter::WaitIdle();
+    else EngineLoop::Reset();
     if (failure) {
         Debug::ReportError("tessaly: " + *failure);
         return 1;

@@ -24,6 +24,9 @@ struct Options {
     /// Debug builds: plays these levels by itself and reports them in the summary line.
     std::optional<std::pair<int, int>> autoplay;
     bool help = false;
+    /// The process ends as Run returns: the game's world is left standing for the system to take
+    /// back, once what it keeps is written. Runs inside a longer process (tests) take it down.
+    bool processEndsAfter = false;
 };
 
 /// The window a run shows the game in, open from before the start scene loads until the loop stops.

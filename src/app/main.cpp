@@ -1,5 +1,7 @@
 // The game's executable.
 #include <cstdio>
+#include <cstdlib>
+#include <iostream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -25,6 +27,7 @@ int main(int argc, char** argv) {
         std::fputs(App::Usage().c_str(), stdout);
         return 0;
     }
+    options.processEndsAfter = true;
     // The engine contains what callbacks throw; anything that still gets here ends the run plainly.
     int code = 70;
     try {
@@ -44,5 +47,9 @@ int main(int argc, char** argv) {
     // would read as leaks without an owner.
     __lsan_do_leak_check();
 #endif
-    return code;
+    // Run has written every record: the libraries' and statics' destructors have nothing left to
+    // keep, and the system takes the memory back faster than they would.
+    std::cout.flush();
+    std::fflush(nullptr);
+    std::_Exit(code);
 }
