@@ -1,4 +1,5 @@
 #include <array>
+#include <ctime>
 #include <cstdio>
 #include <memory>
 
@@ -6,6 +7,8 @@
 #include <nlohmann/json.hpp>
 
 #include "app/Launcher.h"
+#include "core/storage/StorageHelp.h"
+#include "core/time/NTPLocalTimeData.h"
 #include "data/records/DataMng.h"
 #include "engine/Application.h"
 #include "engine/EngineLoop.h"
@@ -75,6 +78,31 @@ TEST(App, AFreshStartEndsInTheFirstLevel) {
     EXPECT_EQ(j["playing_level"], 1);
     // The in-level screen deals the level and starts the clock.
     EXPECT_EQ(j["level_state"], "Running");
+    std::filesystem::remove_all(dir);
+}
+
+// The process ends without taking its world down: what the start and the quit wrote must be on disk.
+TEST(App, TheRecordsOfARunOutliveItsProcess) {
+    auto dir = TestSupport::MakeTempDir("app-records");
+    const int64_t before = std::time(nullptr);
+    auto [rc, out] = RunExe("--headless --unpaced --frames 5 --data-dir " + dir.string());
+    const int64_t after = std::time(nullptr);
+    ASSERT_EQ(rc, 0);
+    EXPECT_EQ(nlohmann::json::parse(out)["frames"], 5);
+
+    Engine::EngineLoop::Reset();
+    Engine::Application::SetResourcesPath(TestSupport::BuildResources());
+    Engine::Application::SetPersistentDataPath(dir);
+    // The first start's batch, written by the writer thread.
+    EXPECT_TRUE(std::filesystem::exists(dir / "PlayerData.dat"));
+    EXPECT_TRUE(std::filesystem::exists(dir / "OtherData.dat"));
+    EXPECT_FALSE(std::filesystem::exists(dir / "Records.commit"));
+    // The quit's save of the trusted clock.
+    auto clock = std::make_unique<NTPLocalTimeData>();
+    Orvane::Data::StorageHelp::Load(clock);
+    EXPECT_GE(clock->LastTimestamp, before);
+    EXPECT_LE(clock->LastTimestamp, after);
+    Engine::EngineLoop::Reset();
     std::filesystem::remove_all(dir);
 }
 
