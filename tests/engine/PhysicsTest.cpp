@@ -1,5 +1,8 @@
 // Rigid bodies, colliders, the fixed step, ray casts and contacts on the Bullet world.
 #include <cstring>
+#include <filesystem>
+
+#include <btBulletDynamicsCommon.h>
 
 #include "engine/EngineLoop.h"
 #include "engine/GameObject.h"
@@ -8,7 +11,9 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
 #include "engine/physics/Physics.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/ModelLoader.h"
 #include "support/EngineTest.h"
 
 using namespace Engine;
@@ -212,3 +217,30 @@ TEST_F(PhysicsTest, ABoxOfBodiesSettlesInsideTheWallsTheSameWayTwice) {
 }
 
 } // namespace
+
+// Every toy's hull, made from its distinct corners, is the hull Bullet makes of all its vertices,
+// corner for corner in the same order: bodies collide exactly as they did.
+TEST_F(PhysicsTest, AToysHullFromItsDistinctCornersIsTheHullOfAllItsVertices) {
+    const Vector3 center{0.1f, -0.2f, 0.05f}, scale{1.5f, 0.75f, 1.5f};
+    int models = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(TestSupport::BuildResources() / "Models" / "Toys")) {
+        if (entry.path().extension() != ".gltf") continue;
+        auto mesh = ModelLoader::ReadGltf(entry.path());
+        btConvexHullShape all;
+        for (const Vector3& v : mesh->vertices()) {
+            const Vector3 p = Vector3::Scale(v - center, scale);
+            all.addPoint({p.x, p.y, p.z}, false);
+        }
+        all.recalcLocalAabb();
+        all.optimizeConvexHull();
+        auto hull = MakeConvexHull(mesh->vertices(), center, scale);
+        ASSERT_EQ(hull->getNumPoints(), all.getNumPoints()) << entry.path();
+        for (int i = 0; i < all.getNumPoints(); ++i) {
+            const btVector3& a = hull->getUnscaledPoints()[i];
+            const btVector3& b = all.getUnscaledPoints()[i];
+            EXPECT_TRUE(a.x() == b.x() && a.y() == b.y() && a.z() == b.z()) << entry.path() << " corner " << i;
+        }
+        ++models;
+    }
+    EXPECT_GE(models, 40);
+}

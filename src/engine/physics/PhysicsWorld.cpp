@@ -3,8 +3,10 @@
 #include <btBulletDynamicsCommon.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <map>
+#include <unordered_set>
 
 #include "engine/GameObject.h"
 #include "engine/physics/Collider.h"
@@ -48,10 +50,7 @@ public:
                 return shape;
             ++i;
         }
-        auto hull = std::make_shared<btConvexHullShape>();
-        for (const Vector3& v : mesh->vertices()) hull->addPoint(ToBt(Vector3::Scale(v - center, scale)), false);
-        hull->recalcLocalAabb();
-        hull->optimizeConvexHull();
+        std::shared_ptr<btCollisionShape> hull = MakeConvexHull(mesh->vertices(), center, scale);
         list_.push_back({mesh, mesh->version(), center, scale, hull});
         return hull;
     }
@@ -67,6 +66,16 @@ private:
 };
 HullCache g_hulls;
 
+struct PointBits {
+    uint32_t x, y, z;
+    bool operator==(const PointBits&) const = default;
+};
+struct PointBitsHash {
+    size_t operator()(const PointBits& p) const {
+        return (size_t{p.x} * 73856093u) ^ (size_t{p.y} * 19349663u) ^ (size_t{p.z} * 83492791u);
+    }
+};
+
 /// Bullet's pools of contact manifolds and collision algorithms. Bullet writes every slot when it
 /// makes a pool, so a pool costs its whole size from the start (880 bytes a manifold): these are
 /// sized for the opening levels (level 1 holds 15 of each) instead of Bullet's 4,096 each, and a
@@ -79,6 +88,21 @@ btDefaultCollisionConstructionInfo PoolSizes() {
     return info;
 }
 } // namespace
+
+std::shared_ptr<btConvexHullShape> MakeConvexHull(const std::vector<Vector3>& vertices, Vector3 center, Vector3 scale) {
+    auto hull = std::make_shared<btConvexHullShape>();
+    std::unordered_set<PointBits, PointBitsHash> seen;
+    seen.reserve(vertices.size());
+    for (const Vector3& v : vertices) {
+        const Vector3 p = Vector3::Scale(v - center, scale);
+        // Bit patterns: equal corners meet, and no two different numbers are taken for one.
+        if (seen.insert({std::bit_cast<uint32_t>(p.x), std::bit_cast<uint32_t>(p.y), std::bit_cast<uint32_t>(p.z)}).second)
+            hull->addPoint(ToBt(p), false);
+    }
+    hull->recalcLocalAabb();
+    hull->optimizeConvexHull();
+    return hull;
+}
 
 struct PhysicsWorld::Entry {
     uint64_t order = 0;

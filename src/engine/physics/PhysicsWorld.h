@@ -11,6 +11,7 @@
 
 class btCollisionShape;
 class btCompoundShape;
+class btConvexHullShape;
 class btRigidBody;
 class btTriangleMesh;
 class btDefaultCollisionConfiguration;
@@ -20,6 +21,11 @@ class btSequentialImpulseConstraintSolver;
 class btDiscreteDynamicsWorld;
 
 namespace Engine {
+
+/// The convex hull Bullet makes of `vertices`, each moved by -center and scaled by `scale`. A corner
+/// that several vertices repeat (a flat-shaded mesh repeats each one for every face it touches) is
+/// handed to Bullet once: the same hull, for a fraction of the work and of the working memory.
+std::shared_ptr<btConvexHullShape> MakeConvexHull(const std::vector<Vector3>& vertices, Vector3 center, Vector3 scale);
 
 class Collider;
 class GameObject;
