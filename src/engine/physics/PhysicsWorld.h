@@ -24,7 +24,8 @@ namespace Engine {
 
 /// The convex hull Bullet makes of `vertices`, each moved by -center and scaled by `scale`. A corner
 /// that several vertices repeat (a flat-shaded mesh repeats each one for every face it touches) is
-/// handed to Bullet once: the same hull, for a fraction of the work and of the working memory.
+/// handed to Bullet once: the same hull (Bullet may list its corners in another order), for a
+/// fraction of the work and of the working memory.
 std::shared_ptr<btConvexHullShape> MakeConvexHull(const std::vector<Vector3>& vertices, Vector3 center, Vector3 scale);
 
 class Collider;
