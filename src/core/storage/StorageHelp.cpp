@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <set>
 #include <stdexcept>
 
@@ -222,12 +223,7 @@ void StorageHelp::Save(Storage& data) {
         std::string before;
         try {
             // A batch of the record still on its way settles first: its state is the one put back.
-            const std::string name = data.GetName();
-            bool inFlight = std::any_of(Flights().begin(), Flights().end(), [&](const auto& flight) {
-                return flight->batch && std::any_of(flight->records.begin(), flight->records.end(),
-                                                    [&](const Deferred& d) { return d.name == name; });
-            });
-            if (inFlight) Engine::FileWriter::WaitIdle();
+            if (OnItsWay(data.GetName(), true)) Engine::FileWriter::WaitIdle();
             auto known = g_committed.find(data.GetName());
             before = known != g_committed.end() ? known->second : data.DefaultMembers().dump();
         } catch (...) {
@@ -285,6 +281,43 @@ void StorageHelp::FlushFrame() {
 
 void StorageHelp::WaitForWrites() { Engine::FileWriter::WaitIdle(); }
 
+bool StorageHelp::OnItsWay(const std::string& name, bool batchesOnly) {
+    return std::any_of(Flights().begin(), Flights().end(), [&](const auto& flight) {
+        return (flight->batch || !batchesOnly) &&
+               std::any_of(flight->records.begin(), flight->records.end(), [&](const Deferred& d) { return d.name == name; });
+    });
+}
+
+std::optional<size_t> StorageHelp::WriteTemporaryFiles(const std::vector<BatchFile>& files, std::vector<bool>& ok,
+                                                       std::vector<std::string>& errors, bool allOrNone) {
+    std::vector<Engine::Files::SyncedWrite> writes(files.size());
+    auto failed = [&](size_t i, std::string error) {
+        ok[i] = false;
+        errors[i] = std::move(error);
+        return allOrNone;
+    };
+    for (size_t i = 0; i < files.size(); ++i) {
+        if (!ok[i]) continue;
+        std::string error;
+        bool started = false;
+        try {
+            std::error_code ec;
+            std::filesystem::create_directories(files[i].path.parent_path(), ec);
+            BeforeWrite(files[i].tmp);
+            started = writes[i].Start(files[i].tmp, files[i].cipherText, &error);
+        } catch (const std::exception& e) {
+            error = e.what();
+        }
+        if (!started && failed(i, std::move(error))) return i;
+    }
+    for (size_t i = 0; i < files.size(); ++i) {
+        if (!ok[i]) continue;
+        std::string error;
+        if (!writes[i].Finish(&error) && failed(i, std::move(error))) return i;
+    }
+    return std::nullopt;
+}
+
 void StorageHelp::Released(const Storage& data) noexcept {
     for (Deferred& d : g_deferred)
         if (d.data == &data) d.data = nullptr;
@@ -300,11 +333,7 @@ void StorageHelp::WriteDeferred(const std::string* name, bool background) {
     std::vector<Deferred> due;
     if (name) {
         // A save of the record still on its way lands before the file is read or written again.
-        bool inFlight = std::any_of(Flights().begin(), Flights().end(), [&](const auto& flight) {
-            return std::any_of(flight->records.begin(), flight->records.end(),
-                               [&](const Deferred& d) { return d.name == *name; });
-        });
-        if (inFlight) Engine::FileWriter::WaitIdle();
+        if (OnItsWay(*name, false)) Engine::FileWriter::WaitIdle();
         auto it = std::find_if(g_deferred.begin(), g_deferred.end(), [&](const Deferred& d) { return d.name == *name; });
         if (it == g_deferred.end()) return;
         due.push_back(std::move(*it));
@@ -320,63 +349,35 @@ void StorageHelp::WriteDeferred(const std::string* name, bool background) {
     flight->errors.resize(count);
     flight->written.assign(count, false);
     // What the writer needs, copied: it never touches the records themselves.
-    struct Job {
-        std::filesystem::path path, tmp;
-        std::string cipherText;
-        bool ready = false;
-    };
-    auto jobs = std::make_shared<std::vector<Job>>(count);
+    auto files = std::make_shared<std::vector<BatchFile>>(count);
+    auto ready = std::make_shared<std::vector<bool>>(count, false);
     for (size_t i = 0; i < count; ++i) {
-        Job& job = (*jobs)[i];
-        job.path = flight->records[i].path;
+        BatchFile& file = (*files)[i];
+        file.path = flight->records[i].path;
         try {
-            job.cipherText = SecurityUtil::Encrypt(flight->records[i].plain, StorageKey());
-            job.tmp = Engine::Files::TempPath(job.path);
-            job.ready = true;
+            file.cipherText = SecurityUtil::Encrypt(flight->records[i].plain, StorageKey());
+            file.tmp = Engine::Files::TempPath(file.path);
+            (*ready)[i] = true;
         } catch (const std::exception& e) {
             flight->errors[i] = e.what();
         }
     }
     // Every temporary file is whole and synced before the first record file is replaced; each
     // record stands alone, so one that fails leaves the others to be written.
-    auto work = [flight, jobs] {
+    auto work = [flight, files, ready] {
+        WriteTemporaryFiles(*files, *ready, flight->errors, false);
         std::vector<std::filesystem::path> folders;
-        // All the temporary files are written before the first is waited for, so that they reach
-        // the disk together.
-        std::vector<Engine::Files::SyncedWrite> writes(jobs->size());
-        for (size_t i = 0; i < jobs->size(); ++i) {
-            Job& job = (*jobs)[i];
-            if (!job.ready) continue;
-            std::error_code ec;
-            std::filesystem::create_directories(job.path.parent_path(), ec);
+        for (size_t i = 0; i < files->size(); ++i) {
+            const BatchFile& file = (*files)[i];
+            if (!(*ready)[i]) continue;
             std::string error;
-            try {
-                BeforeWrite(job.tmp);
-                job.ready = writes[i].Start(job.tmp, job.cipherText, &error);
-            } catch (const std::exception& e) {
-                job.ready = false;
-                error = e.what();
-            }
-            if (!job.ready) flight->errors[i] = error;
-        }
-        for (size_t i = 0; i < jobs->size(); ++i) {
-            Job& job = (*jobs)[i];
-            if (!job.ready) continue;
-            std::string error;
-            job.ready = writes[i].Finish(&error);
-            if (!job.ready) flight->errors[i] = error;
-        }
-        for (size_t i = 0; i < jobs->size(); ++i) {
-            Job& job = (*jobs)[i];
-            if (!job.ready) continue;
-            std::string error;
-            if (!Rename(job.tmp, job.path, error)) {
-                ::unlink(job.tmp.c_str());
+            if (!Rename(file.tmp, file.path, error)) {
+                ::unlink(file.tmp.c_str());
                 flight->errors[i] = error;
                 continue;
             }
             flight->written[i] = true;
-            std::filesystem::path folder = job.path.parent_path();
+            std::filesystem::path folder = file.path.parent_path();
             if (std::find(folders.begin(), folders.end(), folder) == folders.end()) folders.push_back(std::move(folder));
         }
         for (const auto& folder : folders) {
@@ -474,31 +475,14 @@ void StorageHelp::WriteBatchFiles(const std::vector<BatchFile>& files, Flight& f
     std::vector<bool>& written = flight.written;
     errors.assign(files.size(), {});
     written.assign(files.size(), false);
-    std::vector<Engine::Files::SyncedWrite> writes(files.size());
-    auto failAll = [&](size_t failed, const std::string& error) {
-        writes.clear();
+    std::vector<bool> ok(files.size(), true);
+    if (std::optional<size_t> failed = WriteTemporaryFiles(files, ok, errors, true)) {
         for (const BatchFile& file : files) ::unlink(file.tmp.c_str());
+        const std::string error = errors[*failed];
         for (size_t i = 0; i < files.size(); ++i)
-            errors[i] = i == failed ? error : "not saved, as " + flight.records[failed].name + " could not be";
-    };
-    for (size_t i = 0; i < files.size(); ++i) {
-        std::string error;
-        bool started = false;
-        try {
-            std::error_code ec;
-            std::filesystem::create_directories(files[i].path.parent_path(), ec);
-            BeforeWrite(files[i].tmp);
-            started = writes[i].Start(files[i].tmp, files[i].cipherText, &error);
-        } catch (const std::exception& e) {
-            error = e.what();
-        }
-        if (!started) return failAll(i, error);
+            errors[i] = i == *failed ? error : "not saved, as " + flight.records[*failed].name + " could not be";
+        return;
     }
-    for (size_t i = 0; i < files.size(); ++i) {
-        std::string error;
-        if (!writes[i].Finish(&error)) return failAll(i, error);
-    }
-    writes.clear();
     const std::filesystem::path folder = files.front().path.parent_path();
     std::string error;
     if (files.size() > 1) {

@@ -224,6 +224,14 @@ private:
     static bool PrepareBatch(const std::vector<Storage*>& records, Flight& flight, std::vector<BatchFile>& files);
     /// The disk steps of a batch, on whichever thread calls it: fills the flight's outcome.
     static void WriteBatchFiles(const std::vector<BatchFile>& files, Flight& flight);
+    /// Writes the temporary file of each file marked in `ok`, whole and synced, all started before
+    /// the first is waited for, so that they reach the disk together. A file that cannot be written
+    /// loses its mark and gets its error; with `allOrNone` the first such file ends the writing and
+    /// its index is returned.
+    static std::optional<size_t> WriteTemporaryFiles(const std::vector<BatchFile>& files, std::vector<bool>& ok,
+                                                     std::vector<std::string>& errors, bool allOrNone);
+    /// A flight not yet settled (a batch only, when `batchesOnly`) holds the record `name`.
+    static bool OnItsWay(const std::string& name, bool batchesOnly);
     /// The frame loop's hook that writes the saves held for the frame's end.
     static void EnsureFlushHook();
     /// Holds a save made inside a frame for the frame's end.
