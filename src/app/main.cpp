@@ -43,8 +43,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "tessaly: internal error\n");
     }
 #if defined(__SANITIZE_ADDRESS__)
-    // Check for leaks now, while the GL driver is still loaded: once it unloads at exit, what it keeps
-    // would read as leaks without an owner.
+    // The process ends below without the check that runs at exit: leaks are looked for here.
     __lsan_do_leak_check();
 #endif
     // Run has written every record: the libraries' and statics' destructors have nothing left to
