@@ -9,6 +9,7 @@
 #include <chrono>
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 #include "board/GroundMgr.h"
 #include "board/GroundView.h"
@@ -142,18 +143,23 @@ TEST_F(LeagueAppTest, AWinAtLevelFifteenPutsTheOwnRowInTheLeagueList) {
     TestSupport::Tap(home->mainPage->playBtn->gameObject());
     TestSupport::EnterStartingLevel();
     ASSERT_EQ(ctrl().PlayingLevel, 15);
+    const int uploads = server->RequestCount("Activity/updateScore");
     PickEveryGoal();
     StepUntil([] { return DataMng::Instance().PlayerData->Level == 16; }, 300);
     const int score = DataMng::Instance().RankData->Score;
     EXPECT_GT(score, 0) << "the stars of level 15 count";
 
-    // The clear screen's badge shows the rank once the upload has answered.
+    // The clear screen's badge shows the rank the upload answered. A player's win animation lasts
+    // seconds, longer than the answer takes; frames here run many times faster than the clock, so the
+    // test waits for the upload (no frames) and its answer before the clear screen opens.
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (server->RequestCount("Activity/updateScore") == uploads && std::chrono::steady_clock::now() < until)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    EXPECT_TRUE(TestSupport::PumpUntil([] { return DataMng::Instance().RankData->Rank == 2; }, 20)) << "between the two";
     StepUntil([] { return Screens()->GetUIByName(UIName::LevelClearStarMultiUI) || Screens()->GetUIByName(UIName::LevelClearUI); }, 600);
     LevelClearBaseUI* clear = dynamic_cast<LevelClearStarMultiUI*>(Screens()->GetUIByName(UIName::LevelClearStarMultiUI));
     if (!clear) clear = dynamic_cast<LevelClearUI*>(Screens()->GetUIByName(UIName::LevelClearUI));
     ASSERT_TRUE(clear && clear->rankWidget);
-    EXPECT_TRUE(TestSupport::PumpUntil([] { return DataMng::Instance().RankData->Rank == 2; }, 20)) << "between the two";
-    Frames(120);
     auto* badge = clear->rankWidget->GetComponent<RankIconWidget>();
     ASSERT_TRUE(badge && badge->rankText);
     EXPECT_EQ(badge->rankText->text(), "2");
