@@ -26,7 +26,4 @@ public:
 
     /// Builds the bars and their buttons under `parent` (the home page's template).
     static HomeChestBars* AddTo(Engine::GameObject* parent);
-
-protected:
-    void OnEnable() override { updateInfo(); }
 };

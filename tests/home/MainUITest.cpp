@@ -2,6 +2,7 @@
 // badge, the play buttons and the promotion slot.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -161,6 +162,28 @@ TEST_F(MainUITest, AfterAWinBothChestBarsFillBeforeAnyPopupAndTapsComeBackAfterT
     EXPECT_EQ(logic().starChestCurStars, 10);
     EXPECT_EQ(logic().levChestCurLevel, 12);
     EXPECT_EQ(logic().MainUI.get(), ui);
+}
+
+TEST_F(MainUITest, ABarWithAGainNeverShowsMoreThanItsFillHasReached) {
+    // Level 13 with the chest taken at 10: the records say 2 of 10 levels, the win came from 1
+    // (and raised the stars from 7 to 10).
+    player().ChapterGotLevel = 10;
+    logic().SetChestCurrent(7, 11);
+    logic().SetChestTarget(10, 12);
+    MainUI* ui = OpenHome();
+    ASSERT_NE(ui, nullptr);
+    ChapterChestWidget* bar = ui->mainPage->chapterChest;
+    ASSERT_NE(bar, nullptr);
+    std::vector<float> shown{bar->progress};
+    for (int frame = 0; frame < 300 && !Settled(ui); ++frame) {
+        Frame();
+        shown.push_back(bar->progress);
+    }
+    ASSERT_TRUE(Settled(ui));
+    EXPECT_TRUE(std::is_sorted(shown.begin(), shown.end())) << "the fill never goes back";
+    EXPECT_LT(shown.front(), 0.2f) << "the gain is not shown before it is animated";
+    EXPECT_TRUE(bar->fillDone);
+    EXPECT_NEAR(bar->progress, 0.2f, 0.01f);
 }
 
 TEST_F(MainUITest, TheHomeScreenGivesTheRewardPresentationItsCollectTargets) {
