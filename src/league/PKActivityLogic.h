@@ -105,7 +105,7 @@ public:
     /// The result popup is due: Result, joined and the reward not collected.
     bool IsNeedResultToShow() const;
     /// Opens the lobby while Go; offline the network prompt. `openAction` runs just before either.
-    void ShowActivityUI(std::function<void()> openAction = nullptr);
+    void ShowActivityUI(std::function<void()> openAction = nullptr) override;
 
     bool isGo() const { return Status() == GActivityStatus::Go; }
     bool isReady() const { return Status() == GActivityStatus::Ready; }
@@ -184,7 +184,7 @@ public:
     void AddMyRankRewardData();
     void GetRewardAndResetRank();
     /// Opens the leaderboard; offline the network prompt.
-    void ShowRankUI(const PKRankUIOpenParams* openParams = nullptr, std::function<void()> openAction = nullptr);
+    void ShowRankUI(const PKRankUIOpenParams* openParams = nullptr, std::function<void()> openAction = nullptr) override;
     /// Why a rows reply is refused, or "" when it is accepted.
     static std::string CheckRows(const std::vector<GroupPlayerRankInfo>& rows);
     /// Orders rows by rank, equal ranks by the earlier update stamp; stable.

@@ -93,4 +93,8 @@ public:
     /// Marks a duel in play as left in the background, and clears the mark on return.
     virtual void ApplicationInterrupt() {}
     virtual void ApplicationResume() {}
+    /// The leaderboard with a duel's open request (offline: the network prompt instead).
+    virtual void ShowRankUI(const PKRankUIOpenParams* /*openParams*/, std::function<void()> /*openAction*/) {}
+    /// The lobby while the season runs (offline: the network prompt instead).
+    virtual void ShowActivityUI(std::function<void()> /*openAction*/) {}
 };

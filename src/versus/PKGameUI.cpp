@@ -55,9 +55,19 @@ Engine::Task<void> LeaveToHomeFlow(bool openVersus, bool openRank) {
         co_await duel->Close();
     }
     co_await Engine::WaitUntil(&HomeOnTop);
-    if (!openVersus) co_return;
-    if (auto popups = LogicMng::Live(&LogicMng::CheckPopupLogic)) popups->IsCanPop = false;
-    UIHelp::Open(openRank ? UIName::PKRankUI : UIName::PKActivityUI);
+    PKGameCtrl& ctrl = PKGameCtrl::Instance();
+    if (!openVersus || !ctrl.versusEvent) co_return;
+    auto popups = LogicMng::Live(&LogicMng::CheckPopupLogic);
+    if (popups) popups->IsCanPop = false;
+    // Through the event's openers: offline they prompt, and the leaderboard gets this duel's request.
+    if (openRank)
+        ctrl.versusEvent->ShowRankUI(&ctrl.rankUIOpenParams, nullptr);
+    else
+        ctrl.versusEvent->ShowActivityUI(nullptr);
+    // Only an open leaderboard or lobby gives the popups back when it closes.
+    screens = Orvane::UI::UIManager::Instance.get();
+    const bool opened = screens && (screens->GetUIByName(UIName::PKRankUI) || screens->GetUIByName(UIName::PKActivityUI));
+    if (popups && !opened) popups->IsCanPop = true;
 }
 
 void Show(Animator* anim, bool on) {
