@@ -158,14 +158,17 @@ Engine::Task<void> GoldenPassWidget::collectAnim(std::function<Engine::Task<void
     const int fStep = logic->cStep, fBank = logic->cBonus, score = logic->cScore;
     const int tStep = Record().Step, tBank = Record().BonusCash;
     // The logic is looked up again after each wait: an in-process restart replaces it.
-    auto finish = [self] {
-        if (!self) return;
+    auto copyShown = [] {
         if (GoldenPassLogic* now = Logic()) {
             const PassData& d = Record();
             now->cScore = d.Score;
             now->cStep = d.Step;
             now->cBonus = d.BonusCash;
         }
+    };
+    auto finish = [self, copyShown] {
+        if (!self) return;
+        copyShown();
         self->isAnimFinished = true;
     };
     // Nothing changed (a lost level), or the bank was full from the level's start.
@@ -191,6 +194,10 @@ Engine::Task<void> GoldenPassWidget::collectAnim(std::function<Engine::Task<void
         GoldenPassLogic* now = Logic();
         return !OnStack(UIName::GoldenPassProgressUI) || !now || now->activity->status != GActivityStatus::Go;
     };
+    // The shown values are the level's once the screen is up: its close redraws the icon from them.
+    co_await Engine::WaitUntil([closed] { return UIHelp::IsTop(UIName::GoldenPassProgressUI) || closed(); });
+    if (!self) co_return;
+    copyShown();
     co_await Engine::WaitUntil(closed);
     finish();
 }

@@ -11,6 +11,7 @@
 #include "levels/ToyItems.h"
 #include "pass/GoldenPassHelpUI.h"
 #include "pass/GoldenPassStartUI.h"
+#include "pass/GoldenPassProgressUI.h"
 #include "pass/GoldenPassWidget.h"
 #include "shell/GameStart.h"
 #include "ui/UIHelp.h"
@@ -161,11 +162,17 @@ TEST_F(GoldenPassWidgetTest, TwoStepsFillStepByStepThenTheProgressScreenHoldsThe
     Frames(20);
     EXPECT_FALSE(task.IsCompleted());
     EXPECT_FALSE(widget->isAnimFinished);
-    Screen(UIName::GoldenPassProgressUI)->Close().Forget();
+    // The player closes it: the icon is drawn again, from the level's new values.
+    auto* progress = dynamic_cast<GoldenPassProgressUI*>(Screen(UIName::GoldenPassProgressUI));
+    ASSERT_NE(progress, nullptr);
+    StepUntil([&] { return progress->CanClick(); }, 200);
+    progress->onCloseBtnClick();
     StepUntil([&] { return task.IsCompleted(); });
     EXPECT_TRUE(widget->isAnimFinished);
     EXPECT_EQ(Pass().cStep, 2);
     EXPECT_EQ(Pass().cScore, 2);
+    EXPECT_EQ(widget->fillBar->fillText->text(), "2/4");
+    EXPECT_EQ(widget->fillBar->stepText->text(), "3");
 }
 
 TEST_F(GoldenPassWidgetTest, ASeasonEndingDuringTheFillDoesNotBlockTheHomeScreen) {
