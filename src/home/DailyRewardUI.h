@@ -17,6 +17,7 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "home/RewardData.h"
+#include "home/RewardIconItem.h"
 #include "ui/BaseUI.h"
 
 class DailyRewardLogic;
@@ -33,9 +34,10 @@ public:
     RewardData data;
     /// A new item under `parent`.
     static DailyRewardItem* Create(Engine::GameObject* parent);
+    /// Keeps the amount and writes it as a reward icon does ("x180", "30m", "1h").
     void updateCount(int count) {
         data.count = count;
-        if (countText) countText->setText(std::to_string(count));
+        if (countText) countText->setText(RewardIconItem::CountText(data.type, count));
     }
 };
 

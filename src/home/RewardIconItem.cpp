@@ -32,12 +32,16 @@ void RewardIconItem::updateIconByType(RewardType t) {
     if (icon) icon->setSprite(RewardBoxLogic::getIconSprite(t));
 }
 
-void RewardIconItem::updateCount(int c) {
-    count = c;
-    std::string text = HintLogic::GetElementIconCountStr(c, static_cast<int>(type) - 1);
+std::string RewardIconItem::CountText(RewardType t, int c) {
+    std::string text = HintLogic::GetElementIconCountStr(c, static_cast<int>(t) - 1);
     for (char& ch : text)
         if (ch == '+') ch = 'x';
-    SetText(text);
+    return text;
+}
+
+void RewardIconItem::updateCount(int c) {
+    count = c;
+    SetText(CountText(type, c));
     if (infinityIcon) {
         int t = static_cast<int>(type);
         infinityIcon->SetActive(t >= static_cast<int>(RewardType::UnlimitedHint) &&

@@ -30,6 +30,8 @@ public:
     /// Keeps the amount and writes it ("x3", "30m", "1.5h"); the infinity mark shows for the six
     /// unlimited boosters only.
     void updateCount(int c);
+    /// The count text of reward `t` of amount `c`: "x3", "x250", "30m", "1.5h".
+    static std::string CountText(RewardType t, int c);
     /// Shows `sprite` (fitted into this item's frame with `imageSizeFit`) and hides the count.
     void UpdateIconBySprite(std::shared_ptr<Engine::Sprite> sprite, bool imageSizeFit);
     /// Shows reward `t` of amount `c`: an unlimited booster shows its plain booster's icon, while the

@@ -229,24 +229,27 @@ TEST_F(DailyRewardScreenTest, AnEarnedVideoGrantsThePrizeAgainAndShowsTheDoubled
     TestSupport::Click(ui->rewardPanel->WtachVideoToGet->gameObject());
     EXPECT_EQ(player().Cash, 460);
     StepUntil([&] { return IsOpen(UIName::FlyCashUI); }, 200);
-    EXPECT_EQ(ui->rewardPanel->items[0]->countText->text(), "360");
+    EXPECT_EQ(ui->rewardPanel->items[0]->countText->text(), "x360");
     StepUntil([&] { return !IsOpen(UIName::DailyRewardUI); }, 300);
     EXPECT_EQ(player().Cash, 460);
 }
 
-TEST_F(DailyRewardScreenTest, EachPrizeShowsItsOwnPictureOnTheOpenedGiftAndInThePanel) {
+TEST_F(DailyRewardScreenTest, EachPrizeShowsItsOwnPictureAndCountOnTheOpenedGiftAndInThePanel) {
     const struct {
         RewardType type;
+        float reward;
         const char* sprite;
-    } cases[] = {{RewardType::Cash, "coin"},
-                 {RewardType::Shuffle, "icon_shuffle"},
-                 {RewardType::Hint, "icon_hint"},
-                 {RewardType::Undo, "icon_undo"},
-                 {RewardType::UnlimitedLife, "icon_ribbon_unlimitedlife"},
-                 {RewardType::UnlimitedStorm, "icon_storm_unlimited"}};
+        const char* count;
+    } cases[] = {{RewardType::Cash, 2, "coin", "x240"},
+                 {RewardType::Shuffle, 2, "icon_shuffle", "x2"},
+                 {RewardType::Hint, 2, "icon_hint", "x2"},
+                 {RewardType::Undo, 2, "icon_undo", "x2"},
+                 {RewardType::UnlimitedLife, 30, "icon_ribbon_unlimitedlife", "30m"},
+                 {RewardType::UnlimitedLife, 60, "icon_ribbon_unlimitedlife", "1h"},
+                 {RewardType::UnlimitedStorm, 90, "icon_storm_unlimited", "1.5h"}};
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.sprite);
-        shared->rewardElements = {Row(1, static_cast<int>(c.type), 2, -1, 3)};
+        SCOPED_TRACE(c.count);
+        shared->rewardElements = {Row(1, static_cast<int>(c.type), c.reward, -1, 3)};
         auto* ui = dynamic_cast<DailyRewardUI*>(UIHelp::Open(UIName::DailyRewardUI));
         ASSERT_NE(ui, nullptr);
         StepUntil([&] { return ui->CanClick(); }, 60);
@@ -265,6 +268,7 @@ TEST_F(DailyRewardScreenTest, EachPrizeShowsItsOwnPictureOnTheOpenedGiftAndInThe
         auto listed = ui->rewardPanel->items.at(0)->icon->sprite();
         ASSERT_NE(listed, nullptr);
         EXPECT_EQ(listed->name(), c.sprite);
+        EXPECT_EQ(ui->rewardPanel->items.at(0)->countText->text(), c.count);
         UIHelp::Close(UIName::DailyRewardUI);
         StepUntil([&] { return !IsOpen(UIName::DailyRewardUI); }, 200);
     }
