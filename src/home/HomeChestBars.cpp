@@ -11,6 +11,7 @@
 #include "shell/GameConfig.h"
 #include "shell/LogicMng.h"
 #include "ui/ScreenTemplate.h"
+#include "ui/SetActiveInAnimEvent.h"
 #include "ui/UIHelp.h"
 
 void HomeChestBars::updateInfo() {
@@ -68,8 +69,13 @@ HomeChestBars* HomeChestBars::AddTo(Engine::GameObject* parent) {
     auto [chapter, levelBtn] = makeBar("LevelChest", -215, static_cast<ChapterChestWidget*>(nullptr));
     auto [star, starBtn] = makeBar("StarChest", 215, static_cast<StarChestWidget*>(nullptr));
     star->collectAnim = star->gameObject()->AddComponent<Engine::Animator>();
+    // The "+n" shows while its pop plays and is gone after it.
+    star->gameObject()->AddComponent<SetActiveInAnimEvent>();
     star->collectAnim->AddState("collect", 0.6f);
+    star->collectAnim->AddEvent("collect", {0.01f, "SetActive", 1, 0, "CollectCount"});
+    star->collectAnim->AddEvent("collect", {0.6f, "SetActive", 0, 0, "CollectCount"});
     star->collectCount = ScreenTemplate::AddText(star->gameObject(), "CollectCount", "", {40, 40}, {200, 50});
+    star->collectCount->gameObject()->SetActive(false);
     bars->chapterChest = chapter;
     bars->starChest = star;
     bars->levelChestBtn = levelBtn;

@@ -164,7 +164,7 @@ TEST_F(MainUITest, AfterAWinBothChestBarsFillBeforeAnyPopupAndTapsComeBackAfterT
     EXPECT_EQ(logic().MainUI.get(), ui);
 }
 
-TEST_F(MainUITest, ABarWithAGainNeverShowsMoreThanItsFillHasReached) {
+TEST_F(MainUITest, ABarWithAGainNeverShowsMoreThanItsFillHasReachedAndTheStarsPopOnce) {
     // Level 13 with the chest taken at 10: the records say 2 of 10 levels, the win came from 1
     // (and raised the stars from 7 to 10).
     player().ChapterGotLevel = 10;
@@ -174,16 +174,22 @@ TEST_F(MainUITest, ABarWithAGainNeverShowsMoreThanItsFillHasReached) {
     ASSERT_NE(ui, nullptr);
     ChapterChestWidget* bar = ui->mainPage->chapterChest;
     ASSERT_NE(bar, nullptr);
+    Engine::Text* gain = ui->mainPage->starChest->collectCount.get();
+    ASSERT_NE(gain, nullptr);
     std::vector<float> shown{bar->progress};
+    std::string popped;
     for (int frame = 0; frame < 300 && !Settled(ui); ++frame) {
         Frame();
         shown.push_back(bar->progress);
+        if (gain->gameObject()->activeInHierarchy()) popped = gain->text();
     }
     ASSERT_TRUE(Settled(ui));
     EXPECT_TRUE(std::is_sorted(shown.begin(), shown.end())) << "the fill never goes back";
     EXPECT_LT(shown.front(), 0.2f) << "the gain is not shown before it is animated";
     EXPECT_TRUE(bar->fillDone);
     EXPECT_NEAR(bar->progress, 0.2f, 0.01f);
+    EXPECT_EQ(popped, "+3") << "the stars' pop shows the gain";
+    EXPECT_FALSE(gain->gameObject()->activeInHierarchy()) << "and is gone after it";
 }
 
 TEST_F(MainUITest, TheHomeScreenGivesTheRewardPresentationItsCollectTargets) {
