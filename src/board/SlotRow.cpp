@@ -58,17 +58,17 @@ void SlotRow::RemoveToy(const Toy* toy) {
     if (it != toys.end()) toys.erase(it);
 }
 
-void SlotRow::BobToys(const std::vector<int>& row, float rowY, const std::function<float(size_t)>& bobAt) {
+void SlotRow::BobToys(const std::vector<int>& row, const std::function<float(size_t)>& bobAt) {
     for (size_t i = 0; i < row.size(); ++i) {
         Toy* toy = FindToy(row[i]);
         if (!toy) continue;
         const float bob = bobAt(i);
         // A model on the toy's own node would fight the fly-in tweens: such a toy bobs only once idle,
-        // around its slot.
+        // around the point it came to rest at (a match empties slots before the row closes up).
         if (ModelNode(toy) != toy->transform())
             toy->SetModelPos(toy->GetOrignalModelPos() + Vector3{0, bob, 0});
         else if (toy->isIdleState)
-            toy->transform()->setPosition(SlotPoint(static_cast<int>(i), toy->showOffset, rowY) + Vector3{0, bob, 0});
+            toy->transform()->setPosition(toy->idleRestPos + Vector3{0, bob, 0});
     }
 }
 

@@ -47,8 +47,8 @@ struct SlotRow {
     /// Drops a toy from `toys` (the board takes it back).
     void RemoveToy(const Toy* toy);
     /// One frame of bobbing: the toy at row position i (of the record indices in `row`) rises by
-    /// `bobAt(i)` above its slot, on a row raised to `rowY`.
-    void BobToys(const std::vector<int>& row, float rowY, const std::function<float(size_t)>& bobAt);
+    /// `bobAt(i)` above the point it rests at.
+    void BobToys(const std::vector<int>& row, const std::function<float(size_t)>& bobAt);
     /// One frame of spinning: the shared angles turn by `step` and every idle toy takes them.
     void SpinToys(Engine::Vector3 step);
     /// The node that carries a toy's model: its mesh's node, else the toy's own.

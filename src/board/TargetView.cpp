@@ -221,7 +221,7 @@ void TargetView::Update() {
     if (GameConfig::IsBarItemStable()) {
         double t = Time::realtimeSinceStartup();
         double d = Physics::fixedDeltaTime();
-        BobToys(logic->targetIndexList, transform()->position().y, [&](size_t i) {
+        BobToys(logic->targetIndexList, [&](size_t i) {
             const double phase = t + d * static_cast<double>(i) * stableSpace;
             return static_cast<float>(std::sin(stableSpeed * phase)) * stableRange;
         });

@@ -56,6 +56,8 @@ public:
     std::shared_ptr<Engine::Material> outLineMaterial;
     bool isSelect = false;
     bool isIdleState = false;
+    /// The row point an idle toy rests at (where it became idle); the idle motion moves around it.
+    Engine::Vector3 idleRestPos;
     Engine::Vector3 showAngles;
     /// Per-template display offset the row view adds to the slot position.
     Engine::Vector3 showOffset;
@@ -106,7 +108,11 @@ public:
     /// The storm pop.
     void PlayLightningDestroy();
     bool WasChosenByLightning(const std::vector<ToyDataPtr>& list) const;
-    void setIdle(bool idle) { isIdleState = idle; }
+    /// Idle in the row from now on: it rests at the point it stands on.
+    void setIdle(bool idle) {
+        if (idle && !isIdleState) idleRestPos = transform()->position();
+        isIdleState = idle;
+    }
     void setShadow(bool shadow);
     /// Kinematic exactly when not active; shown or hidden.
     void setActive(bool active);

@@ -182,7 +182,7 @@ void PKSlotsComponent::Update() {
     if (GameConfig::IsBarItemStable()) {
         const double t = Time::realtimeSinceStartup();
         const double d = Time::deltaTime();
-        BobToys(matchLogic->targetIndexList, transform()->position().y, [&](size_t i) {
+        BobToys(matchLogic->targetIndexList, [&](size_t i) {
             return gameConstants.stableRange *
                    static_cast<float>(std::sin((t + d * static_cast<double>(i) * gameConstants.stableSpace) *
                                                gameConstants.stableSpeed));

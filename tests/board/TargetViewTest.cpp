@@ -1,5 +1,8 @@
 // The slot row on the virtual clock: the flight in, the match pass and its cascade, what a stopped
 // level leaves, undo and put-back.
+#include <algorithm>
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 #include "board/BoardWorld.h"
@@ -56,6 +59,31 @@ TEST_F(TargetViewTest, ATriplePopsAfterPointFourAndTheRowIsIdleAtPointSix) {
     EXPECT_NEAR(reports[0].at - t0, 0.7, 2 * kSlack);
     EXPECT_FALSE(thirdRef) << "the pop has removed the toy by 1.0 s";
     EXPECT_TRUE(logic->targetIndexList.empty());
+}
+
+TEST_F(TargetViewTest, TheToysLeftAfterAMatchSlideIntoTheGapInsteadOfJumping) {
+    ASSERT_TRUE(Start("aaabbb"));
+    Park();
+    board->onSelectToy(BoardToy('a'));
+    board->onSelectToy(BoardToy('a'));
+    board->onSelectToy(BoardToy('b'));
+    SettleRow();
+    board->onSelectToy(BoardToy('a'));  // lays in before the b, which moves to the fourth slot
+    Toy* b = board->targetView->FindToy(logic->targetIndexList.back());
+    ASSERT_NE(b, nullptr);
+    const float gap = std::abs(board->targetView->getLayoutWorldPosByIndex(3, {}).x -
+                               board->targetView->getLayoutWorldPosByIndex(0, {}).x);
+    ASSERT_GT(gap, 0.0f);
+    const double t0 = Time::time();
+    float last = b->transform()->position().x, biggestStep = 0;
+    while (Time::time() - t0 < 1.0) {
+        Frame(kDt);
+        const float x = b->transform()->position().x;
+        biggestStep = std::max(biggestStep, std::abs(x - last));
+        last = x;
+    }
+    EXPECT_NEAR(last, board->targetView->getLayoutWorldPosByIndex(0, b->showOffset).x, gap / 100) << "it ends in the first slot";
+    EXPECT_LT(biggestStep, gap / 4) << "it slides there over frames";
 }
 
 TEST_F(TargetViewTest, TwoQuickTapsAnimateBothMatchesInOnePass) {
