@@ -157,6 +157,12 @@ void StartWiring::BuildStartScene() {
     Orvane::UI::UIManager::CreateRoot();
     GameObject::Create("BundleManager")->AddComponent<BundleManager>();
     auto* toys = GameObject::Create("ToyAssetsLoader")->AddComponent<ToyAssetsLoader>();
+    // The level the difficulty manager made current, read afresh on each call.
+    toys->curLevelData = []() -> std::shared_ptr<const LevelData> {
+        const auto& adjust = DataMng::Instance().LevelAdjustData;
+        if (!adjust || !adjust->CurLevelData) return nullptr;
+        return std::make_shared<const LevelData>(*adjust->CurLevelData);
+    };
     // The pass toy's assets load with each level while the pass is unlocked.
     toys->passUnlocked = [] {
         auto pass = LogicMng::Live(&LogicMng::GoldenPassLogic);

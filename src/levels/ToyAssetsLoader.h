@@ -26,7 +26,8 @@ public:
     std::unordered_map<std::string, std::shared_ptr<const Engine::Prefab>> ResourcePrefabDic;
     std::unordered_map<std::string, std::shared_ptr<Engine::Sprite>> ResourceSpriteDic;
 
-    /// The difficulty manager's current adjusted level (none before the first level is loaded).
+    /// The difficulty manager's current adjusted level (none before the first level is loaded); it may
+    /// hand out a fresh copy on each call.
     std::function<std::shared_ptr<const LevelData>()> curLevelData;
     /// The battle pass: unlocked for the player's current level, its bonus bank full, and the running
     /// season's toy id. Unset: the pass is locked.

@@ -19,6 +19,7 @@
 #include "engine/EngineLoop.h"
 #include "engine/Scene.h"
 #include "engine/Settings.h"
+#include "levels/ToyAssetsLoader.h"
 #include "platform/AnalyticsEventLog.h"
 #include "platform/FirebasePort.h"
 #include "home/NotificationManager.h"
@@ -72,6 +73,16 @@ TEST_F(PlayThroughTest, AFreshInstallWinsLevelOneAndLevelTwoStarts) {
     StepUntil([] { return ctrl().StateName() == "Running"; }, 1500);
     ASSERT_EQ(ctrl().PlayingLevel, 1);
     const int stars = DataMng::Instance().PlayerData->StarCount;
+    // The level's toys were loaded ahead of the board, from the level made current.
+    auto preloaded = [](int level) {
+        ToyAssetsLoader* loader = ToyAssetsLoader::Instance();
+        const auto& adjust = DataMng::Instance().LevelAdjustData;
+        if (!loader || !loader->levelData || !adjust->CurLevelData || adjust->CurLevel != level) return false;
+        for (const auto& toy : adjust->CurLevelData->board)
+            if (!loader->HasPrefabResource(toy.id) || !loader->HasSpriteResource(toy.id)) return false;
+        return loader->levelData->board == adjust->CurLevelData->board;
+    };
+    EXPECT_TRUE(preloaded(1));
 
     PickEveryGoal();
     // The win: the records, then the clear screen over the in-level screen.
@@ -94,6 +105,7 @@ TEST_F(PlayThroughTest, AFreshInstallWinsLevelOneAndLevelTwoStarts) {
     }
     StepUntil([] { return ctrl().PlayingLevel == 2 && ctrl().StateName() == "Running"; }, 1500);
     EXPECT_EQ(Screens()->GetTopUIName(), "GameUI");
+    EXPECT_TRUE(preloaded(2));
 }
 
 /// The events file's lines, and whether one of them is the call of `service` about `name`.

@@ -66,6 +66,9 @@ TEST_F(ToyAssetsLoaderTest, ASecondPreloadLoadsNothingAndAnUnloadOfTheSameLevelD
     Unload();
     EXPECT_EQ(Resources::UnloadCount(), unloads) << "the platform is not asked to release anything";
     EXPECT_TRUE(Cached("a"));
+    current = std::make_shared<LevelData>(*current);
+    Unload();
+    EXPECT_EQ(Resources::UnloadCount(), unloads) << "a copy of the same level is the same level";
 }
 
 TEST_F(ToyAssetsLoaderTest, TheNextLevelDropsOnlyTheOldLevelsOwnToysOnePerFrame) {
