@@ -31,6 +31,7 @@
 #include "league/RankLogic.h"
 #include "levels/LevelAdjustmentLogic.h"
 #include "pass/GoldenPassLogic.h"
+#include "pass/SeasonTime.h"
 #include "play/ctrl/GameCtrl.h"
 #include "shell/GameConfig.h"
 #include "shell/GameStart.h"
@@ -206,7 +207,8 @@ void DebugOptions::AddPassScore() {
 }
 
 void DebugOptions::OverPassActivity() {
-    DataMng::Instance().PassData->EndTime = DateTimeUtil::UtcNow();
+    // In the pass's own whole milliseconds, so that its clock has reached the end.
+    DataMng::Instance().PassData->EndTime = SeasonTime::Now();
     auto pass = LogicMng::Live(&LogicMng::GoldenPassLogic);
     if (!pass) return;
     pass->updateStatus();

@@ -28,7 +28,8 @@ RankData& CurrentRankData() {
 } // namespace
 
 void GMTools::StartGM() {
-    if (!AppConfig::IsDebug()) return;
+    // One component: a second would flip the shared switch back in the same frame.
+    if (!AppConfig::IsDebug() || Live()) return;
     Engine::GameObject* object = Engine::GameObject::Create("GMTools");
     object->AddComponent<GMTools>();
     Engine::DontDestroyOnLoad(object);

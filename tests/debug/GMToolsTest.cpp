@@ -71,6 +71,12 @@ TEST_F(GMToolsTest, ThePagesButtonCreatesTheComponentThatOutlivesSceneLoads) {
     Engine::Scene::Instance().LoadSceneNow(0);
     Frame();
     EXPECT_EQ(GMTools::Current(), gm);
+
+    // A second press keeps the one component, and G still hides the button.
+    ASSERT_TRUE(DebugOptionRegistry::Instance().Press("StartGM"));
+    EXPECT_EQ(GMTools::Current(), gm);
+    Release(KeyCode::G);
+    EXPECT_FALSE(GMTools::Visible());
 }
 
 TEST_F(GMToolsTest, GReleasedAndTheFifthTouchBeginningToggleIt) {

@@ -2,6 +2,8 @@
 // buttons) against the loopback server, and the page's versus and pass options.
 #include <gtest/gtest.h>
 
+#include "pass/SeasonTime.h"
+
 #include <chrono>
 #include <set>
 #include <string>
@@ -224,9 +226,10 @@ TEST_F(LeaderboardToolsTest, TheWinStreakLevelIsStoredUnchangedAndNotSaved) {
 
 TEST_F(LeaderboardToolsTest, EndingThePassPeriodSetsItsEndToNowWithoutSaving) {
     DateTimeUtil::IsDebug = true;
-    Engine::DeviceClock::SetFakeNow(std::chrono::system_clock::time_point(std::chrono::milliseconds(1735732800000)));
+    // A clock between two milliseconds: the pass reads time in whole ones.
+    Engine::DeviceClock::SetFakeNow(std::chrono::system_clock::time_point(std::chrono::microseconds(1735732800000123)));
     ASSERT_TRUE(registry().Press("OverPassActivity"));
-    EXPECT_EQ(DataMng::Instance().PassData->EndTime, DateTimeUtil::UtcNow());
+    EXPECT_EQ(DataMng::Instance().PassData->EndTime, SeasonTime::Now()) << "the pass's own clock has reached the end";
     auto saved = std::make_shared<PassData>();
     Orvane::Data::StorageHelp::Load(saved);
     EXPECT_NE(saved->EndTime, DateTimeUtil::UtcNow());
