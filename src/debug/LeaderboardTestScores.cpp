@@ -44,7 +44,7 @@ Engine::Task<void> LeaderboardTestScores::AddAndOtherUpdatePKScore(int num) {
             // The season the player joined, not the record's Times.
             const int times = DataMng::Instance().PKActivityData->RaceTimes;
             auto reply = co_await GameNetwork::Instance().UpdatePKScore(id, times, score);
-            if (reply) LogReply(id, reply->groupInfo.groupId, reply->myRank.rank);
+            if (reply) LogReply(id, reply->groupInfo ? reply->groupInfo->groupId : 0, reply->myRank.rank);
         }
     } catch (const std::exception& e) {
         Engine::Debug::LogError(std::string("GameNetwork-AddAndOtherUpdateScore Error: ") + e.what());

@@ -633,9 +633,9 @@ Engine::Task<bool> PKActivityLogic::C2SActivityUpdateScore(int times) {
         co_return false;
     }
     if (guard.expired()) co_return false;
-    // A reply that does not name the player's own row is no upload: nothing is joined or saved.
-    if (!reply || reply->myRank.playerId != self || reply->myRank.score < 0) {
-        Engine::Debug::LogWarning("Versus: the score reply carries no valid own row");
+    // A reply that does not name the player's own row and group is no upload: nothing is joined or saved.
+    if (!reply || reply->myRank.playerId != self || reply->myRank.score < 0 || !reply->groupInfo) {
+        Engine::Debug::LogWarning("Versus: the score reply carries no valid own row and group");
         co_return false;
     }
     PKActivityData& data = GetActivityData();
@@ -650,7 +650,7 @@ Engine::Task<bool> PKActivityLogic::C2SActivityUpdateScore(int times) {
         data.Score = reply->myRank.score;
     }
     ++data.FinishLevel;
-    if (previous <= 0) data.group = reply->groupInfo;
+    if (previous <= 0) data.group = *reply->groupInfo;
     data.Save();
     co_return true;
 }

@@ -103,7 +103,8 @@ TEST_F(GameNetworkTest, LeagueRoutesSendTheirRequestsAndReadTheirRecords) {
     EXPECT_EQ(league->myRank.playerId, "p1");
     EXPECT_EQ(league->myRank.score, 12);
     EXPECT_EQ(league->myRank.rank, 1);
-    EXPECT_GT(league->groupInfo.groupId, 0);
+    ASSERT_TRUE(league->groupInfo);
+    EXPECT_GT(league->groupInfo->groupId, 0);
 
     auto pkRows = Result(Client().GetPKGroupRankInfo("p1", 4));
     EXPECT_EQ(LastPlain("PKActivity/getPKActivityGroupRankInfo"), R"({"playerId":"p1","times":4})");

@@ -581,13 +581,16 @@ TEST_F(PKActivityLogicTest, FirstWinJoinsAndANullReplyDoesNot) {
     EXPECT_EQ(server->RequestCount(kUpload), 2);
 }
 
-TEST_F(PKActivityLogicTest, UploadReplyWithoutOwnRowOrRankIsNotTaken) {
+TEST_F(PKActivityLogicTest, UploadReplyWithoutOwnRowGroupOrRankIsNotTaken) {
     Running();
     Joined();
     Data().Score = 10;
     Data().Rank = 4;
     server->SetReply(kUpload, {{"result", {{"groupInfo", {{"groupId", 3}, {"type", 0}}}}}});
     EXPECT_FALSE(Result(logic->C2SActivityUpdateScore(7))) << "no myRank";
+    server->SetReply(kUpload, {{"result", {{"myRank", {{"playerId", Me()}, {"score", 12}, {"rank", 2}}}}}});
+    EXPECT_FALSE(Result(logic->C2SActivityUpdateScore(7))) << "no groupInfo";
+    EXPECT_EQ(Data().Score, 10) << "nothing of it is taken";
     server->SetReply(kUpload, {{"result", {{"myRank", {{"playerId", Me()}, {"score", 10}, {"rank", 0}}},
                                            {"groupInfo", {{"groupId", 3}, {"type", 0}}}}}});
     EXPECT_TRUE(Result(logic->C2SActivityUpdateScore(7)));

@@ -3,6 +3,7 @@
 // reply rather than wrapping (see core/storage/JsonField.h).
 #pragma once
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -46,7 +47,8 @@ struct GroupPlayerRankInfo {
 
 struct UpdateLeagueScoreResult {
     GroupPlayerRankInfo myRank;
-    GroupInfo groupInfo;
+    /// Absent when the reply carries none.
+    std::optional<GroupInfo> groupInfo;
     ORVANE_JSON_FIELDS(UpdateLeagueScoreResult, myRank, groupInfo)
 };
 
