@@ -57,8 +57,8 @@ void BuildHomePage(GameObject* page, MainPage* p) {
     p->piggyAnim->AddState("mainPageNormalPig", 1, true);
     p->piggyAnim->AddState("mainpageFullpig", 1, true);
     p->noAdBtn = ScreenTemplate::AddButton(page, "NoAdBtn", {360, 60}, {130, 130}, "ui/button_red", "No Ads");
-    p->offerWidget = ScreenTemplate::AddImage(page, "OfferWidget", {360, 230}, {130, 130})->gameObject();
-    ScreenTemplate::SetSprite(p->offerWidget->GetComponent<Engine::Image>(), "ui/price_tag");
+    // The badge draws its own price tag, shown only while an offer runs.
+    p->offerWidget = ScreenTemplate::AddObject(page, "OfferWidget", {360, 230}, {130, 130});
     HomeServices::Get().BuildOfferWidget(p->offerWidget);
     p->trackingWidget = ScreenTemplate::AddObject(page, "TrackingWidget", {-360, 230}, {130, 130});
     p->trackingBtn = ScreenTemplate::AddButton(p->trackingWidget, "TrackingBtn", {0, 0}, {130, 130}, "ui/button_blue");

@@ -15,6 +15,7 @@
 #include "data/records/PlayerData.h"
 #include "core/event/YarvEventManager.h"
 #include "engine/Scene.h"
+#include "engine/ui/Image.h"
 #include "engine/Settings.h"
 #include "engine/Time.h"
 #include "home/MainPage.h"
@@ -134,6 +135,10 @@ TEST_F(OfferAppTest, AFreePlayerWithCoinsAtLevelTwentyGetsTheBeginnerOfferOnceWh
     EXPECT_EQ(DataMng::Instance().OtherData->OfferIAPName, "");
     EXPECT_EQ(DataMng::Instance().OtherData->CurSaleDonnotBuyNum, 0);
     EXPECT_TRUE(DataMng::Instance().PlayerData->IsBought());
+    // The home badge is gone with the offer, its price tag too, once its one-second refresh has run.
+    Frames(45);
+    for (const Engine::Image* image : home->mainPage->offerWidget->GetComponentsInChildren<Engine::Image>(true))
+        EXPECT_FALSE(image->gameObject()->activeInHierarchy()) << image->gameObject()->name() << " still shows";
 }
 
 TEST_F(OfferAppTest, AFreePlayerWithCoinsWhoWinsLevelNineteenGetsTheBeginnerOfferBeforeLevelTwenty) {
