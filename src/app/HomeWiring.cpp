@@ -7,6 +7,7 @@
 
 #include "ads/AdLogic.h"
 #include "ads/TrackingConsentHome.h"
+#include "ads/TrackingWidget.h"
 #include "home/CheckPopupLogic.h"
 #include "home/DailyRewardLogic.h"
 #include "home/HomeServices.h"
@@ -106,7 +107,12 @@ public:
         TrackingConsentHome::OpenAllowTracking(std::move(ok), std::move(close));
     }
     void OpenTrackReward(std::function<void()> ok) override { TrackingConsentHome::OpenTrackReward(std::move(ok)); }
-    void RefreshTrackingWidget() override { TrackingConsentHome::RefreshTrackingWidget(); }
+    void RefreshTrackingWidget(Engine::GameObject* widget) override {
+        if (widget)
+            TrackingWidget::Refresh(widget);
+        else
+            TrackingConsentHome::RefreshTrackingWidget();
+    }
     bool PassIsGo() override {
         auto pass = LogicMng::Live(&LogicMng::GoldenPassLogic);
         return pass && pass->isGo();

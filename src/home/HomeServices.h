@@ -79,7 +79,8 @@ public:
     virtual bool CheckPopAllowTrackingReward() { return false; }
     virtual void OpenAllowTracking(std::function<void()> /*ok*/, std::function<void()> /*close*/) {}
     virtual void OpenTrackReward(std::function<void()> /*ok*/) {}
-    virtual void RefreshTrackingWidget() {}
+    /// Shows or hides the tracking button `widget`, or the open home page's when none is given.
+    virtual void RefreshTrackingWidget(Engine::GameObject* /*widget*/ = nullptr) {}
 };
 
 /// The installed provider; with none, a provider that offers nothing.

@@ -89,7 +89,8 @@ void MainPage::initView() {
         if (chapterChest) chapterChest->init();
         if (starChest) starChest->init();
     }
-    HomeServices::Get().RefreshTrackingWidget();
+    // The home screen is not yet among the open screens here: the page names its own button.
+    HomeServices::Get().RefreshTrackingWidget(trackingWidget);
     refreshPiggy();
     refreshNoAdBtn();
     if (offerWidget) offerWidget->SetActive(HomeServices::Get().IsInOffer());

@@ -96,6 +96,20 @@ TEST_F(TrackingConsentAppTest, TheHomeChainOffersTheDialogAndTheRewardOnce) {
     EXPECT_EQ(DataMng::Instance().PlayerData->Cash, cash + 50);
 }
 
+TEST_F(TrackingConsentAppTest, AfterTheOfferTheHomeButtonStaysOnTheDaysTheDialogIsNotDue) {
+    ReturningAt17();
+    auto& player = *DataMng::Instance().PlayerData;
+    player.HasPopTracking = true;  // offered today, the reward not taken
+    player.PopAllowTrackingTime = DateTimeUtil::Now();
+    player.Save();
+    FreshProcess();
+    PromptApplies(3);
+    Engine::Scene::Instance().LoadSceneNow(0);
+    StepUntil(HomeTakesTaps, 1500);
+    EXPECT_EQ(Screens()->GetUIByName(UIName::AllowTrackingUI), nullptr) << "not due again today";
+    EXPECT_TRUE(Home()->mainPage->trackingWidget->activeSelf()) << "the button leads to it";
+}
+
 TEST_F(TrackingConsentAppTest, WhereThePromptDoesNotApplyTheHomeShowsNothing) {
     ReturningAt17();
     Engine::Scene::Instance().LoadSceneNow(0);
