@@ -30,6 +30,7 @@
 #include "play/screen/GameUI.h"
 #include "play/screen/GroundBottomView.h"
 #include "shell/GameStart.h"
+#include "play/guide/GuideLogic.h"
 #include "shell/LogicMng.h"
 #include "ui/UIManager.h"
 #include "ui/UIName.h"
@@ -240,16 +241,32 @@ Engine::Task<void> LevelAutoPlay::Run(int from, int to, Mode mode, std::shared_p
         report->done = true;
         co_return;
     }
-    // A check starts with the game: the home screen, or the first level a fresh install enters.
+    // A check starts with the game: the home screen, or the first level a fresh install enters. A
+    // level other than the first to check is left for the home screen, as its clear screen's home
+    // button would.
     bool entered = false;
     if (check) {
         const double since = Engine::Time::time();
-        while (Top() != UIName::MainUI && !(ctrl.isGaming && ctrl.PlayingLevel == from && Top() == UIName::GameUI)) {
+        double leftAt = -1;
+        while (true) {
             if (GameStart::failure || Engine::Time::time() - since > 600) {
                 report->error = "the game reached neither the home screen nor level " + std::to_string(from);
                 report->done = true;
                 co_return;
             }
+            const bool running = ctrl.isGaming && Top() == UIName::GameUI;
+            if (leftAt < 0 && running && ctrl.PlayingLevel == from) break;
+            if (leftAt < 0 && running) {
+                leftAt = Engine::Time::time();
+                ctrl.Quit();
+                UIHelp::Open(UIName::MainUI);
+            }
+            // The left level's tutorial goes with it (the check plays from `from` on), also one that
+            // was about to begin.
+            if (leftAt >= 0)
+                if (auto guide = LogicMng::Live(&LogicMng::GuideLogic); guide && guide->isGuiding())
+                    guide->stopGuide(guide->curType);
+            if (Top() == UIName::MainUI && (leftAt < 0 || Engine::Time::time() - leftAt > 3)) break;
             co_await NextFrame();
         }
         entered = Top() == UIName::GameUI;

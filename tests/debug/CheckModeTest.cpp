@@ -40,4 +40,15 @@ TEST(CheckMode, TwoChecksOfAFreshInstallGiveTheSameSummaryButTheRealTime) {
     EXPECT_EQ(runs[0], runs[1]);
 }
 
+TEST(CheckMode, ACheckFromALaterLevelOfAFreshInstallLeavesTheFirstLevelAndPlaysItsRange) {
+    auto dir = TestSupport::MakeTempDir("check");
+    auto r = TestSupport::RunCommand(std::string(TESSALY_EXE) + " --headless --unpaced --autoplay 3-4 --data-dir " +
+                                     dir.string() + " 2>/dev/null");
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    auto run = nlohmann::json::parse(r.output);
+    EXPECT_EQ(run["autoplay"]["won"], 2) << r.output;
+    EXPECT_EQ(run["autoplay"]["stuck"], nlohmann::json::array());
+    EXPECT_EQ(run["level"], 5);
+}
+
 } // namespace
