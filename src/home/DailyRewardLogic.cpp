@@ -9,6 +9,7 @@
 #include "core/track/RewardTrackEvents.h"
 #include "core/track/TrackHelper.h"
 #include "core/util/RandomHelper.h"
+#include "core/storage/StorageHelp.h"
 #include "data/records/DataMng.h"
 #include "data/records/OtherData.h"
 #include "data/tables/DailyBonusTable.h"
@@ -105,6 +106,10 @@ void DailyRewardLogic::setLastClaimTime() {
 }
 
 void DailyRewardLogic::Claim(bool isRVDouble) {
+    // The day's mark and the prize are one change: both on disk or neither.
+    Orvane::Data::StorageHelp::SaveBatch together;
+    Orvane::Data::StorageHelp::Touch(*(data ? data : DataMng::Instance().OtherData));
+    Orvane::Data::StorageHelp::Touch(*DataMng::Instance().PlayerData);
     DailyRewardTrackEvent plain;
     RewardedAdRewardTrackEvent video;
     if (isRVDouble) {

@@ -17,6 +17,7 @@
 #include "core/track/VersusTrackEvents.h"
 #include "core/util/Util.h"
 #include "data/records/AvatarLogic.h"
+#include "core/storage/StorageHelp.h"
 #include "data/records/DataMng.h"
 #include "data/records/RewardTypeConvert.h"
 #include "data/tables/GameTable.h"
@@ -795,6 +796,10 @@ void PKActivityLogic::AddMyRankRewardData() {
         Engine::Debug::LogWarning("Versus: the season's rank reward was already collected");
         return;
     }
+    // The reward and its collected mark are one change: both on disk or neither.
+    Orvane::Data::StorageHelp::SaveBatch together;
+    Orvane::Data::StorageHelp::Touch(data);
+    Orvane::Data::StorageHelp::Touch(*DataMng::Instance().PlayerData);
     if (const PKRankItemData* own = GetMyRankItemData()) {
         std::vector<RewardData> rewards;
         for (const RankRewardEntry& r : own->rewardList) rewards.push_back({r.type, r.count});

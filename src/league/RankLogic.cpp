@@ -9,6 +9,7 @@
 #include "core/net/GameNetwork.h"
 #include "core/time/DateTimeUtil.h"
 #include "core/track/RewardTrackEvents.h"
+#include "core/storage/StorageHelp.h"
 #include "data/records/DataMng.h"
 #include "data/records/ItemType.h"
 #include "data/tables/GameTable.h"
@@ -355,9 +356,15 @@ void RankLogic::AddMyRankRewardData() {
 }
 
 Engine::Task<void> RankLogic::getRewardAndResetRank() {
-    AddMyRankRewardData();
     RankData& data = GetCurrentRankData();
-    data.ResetNewRankData();
+    {
+        // The reward and the finished season's reset are one change: both on disk or neither.
+        Orvane::Data::StorageHelp::SaveBatch together;
+        Orvane::Data::StorageHelp::Touch(data);
+        Orvane::Data::StorageHelp::Touch(*DataMng::Instance().PlayerData);
+        AddMyRankRewardData();
+        data.ResetNewRankData();
+    }
     std::weak_ptr<bool> guard = alive;
     try {
         co_await ToNextRankData();

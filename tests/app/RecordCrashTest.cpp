@@ -20,6 +20,7 @@
 #include "data/records/DataMng.h"
 #include "engine/Files.h"
 #include "engine/Scene.h"
+#include "home/DailyRewardLogic.h"
 #include "play/ctrl/GameCtrl.h"
 #include "shell/GameStart.h"
 #include "shell/LogicMng.h"
@@ -143,6 +144,26 @@ TEST_F(RecordCrashTest, ASpendKilledAtAnyWriteKeepsCoinsAndGoodsTogether) {
         EXPECT_TRUE(before || after) << "cash " << cash << " hints " << hints;
         return true;
     });
+}
+
+TEST_F(RecordCrashTest, ADailyBonusClaimKilledAtAnyWriteKeepsTheDayAndThePrizeTogether) {
+    StartFirstLevel();
+    auto bonus = LogicMng::Live(&LogicMng::DailyRewardLogic);
+    ASSERT_TRUE(bonus);
+    bonus->todayRewards = {{RewardType::Cash, 180}};
+    const std::string player = Timeless("PlayerData"), other = Record("OtherData");
+    const int cash = DataMng::Instance().PlayerData->Cash;
+    auto claim = [bonus] { bonus->Claim(false); };
+    int whole = 0, none = 0;
+    AtEveryWrite(claim, {"PlayerData", "OtherData"}, [&](const auto& r) {
+        const bool paid = nlohmann::json::parse(r.at("PlayerData"))["Cash"] == cash + 180;
+        const bool marked = Record("OtherData") != other;
+        EXPECT_EQ(paid, marked) << "paid " << paid << ", the day marked " << marked;
+        (paid ? whole : none) += 1;
+        return true;
+    });
+    EXPECT_GT(whole, 0);
+    EXPECT_GT(none, 0);
 }
 
 // The first start needs the engine's worker threads, which a forked child lacks: each cut runs in
