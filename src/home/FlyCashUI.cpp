@@ -12,6 +12,7 @@
 #include "engine/GameObject.h"
 #include "engine/Prefab.h"
 #include "engine/Random.h"
+#include "engine/ui/RectTransform.h"
 #include "home/CashBarWidget.h"
 #include "shell/YarvEventName.h"
 #include "ui/ScreenTemplate.h"
@@ -122,8 +123,10 @@ void FlyCashUI::RegisterTemplate() {
         auto* ui = t.root->AddComponent<FlyCashUI>();
         ui->WithPlusCashBar = CashBarWidget::Create(t.root, "WithPlusCashBar", true);
         ui->NoPlusCashBar = CashBarWidget::Create(t.root, "NoPlusCashBar", false);
+        // Where the home screen's coin bar stands (its top bar's, 80 below the top), to cover it.
         for (CashBarWidget* bar : {ui->WithPlusCashBar.get(), ui->NoPlusCashBar.get()})
-            bar->transform()->setLocalPosition({300, 880, 0});
+            static_cast<Engine::RectTransform*>(bar->transform())
+                ->SetLayout({0.5f, 1}, {0.5f, 1}, {0.5f, 0.5f}, {360, 100}, {60, -80});
         ui->NoPlusCashBar->gameObject()->SetActive(false);
         // Scaled to 200 and more in flight.
         Engine::Image* coin = ScreenTemplate::AddImage(t.root, "CashObj", {0, 0}, {0.4f, 0.4f});

@@ -52,6 +52,11 @@ TEST_F(HomeScreenTest, TwoFlightsShareOneScreenWhichClosesOnceAfterTheLastAndHid
     ASSERT_NE(screen, nullptr);
     EXPECT_FALSE(homeBar->addIcon->activeSelf());
     EXPECT_EQ(Shown(homeBar), "120") << "the bars outside the screen show the new value at once";
+    // The flight's bar covers the home bar while it counts up.
+    const Engine::Vector3 flying = screen->WithPlusCashBar->transform()->position();
+    const Engine::Vector3 below = homeBar->transform()->position();
+    EXPECT_NEAR(flying.x, below.x, 1);
+    EXPECT_NEAR(flying.y, below.y, 1);
     Frames(15);  // half a second into the first flight
     Engine::Task<void> second = UIHelp::FlyCash(5, false, CashBarType::NoPlusButton, canvasRoot(), 8);
     EXPECT_EQ(manager->GetUIByName(UIName::FlyCashUI), screen);
