@@ -219,8 +219,13 @@ void OfferUI::RegisterTemplate() {
             for (int i = 0; i < 8 && i < slots + 1; ++i) {
                 const float x = -300.0f + 200.0f * static_cast<float>(i % columns);
                 const float y = 180.0f - 180.0f * static_cast<float>(i / columns);
-                lists[i]->push_back(
-                    ScreenTemplate::AddText(node, "Num" + std::to_string(i), "", {x, y}, {180, 80}));
+                Engine::Text* count = ScreenTemplate::AddText(node, "Num" + std::to_string(i), "", {x, y}, {180, 80});
+                // The kind's picture above its count; filled with the count.
+                Engine::Image* icon = ScreenTemplate::AddImage(count->gameObject(), "Icon", {0, 80}, {90, 90});
+                icon->setRaycastTarget(false);
+                icon->setPreserveAspect(true);
+                icon->setEnabled(false);
+                lists[i]->push_back(count);
             }
             return node;
         };

@@ -139,6 +139,12 @@ TEST_F(OfferUITest, LayoutLabelsBadgeAdMarkAndPricesFollowTheRow) {
         EXPECT_TRUE(ui->BuyThisBtn->interactable());
         if (c.counts.size() > 1 && c.counts[1] > 0) {
             EXPECT_EQ(ui->hintNums.front()->text(), "+" + std::to_string(c.counts[1]));
+            // Its kind's picture above it.
+            Engine::Transform* at = ui->hintNums.front()->transform()->Find("Icon");
+            auto* icon = at ? at->gameObject()->GetComponent<Engine::Image>() : nullptr;
+            ASSERT_NE(icon, nullptr);
+            EXPECT_TRUE(icon->enabled());
+            EXPECT_EQ(icon->sprite(), HintLogic::GetElementIconSprite(static_cast<int>(ItemType::Hint)));
         }
         if (c.counts.size() > 8) {
             EXPECT_EQ(ui->unlimitedTimes.front()->text(), "30m");
