@@ -113,7 +113,7 @@ Task<void> ToyAssetsLoader::PreLoadAssetsIfNeeded() {
 Task<void> ToyAssetsLoader::UnloadLastLevelAssets() {
     auto current = curLevelData ? curLevelData() : nullptr;
     // The same level again (the source hands out copies, so the boards are compared).
-    if (!current || !levelData || current == levelData || current->board == levelData->board) co_return;
+    if (!current || !levelData || current->board == levelData->board) co_return;
     std::vector<std::string> kept;
     for (const auto& e : current->board) kept.push_back(e.id);
     if (PassUnlocked() && passToyId) kept.push_back(passToyId());

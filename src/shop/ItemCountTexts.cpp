@@ -11,6 +11,14 @@
 #include "engine/Transform.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "ui/ScreenTemplate.h"
+
+void ItemCountTexts::AddIcon(Engine::Text* count, Engine::Vector2 position, Engine::Vector2 size) {
+    Engine::Image* icon = ScreenTemplate::AddImage(count->gameObject(), "Icon", position, size);
+    icon->setRaycastTarget(false);
+    icon->setPreserveAspect(true);
+    icon->setEnabled(false);
+}
 
 std::vector<Engine::Ref<Engine::Text>>* ItemCountTexts::CountTextsOf(ItemType type) {
     switch (type) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "data/records/ItemType.h"
+#include "engine/Math.h"
 #include "engine/Object.h"
 
 namespace Engine {
@@ -17,6 +18,9 @@ struct ItemCountTexts {
 
     /// The texts that show `type`'s count, or null for a kind without any.
     std::vector<Engine::Ref<Engine::Text>>* CountTextsOf(ItemType type);
+    /// Puts the picture child "Icon" that `ShowCounts` fills on `count`, at `position` and `size`,
+    /// hidden until a count of its kind is shown.
+    static void AddIcon(Engine::Text* count, Engine::Vector2 position, Engine::Vector2 size);
     /// Writes each content's count label into the texts of its kind, with the kind's icon on a count's
     /// child "Icon"; the texts of kinds it does not hold are hidden.
     void ShowCounts(const std::vector<std::pair<ItemType, int>>& contents);

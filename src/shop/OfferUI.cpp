@@ -221,10 +221,7 @@ void OfferUI::RegisterTemplate() {
                 const float y = 180.0f - 180.0f * static_cast<float>(i / columns);
                 Engine::Text* count = ScreenTemplate::AddText(node, "Num" + std::to_string(i), "", {x, y}, {180, 80});
                 // The kind's picture above its count; filled with the count.
-                Engine::Image* icon = ScreenTemplate::AddImage(count->gameObject(), "Icon", {0, 80}, {90, 90});
-                icon->setRaycastTarget(false);
-                icon->setPreserveAspect(true);
-                icon->setEnabled(false);
+                ItemCountTexts::AddIcon(count, {0, 80}, {90, 90});
                 lists[i]->push_back(count);
             }
             return node;

@@ -221,10 +221,7 @@ void AddCounts(ShopItemWithItems* row, GameObject* layout) {
         // The count under its kind's icon; the row fills the icon with the count.
         Engine::Text* text = ScreenTemplate::AddText(layout, kind.name, "", {0, 0}, {80, 40});
         text->setFontSize(30);
-        Engine::Image* icon = ScreenTemplate::AddImage(text->gameObject(), "Icon", {0, 46}, {56, 56});
-        icon->setRaycastTarget(false);
-        icon->setPreserveAspect(true);
-        icon->setEnabled(false);
+        ItemCountTexts::AddIcon(text, {0, 46}, {56, 56});
         (row->*kind.texts).push_back(text);
     }
 }
