@@ -99,7 +99,13 @@ Engine::Task<void> CrossPromotion::UpdateServerInfo() {
         std::string fromApp = config->App;
         std::string country = Engine::SystemInfo::Current().regionName;
         CrossPromotionNetwork network(config->Key, config->ServerUrl(), config->IsDebug);
-        basicInfo = co_await network.GetBasicInfo(iapProvider, fromApp, country);
+        // Offline this is the usual outcome: taken without a throw.
+        Engine::Outcome<BasicInfo> basic = co_await Engine::Try(network.GetBasicInfo(iapProvider, fromApp, country));
+        if (!basic) {
+            Engine::Debug::LogError("CrossPromotion UpdateServerInfo Fail: " + basic.What());
+            co_return;
+        }
+        basicInfo = std::move(*basic);
         adInfos = co_await network.GetAdInfos(config->UserId, iapProvider, fromApp, country);
         Sanitize();
         co_await DownloadAllBlockAds();

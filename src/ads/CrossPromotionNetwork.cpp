@@ -21,7 +21,7 @@ Engine::Task<BasicInfo> CrossPromotionNetwork::GetBasicInfo(IapProvider iapProvi
     request["iapProvider"] = std::string(ToString(iapProvider));
     request["fromApp"] = fromApp;
     request["country"] = country;
-    std::string reply = co_await network.Send(route, request, TimeoutSeconds);
+    std::string reply = co_await Engine::PassFailure(network.Send(route, request, TimeoutSeconds));
     nlohmann::json result = ResultOf(route, reply);
     try {
         co_return result.get<BasicInfo>();
@@ -38,7 +38,7 @@ Engine::Task<std::vector<AdInfo>> CrossPromotionNetwork::GetAdInfos(std::string 
     request["iapProvider"] = std::string(ToString(iapProvider));
     request["fromApp"] = fromApp;
     request["country"] = country;
-    std::string reply = co_await network.Send(route, request, TimeoutSeconds);
+    std::string reply = co_await Engine::PassFailure(network.Send(route, request, TimeoutSeconds));
     nlohmann::json result = ResultOf(route, reply);
     if (!result.is_array()) throw std::runtime_error(route + " result is not an array");
     try {

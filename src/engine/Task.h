@@ -18,6 +18,7 @@
 #include <memory>
 #include <optional>
 #include <stdexcept>
+#include <string>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -35,6 +36,9 @@ public:
 template <class T = void> class Task;
 
 namespace detail {
+
+template <class T>
+struct TryAwaiter;
 
 struct StateBase {
     enum class Status : uint8_t { Running, Succeeded, Faulted, Canceled };
@@ -54,6 +58,8 @@ struct StateBase {
 
     Status status = Status::Running;
     std::exception_ptr error;
+    /// The failure's what(), when it was known without a throw (empty otherwise).
+    std::string message;
     bool observed = false;
     Resumable* waiter = nullptr;
     std::vector<std::function<void()>> callbacks;
@@ -95,6 +101,39 @@ struct TaskAwaiter {
     }
 };
 
+/// PassFailure's awaiter: a value is given as by co_await; a failure or cancellation ends the
+/// awaiting flow the same way without resuming it.
+template <class T>
+struct PassAwaiter : TaskAwaiter<T> {
+    using TaskAwaiter<T>::TaskAwaiter;
+    bool await_ready() const noexcept { return this->state->status == StateBase::Status::Succeeded; }
+    template <class P>
+    void await_suspend(std::coroutine_handle<P> h) {
+        if (this->state->done()) {
+            this->state->observed = true;
+            std::shared_ptr<State<T>> from = this->state;
+            if (h.promise().Suspending()) h.promise().EndLike(*from); // the frame (and this awaiter) is gone
+            return;
+        }
+        h.promise().passing = this->state.get();
+        TaskAwaiter<T>::await_suspend(h);
+    }
+};
+
+/// Fail's awaiter: ends the flow with the error.
+struct FailAwaiter {
+    std::exception_ptr error;
+    std::string message;
+    bool await_ready() const noexcept { return false; }
+    template <class P>
+    void await_suspend(std::coroutine_handle<P> h) {
+        std::exception_ptr e = std::move(error);
+        std::string m = std::move(message);
+        if (h.promise().Suspending()) h.promise().EndWith(std::move(e), std::move(m));
+    }
+    void await_resume() noexcept {}
+};
+
 template <class T, class Derived>
 struct PromiseBase : Resumable {
     std::shared_ptr<State<T>> state = std::make_shared<State<T>>();
@@ -118,16 +157,50 @@ struct PromiseBase : Resumable {
             throw;
         } catch (const TaskCanceled&) {
             state->status = StateBase::Status::Canceled;
+        } catch (const std::exception& e) {
+            state->error = std::current_exception();
+            state->message = e.what();
+            state->status = StateBase::Status::Faulted;
         } catch (...) {
             state->error = std::current_exception();
             state->status = StateBase::Status::Faulted;
         }
     }
 
+    /// Set while the flow awaits through PassFailure: a task that fails ends this flow instead of
+    /// resuming it.
+    StateBase* passing = nullptr;
+
+    /// Ends the suspended flow as failed (`error` null: cancelled) without resuming it: its frame is
+    /// freed and whoever awaits it is told.
+    void EndWith(std::exception_ptr error, std::string message) {
+        std::shared_ptr<State<T>> st = state;
+        handle().destroy();
+        if (error) {
+            st->error = std::move(error);
+            st->message = std::move(message);
+            st->status = StateBase::Status::Faulted;
+        } else {
+            st->status = StateBase::Status::Canceled;
+        }
+        st->Finish();
+    }
+    /// EndWith the outcome of a task that failed or was cancelled.
+    void EndLike(const StateBase& other) {
+        EndWith(other.status == StateBase::Status::Faulted ? other.error : nullptr, other.message);
+    }
+
     std::coroutine_handle<Derived> handle() {
         return std::coroutine_handle<Derived>::from_promise(static_cast<Derived&>(*this));
     }
-    void Resume() override { handle().resume(); }
+    void Resume() override {
+        if (StateBase* from = std::exchange(passing, nullptr); from && from->status != StateBase::Status::Succeeded) {
+            from->observed = true;
+            EndLike(*from);
+            return;
+        }
+        handle().resume();
+    }
     void DestroyFrame() override { handle().destroy(); }
 
 protected:
@@ -203,6 +276,86 @@ private:
 template <class T, class D>
 Task<T> detail::PromiseBase<T, D>::get_return_object() {
     return Task<T>(state);
+}
+
+/// How an awaited task ended, as Try gives it: its value, or its failure (or cancellation) without a
+/// throw.
+template <class T>
+class Outcome {
+public:
+    explicit operator bool() const { return succeeded_; }
+    bool Canceled() const { return !succeeded_ && !error_; }
+    /// The value of a task that succeeded.
+    T& operator*() requires(!std::is_void_v<T>) { return *value_; }
+    /// The failure (null when it succeeded or was cancelled).
+    const std::exception_ptr& Error() const { return error_; }
+    /// What the failure says ("" when it succeeded).
+    std::string What() const {
+        if (succeeded_) return "";
+        if (!error_) return TaskCanceled().what();
+        if (!message_.empty()) return message_;
+        try {
+            std::rethrow_exception(error_);
+        } catch (const std::exception& e) {
+            return e.what();
+        } catch (...) {
+            return "unknown exception";
+        }
+    }
+
+private:
+    template <class U>
+    friend struct detail::TryAwaiter;
+    struct Empty {};
+    bool succeeded_ = false;
+    std::optional<std::conditional_t<std::is_void_v<T>, Empty, T>> value_;
+    std::exception_ptr error_;
+    std::string message_;
+};
+
+namespace detail {
+template <class T>
+struct TryAwaiter : TaskAwaiter<T> {
+    using TaskAwaiter<T>::TaskAwaiter;
+    Outcome<T> await_resume() {
+        this->registered = nullptr;
+        StateBase& s = *this->state;
+        s.observed = true;
+        Outcome<T> out;
+        out.succeeded_ = s.status == StateBase::Status::Succeeded;
+        if constexpr (!std::is_void_v<T>)
+            if (out.succeeded_) out.value_ = std::move(*this->state->value);
+        if (s.status == StateBase::Status::Faulted) {
+            out.error_ = s.error;
+            out.message_ = s.message;
+        }
+        return out;
+    }
+};
+} // namespace detail
+
+/// Awaits `task` without a throw: its value or its failure, as an Outcome.
+template <class T>
+detail::TryAwaiter<T> Try(const Task<T>& task) {
+    if (!task.valid()) throw std::logic_error("awaiting an empty Task");
+    return detail::TryAwaiter<T>(task.state());
+}
+
+/// Awaits `task` and gives its value; when it fails or is cancelled, the awaiting flow ends the same
+/// way at once (its frame freed, never resumed), without the throw a plain co_await makes. For awaits
+/// whose failure the awaiting flow would only pass on.
+template <class T>
+detail::PassAwaiter<T> PassFailure(const Task<T>& task) {
+    if (!task.valid()) throw std::logic_error("awaiting an empty Task");
+    return detail::PassAwaiter<T>(task.state());
+}
+
+/// `co_await Fail(error)` ends the running flow with `error`, as throwing it out of the body would, but
+/// without unwinding: the frame is freed and whoever awaits the flow gets `error`.
+template <class E>
+detail::FailAwaiter Fail(E error) {
+    std::string message = error.what();
+    return {std::make_exception_ptr(std::move(error)), std::move(message)};
 }
 
 /// A task completed from outside any coroutine (an SDK callback, a worker's result on the main thread).
@@ -286,6 +439,7 @@ Task<int> WhenAny(const Task<A>& a, const Task<B>& b) {
         if (s->status == S::Faulted) {
             s->observed = true;
             result->error = s->error;
+            result->message = s->message;
             result->status = S::Faulted;
         } else if (s->status == S::Canceled) {
             result->status = S::Canceled;

@@ -102,6 +102,90 @@ TEST_F(TaskTest, ExceptionOfAForgottenTaskIsLoggedOnce) {
     EXPECT_EQ(log.Count("Unobserved task exception: boom"), 1u);
 }
 
+enum class End { Value, FailAtOnce, FailLater, ThrowLater, Cancel };
+
+Task<int> Ends(End end) {
+    if (end != End::FailAtOnce) co_await NextFrame();
+    switch (end) {
+    case End::Value: co_return 7;
+    case End::FailAtOnce: co_await Fail(std::out_of_range("at once")); break;
+    case End::FailLater: co_await Fail(std::out_of_range("later")); break;
+    case End::ThrowLater: throw std::out_of_range("thrown");
+    case End::Cancel: throw TaskCanceled();
+    }
+    co_return 0;
+}
+
+struct Alive {
+    explicit Alive(int* n) : count(n) { ++*count; }
+    ~Alive() { --*count; }
+    int* count;
+};
+
+TEST_F(TaskTest, PassFailureEndsTheAwaitingFlowTheWayTheAwaitedOneEndedWithoutResumingIt) {
+    struct Case { End end; const char* error; }; // "" a value, null a cancellation
+    for (Case c : {Case{End::Value, ""}, Case{End::FailAtOnce, "at once"}, Case{End::FailLater, "later"},
+                   Case{End::ThrowLater, "thrown"}, Case{End::Cancel, nullptr}}) {
+        int alive = 0;
+        bool resumed = false;
+        auto outer = [&](End end) -> Task<int> {
+            Alive local(&alive);
+            int v = co_await PassFailure(Ends(end));
+            resumed = true;
+            co_return v + 1;
+        };
+        // Two levels, as a request passes its failure up to the one that handles it.
+        auto twice = [&](End end) -> Task<int> { co_return co_await PassFailure(outer(end)); };
+        auto t = twice(c.end);
+        Frames(2);
+        ASSERT_TRUE(t.IsCompleted()) << c.error;
+        EXPECT_EQ(alive, 0) << "the frame is freed";
+        EXPECT_EQ(detail::LiveFlowCount(), 0u);
+        if (!c.error) {
+            EXPECT_TRUE(t.IsCanceled());
+            EXPECT_FALSE(resumed);
+        } else if (!*c.error) {
+            EXPECT_TRUE(resumed);
+            EXPECT_EQ(t.Result(), 8);
+        } else {
+            EXPECT_FALSE(resumed) << c.error;
+            ASSERT_TRUE(t.IsFaulted());
+            try {
+                t.Result();
+                ADD_FAILURE() << "no exception";
+            } catch (const std::out_of_range& e) {
+                EXPECT_STREQ(e.what(), c.error) << "the awaited task's own exception";
+            }
+        }
+    }
+    EXPECT_FALSE(log.Contains("Unobserved"));
+}
+
+TEST_F(TaskTest, TryGivesTheValueOrTheFailureOfTheAwaitedTask) {
+    struct Case { End end; std::string seen; };
+    for (const Case& c : {Case{End::Value, "7"}, Case{End::FailAtOnce, "failed: at once"},
+                          Case{End::FailLater, "failed: later"}, Case{End::ThrowLater, "failed: thrown"},
+                          Case{End::Cancel, "canceled: The task was canceled"}}) {
+        auto passed = [](End end) -> Task<int> { co_return co_await PassFailure(Ends(end)); };
+        auto flow = [&](End end) -> Task<std::string> {
+            Outcome<int> o = co_await Try(passed(end));
+            if (o) co_return std::to_string(*o);
+            if (!o.Canceled()) {
+                try {
+                    std::rethrow_exception(o.Error());
+                } catch (const std::out_of_range&) {
+                }
+            }
+            co_return (o.Canceled() ? "canceled: " : "failed: ") + o.What();
+        };
+        auto t = flow(c.end);
+        Frames(2);
+        ASSERT_TRUE(t.IsSucceeded()) << c.seen;
+        EXPECT_EQ(t.Result(), c.seen);
+    }
+    EXPECT_FALSE(log.Contains("Unobserved"));
+}
+
 TEST_F(TaskTest, ResultsFlowThroughNestedTasksAndSynchronousCompletion) {
     auto inner = [](int v) -> Task<int> {
         if (v > 1) co_await NextFrame();

@@ -27,7 +27,7 @@ Engine::Task<std::string> Network::Send(std::string route, std::string msg, int 
     const std::string url = serverUrl + "/" + route;
     Engine::Debug::Log("<color=blue>Network send " + url + " " + msg + "</color>");
     nlohmann::json body = {{"content", SecurityUtil::Encrypt(msg, cipherKey)}};
-    std::string reply = co_await PostJson(url, body.dump(), timeout);
+    std::string reply = co_await Engine::PassFailure(PostJson(url, body.dump(), timeout));
     Engine::Debug::Log("<color=blue>Network response cryptedRes " + url + " " + reply + "</color>");
     std::string plain = SecurityUtil::Decrypt(reply, cipherKey);
     Engine::Debug::Log("<color=blue>Network response " + url + " " + plain + "</color>");
@@ -46,7 +46,7 @@ Engine::Task<std::string> Network::PostJson(std::string uri, std::string postDat
     Engine::HttpResponse response = co_await Engine::Http::Send(std::move(request));
     if (!response.ok()) {
         Engine::Debug::LogError("PostJson Error: " + response.error);
-        throw NetworkError("Network PostJson Error");
+        co_await Engine::Fail(NetworkError("Network PostJson Error"));
     }
     co_return std::move(response.body);
 }
