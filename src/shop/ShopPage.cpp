@@ -258,7 +258,8 @@ Orvane::UI::SVItem* SaleRow(GameObject* parent, std::string_view name) {
     Sale* row = MakeRow<Sale>(parent, name, parts);
     row->layouts = AddLayouts(row, parts.root, 2);
     row->lastTimeText = ScreenTemplate::AddText(parts.root, "LastTime", "", {340, 90}, {260, 60});
-    row->oldPriceText = ScreenTemplate::AddText(parts.root, "OldPrice", "", {120, -40}, {180, 60});
+    // On the coin amount's line, clear of the contents and of the buy button.
+    row->oldPriceText = ScreenTemplate::AddText(parts.root, "OldPrice", "", {100, 20}, {180, 60});
     return row;
 }
 

@@ -22,6 +22,7 @@
 #include "engine/GameObject.h"
 #include "engine/Sprite.h"
 #include "engine/Time.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
@@ -265,6 +266,29 @@ TEST_F(ShopPageTest, BadgesLayoutsAndLabelsFollowTheRow) {
         EXPECT_EQ(item->hintNums[layout]->text(), "");
         EXPECT_EQ(item->unlimitedTimes[layout]->text(), "");
         EXPECT_EQ(item->lifeTimes[layout]->text(), "");
+    }
+}
+
+TEST_F(ShopPageTest, ASaleRowsOldPriceCoversNoneOfItsOtherTextsAndPictures) {
+    ShopUI* shop = OpenShop();
+    ASSERT_NE(shop, nullptr);
+    ShopPage* page = shop->shopPage.get();
+    for (int kinds : {4, 7, 9}) {
+        SCOPED_TRACE(kinds);
+        std::vector<int> counts(static_cast<size_t>(kinds), 1);
+        auto* sale = RowFrom<ShopItem_LimitSale>(page, "sale", ContentRow(306, "contents", 2, counts, "", 4200), 2);
+        ASSERT_NE(sale, nullptr);
+        Engine::Canvas::ForceUpdateCanvases();
+        const Engine::Rect old = TestSupport::Box(sale->oldPriceText->transform());
+        int checked = 0;
+        for (const Engine::Graphic* g : sale->gameObject()->GetComponentsInChildren<Engine::Graphic>(false)) {
+            const Engine::GameObject* go = g->gameObject();
+            if (!go->activeInHierarchy() || g == sale->oldPriceText.get() || go->name() == "Bg") continue;
+            if (auto* text = dynamic_cast<const Engine::Text*>(g); text && text->text().empty()) continue;
+            ++checked;
+            EXPECT_FALSE(TestSupport::Overlap(old, TestSupport::Box(go->transform()))) << go->name();
+        }
+        EXPECT_GE(checked, 2 * kinds) << "each kind's count and picture are looked at";
     }
 }
 

@@ -1,5 +1,7 @@
 #include "support/UIHarness.h"
 
+#include <algorithm>
+
 #include "engine/Application.h"
 #include "engine/EngineLoop.h"
 #include "engine/Prefab.h"
@@ -107,6 +109,22 @@ void TypeText(const std::string& text, float dt) {
 void UITest::SetUp() {
     EngineTest::SetUp();
     canvas = MakeScreenCanvas();
+}
+
+Rect Box(const Transform* t) {
+    auto* rect = dynamic_cast<const RectTransform*>(t);
+    if (!rect) return {};
+    auto c = rect->GetWorldCorners();
+    float x0 = c[0].x, x1 = c[0].x, y0 = c[0].y, y1 = c[0].y;
+    for (const auto& p : c) {
+        x0 = std::min(x0, p.x), x1 = std::max(x1, p.x), y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
+    }
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+bool Overlap(const Rect& a, const Rect& b) {
+    const float e = 0.5f;
+    return a.x + e < b.x + b.width && b.x + e < a.x + a.width && a.y + e < b.y + b.height && b.y + e < a.y + a.height;
 }
 
 } // namespace TestSupport

@@ -53,6 +53,11 @@ void ScrollAt(Engine::Vector2 screenPoint, Engine::Vector2 delta, float dt = 1.0
 /// Types text (into the focused input field) and steps one frame.
 void TypeText(const std::string& text, float dt = 1.0f / 30.0f);
 
+/// Where an element lies on the screen: the box around its world corners (empty without a rect transform).
+Engine::Rect Box(const Engine::Transform* t);
+/// Whether two boxes overlap; a shared edge is no overlap.
+bool Overlap(const Engine::Rect& a, const Engine::Rect& b);
+
 /// The engine fixture with a 1080 × 1920 screen and a root canvas "Canvas".
 class UITest : public EngineTest {
 protected:

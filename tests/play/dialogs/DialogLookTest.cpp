@@ -21,12 +21,15 @@
 #include "play/dialogs/LastChanceItemWidget.h"
 #include "play/PlayScreens.h"
 #include "support/EngineTest.h"
+#include "support/UIHarness.h"
 #include "ui/UIHelp.h"
 #include "ui/UIManager.h"
 #include "ui/UIName.h"
 #include "ui/UIScreens.h"
 
 namespace {
+using TestSupport::Box;
+using TestSupport::Overlap;
 
 using Engine::Color;
 
@@ -115,24 +118,6 @@ TEST_F(DialogLook, EveryTextReadsOverWhatLiesBehindIt) {
         }
         EXPECT_GT(checked, 0);
     }
-}
-
-/// Where an element lies on the screen: the box around its world corners.
-Engine::Rect Box(const Engine::Transform* t) {
-    auto* rect = dynamic_cast<const Engine::RectTransform*>(t);
-    if (!rect) return {};
-    auto c = rect->GetWorldCorners();
-    float x0 = c[0].x, x1 = c[0].x, y0 = c[0].y, y1 = c[0].y;
-    for (const auto& p : c) {
-        x0 = std::min(x0, p.x), x1 = std::max(x1, p.x), y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
-    }
-    return {x0, y0, x1 - x0, y1 - y0};
-}
-
-bool Overlap(const Engine::Rect& a, const Engine::Rect& b) {
-    // A shared edge is no overlap.
-    const float e = 0.5f;
-    return a.x + e < b.x + b.width && b.x + e < a.x + a.width && a.y + e < b.y + b.height && b.y + e < a.y + a.height;
 }
 
 bool Shown(const Engine::GameObject* go) { return go->activeInHierarchy(); }
