@@ -115,8 +115,14 @@ struct PassAwaiter : TaskAwaiter<T> {
             if (h.promise().Suspending()) h.promise().EndLike(*from); // the frame (and this awaiter) is gone
             return;
         }
-        h.promise().passing = this->state.get();
-        TaskAwaiter<T>::await_suspend(h);
+        Resumable* who = &h.promise();
+        if (this->state->waiter && this->state->waiter != who)
+            throw std::logic_error("a Task is awaited by two flows at once");
+        std::shared_ptr<State<T>> keep = this->state;
+        if (!who->Suspending()) return; // cancelled: the frame (and this awaiter) is gone
+        this->registered = who;
+        h.promise().passing = keep.get();
+        keep->SetWaiter(who);
     }
 };
 

@@ -161,6 +161,31 @@ TEST_F(TaskTest, PassFailureEndsTheAwaitingFlowTheWayTheAwaitedOneEndedWithoutRe
     EXPECT_FALSE(log.Contains("Unobserved"));
 }
 
+TEST_F(TaskTest, PassFailureOnATaskAnotherFlowAwaitsIsRefusedAndTheFlowGoesOn) {
+    TaskCompletionSource<int> source;
+    Task<int> shared = source.task();
+    auto first = [&]() -> Task<int> { co_return co_await shared; };
+    bool refused = false;
+    bool resumed = false;
+    auto second = [&]() -> Task<void> {
+        try {
+            co_await PassFailure(shared);
+        } catch (const std::logic_error&) {
+            refused = true;
+        }
+        co_await NextFrame();
+        resumed = true;
+    };
+    auto a = first();
+    auto b = second();
+    Frame();
+    EXPECT_TRUE(refused);
+    EXPECT_TRUE(resumed) << "the refused wait leaves nothing behind that ends the flow";
+    EXPECT_TRUE(b.IsSucceeded());
+    source.TrySetResult(3);
+    EXPECT_EQ(a.Result(), 3);
+}
+
 TEST_F(TaskTest, TryGivesTheValueOrTheFailureOfTheAwaitedTask) {
     struct Case { End end; std::string seen; };
     for (const Case& c : {Case{End::Value, "7"}, Case{End::FailAtOnce, "failed: at once"},
