@@ -86,13 +86,20 @@ struct TaskAwaiter {
     bool await_ready() const noexcept { return state->done(); }
     template <class P>
     void await_suspend(std::coroutine_handle<P> h) {
+        Register(h);
+    }
+    /// Makes the flow of `h` the task's waiter; false when it was cancelled instead (the frame, and
+    /// this awaiter, are gone then).
+    template <class P>
+    bool Register(std::coroutine_handle<P> h) {
         static_assert(std::is_base_of_v<Resumable, P>, "a Task can only be awaited inside a Task");
         Resumable* who = &h.promise();
         if (state->waiter && state->waiter != who) throw std::logic_error("a Task is awaited by two flows at once");
         auto keep = state;
-        if (!who->Suspending()) return; // cancelled: the frame (and this awaiter) is gone
+        if (!who->Suspending()) return false;
         registered = who;
         keep->SetWaiter(who);
+        return true;
     }
     T await_resume() {
         registered = nullptr;
@@ -115,14 +122,8 @@ struct PassAwaiter : TaskAwaiter<T> {
             if (h.promise().Suspending()) h.promise().EndLike(*from); // the frame (and this awaiter) is gone
             return;
         }
-        Resumable* who = &h.promise();
-        if (this->state->waiter && this->state->waiter != who)
-            throw std::logic_error("a Task is awaited by two flows at once");
-        std::shared_ptr<State<T>> keep = this->state;
-        if (!who->Suspending()) return; // cancelled: the frame (and this awaiter) is gone
-        this->registered = who;
-        h.promise().passing = keep.get();
-        keep->SetWaiter(who);
+        // Marked only once the wait is registered: a refused or cancelled wait leaves no mark.
+        if (this->Register(h)) h.promise().passing = this->state.get();
     }
 };
 

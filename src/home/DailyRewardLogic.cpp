@@ -5,11 +5,11 @@
 #include <iterator>
 #include <string>
 
+#include "core/storage/StorageHelp.h"
 #include "core/time/DateTimeUtil.h"
 #include "core/track/RewardTrackEvents.h"
 #include "core/track/TrackHelper.h"
 #include "core/util/RandomHelper.h"
-#include "core/storage/StorageHelp.h"
 #include "data/records/DataMng.h"
 #include "data/records/OtherData.h"
 #include "data/tables/DailyBonusTable.h"

@@ -10,6 +10,7 @@
 
 #include "ads/AdLogic.h"
 #include "core/net/GameNetwork.h"
+#include "core/storage/StorageHelp.h"
 #include "core/time/DateTimeUtil.h"
 #include "core/track/AdTrackEvents.h"
 #include "core/track/RewardTrackEvents.h"
@@ -17,7 +18,6 @@
 #include "core/track/VersusTrackEvents.h"
 #include "core/util/Util.h"
 #include "data/records/AvatarLogic.h"
-#include "core/storage/StorageHelp.h"
 #include "data/records/DataMng.h"
 #include "data/records/RewardTypeConvert.h"
 #include "data/tables/GameTable.h"

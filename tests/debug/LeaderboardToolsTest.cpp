@@ -2,8 +2,6 @@
 // buttons) against the loopback server, and the page's versus and pass options.
 #include <gtest/gtest.h>
 
-#include "pass/SeasonTime.h"
-
 #include <chrono>
 #include <set>
 #include <string>
@@ -21,6 +19,7 @@
 #include "debug/GMTools.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"
+#include "pass/SeasonTime.h"
 
 namespace {
 
