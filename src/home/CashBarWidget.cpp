@@ -121,6 +121,8 @@ CashBarWidget* CashBarWidget::Create(Engine::GameObject* parent, const char* nam
     }
     Engine::Image* saleBadge = ScreenTemplate::AddImage(root, "Sale", {150, 40}, {90, 44});
     ScreenTemplate::SetSprite(saleBadge, "ui/badge");
+    // The badge's word, as the offer badge's.
+    ScreenTemplate::AddText(saleBadge->gameObject(), "Label", "SALE", {0, 0}, {90, 44})->setFontSize(24);
     Engine::GameObject* sale = saleBadge->gameObject();
     sale->SetActive(false);
     bar->SaleObj = sale;

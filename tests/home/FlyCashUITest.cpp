@@ -7,13 +7,16 @@
 #include "core/event/YarvEventManager.h"
 #include "data/records/DataMng.h"
 #include "data/tables/IapShopTable.h"
+#include "engine/ui/Text.h"
 #include "home/CashBarWidget.h"
 #include "home/FlyCashUI.h"
 #include "home/RewardData.h"
 #include "play/dialogs/UpdateCashInViewEventParams.h"
 #include "home/HomeScreens.h"
+#include "home/IOfferSale.h"
 #include "home/MainUILogic.h"
 #include "home/RewardInfoUI.h"
+#include "shell/GameStart.h"
 #include "support/UIHarness.h"
 #include "ui/ICashDisplay.h"
 #include "ui/UIHelp.h"
@@ -41,6 +44,31 @@ protected:
 };
 
 std::string Shown(CashBarWidget* bar) { return bar->CashTxt->text(); }
+
+struct SwitchedOffer final : IOfferSale {
+    bool running = false;
+    bool isInOffer() override { return running; }
+};
+
+TEST_F(HomeScreenTest, TheCoinBarsSaleBadgeShowsWithItsWordExactlyWhileAnOfferRuns) {
+    auto* home = manager->OpenUI(&homeRequest);
+    auto* bar = home->gameObject()->GetComponentInChildren<CashBarWidget>();
+    ASSERT_NE(bar, nullptr);
+    SwitchedOffer offer;
+    OfferSale::Attach(&offer);
+    GameStart::IsStarted = true;
+    for (bool running : {true, false, true}) {
+        offer.running = running;
+        Frame();
+        EXPECT_EQ(bar->SaleObj->activeInHierarchy(), running);
+    }
+    const Engine::Text* word = bar->SaleObj->GetComponentInChildren<Engine::Text>();
+    ASSERT_NE(word, nullptr) << "a badge that says nothing";
+    EXPECT_TRUE(word->gameObject()->activeInHierarchy());
+    EXPECT_FALSE(word->text().empty());
+    GameStart::IsStarted = false;
+    OfferSale::Detach(&offer);
+}
 
 TEST_F(HomeScreenTest, TwoFlightsShareOneScreenWhichClosesOnceAfterTheLastAndHidesTheHomePlusMeanwhile) {
     auto* home = manager->OpenUI(&homeRequest);
