@@ -173,6 +173,8 @@ TEST_F(RecordCrashTest, DISABLED_FirstStartKilledBeforeAWrite) {
     const char* dir = std::getenv("TESSALY_CRASH_DIR");
     if (!cut || !dir) GTEST_SKIP() << "started by TheFirstStartStaysAFirstStartUntilItsRecordsAreOnDisk";
     const int at = std::atoi(cut);
+    // This process works in the parent's folder and ends killed: the folder made for it would stay.
+    fs::remove_all(dataDir);
     int writes = 0;
     TestSupport::FreshGameProcess(dir);
     StorageHelp::BeforeWriteForTests = [&](const std::string&) {
