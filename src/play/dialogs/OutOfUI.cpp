@@ -107,6 +107,9 @@ void OutOfUI::SetOutType(OutType type) {
     QUIET_RESTRICT_BEGIN
     if (!space) SetTexts(rvTimeCountTexts, "+" + std::to_string(GameConfig::TimeoutRVGiveTime) + "s");
     QUIET_RESTRICT_END
+    // The seconds belong to the time video; a row video clears the row instead.
+    for (Text* t : rvTimeCountTexts)
+        if (t) Show(t->gameObject(), !space);
     bool rvOpen = space ? GameConfig::Ad::IsRVOpen::OutOfSpace() : GameConfig::Ad::IsRVOpen::OutOfTime();
     bool rv = rvOpen && GameCtrl::Instance().AlreadyReviveTimes(type) < 2;
     Show(rvBtnGroup, rv);

@@ -772,13 +772,16 @@ void GameUI::RegisterTemplate() {
         warn->setRaycastTarget(false);
         ScreenTemplate::SetSprite(warn, "ui/panel_header");
         ui->warnRectTrans = warn->gameObject();
+        // The frost lies over the whole screen while the level goes on: taps pass through it.
         ui->frozenImage = ScreenTemplate::AddImage(t.root, "Frozen", {0, 0}, {1080, 1920});
+        ui->frozenImage->setRaycastTarget(false);
         ScreenTemplate::SetSprite(ui->frozenImage, "ui/frost");
         ui->frozenImage->gameObject()->SetActive(false);
         ui->frozenFGAnimator = ui->frozenImage->gameObject()->AddComponent<Animator>();
         ui->frozenFGAnimator->AddState("FadeIn", 0.3f);
         ui->frozenFGAnimator->AddState("FadeOut", 0.3f);
         Image* frozenIcon = ScreenTemplate::AddImage(t.root, "FrozenIcon", {0, 300}, {200, 200});
+        frozenIcon->setRaycastTarget(false);
         ScreenTemplate::SetSprite(frozenIcon, "common3d/icon_freeze");
         auto* icon = frozenIcon->gameObject();
         icon->SetActive(false);

@@ -158,6 +158,8 @@ TEST_F(ContinueDialogTest, EachKindAndCountShowsItsTextsPriceBonusAndVideo) {
         {OutType::Time, 1, "TIME IS UP!", "PLAY ON", "100", "0", true},
         {OutType::Space, 2, "OUT OF SPACE!", "CLEAR BAR", "150", "3", false},
         {OutType::Time, 4, "TIME IS UP!", "PLAY ON", "200", "6", false},
+        // After a time offer the same dialog object serves a row offer.
+        {OutType::Space, 1, "OUT OF SPACE!", "CLEAR BAR", "100", "0", true},
     };
     for (auto c : cases) {
         SCOPED_TRACE(testing::Message() << c.title << " " << c.count);
@@ -174,6 +176,8 @@ TEST_F(ContinueDialogTest, EachKindAndCountShowsItsTextsPriceBonusAndVideo) {
         if (c.type == OutType::Time) {
             EXPECT_EQ(ui->rvTimeCountTexts[0]->text(), "+15s");
         }
+        EXPECT_EQ(ui->rvTimeCountTexts[0]->gameObject()->activeInHierarchy(), c.video && c.type == OutType::Time)
+            << "the time video's seconds on a row video";
         EXPECT_EQ(ui->outOfUIStatus, OutOfUIStatus::OutOf);
         EXPECT_FLOAT_EQ(ui->LastChanceItemWidgetCanvasGroup->alpha(), 0);
         ui->Close().Forget();

@@ -40,6 +40,7 @@
 #include "ui/UIScreens.h"
 #include "play/screen/GameGoalView.h"
 #include "play/screen/GameUI.h"
+#include "play/screen/GroundBottomView.h"
 #include "play/guide/GuideLogic.h"
 #include "engine/ParticleSystem.h"
 #include "play/screen/GroundTopView.h"
@@ -967,6 +968,22 @@ TEST_F(WholeLevelTest, TheFrozenOverlayCoversTheWholeCanvas) {
     EXPECT_TRUE(ui->frozenImage->gameObject()->activeSelf());
     EXPECT_NEAR(overlay->rect().width, canvas->rect().width, 1e-3);
     EXPECT_NEAR(overlay->rect().height, canvas->rect().height, 1e-3);
+}
+
+TEST_F(WholeLevelTest, TapsReachTheBoardAndTheBarThroughTheFrost) {
+    ctrl().startPuzzle();
+    StepUntil([] { return ctrl().StateName() == "Running"; }, 2000, 0.02f);
+    GameUI* ui = GameUI::Current();
+    ASSERT_TRUE(ui);
+    ctrl().freezeItemEffect(10);
+    Frames(20, 0.02f);
+    ASSERT_TRUE(ui->frozenImage->gameObject()->activeInHierarchy());
+    ASSERT_TRUE(TapAFreeToy());
+    EXPECT_EQ(logic->targetIndexList.size(), 1u) << "the tapped toy went into the row";
+    ASSERT_TRUE(ctrl().isFreezing) << "still frozen";
+    GameObject* pause = ui->bottomView->pauseBtn->gameObject();
+    EXPECT_EQ(TestSupport::Tap(pause).pressed, pause);
+    EXPECT_EQ(Orvane::UI::UIManager::Instance->GetStackUINames().back(), "PauseUI");
 }
 
 TEST_F(WholeLevelTest, ARunningTutorialStepHoldsTheLevelClock) {
