@@ -75,7 +75,7 @@ RewardTypeNodeItem* AddTipRewardNode(GameObject* parent) {
         icon->icon = ScreenTemplate::AddImage(frame, "Icon", {0, 0}, {100, 100});
         icon->countText = ScreenTemplate::AddText(frame, "Count", "", {0, -45}, {130, 36});
         icon->countUnlimitedText = ScreenTemplate::AddText(frame, "Duration", "", {0, -45}, {130, 36});
-        icon->type = type;
+        icon->updateIconByType(type);
         node->rewards.push_back(icon);
     }
     return node;

@@ -33,6 +33,8 @@
 #include "league/PKTryAgainMsgBoxUI.h"
 #include "league/RankItem.h"
 #include "league/RankPin.h"
+#include "home/PassRewardIconItem.h"
+#include "home/RewardBoxLogic.h"
 #include "home/RewardTypeNodeItem.h"
 #include "pass/PopTip.h"
 #include "shell/LogicMng.h"
@@ -580,6 +582,11 @@ TEST_F(PKRankAnimTest, TheStreakBarAndTheTipAreSetWhenTheScreenOpens) {
         EXPECT_EQ(screen->rewardBoxTip->rewardList[0]->shownType(), InventoryItemType::Cash) << c.name;
         EXPECT_EQ(screen->rewardBoxTip->rewardList[1]->shownType(), InventoryItemType::Hint) << c.name;
         EXPECT_EQ(screen->rewardBoxTip->rewardList[1]->count, 2) << c.name;
+        for (const PassRewardIconItem* icon : screen->rewardBoxTip->rewardList[0]->rewards)
+            if (icon->type == InventoryItemType::Cash) {
+                ASSERT_TRUE(icon->icon->sprite()) << c.name;
+                EXPECT_EQ(icon->icon->sprite()->name(), RewardBoxLogic::getIconSprite(InventoryItemType::Cash)->name()) << c.name;
+            }
         Result(screen->Close());
         Frames(2);
         screen = Open();
