@@ -169,6 +169,7 @@ void PKOpenBoxUI::RegisterTemplate() {
         ui->itemRoot = ScreenTemplate::AddObject(panel, "ItemRoot", {0, -50}, {800, 200});
         auto* layout = ui->itemRoot->AddComponent<Engine::HorizontalLayoutGroup>();
         layout->setSpacing(20);
+        layout->setChildAlignment(Engine::TextAnchor::MiddleCenter);
         layout->setChildControlWidth(false);
         layout->setChildControlHeight(false);
         layout->setChildForceExpandWidth(false);

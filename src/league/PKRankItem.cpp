@@ -218,6 +218,11 @@ PKRankItem* PKRankItem::Build(GameObject* parent, std::string_view name, float w
     item->avatar->icon->setRaycastTarget(false);
     item->avatar->nick = item->nameText;
     item->avatar->nickObj = item->nameText->gameObject();
+    // The name moves right of the avatar and stops short of the score's star, so that a long
+    // name wraps instead of running under the picture.
+    auto* nameRect = static_cast<RectTransform*>(item->nameText->transform());
+    nameRect->setAnchoredPosition({left + 357.5f, 0});
+    nameRect->setSizeDelta({175, height});
     item->chestBtn = ScreenTemplate::AddButton(node, "ChestBtn", {width / 2 - 170, 0}, {130, 130});
     item->chestImg = item->chestBtn->gameObject()->GetComponent<Engine::Image>();
     for (int i = 0; i < 4; ++i)

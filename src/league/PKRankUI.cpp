@@ -5,6 +5,8 @@
 #include <cmath>
 #include <exception>
 #include <stdexcept>
+#include <string>
+#include <utility>
 
 #include "core/flow/AsyncHelp.h"
 #include "core/flow/YarvTimer.h"
@@ -20,12 +22,15 @@
 #include "engine/GameObject.h"
 #include "engine/Prefab.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/LayoutGroup.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "home/CheckPopupLogic.h"
+#include "home/PassRewardIconItem.h"
+#include "home/RewardTypeNodeItem.h"
 #include "league/PKActivityLogic.h"
 #include "league/PKOpenBoxUI.h"
 #include "league/PKRankItem.h"
@@ -52,6 +57,28 @@ RectTransform* Rect(const Engine::Component* c) { return static_cast<RectTransfo
 
 void Show(const Engine::Ref<GameObject>& node, bool on) {
     if (node) node->SetActive(on);
+}
+
+/// The tip's reward cell: one icon per reward kind, the matching one shown.
+RewardTypeNodeItem* AddTipRewardNode(GameObject* parent) {
+    GameObject* root = ScreenTemplate::AddObject(parent, "RewardIcon", {0, 0}, {110, 110});
+    auto* node = root->AddComponent<RewardTypeNodeItem>();
+    GameObject* rewards = ScreenTemplate::AddObject(root, "Rewards", {0, 0}, {110, 110});
+    node->rewardNode = rewards->transform();
+    using T = InventoryItemType;
+    for (T type : {T::Cash, T::UnlimitedLife, T::DoubleWeekly, T::Hint, T::Undo, T::Shuffle, T::Freeze, T::Storm,
+                   T::AddTime, T::UnlimitedHint, T::UnlimitedUndo, T::UnlimitedShuffle, T::UnlimitedFreeze,
+                   T::UnlimitedStorm, T::UnlimitedAddtime}) {
+        GameObject* frame = ScreenTemplate::AddObject(rewards, "Icon" + std::to_string(static_cast<int>(type)), {0, 0},
+                                                      {110, 110});
+        auto* icon = frame->AddComponent<PassRewardIconItem>();
+        icon->icon = ScreenTemplate::AddImage(frame, "Icon", {0, 0}, {100, 100});
+        icon->countText = ScreenTemplate::AddText(frame, "Count", "", {0, -45}, {130, 36});
+        icon->countUnlimitedText = ScreenTemplate::AddText(frame, "Duration", "", {0, -45}, {130, 36});
+        icon->updateIconByType(type);
+        node->rewards.push_back(icon);
+    }
+    return node;
 }
 
 } // namespace
@@ -851,6 +878,17 @@ void PKRankUI::RegisterTemplate() {
         ScreenTemplate::SetSprite(tipContent->GetComponent<Engine::Image>(), "ui/panel_dark");
         popTip->content = Rect(tipContent);
         popTip->text = ScreenTemplate::AddText(tipContent, "Text", "", {0, 0}, {480, 60});
+        // The chest's contents, one row of icons (a second row for long lists).
+        popTip->columnLimit = 4;
+        for (auto [root, y] : {std::pair{&popTip->rewardRoot, 45.0f}, std::pair{&popTip->rewardRoot2, -50.0f}}) {
+            GameObject* row = ScreenTemplate::AddObject(tipContent, "Row", {0, y}, {500, 95});
+            auto* layout = row->AddComponent<Engine::HorizontalLayoutGroup>();
+            layout->setChildAlignment(Engine::TextAnchor::MiddleCenter);
+            *root = row->transform();
+        }
+        RewardTypeNodeItem* tipIcon = AddTipRewardNode(tip);
+        tipIcon->gameObject()->SetActive(false);
+        popTip->rewardItem = tipIcon->transform();
         ui->rewardBoxTip = popTip;
 
         ui->btnNode = ScreenTemplate::AddObject(panel, "BtnNode", {0, -800}, {480, 150});

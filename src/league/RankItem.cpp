@@ -1,6 +1,8 @@
 // RankItem: one league row filled from its record.
 #include "league/RankItem.h"
 
+#include <algorithm>
+
 #include "core/util/UIUtil.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Image.h"
@@ -91,9 +93,12 @@ void RankItem::FitRewards(int count) {
     auto* layout = rewardRoot->GetComponent<Engine::HorizontalLayoutGroup>();
     auto* icon = rewardItem ? dynamic_cast<Engine::RectTransform*>(rewardItem->transform()) : nullptr;
     if (!room || !layout || !icon || count <= 0) return;
-    // A long prize list shrinks to its slot instead of running past the row's edge.
+    if (rewardSlotWidth <= 0) rewardSlotWidth = room->rect().width;
+    // A long prize list shrinks to its slot instead of running past the row's edge. The layout
+    // centres only what fits its rect, so the shrunk container is made as wide as its icons.
     const float needed = static_cast<float>(count) * icon->rect().width + static_cast<float>(count - 1) * layout->spacing();
-    const float s = needed > room->rect().width ? room->rect().width / needed : 1.0f;
+    const float s = needed > rewardSlotWidth ? rewardSlotWidth / needed : 1.0f;
+    room->SetSizeWithCurrentAnchors(Engine::RectTransform::Axis::Horizontal, std::max(rewardSlotWidth, needed));
     rewardRoot->transform()->setLocalScale({s, s, 1});
 }
 

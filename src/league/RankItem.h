@@ -38,6 +38,8 @@ public:
     Engine::Ref<Engine::GameObject> rewardRoot;
     Engine::Ref<Engine::GameObject> rewardItem;
     std::vector<Engine::Ref<RewardIconItem>> rewardList;
+    /// Width of the reward slot as built; 0 until the first fit takes it from `rewardRoot`.
+    float rewardSlotWidth = 0;
     /// Entry 0 styles other players' rows, entry 1 the own row.
     std::array<std::shared_ptr<Engine::Sprite>, 2> bgSprite;
     std::array<std::shared_ptr<Engine::Sprite>, 2> rankBgSprite;

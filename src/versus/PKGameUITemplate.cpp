@@ -166,6 +166,7 @@ GameObject* BuildPKGameUI() {
 
     Image* bar = ScreenTemplate::AddImage(t.root, "TimeProgressBar", {0, 740}, {900, 30});
     bar->setType(Image::Type::Filled);
+    bar->setFillMethod(Image::FillMethod::Horizontal);
     bar->setColor({0.3f, 0.8f, 0.4f, 1});
     ui->timeProgressBar = bar;
     GameObject* ready = ScreenTemplate::AddObject(t.root, "ReadyInfo", {0, 0}, {0, 0});

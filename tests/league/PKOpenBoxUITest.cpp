@@ -1,11 +1,15 @@
 // The rank chest screen: the chest's skin by rank, one cell per reward, the timed reveal and the
 // chest's open event, and collecting once (coins flown, the rest queued, nothing granted again).
+#include <algorithm>
 #include <utility>
 #include <vector>
 
 #include "board/HintLogic.h"
 #include "core/util/AudioMng.h"
+#include "engine/ui/LayoutRebuilder.h"
+#include "engine/ui/RectTransform.h"
 #include "home/RewardBoxLogic.h"
+#include "home/RewardIconItem.h"
 #include "league/PKOpenBoxUI.h"
 #include "league/VersusScreenFixture.h"
 #include "ui/ICashFlight.h"
@@ -106,6 +110,20 @@ TEST_F(PKOpenBoxUITest, CoinsAndAnUnlimitedHintRevealFlyAndQueueOnce) {
     EXPECT_FALSE(ui->itemRoot->activeSelf());
     Seconds(0.55f);
     EXPECT_TRUE(ui->itemRoot->activeSelf());
+    {
+        // Laid out, the cells stand centred in their row, not from its corner.
+        auto* row = static_cast<Engine::RectTransform*>(ui->itemRoot->transform());
+        Engine::LayoutRebuilder::ForceRebuildLayoutImmediate(row);
+        float left = 1e9f, right = -1e9f, bottom = 1e9f, top = -1e9f;
+        for (const auto& cell : ui->itemList)
+            for (const Engine::Vector3& c : static_cast<Engine::RectTransform*>(cell->transform())->GetWorldCorners()) {
+                const Engine::Vector3 p = row->InverseTransformPoint(c);
+                left = std::min(left, p.x), right = std::max(right, p.x);
+                bottom = std::min(bottom, p.y), top = std::max(top, p.y);
+            }
+        EXPECT_NEAR((left + right) / 2, row->rect().center().x, 1.0f);
+        EXPECT_NEAR((bottom + top) / 2, row->rect().center().y, 1.0f);
+    }
     EXPECT_FALSE(ui->openParticalNode->activeSelf());
     Seconds(0.3f);
     EXPECT_TRUE(ui->openParticalNode->activeSelf());

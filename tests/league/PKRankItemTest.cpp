@@ -1,6 +1,7 @@
 // The versus leaderboard row: chest pictures and medals by kind and rank, the collect lights and the
 // lose animation of the own row.
 #include <memory>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
+#include "data/screens/Avatar.h"
 #include "league/PKRankItem.h"
 #include "support/UIHarness.h"
 
@@ -105,6 +107,21 @@ TEST_F(PKRankItemTest, MedalsOnlyForTheFirstThreeRanks) {
             EXPECT_EQ(row->rankImg->sprite(), row->rankSprites[static_cast<size_t>(rank - 1)]) << rank;
         }
     }
+}
+
+TEST_F(PKRankItemTest, TheNameStandsBetweenTheAvatarAndTheScoresStar) {
+    // Left and right edges in the row's own space.
+    const auto edges = [&](Engine::Transform* t) {
+        const auto c = static_cast<Engine::RectTransform*>(t)->GetWorldCorners();
+        return std::pair{row->transform()->InverseTransformPoint(c[0]).x, row->transform()->InverseTransformPoint(c[2]).x};
+    };
+    const auto [avatarLeft, avatarRight] = edges(row->avatar->transform());
+    const auto [nameLeft, nameRight] = edges(row->nameText->transform());
+    const auto [starLeft, starRight] = edges(row->scoreText->transform()->Find("Star"));
+    EXPECT_LT(avatarLeft, avatarRight);
+    EXPECT_GE(nameLeft, avatarRight) << "a long name would run under the avatar";
+    EXPECT_LE(nameRight, starLeft) << "a long name would run under the star";
+    EXPECT_LT(starLeft, starRight);
 }
 
 TEST_F(PKRankItemTest, CollectedLightsLeaveATenthApartAndCountTheScoreUp) {

@@ -33,6 +33,9 @@
 #include "league/PKTryAgainMsgBoxUI.h"
 #include "league/RankItem.h"
 #include "league/RankPin.h"
+#include "home/PassRewardIconItem.h"
+#include "home/RewardBoxLogic.h"
+#include "home/RewardTypeNodeItem.h"
 #include "pass/PopTip.h"
 #include "shell/LogicMng.h"
 #include "support/RemoteConfigFetch.h"
@@ -570,9 +573,20 @@ TEST_F(PKRankAnimTest, TheStreakBarAndTheTipAreSetWhenTheScreenOpens) {
                       level == c.shown ? 1.0f : 0.0f)
                 << c.name << ", cell " << level;
         // A chest tip left open is gone at the next opening.
-        const std::vector<RewardData> rewards{{RewardType::Cash, 5}};
+        const std::vector<RewardData> rewards{{RewardType::Cash, 5}, {RewardType::Hint, 2}};
         screen->OnPkRankItemChestClicked(static_cast<Engine::RectTransform*>(screen->closeBtn->transform()), rewards);
         ASSERT_TRUE(screen->rewardBoxTip->gameObject()->activeSelf());
+        // The tip lists what the chest holds.
+        ASSERT_EQ(screen->rewardBoxTip->rewardList.size(), rewards.size()) << c.name;
+        EXPECT_TRUE(screen->rewardBoxTip->rewardRoot->gameObject()->activeSelf()) << c.name;
+        EXPECT_EQ(screen->rewardBoxTip->rewardList[0]->shownType(), InventoryItemType::Cash) << c.name;
+        EXPECT_EQ(screen->rewardBoxTip->rewardList[1]->shownType(), InventoryItemType::Hint) << c.name;
+        EXPECT_EQ(screen->rewardBoxTip->rewardList[1]->count, 2) << c.name;
+        for (const PassRewardIconItem* icon : screen->rewardBoxTip->rewardList[0]->rewards)
+            if (icon->type == InventoryItemType::Cash) {
+                ASSERT_TRUE(icon->icon->sprite()) << c.name;
+                EXPECT_EQ(icon->icon->sprite()->name(), RewardBoxLogic::getIconSprite(InventoryItemType::Cash)->name()) << c.name;
+            }
         Result(screen->Close());
         Frames(2);
         screen = Open();

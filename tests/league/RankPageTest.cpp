@@ -1,5 +1,6 @@
 // The league page, the rank badge and the league screens against the loopback server with a fake
 // trusted clock: views, rows, the pinned own row, the climb animation, the collect.
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <functional>
@@ -18,10 +19,12 @@
 #include "engine/Application.h"
 #include "engine/Time.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
+#include "home/RewardIconItem.h"
 #include "league/LeagueScreens.h"
 #include "league/LeagueServerFixture.h"
 #include "league/RankIconWidget.h"
@@ -239,8 +242,26 @@ TEST_F(RankPageTest, TheListShowsTheGroupsRowsWithTheOwnRow) {
     {
         // Seven 90-wide icons 10 apart would run past the row's right edge: they shrink to the slot.
         auto* slot = static_cast<Engine::RectTransform*>(View(0)->rewardRoot->transform());
-        EXPECT_LE(slot->localScale().x * (7 * 90.0f + 6 * 10.0f), slot->rect().width + 0.5f);
+        const float slotWidth = View(0)->rewardSlotWidth;
+        EXPECT_LE(slot->localScale().x * (7 * 90.0f + 6 * 10.0f), slotWidth + 0.5f);
         EXPECT_GT(slot->localScale().x, 0.3f);
+        // Laid out, the shrunk icons stand inside the slot, centred on it, and inside the row.
+        Engine::LayoutRebuilder::ForceRebuildLayoutImmediate(slot);
+        const auto toRow = [&](Engine::RectTransform* r, int corner) {
+            auto* row = static_cast<Engine::RectTransform*>(View(0)->itemBg->transform());
+            return row->InverseTransformPoint(r->GetWorldCorners()[static_cast<size_t>(corner)]).x;
+        };
+        float left = 1e9f, right = -1e9f;
+        for (const auto& icon : View(0)->rewardList) {
+            auto* r = static_cast<Engine::RectTransform*>(icon->transform());
+            left = std::min(left, toRow(r, 0));
+            right = std::max(right, toRow(r, 2));
+        }
+        const float centre = slot->anchoredPosition().x;
+        EXPECT_GE(left, centre - slotWidth / 2 - 0.5f);
+        EXPECT_LE(right, centre + slotWidth / 2 + 0.5f);
+        EXPECT_LE(right, RankPage::RowWidth / 2);
+        EXPECT_NEAR((left + right) / 2, centre, 1.0f);
     }
     EXPECT_EQ(Rank().Rank, 4);
     EXPECT_EQ(Rank().LastRank, 4);

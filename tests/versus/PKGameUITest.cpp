@@ -145,7 +145,9 @@ TEST_F(PKGameUITest, TheReadySequenceClosesHomeSpawnsTheBoardsAndStartsPlayAtIts
     EXPECT_EQ(board->otherToys.size(), ctrl.toyDataList.size());
     EXPECT_TRUE(ctrl.isGaming && ctrl.isGamingTouch);
 
-    // The time bar empties with the duel's clock.
+    // The time bar empties with the duel's clock, from one end: a round fill on a thin bar
+    // reads as a half-full bar for most of the duel.
+    EXPECT_EQ(ui->timeProgressBar->fillMethod(), Engine::Image::FillMethod::Horizontal);
     Frames(60, 1.0f / 30);
     const float elapsed = static_cast<float>(Time::time() - *ctrl.gameStartTime);
     EXPECT_NEAR(ui->timeProgressBar->fillAmount(), 1 - elapsed / ctrl.GetDuration(), 0.01f);
