@@ -67,6 +67,13 @@ public:
         co_return false;
     }
     bool sellsNoAds = false;
+    // The battle pass: a won level's flight of `passPoints` toys.
+    bool passGo = false;
+    int passPoints = 0;
+    bool PassIsGo() override { return passGo; }
+    Engine::Task<void> PassCollectAnim(std::function<Engine::Task<void>(int)> flight) override {
+        if (passPoints > 0) co_await flight(passPoints);
+    }
 };
 
 class FakePromotion : public IHomePromotion {
@@ -468,6 +475,20 @@ TEST_F(MainUITest, ThePicturesOnTheCoinBarAndTheLivesWidgetLeaveTheirTapsToTheBu
     TestSupport::TapAt(TestSupport::ScreenPointOf(bar->addIcon.get()));
     StepUntil([&] { return ui->currentIndex == 0; }, 100);
     EXPECT_EQ(ui->currentIndex, 0);
+}
+
+TEST_F(MainUITest, ThePassPointsShowBesideTheFlyingToyOnlyWhileItsCollectPlays) {
+    services->passGo = true;
+    services->passPoints = 2;
+    MainUI* ui = OpenHome();
+    Engine::GameObject* count = ui->mainPage->passCollectCount->gameObject();
+    bool shown = false;
+    StepUntil([&] {
+        shown = shown || (count->activeInHierarchy() && count->GetComponent<Engine::Text>()->text() == "2");
+        return Settled(ui);
+    }, 300);
+    EXPECT_TRUE(shown);
+    EXPECT_FALSE(count->activeInHierarchy());
 }
 
 } // namespace
