@@ -98,6 +98,23 @@ TEST_F(GoldenPassProgressItemTest, AChestCellShowsTheChestPictureWhateverTheCell
     }
 }
 
+TEST_F(GoldenPassProgressItemTest, ATapOnACellsRewardOrPadlockReachesTheCell) {
+    Row* row = MakeRow();
+    row->Init(Data(2, R::NotActive, R::Lock, 1, 1));
+    Frames(2);
+    for (bool pass : {false, true}) {
+        SCOPED_TRACE(pass);
+        RewardStatusIconItem* cell = row->Cell(pass);
+        std::vector<Engine::GameObject*> parts = {cell->rewardItem->icon->gameObject()};
+        if (pass) parts.push_back(cell->lockSign->transform()->Find("Lock")->gameObject());
+        for (Engine::GameObject* part : parts) {
+            ASSERT_TRUE(part->activeInHierarchy()) << part->name();
+            EXPECT_EQ(TestSupport::TapAt(TestSupport::ScreenPointOf(part)).pressed, cell->itemBtn->gameObject())
+                << part->name();
+        }
+    }
+}
+
 struct TapCase {
     const char* name;
     R free, pass;
