@@ -681,10 +681,11 @@ RewardTypeNodeItem* AddRewardNode(Engine::GameObject* parent) {
         Engine::GameObject* frame =
             ScreenTemplate::AddObject(rewards, "Icon" + std::to_string(static_cast<int>(type)), {0, 0}, {110, 110});
         auto* icon = frame->AddComponent<PassRewardIconItem>();
-        icon->icon = ScreenTemplate::AddImage(frame, "Icon", {0, 0}, {100, 100});
+        // Each kind's own picture, above its count.
+        icon->icon = ScreenTemplate::AddImage(frame, "Icon", {0, 15}, {80, 80});
         icon->countText = ScreenTemplate::AddText(frame, "Count", "", {0, -45}, {130, 36});
         icon->countUnlimitedText = ScreenTemplate::AddText(frame, "Duration", "", {0, -45}, {130, 36});
-        icon->type = type;
+        icon->updateIconByType(type);
         node->rewards.push_back(icon);
     }
     return node;
