@@ -352,6 +352,23 @@ TEST_F(GoldenPassProgressUITest, AChestsTipShowsEachRewardsPictureAboveItsCount)
     }
 }
 
+TEST_F(GoldenPassProgressUITest, EveryTextTipFitsItsBubble) {
+    GoldenPassProgressUI* ui = OpenScreen();
+    ASSERT_TRUE(ui && ui->textTip);
+    for (const std::string* text : {&ui->gotStr, &ui->notActiveStr, &ui->notFillStr, &ui->bonusNoPassStr, &ui->bonusPassStr}) {
+        SCOPED_TRACE(*text);
+        ui->textTip->hidePopTip();
+        ui->textTip->showPopTipAtPos({540, 960, 0}, {540, 900, 0}, *text, nullptr);
+        Frames(1);
+        Engine::Text* shown = ui->textTip->text.get();
+        ASSERT_EQ(shown->text(), *text);
+        EXPECT_LE(shown->preferredHeight(), shown->rectTransform()->rect().height);
+        const Engine::Rect box = TestSupport::Box(shown->transform()), bubble = TestSupport::Box(ui->textTip->content.get());
+        EXPECT_GE(box.y, bubble.y);
+        EXPECT_LE(box.y + box.height, bubble.y + bubble.height);
+    }
+}
+
 TEST_F(GoldenPassProgressUITest, BuyingTheTicketUnlocksThePassCellsAfterHalfASecond) {
     Record().Step = 4;
     Record().Save();
