@@ -367,6 +367,9 @@ Engine::Vector2 MiddleSlot(int i, int n) { return {(static_cast<float>(i) - stat
 
 RewardContainer* AddContainer(Engine::GameObject* parent, std::string_view name) {
     Engine::Image* image = ScreenTemplate::AddImage(parent, name, {0, 0}, {360, 360});
+    ScreenTemplate::SetSprite(image, "ui/chest");
+    // A tap on the chest is a tap on the presentation's tap area beneath it.
+    image->setRaycastTarget(false);
     Engine::GameObject* go = image->gameObject();
     auto* animator = go->AddComponent<Engine::Animator>();
     animator->AddState("Idle", 0, true);
@@ -387,6 +390,7 @@ PassRewardIconItem* AddIcon(Engine::GameObject* parent, std::string_view name, E
     Engine::GameObject* frame = ScreenTemplate::AddObject(parent, name, {0, 0}, {150, 150});
     auto* icon = frame->AddComponent<PassRewardIconItem>();
     icon->icon = ScreenTemplate::AddImage(frame, "Icon", {0, 0}, {150, 150});
+    icon->icon->setRaycastTarget(false);
     icon->countText = ScreenTemplate::AddText(frame, "Count", "", textAt, {200, 50});
     icon->countUnlimitedText = ScreenTemplate::AddText(frame, "Duration", "", textAt, {200, 50});
     return icon;

@@ -10,6 +10,7 @@
 #include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"
+#include "engine/ui/Image.h"
 #include "home/HomeScreens.h"
 #include "home/RewardGridCollectUI.h"
 #include "home/RewardLayoutManager.h"
@@ -160,6 +161,30 @@ TEST_F(RewardLayoutTest, TheRewardsStandOnTheScreenAtTheScaleOfTheScreens) {
     }
     info.screenWidth = widthWas;
     info.screenHeight = heightWas;
+}
+
+TEST_F(RewardLayoutTest, TapsOnTheChestAndOnTheRewardsReachTheTapArea) {
+    Engine::Button* panel = ScreenTemplate::AddButton(canvasRoot()->gameObject(), "TapPanel", {0, 0}, {1080, 1920});
+    Engine::Transform* anchor = ScreenTemplate::AddObject(canvasRoot()->gameObject(), "CPos0", {0, 100}, {400, 400})->transform();
+    manager->prepareAnim(panel, nullptr);
+    manager->boxRewardCollect(anchor, {540, 300}, 0.46f, ChestType::BankBox, {{RewardType::Hint, 1}}, LayoutGroupType::Curve);
+    StepTill([&] { return Landed(); });
+    Step(3);
+    ASSERT_FALSE(Opened());
+    auto* picture = manager->container->GetComponent<Engine::Image>();
+    ASSERT_TRUE(picture);
+    EXPECT_TRUE(picture->sprite()) << "the chest is drawn with its picture";
+    // The chest stands over the tap area: tapping it opens it.
+    EXPECT_EQ(TestSupport::TapAt(TestSupport::ScreenPointOf(manager->container->gameObject())).pressed, panel->gameObject());
+    StepTill([&] { return manager->isRewardLayout; });
+    EXPECT_TRUE(Opened());
+    // The laid-out reward stands over it too: tapping it claims.
+    Step(3);
+    ASSERT_EQ(manager->items.size(), 1u);
+    EXPECT_EQ(TestSupport::TapAt(TestSupport::ScreenPointOf(manager->items[0]->item->icon->gameObject())).pressed,
+              panel->gameObject());
+    StepTill([&] { return collectAt >= 0; });
+    StepTill([&] { return completed > 0; });
 }
 
 TEST_F(RewardLayoutTest, WithoutATapPanelEachWaitEndsTwoSecondsAfterItStarts) {
