@@ -112,15 +112,19 @@ CashBarWidget* CashBarWidget::Create(Engine::GameObject* parent, const char* nam
     ScreenTemplate::SetSprite(bar->ShopBtn->gameObject()->GetComponent<Engine::Image>(), "ui/panel_dark");
     Engine::Image* icon = ScreenTemplate::AddImage(root, "Icon", {-140, 0}, {80, 80});
     ScreenTemplate::SetSprite(icon, "common3d/icon_coin320");
+    // The pictures over the bar leave its taps to the bar's button.
+    icon->setRaycastTarget(false);
     bar->CoinObj = icon->gameObject();
     bar->CashTxt = ScreenTemplate::AddText(root, "Count", "0", {20, 0}, {220, 90});
     if (withPlus) {
         Engine::Image* plus = ScreenTemplate::AddImage(root, "Plus", {150, 0}, {70, 70});
         ScreenTemplate::SetSprite(plus, "ui/button_plus");
+        plus->setRaycastTarget(false);
         bar->addIcon = plus->gameObject();
     }
     Engine::Image* saleBadge = ScreenTemplate::AddImage(root, "Sale", {150, 40}, {90, 44});
     ScreenTemplate::SetSprite(saleBadge, "ui/badge");
+    saleBadge->setRaycastTarget(false);
     // The badge's word, as the offer badge's.
     ScreenTemplate::AddText(saleBadge->gameObject(), "Label", "SALE", {0, 0}, {90, 44})->setFontSize(24);
     Engine::GameObject* sale = saleBadge->gameObject();

@@ -64,10 +64,13 @@ LifeWidget* LifeWidget::Create(Engine::GameObject* parent, const char* name) {
     widget->addBtn = ScreenTemplate::AddButton(root, "Button", {0, 0}, {360, 100});
     ScreenTemplate::SetSprite(widget->addBtn->gameObject()->GetComponent<Engine::Image>(), "ui/panel_dark");
     widget->icon = ScreenTemplate::AddImage(root, "Icon", {-140, 0}, {90, 90});
+    // The pictures over the widget leave its taps to the "+" button beneath.
+    widget->icon->setRaycastTarget(false);
     widget->countText = ScreenTemplate::AddText(widget->icon->gameObject(), "Count", "", {0, 0}, {80, 80});
     widget->countDownText = ScreenTemplate::AddText(root, "CountDown", "", {20, 0}, {220, 90});
     Engine::Image* plus = ScreenTemplate::AddImage(root, "Plus", {150, 0}, {70, 70});
     ScreenTemplate::SetSprite(plus, "ui/button_plus");
+    plus->setRaycastTarget(false);
     widget->addNode = plus->gameObject();
     root->SetActive(true);
     return widget;

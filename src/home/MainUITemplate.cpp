@@ -20,6 +20,7 @@
 #include "ui/PageView.h"
 #include "ui/PagesPanelView.h"
 #include "ui/ScreenTemplate.h"
+#include "ui/SetActiveInAnimEvent.h"
 #include "ui/UIName.h"
 #include "ui/UIToggle.h"
 #include "ui/UIToggleGroup.h"
@@ -75,7 +76,12 @@ void BuildHomePage(GameObject* page, MainPage* p) {
     p->passCollectAnim = collect->AddComponent<Engine::Animator>();
     p->passCollectAnim->AddState("idle", 1, true);
     p->passCollectAnim->AddState("collect", 0.6666667f);
+    // The points show while the toy pops up and are gone before it flies.
+    collect->AddComponent<SetActiveInAnimEvent>();
+    p->passCollectAnim->AddEvent("collect", {0.01f, "SetActive", 1, 0, "Count"});
+    p->passCollectAnim->AddEvent("collect", {0.6666667f, "SetActive", 0, 0, "Count"});
     p->passCollectCount = ScreenTemplate::AddText(collect, "Count", "", {0, -90}, {200, 60});
+    p->passCollectCount->gameObject()->SetActive(false);
     p->collectItem = ScreenTemplate::AddImage(collect, "CollectItem", {0, 0}, {120, 120});
     p->collectItem->gameObject()->SetActive(false);
     p->passCollectIconAnim = p->goldenPassWidget->AddComponent<Engine::Animator>();

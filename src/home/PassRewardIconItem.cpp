@@ -10,6 +10,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "home/RewardBoxLogic.h"
+#include "ui/ScreenTemplate.h"
 #include "ui/UIUtil2.h"
 
 bool PassRewardIconItem::IsTimed(InventoryItemType t) {
@@ -76,7 +77,9 @@ void PassRewardIconItem::fitIcon() {
 }
 
 void PassRewardIconItem::UpdateChestIcon(int /*chestId*/, bool imageSizeFit) {
-    updateIconByType(type);
+    // The chest picture, not the kind the (recycled) icon showed last.
+    if (icon)
+        if (auto chest = ScreenTemplate::FindSprite("ui/chest")) icon->setSprite(std::move(chest));
     if (imageSizeFit) fitIcon();
     hideCount();
 }

@@ -8,9 +8,11 @@
 #include "core/pool/ObjectPoolExtensions.h"
 #include "core/tween/TweenShortcuts.h"
 #include "engine/GameObject.h"
+#include "engine/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "ui/ScreenTemplate.h"
 #include "ui/UIBlackBlockPanel.h"
+#include "ui/UIManager.h"
 
 void RewardLayoutManager::initCollector(Engine::Transform* level, Engine::Transform* life, Engine::Transform* coin,
                                         Engine::Transform* multiEffect) {
@@ -87,6 +89,18 @@ RewardContainer* RewardLayoutManager::ContainerTemplate(ChestType cType) const {
     }
     if (list->empty()) return nullptr;
     return (*list)[std::clamp(index, 0, static_cast<int>(list->size()) - 1)].get();
+}
+
+Engine::Vector2 RewardLayoutManager::fitToScreen() {
+    // The slots are authored for the screens' reference resolution, around the presentation's origin.
+    float scale = 1;
+    if (auto* screens = Orvane::UI::UIManager::Instance.get(); screens && screens->uicanvas)
+        scale = screens->uicanvas->scaleFactor();
+    transform()->setLocalScale({scale, scale, scale});
+    const Engine::Vector2 centre{static_cast<float>(Engine::Screen::width()) / 2,
+                                 static_cast<float>(Engine::Screen::height()) / 2};
+    if (block) block->transform()->setPosition({centre.x, centre.y, 0});
+    return centre;
 }
 
 void RewardLayoutManager::initLayoutGroup(LayoutGroupType lType, Engine::Vector2 offset) {
@@ -260,6 +274,7 @@ Engine::Task<void> RewardLayoutManager::startBoxRewardAnim(Engine::Transform* ro
     Engine::Ref<RewardLayoutManager> self(this);
     const int flow = ++flow_;
     isRewardLayout = false;
+    fitToScreen();
     Engine::Vector3 rootPos = root ? root->position() : Engine::Vector3::Zero();
     Engine::Vector2 offset{rootPos.x, rootPos.y};
     initLayoutGroup(lType, offset);
@@ -294,13 +309,15 @@ Engine::Task<void> RewardLayoutManager::startGridRewardAnim(std::vector<RewardDa
     Engine::Ref<RewardLayoutManager> self(this);
     const int flow = ++flow_;
     isRewardLayout = false;
-    initLayoutGroup(lType, {0, 0});
+    // The grid stands in the middle of the screen.
+    const Engine::Vector2 centre = fitToScreen();
+    initLayoutGroup(lType, centre);
     setTapInteractable(false);
     if (container) {
         ObjectPoolExtensions::Recycle(container.get());
         container = nullptr;
     }
-    initRewards(rList, {0, 0});
+    initRewards(rList, centre);
     hidePrompt();
     setTouchBlock(false);
     co_await rewardsLayoutNotMoveAnim(false);
@@ -350,6 +367,9 @@ Engine::Vector2 MiddleSlot(int i, int n) { return {(static_cast<float>(i) - stat
 
 RewardContainer* AddContainer(Engine::GameObject* parent, std::string_view name) {
     Engine::Image* image = ScreenTemplate::AddImage(parent, name, {0, 0}, {360, 360});
+    ScreenTemplate::SetSprite(image, "ui/chest");
+    // A tap on the chest is a tap on the presentation's tap area beneath it.
+    image->setRaycastTarget(false);
     Engine::GameObject* go = image->gameObject();
     auto* animator = go->AddComponent<Engine::Animator>();
     animator->AddState("Idle", 0, true);
@@ -370,6 +390,7 @@ PassRewardIconItem* AddIcon(Engine::GameObject* parent, std::string_view name, E
     Engine::GameObject* frame = ScreenTemplate::AddObject(parent, name, {0, 0}, {150, 150});
     auto* icon = frame->AddComponent<PassRewardIconItem>();
     icon->icon = ScreenTemplate::AddImage(frame, "Icon", {0, 0}, {150, 150});
+    icon->icon->setRaycastTarget(false);
     icon->countText = ScreenTemplate::AddText(frame, "Count", "", textAt, {200, 50});
     icon->countUnlimitedText = ScreenTemplate::AddText(frame, "Duration", "", textAt, {200, 50});
     return icon;

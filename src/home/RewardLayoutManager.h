@@ -105,6 +105,8 @@ private:
     Engine::Task<void> startBoxRewardAnim(Engine::Transform* root, Engine::Vector2 fPos, float fScale,
                                           ChestType cType, std::vector<RewardData> rList, LayoutGroupType lType);
     Engine::Task<void> startGridRewardAnim(std::vector<RewardData> rList, LayoutGroupType lType);
+    /// Scales the presentation as the screens are scaled and returns the screen's centre.
+    Engine::Vector2 fitToScreen();
     void initLayoutGroup(LayoutGroupType lType, Engine::Vector2 offset);
     void initContainer(Engine::Transform* root, ChestType cType, Engine::Vector2 fPos, float fScale);
     void initRewards(const std::vector<RewardData>& rList, Engine::Vector2 offset);

@@ -681,10 +681,11 @@ RewardTypeNodeItem* AddRewardNode(Engine::GameObject* parent) {
         Engine::GameObject* frame =
             ScreenTemplate::AddObject(rewards, "Icon" + std::to_string(static_cast<int>(type)), {0, 0}, {110, 110});
         auto* icon = frame->AddComponent<PassRewardIconItem>();
-        icon->icon = ScreenTemplate::AddImage(frame, "Icon", {0, 0}, {100, 100});
+        // Each kind's own picture, above its count.
+        icon->icon = ScreenTemplate::AddImage(frame, "Icon", {0, 15}, {80, 80});
         icon->countText = ScreenTemplate::AddText(frame, "Count", "", {0, -45}, {130, 36});
         icon->countUnlimitedText = ScreenTemplate::AddText(frame, "Duration", "", {0, -45}, {130, 36});
-        icon->type = type;
+        icon->updateIconByType(type);
         node->rewards.push_back(icon);
     }
     return node;
@@ -696,10 +697,12 @@ PopTip* AddTip(Engine::GameObject* parent, std::string_view name, bool withRewar
     Engine::Image* arrow = ScreenTemplate::AddImage(go, "Arrow", {0, 0}, {40, 30});
     ScreenTemplate::SetSprite(arrow, "ui/arrow");
     tip->arrow = Rect(arrow->gameObject());
-    Engine::Image* body = ScreenTemplate::AddImage(go, "Content", {0, 0}, {480, withRewards ? 300.0f : 140.0f});
+    // A text tip holds the bank's explanation, five lines long.
+    Engine::Image* body = ScreenTemplate::AddImage(go, "Content", {0, 0}, {480, withRewards ? 300.0f : 280.0f});
     ScreenTemplate::SetSprite(body, "ui/panel_dark");
     tip->content = Rect(body->gameObject());
-    tip->text = ScreenTemplate::AddText(body->gameObject(), "Text", "", {0, withRewards ? 110.0f : 0.0f}, {440, 100});
+    tip->text = ScreenTemplate::AddText(body->gameObject(), "Text", "", {0, withRewards ? 110.0f : 0.0f},
+                                        {440, withRewards ? 100.0f : 250.0f});
     if (withRewards) {
         for (auto [root, y] : {std::pair{&tip->rewardRoot, 20.0f}, std::pair{&tip->rewardRoot2, -100.0f}}) {
             Engine::GameObject* row = ScreenTemplate::AddObject(body->gameObject(), "Row", {0, y}, {460, 110});

@@ -112,6 +112,8 @@ RewardStatusIconItem* RewardStatusIconItem::AddTo(Engine::GameObject* parent, st
     Engine::GameObject* iconFrame = ScreenTemplate::AddObject(root, "Reward", {0, 10}, {140, 140});
     auto* icon = iconFrame->AddComponent<PassRewardIconItem>();
     icon->icon = ScreenTemplate::AddImage(iconFrame, "Icon", {0, 0}, {140, 140});
+    // The reward and the padlock lie over the frame's button and leave it the taps.
+    icon->icon->setRaycastTarget(false);
     icon->countText = ScreenTemplate::AddText(iconFrame, "Count", "", {0, -60}, {180, 44});
     icon->countUnlimitedText = ScreenTemplate::AddText(iconFrame, "Duration", "", {0, -60}, {180, 44});
     cell->rewardItem = icon;
@@ -144,7 +146,9 @@ RewardStatusIconItem* RewardStatusIconItem::AddTo(Engine::GameObject* parent, st
         for (Engine::Image* image : look->GetComponentsInChildren<Engine::Image>(true)) image->setRaycastTarget(false);
 
     Engine::GameObject* signObject = ScreenTemplate::AddObject(root, "LockSign", {70, 70}, {60, 72});
-    ScreenTemplate::SetSprite(ScreenTemplate::AddImage(signObject, "Lock", {0, 0}, {60, 72}), "ui/lock");
+    Engine::Image* padlock = ScreenTemplate::AddImage(signObject, "Lock", {0, 0}, {60, 72});
+    ScreenTemplate::SetSprite(padlock, "ui/lock");
+    padlock->setRaycastTarget(false);
     auto* sign = signObject->AddComponent<LockSign>();
     sign->anim = signObject->AddComponent<Engine::Animator>();
     // The padlock shows in the locked state only; the unlock clip takes it away at its end.

@@ -13,11 +13,13 @@
 #include "core/track/AdTrackEvents.h"
 #include "core/track/TrackEventMng.h"
 #include "data/records/DataMng.h"
+#include "home/CashBarWidget.h"
 #include "home/CheckPopupLogic.h"
 #include "home/ChestWidgets.h"
 #include "home/HomeScreens.h"
 #include "home/HomeServices.h"
 #include "home/IHomePromotion.h"
+#include "home/LifeWidget.h"
 #include "home/MainPage.h"
 #include "home/MainUI.h"
 #include "home/RewardLayoutManager.h"
@@ -65,6 +67,13 @@ public:
         co_return false;
     }
     bool sellsNoAds = false;
+    // The battle pass: a won level's flight of `passPoints` toys.
+    bool passGo = false;
+    int passPoints = 0;
+    bool PassIsGo() override { return passGo; }
+    Engine::Task<void> PassCollectAnim(std::function<Engine::Task<void>(int)> flight) override {
+        if (passPoints > 0) co_await flight(passPoints);
+    }
 };
 
 class FakePromotion : public IHomePromotion {
@@ -434,6 +443,52 @@ TEST_F(MainUITest, TheStreakInformationShowsTheArrowOfTheCurrentLevelAndContinue
         StepUntil([&] { return !IsOpen(UIName::WinContinuityInfoUI); }, 60);
         EXPECT_FALSE(IsOpen(UIName::WinContinuityInfoUI));
     }
+}
+
+TEST_F(MainUITest, ThePicturesOnTheCoinBarAndTheLivesWidgetLeaveTheirTapsToTheButtonsBeneath) {
+    player().Life = 3;
+    player().LostLifeTime = DateTimeUtil::Now();
+    MainUI* ui = OpenHome();
+    StepUntil([&] { return Settled(ui); }, 100);
+    auto* bar = ui->cashBar->GetComponent<CashBarWidget>();
+    auto* lives = ui->life->GetComponent<LifeWidget>();
+    ASSERT_NE(bar, nullptr);
+    ASSERT_NE(lives, nullptr);
+    struct Case {
+        const char* what;
+        Engine::GameObject* picture;
+        Engine::GameObject* button;
+    } cases[] = {
+        {"coin bar plus", bar->addIcon.get(), bar->ShopBtn->gameObject()},
+        {"coin bar coin", bar->CoinObj.get(), bar->ShopBtn->gameObject()},
+        {"lives plus", lives->addNode.get(), lives->addBtn->gameObject()},
+        {"lives icon", lives->icon->gameObject(), lives->addBtn->gameObject()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(c.picture->activeInHierarchy());
+        EXPECT_EQ(TestSupport::TapAt(TestSupport::ScreenPointOf(c.picture)).pressed, c.button);
+        UIHelp::Close(UIName::LifeBuyWithRVUI);
+        StepUntil([&] { return !IsOpen(UIName::LifeBuyWithRVUI); }, 100);
+    }
+    // The plus leads to the shop page.
+    TestSupport::TapAt(TestSupport::ScreenPointOf(bar->addIcon.get()));
+    StepUntil([&] { return ui->currentIndex == 0; }, 100);
+    EXPECT_EQ(ui->currentIndex, 0);
+}
+
+TEST_F(MainUITest, ThePassPointsShowBesideTheFlyingToyOnlyWhileItsCollectPlays) {
+    services->passGo = true;
+    services->passPoints = 2;
+    MainUI* ui = OpenHome();
+    Engine::GameObject* count = ui->mainPage->passCollectCount->gameObject();
+    bool shown = false;
+    StepUntil([&] {
+        shown = shown || (count->activeInHierarchy() && count->GetComponent<Engine::Text>()->text() == "2");
+        return Settled(ui);
+    }, 300);
+    EXPECT_TRUE(shown);
+    EXPECT_FALSE(count->activeInHierarchy());
 }
 
 } // namespace

@@ -7,13 +7,16 @@
 #include <gtest/gtest.h>
 
 #include "core/pool/ObjectPoolExtensions.h"
+#include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"
+#include "engine/ui/Image.h"
 #include "home/HomeScreens.h"
 #include "home/RewardGridCollectUI.h"
 #include "home/RewardLayoutManager.h"
 #include "play/LevelFlowFixture.h"
 #include "support/FlightRecorder.h"
+#include "support/UIHarness.h"
 #include "ui/ICashFlight.h"
 #include "ui/UIBlackBlockPanel.h"
 #include "ui/UIHelp.h"
@@ -111,6 +114,77 @@ TEST_F(RewardLayoutTest, RewardsStandOnTheSlotSetOfTheirCountAndTheLastSetTakesT
         completed = 0;
         manager->setCompleteAction([this] { ++completed; });
     }
+}
+
+TEST_F(RewardLayoutTest, TheRewardsStandOnTheScreenAtTheScaleOfTheScreens) {
+    auto& info = Engine::SystemInfo::Current();
+    const int widthWas = info.screenWidth, heightWas = info.screenHeight;
+    struct Case {
+        int width, height;
+    };
+    for (const Case c : {Case{1080, 1920}, Case{540, 960}}) {
+        SCOPED_TRACE(c.width);
+        info.screenWidth = c.width;
+        info.screenHeight = c.height;
+        Step();
+        const float scale = static_cast<float>(c.width) / 1080;
+        // Where an item's icon stands on the screen and how wide it is drawn.
+        auto icon = [&](size_t i) { return TestSupport::Box(manager->items[i]->item->transform()); };
+
+        // The grid in the middle of the screen, four slots of 170 in a row 220 apart.
+        manager->rewardGridCollect(Hints(4), LayoutGroupType::Grid);
+        StepTill([&] { return manager->isRewardLayout; });
+        ASSERT_EQ(manager->items.size(), 4u);
+        for (size_t i = 0; i < 4; ++i) {
+            const Engine::Rect at = icon(i);
+            EXPECT_NEAR(at.x + at.width / 2, c.width / 2.0f + (static_cast<float>(i) - 1.5f) * 220 * scale, 1) << i;
+            EXPECT_NEAR(at.y + at.height / 2, c.height / 2.0f, 1) << i;
+            EXPECT_NEAR(at.width, 170 * scale, 1) << i;
+        }
+        StepTill([&] { return completed > 0; });
+
+        // A container's rewards around the container, 190 apart.
+        completed = 0;
+        manager->setCompleteAction([this] { ++completed; });
+        root->setPosition({c.width * 0.25f, c.height * 0.75f, 0});
+        manager->boxRewardCollect(root, {0, 0}, 1, ChestType::Chapter, Hints(2), LayoutGroupType::Middle);
+        StepTill([&] { return manager->isRewardLayout; });
+        ASSERT_EQ(manager->items.size(), 2u);
+        for (size_t i = 0; i < 2; ++i) {
+            const Engine::Rect at = icon(i);
+            EXPECT_NEAR(at.x + at.width / 2, c.width * 0.25f + (static_cast<float>(i) - 0.5f) * 190 * scale, 1) << i;
+            EXPECT_NEAR(at.y + at.height / 2, c.height * 0.75f, 1) << i;
+        }
+        StepTill([&] { return completed > 0; });
+        completed = 0;
+        manager->setCompleteAction([this] { ++completed; });
+    }
+    info.screenWidth = widthWas;
+    info.screenHeight = heightWas;
+}
+
+TEST_F(RewardLayoutTest, TapsOnTheChestAndOnTheRewardsReachTheTapArea) {
+    Engine::Button* panel = ScreenTemplate::AddButton(canvasRoot()->gameObject(), "TapPanel", {0, 0}, {1080, 1920});
+    Engine::Transform* anchor = ScreenTemplate::AddObject(canvasRoot()->gameObject(), "CPos0", {0, 100}, {400, 400})->transform();
+    manager->prepareAnim(panel, nullptr);
+    manager->boxRewardCollect(anchor, {540, 300}, 0.46f, ChestType::BankBox, {{RewardType::Hint, 1}}, LayoutGroupType::Curve);
+    StepTill([&] { return Landed(); });
+    Step(3);
+    ASSERT_FALSE(Opened());
+    auto* picture = manager->container->GetComponent<Engine::Image>();
+    ASSERT_TRUE(picture);
+    EXPECT_TRUE(picture->sprite()) << "the chest is drawn with its picture";
+    // The chest stands over the tap area: tapping it opens it.
+    EXPECT_EQ(TestSupport::TapAt(TestSupport::ScreenPointOf(manager->container->gameObject())).pressed, panel->gameObject());
+    StepTill([&] { return manager->isRewardLayout; });
+    EXPECT_TRUE(Opened());
+    // The laid-out reward stands over it too: tapping it claims.
+    Step(3);
+    ASSERT_EQ(manager->items.size(), 1u);
+    EXPECT_EQ(TestSupport::TapAt(TestSupport::ScreenPointOf(manager->items[0]->item->icon->gameObject())).pressed,
+              panel->gameObject());
+    StepTill([&] { return collectAt >= 0; });
+    StepTill([&] { return completed > 0; });
 }
 
 TEST_F(RewardLayoutTest, WithoutATapPanelEachWaitEndsTwoSecondsAfterItStarts) {

@@ -9,6 +9,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "pass/GoldenPassProgressItem.h"
+#include "ui/ScreenTemplate.h"
 #include "PassTestSupport.h"
 
 namespace PassTest {
@@ -78,6 +79,40 @@ TEST_F(GoldenPassProgressItemTest, TheFirstRowShowsItsMarkAndAnEmptyPassCellTheP
     EXPECT_TRUE(row->notActiveNode->activeSelf());
     EXPECT_FALSE(row->activeNode->activeSelf());
     EXPECT_FLOAT_EQ(FillHeight(row), row->fillMin);
+}
+
+TEST_F(GoldenPassProgressItemTest, AChestCellShowsTheChestPictureWhateverTheCellShowedBefore) {
+    const auto chest = ScreenTemplate::FindSprite("ui/chest");
+    ASSERT_TRUE(chest);
+    Row* row = MakeRow();
+    // A fresh row, then a row that showed coins before it is reused for a step with chests.
+    for (int before : {0, 1}) {
+        SCOPED_TRACE(before);
+        if (before) row->Init(Data(3, R::Active, R::Lock, 1, 1));
+        row->Init(Data(3, R::Active, R::Lock, 3, 3));
+        for (bool pass : {false, true}) {
+            auto sprite = row->Cell(pass)->rewardItem->icon->sprite();
+            ASSERT_TRUE(sprite) << pass;
+            EXPECT_EQ(sprite->name(), chest->name()) << pass;
+        }
+    }
+}
+
+TEST_F(GoldenPassProgressItemTest, ATapOnACellsRewardOrPadlockReachesTheCell) {
+    Row* row = MakeRow();
+    row->Init(Data(2, R::NotActive, R::Lock, 1, 1));
+    Frames(2);
+    for (bool pass : {false, true}) {
+        SCOPED_TRACE(pass);
+        RewardStatusIconItem* cell = row->Cell(pass);
+        std::vector<Engine::GameObject*> parts = {cell->rewardItem->icon->gameObject()};
+        if (pass) parts.push_back(cell->lockSign->transform()->Find("Lock")->gameObject());
+        for (Engine::GameObject* part : parts) {
+            ASSERT_TRUE(part->activeInHierarchy()) << part->name();
+            EXPECT_EQ(TestSupport::TapAt(TestSupport::ScreenPointOf(part)).pressed, cell->itemBtn->gameObject())
+                << part->name();
+        }
+    }
 }
 
 struct TapCase {

@@ -21,6 +21,10 @@
 #include "shell/GameConfig.h"
 #include "ui/UIHelp.h"
 #include "ui/UIName.h"
+#include "home/RewardBoxLogic.h"
+#include "home/PassRewardIconItem.h"
+#include "home/RewardTypeNodeItem.h"
+#include "pass/PopTip.h"
 #include "ui/UIOpenEventParams.h"
 #include "PassTestSupport.h"
 
@@ -323,6 +327,46 @@ TEST_F(GoldenPassProgressUITest, AFiveRewardChestStartsItsIconsAcrossTheAnchors)
     EXPECT_FALSE(ui->CanClick()) << "help and close wait for the icons";
     Frames(40);
     EXPECT_TRUE(ui->CanClick());
+}
+
+TEST_F(GoldenPassProgressUITest, AChestsTipShowsEachRewardsPictureAboveItsCount) {
+    GoldenPassProgressUI* ui = OpenScreen();
+    ASSERT_TRUE(ui && ui->boxTip);
+    const std::vector<RewardData> chest = {{RewardType::Cash, 200}, {RewardType::Shuffle, 1}, {RewardType::Hint, 1},
+                                           {RewardType::UnlimitedLife, 30}};
+    ui->boxTip->showPopTipAtPos({540, 960, 0}, {540, 900, 0}, "", &chest);
+    Frames(5);
+    ASSERT_EQ(ui->boxTip->rewardList.size(), chest.size());
+    for (size_t i = 0; i < chest.size(); ++i) {
+        SCOPED_TRACE(i);
+        PassRewardIconItem* shown = nullptr;
+        for (PassRewardIconItem* icon : ui->boxTip->rewardList[i]->rewards)
+            if (icon->gameObject()->activeInHierarchy()) shown = icon;
+        ASSERT_TRUE(shown);
+        EXPECT_EQ(shown->type, GoldenPassLogic::RewardTypeToInventoryItemType(chest[i].type));
+        ASSERT_TRUE(shown->icon->sprite());
+        EXPECT_EQ(shown->icon->sprite(), RewardBoxLogic::getIconSprite(shown->type));
+        Engine::Text* count = shown->countText->gameObject()->activeSelf() ? shown->countText.get()
+                                                                          : shown->countUnlimitedText.get();
+        EXPECT_FALSE(TestSupport::Overlap(TestSupport::Box(shown->icon->transform()), TestSupport::Box(count->transform())));
+    }
+}
+
+TEST_F(GoldenPassProgressUITest, EveryTextTipFitsItsBubble) {
+    GoldenPassProgressUI* ui = OpenScreen();
+    ASSERT_TRUE(ui && ui->textTip);
+    for (const std::string* text : {&ui->gotStr, &ui->notActiveStr, &ui->notFillStr, &ui->bonusNoPassStr, &ui->bonusPassStr}) {
+        SCOPED_TRACE(*text);
+        ui->textTip->hidePopTip();
+        ui->textTip->showPopTipAtPos({540, 960, 0}, {540, 900, 0}, *text, nullptr);
+        Frames(1);
+        Engine::Text* shown = ui->textTip->text.get();
+        ASSERT_EQ(shown->text(), *text);
+        EXPECT_LE(shown->preferredHeight(), shown->rectTransform()->rect().height);
+        const Engine::Rect box = TestSupport::Box(shown->transform()), bubble = TestSupport::Box(ui->textTip->content.get());
+        EXPECT_GE(box.y, bubble.y);
+        EXPECT_LE(box.y + box.height, bubble.y + bubble.height);
+    }
 }
 
 TEST_F(GoldenPassProgressUITest, BuyingTheTicketUnlocksThePassCellsAfterHalfASecond) {

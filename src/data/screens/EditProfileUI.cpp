@@ -119,7 +119,8 @@ void EditProfileUI::RegisterTemplate() {
         ui->InputName = input;
         ui->RandomBtn = ScreenTemplate::AddButton(panel, "RandomBtn", {420, 560}, {110, 110});
         ScreenTemplate::AddText(ui->RandomBtn->gameObject(), "Label", "Random", {0, 0}, {100, 60});
-        Engine::GameObject* group = ScreenTemplate::AddObject(panel, "AvatarGroup", {0, -40}, {900, 1000});
+        // Six rows of 160 with 20 between them, above the confirm button.
+        Engine::GameObject* group = ScreenTemplate::AddObject(panel, "AvatarGroup", {0, -60}, {900, 1060});
         auto* grid = group->AddComponent<Engine::GridLayoutGroup>();
         grid->setCellSize({160, 160});
         grid->setSpacing({20, 20});
@@ -136,7 +137,7 @@ void EditProfileUI::RegisterTemplate() {
         ScreenTemplate::SetSprite(tick, "ui/goal_done");
         cell->Select = tick->gameObject();
         ui->item = cellBtn->gameObject();
-        ui->ConfirmBtn = ScreenTemplate::AddButton(panel, "ConfirmBtn", {0, -640}, {400, 130});
+        ui->ConfirmBtn = ScreenTemplate::AddButton(panel, "ConfirmBtn", {0, -660}, {400, 130});
         ScreenTemplate::AddText(ui->ConfirmBtn->gameObject(), "Label", "OK", {0, 0}, {380, 110});
         return t.root;
     });

@@ -157,6 +157,21 @@ TEST_F(ProfileTest, TheEditorCutsNicksConfirmsChoicesAndNeverClearsANick) {
     EXPECT_EQ(Profile().AvatarIndex, 4);
 }
 
+TEST_F(ProfileTest, TheEditorsAvatarCellsLieClearOfItsButtonsAndTheNickField) {
+    logic.openAvatarUI(nullptr, false);
+    Frames(20);
+    EditProfileUI* ui = Editor();
+    ASSERT_TRUE(ui);
+    ASSERT_EQ(ui->headList.size(), 30u);
+    const Engine::Rect controls[] = {TestSupport::Box(ui->ConfirmBtn->transform()), TestSupport::Box(ui->CloseBtn->transform()),
+                                     TestSupport::Box(ui->RandomBtn->transform()), TestSupport::Box(ui->InputName->transform())};
+    for (size_t i = 0; i < ui->headList.size(); ++i) {
+        SCOPED_TRACE(i);
+        const Engine::Rect cell = TestSupport::Box(ui->headList[i]->transform());
+        for (const auto& control : controls) EXPECT_FALSE(TestSupport::Overlap(cell, control));
+    }
+}
+
 TEST_F(ProfileTest, TheAvatarWidgetShowsWrappedPicturesAndKeepsItsPictureWithoutOne) {
     Engine::GameObject* go = TestSupport::MakeUIObject("Avatar", canvasRoot());
     auto* avatar = go->AddComponent<Avatar>();
