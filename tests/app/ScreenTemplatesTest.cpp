@@ -13,6 +13,10 @@
 #include "data/tables/GameTable.h"
 #include "engine/Application.h"
 #include "engine/Debug.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventHandlers.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Image.h"
@@ -41,6 +45,39 @@ void ExpectNoWhiteBoxes(Orvane::UI::BaseUI* ui, std::string_view name) {
                               !image->gameObject()->GetComponentsInChildren<Engine::Text>(false).empty();
         EXPECT_FALSE(large || button || labelled)
             << image->gameObject()->name() << " of " << name << " is a plain white box";
+    }
+}
+
+/// A tap anywhere on a shown button reaches it: a picture or label laid over it (not its own child)
+/// that takes the hit and hands the click to nothing swallows the tap.
+void ExpectButtonsTakeTheirTaps(Orvane::UI::BaseUI* ui, std::string_view name) {
+    Engine::Canvas::ForceUpdateCanvases();
+    for (Engine::Selectable* button : ui->gameObject()->GetComponentsInChildren<Engine::Selectable>(false)) {
+        if (!button->IsInteractable() || !button->isActiveAndEnabled()) continue;
+        auto* rt = dynamic_cast<Engine::RectTransform*>(button->transform());
+        if (!rt) continue;
+        Engine::Canvas* canvas = Engine::Canvas::Of(button->gameObject());
+        Engine::Camera* cam = canvas ? canvas->eventCamera() : nullptr;
+        const Engine::Rect r = rt->rect();
+        for (float fx : {0.15f, 0.5f, 0.85f}) {
+            for (float fy : {0.25f, 0.5f, 0.75f}) {
+                Engine::Vector3 world = rt->TransformPoint({r.x + r.width * fx, r.y + r.height * fy, 0});
+                Engine::Vector2 p = Engine::RectTransformUtility::WorldToScreenPoint(cam, world);
+                auto hits = Engine::EventSystem::RaycastAll(p);
+                const bool reaches = std::any_of(hits.begin(), hits.end(), [&](const Engine::RaycastResult& h) {
+                    for (Engine::Transform* t = h.gameObject.Alive() ? h.gameObject->transform() : nullptr; t; t = t->parent())
+                        if (t == button->transform()) return true;
+                    return false;
+                });
+                // Clipped by a mask or a list's viewport, or no graphic of its own there.
+                if (!reaches || hits.empty()) continue;
+                Engine::GameObject* top = hits.front().gameObject.get();
+                Engine::GameObject* handler = Engine::ExecuteEvents::GetEventHandler<Engine::IPointerClickHandler>(top);
+                // Another button over it is a state the screen's opener picks (one of two shown).
+                EXPECT_NE(handler, nullptr) << top->name() << " swallows taps on " << button->gameObject()->name()
+                                            << " of " << name << " at (" << fx << ", " << fy << ")";
+            }
+        }
     }
 }
 
@@ -86,6 +123,7 @@ TEST_F(ScreenTemplates, EveryNamedScreenOpensWithItsNamedRootAndClosesThroughIts
         EXPECT_EQ(manager->GetTopUIName(), name);
         StepUntil([&] { return ui->CanClick(); }, 90);
         ExpectNoWhiteBoxes(ui, name);
+        ExpectButtonsTakeTheirTaps(ui, name);
         if (name == UIName::DailyRewardUI) {
             // The prize pictures show only once a gift is opened: a booster prize is drawn.
             auto daily = std::make_shared<DailyRewardLogic>();
