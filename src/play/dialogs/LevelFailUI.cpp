@@ -143,7 +143,10 @@ void LevelFailUI::RegisterTemplate() {
         Image* cashBar = ScreenTemplate::AddImage(t.root, "CashBar", {-260, 670}, {360, 100});
         ScreenTemplate::SetSprite(cashBar, "ui/price_tag");
         ui->cashBar = cashBar->gameObject();
-        ui->cashText = ScreenTemplate::AddText(ui->cashBar, "Count", "", {-20, 0}, {220, 90});
+        Image* coin = ScreenTemplate::AddImage(ui->cashBar, "Icon", {-140, 0}, {80, 80});
+        ScreenTemplate::SetSprite(coin, "common3d/icon_coin320");
+        coin->setRaycastTarget(false);
+        ui->cashText = ScreenTemplate::AddText(ui->cashBar, "Count", "", {0, 0}, {200, 90});
         ui->cashAddBtn = ScreenTemplate::AddButton(ui->cashBar, "AddBtn", {140, 0}, {80, 80}, "ui/button_plus");
         ui->closeBtn = ScreenTemplate::AddButton(panel, "CloseBtn", {400, 610}, {90, 90}, "ui/button_close");
         ui->okBtn = ScreenTemplate::AddButton(panel, "OkBtn", {0, -440}, {520, 140}, "ui/button_green");

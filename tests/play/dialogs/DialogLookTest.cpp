@@ -182,4 +182,19 @@ TEST_F(DialogLook, NoPictureOfADialogLiesOverAText) {
     }
 }
 
+TEST_F(DialogLook, TheFailScreensCoinBarShowsTheCoinBesideItsCountAndPlus) {
+    auto* ui = UIHelp::Open(UIName::LevelFailUI);
+    ASSERT_NE(ui, nullptr);
+    Engine::GameObject* bar = TestSupport::FindByPath(ui->gameObject(), "CashBar");
+    const Engine::Image* coin = nullptr;
+    for (const Engine::Image* image : bar->GetComponentsInChildren<Engine::Image>(false))
+        if (image->sprite() && image->sprite()->name().find("icon_coin") != std::string::npos) coin = image;
+    ASSERT_NE(coin, nullptr) << "the count stands without its coin";
+    const Engine::Rect count = Box(TestSupport::FindByPath(bar, "Count")->transform());
+    const Engine::Rect plus = Box(TestSupport::FindByPath(bar, "AddBtn")->transform());
+    EXPECT_FALSE(Overlap(Box(coin->transform()), count));
+    EXPECT_FALSE(Overlap(count, plus));
+    UIHelp::Close(UIName::LevelFailUI);
+}
+
 } // namespace
