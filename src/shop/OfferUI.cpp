@@ -229,7 +229,7 @@ void OfferUI::RegisterTemplate() {
         ui->ItemParent4 = addLayout("ItemParent4", 4);
         ui->ItemParent7A = addLayout("ItemParent7A", 7);
         ui->ItemParent7B = addLayout("ItemParent7B", 7);
-        ui->OldPrice = ScreenTemplate::AddText(panel, "OldPrice", "", {0, -360}, {400, 70});
+        ui->OldPrice = ScreenTemplate::AddStruckText(panel, "OldPrice", {0, -360}, {400, 70});
         ui->BuyThisBtn = ScreenTemplate::AddButton(panel, "BuyThisBtn", {0, -480}, {420, 130});
         ui->Price = ScreenTemplate::AddText(ui->BuyThisBtn->gameObject(), "Price", "", {0, 0}, {420, 130});
         ui->CloseBtn = ScreenTemplate::AddButton(panel, "CloseBtn", {400, 600}, {100, 100});

@@ -259,7 +259,7 @@ Orvane::UI::SVItem* SaleRow(GameObject* parent, std::string_view name) {
     row->layouts = AddLayouts(row, parts.root, 2);
     row->lastTimeText = ScreenTemplate::AddText(parts.root, "LastTime", "", {340, 90}, {260, 60});
     // On the coin amount's line, clear of the contents and of the buy button.
-    row->oldPriceText = ScreenTemplate::AddText(parts.root, "OldPrice", "", {100, 20}, {180, 60});
+    row->oldPriceText = ScreenTemplate::AddStruckText(parts.root, "OldPrice", {100, 20}, {180, 60});
     return row;
 }
 

@@ -7,6 +7,7 @@
 #include "engine/Resources.h"
 #include "engine/Sprite.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/LayoutGroup.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
@@ -70,6 +71,16 @@ Text* ScreenTemplate::AddText(GameObject* parent, std::string_view name, std::st
     // Labels never take taps from the button under them.
     t->setRaycastTarget(false);
     return t;
+}
+
+Text* ScreenTemplate::AddStruckText(GameObject* parent, std::string_view name, Vector2 position, Vector2 size) {
+    Text* text = AddText(parent, name, "", position, size);
+    text->gameObject()->AddComponent<ContentSizeFitter>()->setHorizontalFit(ContentSizeFitter::FitMode::PreferredSize);
+    Image* line = AddImage(text->gameObject(), "Strike", {0, 0}, {0, 0});
+    static_cast<RectTransform*>(line->transform())->SetLayout({0, 0.5f}, {1, 0.5f}, {0.5f, 0.5f}, {0, 5}, {0, 0});
+    line->setColor(text->color());
+    line->setRaycastTarget(false);
+    return text;
 }
 
 std::shared_ptr<Sprite> ScreenTemplate::FindSprite(std::string_view path) {

@@ -37,6 +37,9 @@ public:
                                    Engine::Vector2 size);
     static Engine::Text* AddText(Engine::GameObject* parent, std::string_view name, std::string text,
                                  Engine::Vector2 position, Engine::Vector2 size);
+    /// A price shown crossed out: its box fits the text's width and a line runs across it.
+    static Engine::Text* AddStruckText(Engine::GameObject* parent, std::string_view name, Engine::Vector2 position,
+                                       Engine::Vector2 size);
     /// The sprite at `path` ("ui/slot": an atlas under Textures/, "/", a sprite); null when the
     /// atlas or the sprite is missing.
     static std::shared_ptr<Engine::Sprite> FindSprite(std::string_view path);

@@ -135,6 +135,9 @@ TEST_F(OfferUITest, LayoutLabelsBadgeAdMarkAndPricesFollowTheRow) {
         EXPECT_EQ(ui->RewardNum->text(), "500");
         // No store price in tests: the row's shown price stands.
         EXPECT_EQ(ui->Price->text(), "$4.99");
+        Engine::Transform* strike = ui->OldPrice->transform()->Find("Strike");
+        ASSERT_NE(strike, nullptr) << "the old price is crossed out";
+        EXPECT_TRUE(strike->gameObject()->activeInHierarchy());
         EXPECT_FALSE(ui->ShowTime->text().empty());
         EXPECT_TRUE(ui->BuyThisBtn->interactable());
         if (c.counts.size() > 1 && c.counts[1] > 0) {

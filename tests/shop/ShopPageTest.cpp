@@ -283,12 +283,18 @@ TEST_F(ShopPageTest, ASaleRowsOldPriceCoversNoneOfItsOtherTextsAndPictures) {
         int checked = 0;
         for (const Engine::Graphic* g : sale->gameObject()->GetComponentsInChildren<Engine::Graphic>(false)) {
             const Engine::GameObject* go = g->gameObject();
-            if (!go->activeInHierarchy() || g == sale->oldPriceText.get() || go->name() == "Bg") continue;
+            if (!go->activeInHierarchy() || go->name() == "Bg") continue;
+            // The price and the line that crosses it out.
+            if (g == sale->oldPriceText.get() || go->transform()->parent() == sale->oldPriceText->transform()) continue;
             if (auto* text = dynamic_cast<const Engine::Text*>(g); text && text->text().empty()) continue;
             ++checked;
             EXPECT_FALSE(TestSupport::Overlap(old, TestSupport::Box(go->transform()))) << go->name();
         }
         EXPECT_GE(checked, 2 * kinds) << "each kind's count and picture are looked at";
+        Engine::Transform* strike = sale->oldPriceText->transform()->Find("Strike");
+        ASSERT_NE(strike, nullptr) << "the old price is crossed out";
+        EXPECT_TRUE(strike->gameObject()->activeInHierarchy());
+        EXPECT_TRUE(TestSupport::Overlap(old, TestSupport::Box(strike)));
     }
 }
 

@@ -136,5 +136,31 @@ TEST_F(WidgetTest, SetVisibleFadesThroughACanvasGroupAndKeepsTheObjectActive) {
     EXPECT_EQ(go->GetComponents<Engine::CanvasGroup>().size(), 1u);
 }
 
+TEST_F(WidgetTest, AStruckPriceHasItsLineAcrossTheTextWhateverItsLength) {
+    Engine::GameObject* parent = TestSupport::MakeUIObject("Row", canvasRoot(), true);
+    Engine::Text* price = ScreenTemplate::AddStruckText(parent, "OldPrice", {100, 20}, {400, 70});
+    Engine::Transform* line = price->transform()->Find("Strike");
+    ASSERT_NE(line, nullptr);
+    float last = 0;
+    for (const char* text : {"$9.99", "$199.99"}) {
+        SCOPED_TRACE(text);
+        price->setText(text);
+        Engine::Canvas::ForceUpdateCanvases();
+        const Engine::Rect box = TestSupport::Box(price->transform()), strike = TestSupport::Box(line);
+        EXPECT_NEAR(box.width, price->preferredWidth(), 1.0f) << "the box follows the text";
+        EXPECT_GT(box.width, last);
+        last = box.width;
+        EXPECT_LE(strike.x, box.x);
+        EXPECT_GE(strike.x + strike.width, box.x + box.width);
+        EXPECT_LT(strike.width, box.width + 1);
+        EXPECT_NEAR(strike.y + strike.height / 2, box.y + box.height / 2, 1.0f) << "through the middle";
+        EXPECT_LT(strike.height, 8);
+    }
+    // No old price: no stray dash either.
+    price->setText("");
+    Engine::Canvas::ForceUpdateCanvases();
+    EXPECT_LT(TestSupport::Box(line).width, 1.0f);
+}
+
 } // namespace
 } // namespace UITests
