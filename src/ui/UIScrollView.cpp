@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "core/util/UIUtil.h"
 #include "engine/Debug.h"
@@ -76,6 +77,21 @@ void UIScrollView::InitItems() {
     if (!content) return;
     float len = ItemLength();
     int needed = len > 0 ? static_cast<int>(std::ceil(ViewportLength() / len)) + ExtraItemCount + 1 : 0;
+    if (TemplateOf && len > 0) {
+        // Rows of their own lengths: as many views as the most rows the viewport can hold at once.
+        const float view = ViewportLength();
+        std::vector<float> start(static_cast<size_t>(DataCount()) + 1, 0.0f);
+        for (int d = 0; d < DataCount(); ++d) start[static_cast<size_t>(d) + 1] = start[static_cast<size_t>(d)] + RowLength(d);
+        // From each row at the view's start, the rows that start before its end (the one more view
+        // covers a first row scrolled partly out).
+        int most = 0;
+        for (int i = 0, j = 0; i < DataCount(); ++i) {
+            j = std::max(j, i);
+            while (j < DataCount() && start[static_cast<size_t>(j)] < start[static_cast<size_t>(i)] + view) ++j;
+            most = std::max(most, j - i);
+        }
+        needed = most + ExtraItemCount + 1;
+    }
     needed = std::clamp(needed, 0, DataCount());
     if (TemplateOf) {
         // Slots are filled by template when bound; the spare views wait parked.
@@ -89,7 +105,7 @@ void UIScrollView::InitItems() {
             content, Item ? Item->gameObject() : nullptr, needed, false);
         ItemsList.assign(views.begin(), views.end());
     }
-    float total = len * static_cast<float>(DataCount());
+    float total = RowStart(DataCount());
     content->SetSizeWithCurrentAnchors(horizontal_ ? RectTransform::Axis::Horizontal : RectTransform::Axis::Vertical,
                                        total);
 }
@@ -118,17 +134,39 @@ float UIScrollView::checkOffsetY(float offsetY) const {
 }
 
 float UIScrollView::GetIndexOffset(int index, float offsetY) const {
-    return checkOffsetY(ItemLength() * static_cast<float>(index) + offsetY);
+    return checkOffsetY(RowStart(index) + offsetY);
+}
+
+float UIScrollView::RowLength(int dataIndex) const {
+    if (TemplateOf) {
+        auto it = Templates.find(TemplateOf(dataIndex));
+        if (it != Templates.end() && it->second)
+            if (RectTransform* r = it->second->rectTransform()) {
+                const float own = horizontal_ ? r->rect().width : r->rect().height;
+                if (own > 0) return own;
+            }
+    }
+    return ItemLength();
+}
+
+float UIScrollView::RowStart(int dataIndex) const {
+    if (!TemplateOf) return ItemLength() * static_cast<float>(dataIndex);
+    float start = 0;
+    for (int d = 0; d < dataIndex; ++d) start += RowLength(d);
+    return start;
 }
 
 int UIScrollView::FirstIndexAt(float offset) const {
     float len = ItemLength();
     if (len <= 0) return 0;
-    return checkCurrentIndex(static_cast<int>(std::floor(offset / len)));
+    if (!TemplateOf) return checkCurrentIndex(static_cast<int>(std::floor(offset / len)));
+    int d = 0;
+    for (float start = 0; d + 1 < DataCount() && start + RowLength(d) <= offset; ++d) start += RowLength(d);
+    return checkCurrentIndex(d);
 }
 
 void UIScrollView::PlaceRow(SVItem* view, int dataIndex) {
-    float centre = ItemLength() * (static_cast<float>(dataIndex) + 0.5f);
+    float centre = RowStart(dataIndex) + RowLength(dataIndex) / 2;
     if (horizontal_) {
         if (RectTransform* r = view->rectTransform()) r->setAnchoredPosition({centre, 0});
     } else {

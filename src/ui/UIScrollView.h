@@ -29,7 +29,8 @@ public:
     Engine::Vector2 itemSize{};
     /// Row templates by name (kept outside the content). With `TemplateOf` set, each data row is
     /// shown by a view of the template it names, views being pooled per template; `Item` then only
-    /// gives the row size (else `itemSize` stands as set).
+    /// gives the row size (else `itemSize` stands as set). Each row then takes the length of its own
+    /// template (a short spacer row stays short).
     std::map<std::string, Engine::Ref<SVItem>> Templates;
     std::function<std::string(int dataIndex)> TemplateOf;
 
@@ -79,6 +80,9 @@ private:
     float ContentOffset() const;
     void SetContentOffset(float offset);
     void PlaceRow(SVItem* view, int dataIndex);
+    /// The length of data row `dataIndex` along the list, and where it starts from the content's start.
+    float RowLength(int dataIndex) const;
+    float RowStart(int dataIndex) const;
     void Bind(SVItem* view, int dataIndex);
     int FirstIndexAt(float offset) const;
     /// The view of slot `slot` for data row `dataIndex`, swapped for one of the row's template when

@@ -150,6 +150,45 @@ TEST_F(RecyclingListTest, RowsOfSeveralTemplatesGetAViewOfTheirOwnTemplateAndVie
     EXPECT_EQ(active, 2);
 }
 
+TEST_F(RecyclingListTest, RowsOfSeveralTemplatesTakeTheLengthOfTheirOwnTemplate) {
+    auto* list = MakeList<UIScrollView>(canvasRoot(), false, 450, 2);
+    list->Item->gameObject()->SetActive(false);
+    GameObject* shelf = MakeUIObject("Templates", list->transform());
+    shelf->SetActive(false);
+    // A 40-long spacer leads, then rows of 100.
+    for (auto [name, len] : {std::pair{"spacer", 40.0f}, std::pair{"row", 100.0f}}) {
+        GameObject* t = MakeUIObject(name, shelf->transform());
+        rt(t)->SetLayout({0.5f, 1}, {0.5f, 1}, {0.5f, 0.5f}, {580, len}, {0, 0});
+        list->Templates[name] = t->AddComponent<CountingRow>();
+    }
+    list->TemplateOf = [](int d) { return std::string(d == 0 ? "spacer" : "row"); };
+    auto rows = NumberedRows(50);
+    list->InitData(&rows, 0);
+    auto start = [](int d) { return d == 0 ? 0.0f : 40.0f + 100.0f * static_cast<float>(d - 1); };
+    EXPECT_FLOAT_EQ(Content(list)->rect().height, 40.0f + 49 * 100.0f);
+    EXPECT_FLOAT_EQ(list->GetIndexOffset(5, 0), start(5));
+    struct Step {
+        float offset;
+        int first;
+    };
+    for (Step s : {Step{0, 0}, Step{39, 0}, Step{40, 1}, Step{139, 1}, Step{140, 2}, Step{2000, 20}, Step{0, 0}}) {
+        SCOPED_TRACE(s.offset);
+        list->SetContentOffsetY(s.offset);
+        list->OnScroll({});
+        EXPECT_EQ(list->currentIndex, s.first);
+        for (int i = 0; i < list->ItemCount(); ++i) {
+            auto* row = static_cast<CountingRow*>(list->ViewAt(i));
+            ASSERT_NE(row, nullptr);
+            const int d = list->currentIndex + i;
+            EXPECT_EQ(row->shown, d) << "view " << i;
+            EXPECT_FLOAT_EQ(row->transform()->localPosition().y, -(start(d) + (d == 0 ? 20.0f : 50.0f))) << "view " << i;
+        }
+        // The views reach past the view's end.
+        const int last = list->currentIndex + list->ItemCount() - 1;
+        EXPECT_GE(start(last) + 100.0f, s.offset + 450.0f);
+    }
+}
+
 TEST_F(RecyclingListTest, JumpsClampAndRebindingWithoutAListKeepsTheRows) {
     auto* list = MakeList<UIScrollView>(canvasRoot(), false, 450, 2);
     auto rows = NumberedRows(100);
