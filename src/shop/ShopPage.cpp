@@ -272,7 +272,9 @@ Orvane::UI::SVItem* PlainRow(GameObject* parent, std::string_view name) {
 Orvane::UI::SVItem* LabelledButtonRow(Orvane::UI::SVItem* row, std::string_view label) {
     if (auto* item = dynamic_cast<ShopItemBase*>(row); item && item->buyBtn) {
         item->buyBtn->transform()->setLocalPosition({0, 0, 0});
-        ScreenTemplate::AddText(item->buyBtn->gameObject(), "Label", std::string(label), {0, 40}, {250, 50});
+        // The label stands in the button's middle, in place of a price.
+        if (item->priceText) item->priceText->gameObject()->SetActive(false);
+        ScreenTemplate::AddText(item->buyBtn->gameObject(), "Label", std::string(label), {0, 0}, {250, 110});
     }
     return row;
 }

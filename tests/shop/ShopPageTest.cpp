@@ -278,8 +278,11 @@ TEST_F(ShopPageTest, ASaleRowsOldPriceCoversNoneOfItsOtherTextsAndPictures) {
         std::vector<int> counts(static_cast<size_t>(kinds), 1);
         auto* sale = RowFrom<ShopItem_LimitSale>(page, "sale", ContentRow(306, "contents", 2, counts, "", 4200), 2);
         ASSERT_NE(sale, nullptr);
+        // The text the catalogue's old price gives (this row's table has none).
+        sale->oldPriceText->setText("$9.99");
         Engine::Canvas::ForceUpdateCanvases();
         const Engine::Rect old = TestSupport::Box(sale->oldPriceText->transform());
+        ASSERT_GT(old.width, 0);
         int checked = 0;
         for (const Engine::Graphic* g : sale->gameObject()->GetComponentsInChildren<Engine::Graphic>(false)) {
             const Engine::GameObject* go = g->gameObject();
@@ -357,6 +360,14 @@ TEST_F(ShopPageTest, RowsThatSellNoCoinsShowTheirOwnPictureAndNoCoinAmount) {
         if (c.picture) {
             ASSERT_NE(item->cashImg->sprite(), nullptr);
             EXPECT_EQ(item->cashImg->sprite()->name(), c.picture);
+        } else {
+            // A button row's word stands in its button's middle, with no price beside it.
+            Engine::Transform* label = item->buyBtn->transform()->Find("Label");
+            ASSERT_NE(label, nullptr);
+            const Engine::Rect b = TestSupport::Box(item->buyBtn->transform()), l = TestSupport::Box(label);
+            EXPECT_NEAR(l.y + l.height / 2, b.y + b.height / 2, 1.0f);
+            EXPECT_NEAR(l.x + l.width / 2, b.x + b.width / 2, 1.0f);
+            EXPECT_FALSE(item->priceText->gameObject()->activeSelf());
         }
     }
     auto* coins = dynamic_cast<ShopItemBase*>(templates.at("cashpack").get());
