@@ -10,6 +10,7 @@
 #include "home/RewardData.h"
 
 namespace Engine {
+class GameObject;
 class Transform;
 }
 
@@ -30,6 +31,9 @@ public:
     /// Shows the chest node with only the picture of chest kind `type`.
     void updateChestByType(ChestType type);
     InventoryItemType shownType() const { return rType; }
+
+    /// A tip's reward cell under `parent`: one icon per reward kind, its picture above its count.
+    static RewardTypeNodeItem* BuildTipCell(Engine::GameObject* parent);
 
     void RemapReferences(const Engine::CloneMap& map) override;
 };

@@ -59,27 +59,6 @@ void Show(const Engine::Ref<GameObject>& node, bool on) {
     if (node) node->SetActive(on);
 }
 
-/// The tip's reward cell: one icon per reward kind, the matching one shown.
-RewardTypeNodeItem* AddTipRewardNode(GameObject* parent) {
-    GameObject* root = ScreenTemplate::AddObject(parent, "RewardIcon", {0, 0}, {110, 110});
-    auto* node = root->AddComponent<RewardTypeNodeItem>();
-    GameObject* rewards = ScreenTemplate::AddObject(root, "Rewards", {0, 0}, {110, 110});
-    node->rewardNode = rewards->transform();
-    using T = InventoryItemType;
-    for (T type : {T::Cash, T::UnlimitedLife, T::DoubleWeekly, T::Hint, T::Undo, T::Shuffle, T::Freeze, T::Storm,
-                   T::AddTime, T::UnlimitedHint, T::UnlimitedUndo, T::UnlimitedShuffle, T::UnlimitedFreeze,
-                   T::UnlimitedStorm, T::UnlimitedAddtime}) {
-        GameObject* frame = ScreenTemplate::AddObject(rewards, "Icon" + std::to_string(static_cast<int>(type)), {0, 0},
-                                                      {110, 110});
-        auto* icon = frame->AddComponent<PassRewardIconItem>();
-        icon->icon = ScreenTemplate::AddImage(frame, "Icon", {0, 0}, {100, 100});
-        icon->countText = ScreenTemplate::AddText(frame, "Count", "", {0, -45}, {130, 36});
-        icon->countUnlimitedText = ScreenTemplate::AddText(frame, "Duration", "", {0, -45}, {130, 36});
-        icon->updateIconByType(type);
-        node->rewards.push_back(icon);
-    }
-    return node;
-}
 
 } // namespace
 
@@ -886,7 +865,7 @@ void PKRankUI::RegisterTemplate() {
             layout->setChildAlignment(Engine::TextAnchor::MiddleCenter);
             *root = row->transform();
         }
-        RewardTypeNodeItem* tipIcon = AddTipRewardNode(tip);
+        RewardTypeNodeItem* tipIcon = RewardTypeNodeItem::BuildTipCell(tip);
         tipIcon->gameObject()->SetActive(false);
         popTip->rewardItem = tipIcon->transform();
         ui->rewardBoxTip = popTip;

@@ -666,30 +666,6 @@ namespace {
 
 Engine::RectTransform* Rect(Engine::GameObject* go) { return static_cast<Engine::RectTransform*>(go->transform()); }
 
-/// A reward icon of one kind, for the reward tip's rows.
-RewardTypeNodeItem* AddRewardNode(Engine::GameObject* parent) {
-    Engine::GameObject* root = ScreenTemplate::AddObject(parent, "RewardIcon", {0, 0}, {110, 110});
-    auto* node = root->AddComponent<RewardTypeNodeItem>();
-    Engine::GameObject* rewards = ScreenTemplate::AddObject(root, "Rewards", {0, 0}, {110, 110});
-    node->rewardNode = rewards->transform();
-    for (InventoryItemType type :
-         {InventoryItemType::Cash, InventoryItemType::UnlimitedLife, InventoryItemType::DoubleWeekly,
-          InventoryItemType::Hint, InventoryItemType::Undo, InventoryItemType::Shuffle, InventoryItemType::Freeze,
-          InventoryItemType::Storm, InventoryItemType::AddTime, InventoryItemType::UnlimitedHint,
-          InventoryItemType::UnlimitedUndo, InventoryItemType::UnlimitedShuffle, InventoryItemType::UnlimitedFreeze,
-          InventoryItemType::UnlimitedStorm, InventoryItemType::UnlimitedAddtime}) {
-        Engine::GameObject* frame =
-            ScreenTemplate::AddObject(rewards, "Icon" + std::to_string(static_cast<int>(type)), {0, 0}, {110, 110});
-        auto* icon = frame->AddComponent<PassRewardIconItem>();
-        // Each kind's own picture, above its count.
-        icon->icon = ScreenTemplate::AddImage(frame, "Icon", {0, 15}, {80, 80});
-        icon->countText = ScreenTemplate::AddText(frame, "Count", "", {0, -45}, {130, 36});
-        icon->countUnlimitedText = ScreenTemplate::AddText(frame, "Duration", "", {0, -45}, {130, 36});
-        icon->updateIconByType(type);
-        node->rewards.push_back(icon);
-    }
-    return node;
-}
 
 PopTip* AddTip(Engine::GameObject* parent, std::string_view name, bool withRewards) {
     Engine::GameObject* go = ScreenTemplate::AddObject(parent, name, {0, 0}, {0, 0});
@@ -710,7 +686,7 @@ PopTip* AddTip(Engine::GameObject* parent, std::string_view name, bool withRewar
             layout->setChildAlignment(Engine::TextAnchor::MiddleCenter);
             *root = row->transform();
         }
-        RewardTypeNodeItem* icon = AddRewardNode(go);
+        RewardTypeNodeItem* icon = RewardTypeNodeItem::BuildTipCell(go);
         icon->gameObject()->SetActive(false);
         tip->rewardItem = icon->transform();
     }
