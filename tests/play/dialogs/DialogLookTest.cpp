@@ -194,6 +194,9 @@ TEST_F(DialogLook, NoPictureOfADialogLiesOverAText) {
     }
 }
 
+/// How far a word stays inside its button's edge, so that it reads as on the button.
+constexpr float Rim = 8;
+
 TEST_F(DialogLook, TheContinueButtonsWordsStayInsideTheirButtonsAndClearOfThePrice) {
     auto* ui = dynamic_cast<OutOfUI*>(UIHelp::Open(UIName::OutOfUI));
     ASSERT_NE(ui, nullptr);
@@ -212,6 +215,10 @@ TEST_F(DialogLook, TheContinueButtonsWordsStayInsideTheirButtonsAndClearOfThePri
             ASSERT_GT(lines.count, 0) << "no font";
             EXPECT_EQ(lines.count, 1) << "the word breaks";
             EXPECT_LE(lines.widest, label.width) << "the word runs out of its label";
+            // Centred in its label, the word keeps clear of the button's rim and of the price.
+            const float left = label.x + (label.width - lines.widest) / 2, right = left + lines.widest;
+            EXPECT_GE(left - box.x, Rim) << "the word touches the button's left edge";
+            EXPECT_LE(right, cost.x);
         }
         const WindowLines digits = LayOut("9999", static_cast<float>(price->fontSize()), cost.width);
         EXPECT_LE(digits.widest, cost.width);
