@@ -44,7 +44,8 @@ public:
     Engine::Text* rankTextUnselected = nullptr;
     Engine::Text* rankCountdownText = nullptr;
     Engine::Color countdownColor{1, 1, 1, 1};
-    Engine::Color finishColor{1, 0.35f, 0.3f, 1};
+    /// Gold: reads on the crimson ribbon and stands apart from the white time.
+    Engine::Color finishColor{1, 0.84f, 0.25f, 1};
     int showLastRank = 0;
     bool isReadyToPopLogic = false;
     bool isReadyToRankResult = false;

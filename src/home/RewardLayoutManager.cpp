@@ -263,7 +263,9 @@ Engine::Task<void> RewardLayoutManager::collectRewards(bool reverse) {
 void RewardLayoutManager::finishFlow() {
     if (UIBlackBlockPanel* dim = UIBlackBlockPanel::instance.get()) {
         dim->blockAction = nullptr;
-        dim->Hide();
+        // The next dialog may already be open: the dim goes back to what the open screens ask for.
+        if (Orvane::UI::UIManager* screens = Orvane::UI::UIManager::Instance.get()) screens->refreshBlock();
+        else dim->Hide();
     }
     setTapPanel(nullptr);
 }

@@ -31,8 +31,10 @@
 #include "play/LevelFlowFixture.h"
 #include "shell/LogicMng.h"
 #include "engine/Application.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "ui/NoticeUI.h"
+#include "support/SpriteLook.h"
 #include "ui/UIHelp.h"
 
 namespace {
@@ -304,6 +306,29 @@ TEST_F(MainUITest, TheLeagueBadgeAndCountdownFollowTheSeasonStatus) {
         UIHelp::Close(UIName::MainUI);
         StepUntil([&] { return !IsOpen(UIName::MainUI); }, 100);
     }
+}
+
+TEST_F(MainUITest, TheLeagueCountdownReadsOnItsRibbonAndTheFinishedWordStandsApartFromTheTime) {
+    std::vector<Engine::Color> colors;
+    for (int status : {2, 3}) {
+        SCOPED_TRACE(status);
+        services->status = status;
+        services->left = 64.6;
+        MainUI* ui = OpenHome();
+        const Engine::Text* text = ui->rankCountdownText;
+        const auto* box = text->transform()->parent()->gameObject()->GetComponent<Engine::Image>();
+        ASSERT_NE(box, nullptr);
+        ASSERT_TRUE(box->sprite());
+        const Engine::Color sprite = TestSupport::SpriteColor(*box->sprite());
+        ASSERT_GE(sprite.r, 0) << "no picture for the ribbon";
+        const Engine::Color tint = box->color();
+        const Engine::Color behind{tint.r * sprite.r, tint.g * sprite.g, tint.b * sprite.b, 1};
+        EXPECT_GE(TestSupport::Contrast(text->color(), behind), 3.0) << text->text();
+        colors.push_back(text->color());
+        UIHelp::Close(UIName::MainUI);
+        StepUntil([&] { return !IsOpen(UIName::MainUI); }, 100);
+    }
+    EXPECT_GE(TestSupport::Contrast(colors[0], colors[1]), 1.1) << "the finished word looks like the time";
 }
 
 TEST_F(MainUITest, TheLeagueResultOpensOncePerResult) {

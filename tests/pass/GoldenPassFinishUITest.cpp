@@ -17,6 +17,7 @@
 #include "pass/GoldenPassWidget.h"
 #include "ui/ICashFlight.h"
 #include "ui/ScreenTemplate.h"
+#include "ui/UIBlackBlockPanel.h"
 #include "ui/UIHelp.h"
 #include "ui/UIName.h"
 #include "PassTestSupport.h"
@@ -150,6 +151,23 @@ TEST_F(GoldenPassFinishUITest, WithTheTicketTheBankPaysAndItsChestFliesFromTheHo
     EXPECT_EQ(queue.willPopUpList, std::multiset<std::string>{std::string(UIName::GoldenPassStartUI)})
         << "the queue goes on only once the start dialog has closed";
     EXPECT_FALSE(queue.isFinished);
+}
+
+TEST_F(GoldenPassFinishUITest, TheNextSeasonsStartDialogStandsOverTheDimOnceTheBankAndGridHavePlayed) {
+    Season(true, 45);
+    Home({-300, 700, 0});
+    GoldenPassFinishUI* ui = Open();
+    ASSERT_NE(ui, nullptr);
+    TestSupport::Click(ui->okBtn->gameObject());
+    EXPECT_TRUE(Presented(UIName::GoldenPassBonusRewardUI));
+    EXPECT_TRUE(Presented(UIName::GoldenPassRewardGridCollectUI));
+    // Past the presentations' last steps.
+    Frames(120);
+    ASSERT_EQ(manager->GetTopUIName(), UIName::GoldenPassStartUI);
+    UIBlackBlockPanel* dim = UIBlackBlockPanel::instance.get();
+    ASSERT_NE(dim, nullptr);
+    EXPECT_TRUE(dim->IsShown()) << "no dim under the start dialog";
+    EXPECT_GT(dim->image->color().a, 0.3f);
 }
 
 TEST_F(GoldenPassFinishUITest, WithoutTheTicketTheBankStaysAndOnlyTheGridShows) {

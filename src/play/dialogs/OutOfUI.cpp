@@ -251,18 +251,23 @@ void OutOfUI::RegisterTemplate() {
         ui->outOfItemWidgetCanvasGroup = ui->outOfItemWidget->gameObject()->AddComponent<CanvasGroup>();
         ui->LastChanceItemWidget = LastChanceItemWidget::Build(widgets, {800, 0});
         ui->LastChanceItemWidgetCanvasGroup = ui->LastChanceItemWidget->gameObject()->AddComponent<CanvasGroup>();
-        auto coinButton = [&](GameObject* parent, const char* name, Vector2 pos, float width) {
+        // The word on the left, the price in the right `priceWidth`, both `margin` inside the edges.
+        auto coinButton = [&](GameObject* parent, const char* name, Vector2 pos, float width, float priceWidth,
+                              float margin, int wordSize) {
             Button* b = ScreenTemplate::AddButton(parent, name, pos, {width, 140}, "ui/button_green");
-            ui->descTexts.push_back(
-                ScreenTemplate::AddText(b->gameObject(), "Desc", "", {-width / 4, 0}, {width / 2, 100}));
-            ui->priceTexts.push_back(
-                ScreenTemplate::AddText(b->gameObject(), "Price", "", {width / 4, 0}, {width / 2, 100}));
+            const float left = -width / 2 + margin, split = width / 2 - margin - priceWidth;
+            Text* desc = ScreenTemplate::AddText(b->gameObject(), "Desc", "", {(left + split) / 2, 0}, {split - left, 100});
+            desc->setFontSize(wordSize);
+            ui->descTexts.push_back(desc);
+            ui->priceTexts.push_back(ScreenTemplate::AddText(b->gameObject(), "Price", "",
+                                                             {split + priceWidth / 2, 0}, {priceWidth, 100}));
             return b;
         };
-        ui->sureBtnLong = coinButton(panel, "SureBtnLong", {0, -200}, 600);
-        // With a video offer: the short coin button beside the video button.
+        ui->sureBtnLong = coinButton(panel, "SureBtnLong", {0, -200}, 600, 300, 0, 40);
+        // With a video offer: the short coin button beside the video button; its word takes the
+        // wider part and a smaller size so that it stays on the button.
         ui->rvBtnGroup = ScreenTemplate::AddObject(panel, "RvBtnGroup", {0, -200}, {860, 160});
-        ui->sureBtnShort = coinButton(ui->rvBtnGroup, "SureBtnShort", {-215, 0}, 400);
+        ui->sureBtnShort = coinButton(ui->rvBtnGroup, "SureBtnShort", {-215, 0}, 400, 140, 10, 36);
         ui->rvBtn = ScreenTemplate::AddButton(ui->rvBtnGroup, "RvBtn", {215, 0}, {400, 140}, "ui/button_blue");
         ScreenTemplate::AddText(ui->rvBtn->gameObject(), "Text", "Free", {-90, 0}, {200, 100});
         ui->rvTimeCountTexts.push_back(ScreenTemplate::AddText(ui->rvBtn->gameObject(), "Time", "", {100, 0}, {180, 100}));

@@ -3,6 +3,8 @@
 // picture of a dialog lies over one of its texts or over a text of the in-level top bar under it.
 #include <algorithm>
 #include <cmath>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <string>
@@ -10,7 +12,7 @@
 #include <vector>
 
 #include <gtest/gtest.h>
-#include <stb_image.h>
+#include <stb_truetype.h>
 
 #include "engine/Sprite.h"
 #include "engine/Transform.h"
@@ -19,8 +21,10 @@
 #include "engine/ui/Text.h"
 #include "play/screen/GroundTopView.h"
 #include "play/dialogs/LastChanceItemWidget.h"
+#include "play/dialogs/OutOfUI.h"
 #include "play/PlayScreens.h"
 #include "support/EngineTest.h"
+#include "support/SpriteLook.h"
 #include "support/UIHarness.h"
 #include "ui/UIHelp.h"
 #include "ui/UIManager.h"
@@ -29,52 +33,11 @@
 
 namespace {
 using TestSupport::Box;
+using TestSupport::Contrast;
 using TestSupport::Overlap;
+using TestSupport::SpriteColor;
 
 using Engine::Color;
-
-/// The average colour of a sprite's opaque pixels in its atlas picture (rows of the atlas counted
-/// from the bottom, as its description gives them).
-Color SpriteColor(const Engine::Sprite& sprite) {
-    static std::map<std::string, std::shared_ptr<stbi_uc>> atlases;
-    static std::map<std::string, std::pair<int, int>> sizes;
-    const std::string name = sprite.texture() ? sprite.texture()->name() : "";
-    if (!atlases.count(name)) {
-        auto file = TestSupport::BuildResources() / "Textures" / (name + ".png");
-        int w = 0, h = 0, n = 0;
-        stbi_uc* pixels = stbi_load(file.c_str(), &w, &h, &n, 4);
-        atlases[name] = std::shared_ptr<stbi_uc>(pixels, [](stbi_uc* p) { stbi_image_free(p); });
-        sizes[name] = {w, h};
-    }
-    stbi_uc* pixels = atlases[name].get();
-    if (!pixels) return {-1, -1, -1, -1};
-    auto [w, h] = sizes[name];
-    Engine::Rect r = sprite.rect();
-    double sum[3] = {0, 0, 0};
-    long count = 0;
-    for (int y = static_cast<int>(r.y); y < static_cast<int>(r.y + r.height); ++y)
-        for (int x = static_cast<int>(r.x); x < static_cast<int>(r.x + r.width); ++x) {
-            if (x < 0 || y < 0 || x >= w || y >= h) continue;
-            const stbi_uc* p = pixels + (static_cast<size_t>(h - 1 - y) * w + x) * 4;
-            if (p[3] < 128) continue;
-            for (int c = 0; c < 3; ++c) sum[c] += p[c] / 255.0;
-            ++count;
-        }
-    if (count == 0) return {-1, -1, -1, -1};
-    return {static_cast<float>(sum[0] / count), static_cast<float>(sum[1] / count), static_cast<float>(sum[2] / count), 1};
-}
-
-double Luminance(Color c) {
-    auto lin = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
-    return 0.2126 * lin(c.r) + 0.7152 * lin(c.g) + 0.0722 * lin(c.b);
-}
-
-/// The contrast ratio of two colours (1: the same, 21: black on white).
-double Contrast(Color a, Color b) {
-    double la = Luminance(a), lb = Luminance(b);
-    if (la < lb) std::swap(la, lb);
-    return (la + 0.05) / (lb + 0.05);
-}
 
 /// What the window draws behind a text: the nearest image among its parents.
 const Engine::Image* Backdrop(const Engine::Text* text) {
@@ -88,6 +51,55 @@ Color Drawn(const Engine::Image& image) {
     if (!image.sprite()) return c;
     Color s = SpriteColor(*image.sprite());
     return {c.r * s.r, c.g * s.g, c.b * s.b, 1};
+}
+
+/// The widest line and the line count of a text as the window lays it out in `width` (its font's
+/// own advances, lines broken at the last space that fits).
+struct WindowLines {
+    float widest = 0;
+    int count = 0;
+};
+
+WindowLines LayOut(const std::string& text, float size, float width) {
+    static std::vector<unsigned char> data;
+    static stbtt_fontinfo info;
+    static bool loaded = false;
+    if (!loaded) {
+        std::ifstream in(TestSupport::BuildResources() / "Fonts" / "DejaVuSans.ttf", std::ios::binary);
+        data.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        loaded = !data.empty() && stbtt_InitFont(&info, data.data(), stbtt_GetFontOffsetForIndex(data.data(), 0));
+    }
+    if (!loaded) return {-1, -1};
+    const float k = stbtt_ScaleForPixelHeight(&info, size);
+    auto advance = [&](char c) {
+        int adv = 0, bearing = 0;
+        stbtt_GetCodepointHMetrics(&info, c, &adv, &bearing);
+        return adv * k;
+    };
+    WindowLines out;
+    float line = 0, atSpace = 0;
+    size_t begin = 0, space = std::string::npos;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const float adv = advance(text[i]);
+        if (text[i] == ' ') space = i, atSpace = line;
+        if (line + adv > width && i > begin && text[i] != ' ') {
+            ++out.count;
+            if (space != std::string::npos && space > begin) {
+                out.widest = std::max(out.widest, atSpace);
+                begin = space + 1;
+                line = 0;
+                for (size_t j = begin; j < i; ++j) line += advance(text[j]);
+            } else {
+                out.widest = std::max(out.widest, line);
+                begin = i, line = 0;
+            }
+            space = std::string::npos;
+        }
+        line += adv;
+    }
+    out.widest = std::max(out.widest, line);
+    ++out.count;
+    return out;
 }
 
 class DialogLook : public TestSupport::EngineTest {
@@ -180,6 +192,38 @@ TEST_F(DialogLook, NoPictureOfADialogLiesOverAText) {
         }
         UIHelp::Close(name);
     }
+}
+
+/// How far a word stays inside its button's edge, so that it reads as on the button.
+constexpr float Rim = 8;
+
+TEST_F(DialogLook, TheContinueButtonsWordsStayInsideTheirButtonsAndClearOfThePrice) {
+    auto* ui = dynamic_cast<OutOfUI*>(UIHelp::Open(UIName::OutOfUI));
+    ASSERT_NE(ui, nullptr);
+    for (Engine::Button* button : {ui->sureBtnShort, ui->sureBtnLong}) {
+        SCOPED_TRACE(button->gameObject()->name());
+        Engine::Text* desc = TestSupport::FindByPath(button->gameObject(), "Desc")->GetComponent<Engine::Text>();
+        Engine::Text* price = TestSupport::FindByPath(button->gameObject(), "Price")->GetComponent<Engine::Text>();
+        const Engine::Rect box = Box(button->transform()), label = Box(desc->transform()), cost = Box(price->transform());
+        EXPECT_GE(label.x, box.x);
+        EXPECT_LE(label.x + label.width, box.x + box.width);
+        EXPECT_FALSE(Overlap(label, cost));
+        for (const char* word : {"CLEAR BAR", "PLAY ON"}) {
+            SCOPED_TRACE(word);
+            desc->setText(word);
+            const WindowLines lines = LayOut(word, static_cast<float>(desc->fontSize()), label.width);
+            ASSERT_GT(lines.count, 0) << "no font";
+            EXPECT_EQ(lines.count, 1) << "the word breaks";
+            EXPECT_LE(lines.widest, label.width) << "the word runs out of its label";
+            // Centred in its label, the word keeps clear of the button's rim and of the price.
+            const float left = label.x + (label.width - lines.widest) / 2, right = left + lines.widest;
+            EXPECT_GE(left - box.x, Rim) << "the word touches the button's left edge";
+            EXPECT_LE(right, cost.x);
+        }
+        const WindowLines digits = LayOut("9999", static_cast<float>(price->fontSize()), cost.width);
+        EXPECT_LE(digits.widest, cost.width);
+    }
+    UIHelp::Close(UIName::OutOfUI);
 }
 
 TEST_F(DialogLook, TheFailScreensCoinBarShowsTheCoinBesideItsCountAndPlus) {
