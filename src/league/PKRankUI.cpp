@@ -29,7 +29,6 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "home/CheckPopupLogic.h"
-#include "home/PassRewardIconItem.h"
 #include "home/RewardTypeNodeItem.h"
 #include "league/PKActivityLogic.h"
 #include "league/PKOpenBoxUI.h"
@@ -58,7 +57,6 @@ RectTransform* Rect(const Engine::Component* c) { return static_cast<RectTransfo
 void Show(const Engine::Ref<GameObject>& node, bool on) {
     if (node) node->SetActive(on);
 }
-
 
 } // namespace
 
