@@ -1,5 +1,5 @@
-// The board: wall fitting, spawn order and positions, the refusal of a level whose goal toy has no
-// model, picking through the pointer input, and the end tests.
+// The board: wall fitting, the walls as drawn and as they collide, spawn order and positions, the
+// refusal of a level whose goal toy has no model, picking through the pointer input, and the end tests.
 #include <algorithm>
 #include <cmath>
 
@@ -16,7 +16,14 @@ using namespace BoardTest;
 
 namespace {
 
-class GroundViewTest : public BoardWorld {};
+class GroundViewTest : public BoardWorld {
+protected:
+    /// The world box of wall `i` (1 to 4) as it collides.
+    Bounds WallBox(int i) const {
+        auto* box = board->planeList[static_cast<size_t>(i)]->gameObject()->GetComponent<BoxCollider>();
+        return {board->planeList[static_cast<size_t>(i)]->position() + box->center, box->size * 0.5f};
+    }
+};
 
 TEST_F(GroundViewTest, WallsFollowTheScreenShape) {
     struct Case {
@@ -43,6 +50,25 @@ TEST_F(GroundViewTest, WallsFollowTheScreenShape) {
         EXPECT_NEAR(GroundView::CurGroundSize, x * z, 1e-3);
         EXPECT_NEAR(z, 9.2f, 1e-3);
         EXPECT_NEAR(board->spaceHalfSize.x * 2 + 0.8f, x, 1e-3);
+    }
+}
+
+TEST_F(GroundViewTest, EveryWallIsDrawnAsTheBoxItCollidesWith) {
+    // A wall drawn lower than it stands lets a toy lying against it show over its top in the
+    // camera's perspective, as if the toy were inside the wall.
+    for (int i = 1; i <= 4; ++i) {
+        SCOPED_TRACE("wall " + std::to_string(i));
+        Bounds collides = WallBox(i);
+        std::vector<MeshFilter*> looks = board->planeList[static_cast<size_t>(i)]->gameObject()
+                                             ->GetComponentsInChildren<MeshFilter>();
+        ASSERT_EQ(looks.size(), 1u);
+        Bounds mesh = looks[0]->sharedMesh->bounds();
+        Vector3 lo = looks[0]->transform()->TransformPoint(mesh.min());
+        Vector3 hi = looks[0]->transform()->TransformPoint(mesh.max());
+        EXPECT_NEAR((lo - collides.min()).Magnitude(), 0, 1e-3);
+        EXPECT_NEAR((hi - collides.max()).Magnitude(), 0, 1e-3);
+        EXPECT_EQ(looks[0]->GetComponent<MeshRenderer>()->shadowCastingMode, ShadowCastingMode::Off)
+            << "a wall as high as the camera would shade the board";
     }
 }
 
