@@ -51,11 +51,13 @@ void NameLayers() {
     LayerMask::SetLayerName(kSlotLayer, "slot");
 }
 
-Transform* Box(const std::string& name, Transform* parent, Vector3 pos, Vector3 size) {
+Transform* Box(const std::string& name, Transform* parent, Vector3 pos, Vector3 size, Vector3 center = {}) {
     GameObject* go = GameObject::Create(name, parent);
     go->transform()->setPosition(pos);
     go->setLayer(kPlaneLayer);
-    go->AddComponent<BoxCollider>()->size = size;
+    auto* box = go->AddComponent<BoxCollider>();
+    box->size = size;
+    box->center = center;
     return go->transform();
 }
 
@@ -90,11 +92,14 @@ GameObject* BuildGround() {
     Transform* floor = Box("Floor", planes, {0, -0.5f, 0}, {40, 1, 40});
     floor->gameObject()->AddComponent<GroundCollider>();
     // Walls start well outside the view, so the set-up rays meet the floor; the set-up moves them in.
+    // It puts the side walls' nodes 0.4 outside the ray's hit and the top and bottom walls' 0.4 inside
+    // it; each box is shifted so that every inner face stands on the hit line. The spawn area keeps a
+    // toy's size (S) inside those lines, so no toy starts in a wall.
     const Vector3 side{kWallThickness, kWallHeight, 40}, across{40, kWallHeight, kWallThickness};
     view->planeList = {floor, Box("WallLeft", planes, {-20, kWallHeight / 2, 0}, side),
-                       Box("WallTop", planes, {0, kWallHeight / 2, 20}, across),
+                       Box("WallTop", planes, {0, kWallHeight / 2, 20}, across, {0, 0, kWallThickness}),
                        Box("WallRight", planes, {20, kWallHeight / 2, 0}, side),
-                       Box("WallBottom", planes, {0, kWallHeight / 2, -20}, across)};
+                       Box("WallBottom", planes, {0, kWallHeight / 2, -20}, across, {0, 0, -kWallThickness})};
     for (size_t i = 1; i < view->planeList.size(); ++i) view->planeList[i]->gameObject()->AddComponent<GroundCollider>();
     // What the player sees: the floor, and each wall drawn as the box it collides with. A wall drawn
     // lower than it stands would let a toy lying against it show over its top in the toy camera's

@@ -6,9 +6,12 @@
 #include <gtest/gtest.h>
 
 #include "board/BoardWorld.h"
+#include "board/ToyTemplates.h"
 #include "engine/Application.h"
 #include "engine/EngineLoop.h"
+#include "engine/Files.h"
 #include "engine/physics/Physics.h"
+#include "levels/ToyItems.h"
 #include "shell/GameConfig.h"
 
 using namespace Engine;
@@ -70,6 +73,43 @@ TEST_F(GroundViewTest, EveryWallIsDrawnAsTheBoxItCollidesWith) {
         EXPECT_EQ(looks[0]->GetComponent<MeshRenderer>()->shadowCastingMode, ShadowCastingMode::Off)
             << "a wall as high as the camera would shade the board";
     }
+}
+
+TEST_F(GroundViewTest, ShippedToysSpawnClearOfEveryWall) {
+    // The catalogue's models, each kind filling a board of three layers: whatever its size, turn and
+    // place in the spawn area, no toy starts with a part inside a wall (a toy started deep in a thin
+    // wall may be pushed out on its far side).
+    auto text = Files::ReadText(TestSupport::BuildResources() / "Json" / "Items.json");
+    ASSERT_TRUE(text);
+    ToyItems::Install(ToyItems::Parse(*text, nullptr));
+    ToyTemplates::Install();
+    cubes = false;
+    float left = WallBox(1).max().x, right = WallBox(3).min().x;
+    float top = WallBox(2).min().z, bottom = WallBox(4).max().z;
+    for (const auto& item : ToyItems::Instance().items) {
+        SCOPED_TRACE(item->id);
+        std::vector<ToyDataPtr> toys;
+        for (int i = 0; i < 90; ++i) {
+            auto toy = std::make_shared<ToyData>();
+            toy->toyItem = item;
+            toy->index = i;
+            toy->isSpecial = ToyItems::IsSpecialItem(item->id);
+            toys.push_back(toy);
+        }
+        Seed(11);
+        ASSERT_TRUE(Start(toys));
+        ASSERT_EQ(board->toys.size(), 90u);
+        float worst = 0;
+        for (auto& ref : board->toys) {
+            Matrix4x4 m = ref->transform()->localToWorldMatrix();
+            for (const Vector3& v : ref->meshFilter->sharedMesh->vertices()) {
+                Vector3 w = m.MultiplyPoint(v);
+                worst = std::max({worst, left - w.x, w.x - right, bottom - w.z, w.z - top});
+            }
+        }
+        EXPECT_LE(worst, 0.0f) << "a toy starts this deep inside a wall";
+    }
+    ToyItems::Reset();
 }
 
 TEST_F(GroundViewTest, PositionsFillLayersOfThirty) {
