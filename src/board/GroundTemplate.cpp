@@ -41,6 +41,9 @@ constexpr float kRowCameraBehind = 6.158f;
 // straight up from its place would show off to the side the camera looks from).
 constexpr float kRowToyHeight = 0.5f;
 constexpr float kPlaceTop = 0.045f;
+// The walls reach far above the toy camera, so nothing thrown up leaves the board.
+constexpr float kWallHeight = 30;
+constexpr float kWallThickness = 0.8f;
 
 void NameLayers() {
     LayerMask::SetLayerName(kPlaneLayer, "plane");
@@ -48,22 +51,25 @@ void NameLayers() {
     LayerMask::SetLayerName(kSlotLayer, "slot");
 }
 
-Transform* Box(const std::string& name, Transform* parent, Vector3 pos, Vector3 size) {
+Transform* Box(const std::string& name, Transform* parent, Vector3 pos, Vector3 size, Vector3 center = {}) {
     GameObject* go = GameObject::Create(name, parent);
     go->transform()->setPosition(pos);
     go->setLayer(kPlaneLayer);
-    go->AddComponent<BoxCollider>()->size = size;
+    auto* box = go->AddComponent<BoxCollider>();
+    box->size = size;
+    box->center = center;
     return go->transform();
 }
 
 /// A plain coloured box that only shows (no collider), seen by the cameras that draw `layer`.
-void Visual(const std::string& name, Transform* parent, Vector3 localPos, Vector3 size, Color color, int layer) {
+GameObject* Visual(const std::string& name, Transform* parent, Vector3 localPos, Vector3 size, Color color, int layer) {
     static std::shared_ptr<Material> material = std::make_shared<Material>(Shader::Find("Lit"), "Board");
     GameObject* go = GameObject::Create(name, parent);
     go->transform()->setLocalPosition(localPos);
     go->setLayer(layer);
     go->AddComponent<MeshFilter>()->sharedMesh = Mesh::CreateBox(size, color);
     go->AddComponent<MeshRenderer>()->sharedMaterials = {material};
+    return go;
 }
 
 Transform* Anchors(const std::string& name, Transform* parent, int count) {
@@ -86,19 +92,27 @@ GameObject* BuildGround() {
     Transform* floor = Box("Floor", planes, {0, -0.5f, 0}, {40, 1, 40});
     floor->gameObject()->AddComponent<GroundCollider>();
     // Walls start well outside the view, so the set-up rays meet the floor; the set-up moves them in.
-    view->planeList = {floor, Box("WallLeft", planes, {-20, 15, 0}, {0.8f, 30, 40}),
-                       Box("WallTop", planes, {0, 15, 20}, {40, 30, 0.8f}),
-                       Box("WallRight", planes, {20, 15, 0}, {0.8f, 30, 40}),
-                       Box("WallBottom", planes, {0, 15, -20}, {40, 30, 0.8f})};
+    // It puts the side walls' nodes 0.4 outside the ray's hit and the top and bottom walls' 0.4 inside
+    // it; each box is shifted so that every inner face stands on the hit line. The spawn area keeps a
+    // toy's size (S) inside those lines, so no toy starts in a wall.
+    const Vector3 side{kWallThickness, kWallHeight, 40}, across{40, kWallHeight, kWallThickness};
+    view->planeList = {floor, Box("WallLeft", planes, {-20, kWallHeight / 2, 0}, side),
+                       Box("WallTop", planes, {0, kWallHeight / 2, 20}, across, {0, 0, kWallThickness}),
+                       Box("WallRight", planes, {20, kWallHeight / 2, 0}, side),
+                       Box("WallBottom", planes, {0, kWallHeight / 2, -20}, across, {0, 0, -kWallThickness})};
     for (size_t i = 1; i < view->planeList.size(); ++i) view->planeList[i]->gameObject()->AddComponent<GroundCollider>();
-    // What the player sees of them: the floor, and a low rim along each wall (the walls themselves
-    // reach far above the camera).
+    // What the player sees: the floor, and each wall drawn as the box it collides with. A wall drawn
+    // lower than it stands would let a toy lying against it show over its top in the toy camera's
+    // perspective. The walls neither cast shadows over the board nor take the toys'.
     Visual("FloorLook", floor, {0, 0, 0}, {40, 1, 40}, {0.33f, 0.5f, 0.62f, 1}, kPlaneLayer);
-    const Color rim{0.9f, 0.93f, 0.97f, 1};
-    Visual("RimLook", view->planeList[1], {0, -14.8f, 0}, {0.8f, 0.4f, 40}, rim, kPlaneLayer);
-    Visual("RimLook", view->planeList[2], {0, -14.8f, 0}, {40, 0.4f, 0.8f}, rim, kPlaneLayer);
-    Visual("RimLook", view->planeList[3], {0, -14.8f, 0}, {0.8f, 0.4f, 40}, rim, kPlaneLayer);
-    Visual("RimLook", view->planeList[4], {0, -14.8f, 0}, {40, 0.4f, 0.8f}, rim, kPlaneLayer);
+    const Color wall{0.9f, 0.93f, 0.97f, 1};
+    for (size_t i = 1; i < view->planeList.size(); ++i) {
+        auto* box = view->planeList[i]->gameObject()->GetComponent<BoxCollider>();
+        auto* look = Visual("WallLook", view->planeList[i], box->center, box->size, wall, kPlaneLayer)
+                         ->GetComponent<MeshRenderer>();
+        look->shadowCastingMode = ShadowCastingMode::Off;
+        look->receiveShadows = false;
+    }
 
     GameObject* cam = GameObject::Create("ToyCamera", root->transform());
     cam->transform()->setPosition({0, kToyCameraHeight, 0});

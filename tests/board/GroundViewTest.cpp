@@ -1,14 +1,17 @@
-// The board: wall fitting, spawn order and positions, the refusal of a level whose goal toy has no
-// model, picking through the pointer input, and the end tests.
+// The board: wall fitting, the walls as drawn and as they collide, spawn order and positions, the
+// refusal of a level whose goal toy has no model, picking through the pointer input, and the end tests.
 #include <algorithm>
 #include <cmath>
 
 #include <gtest/gtest.h>
 
 #include "board/BoardWorld.h"
+#include "board/ToyTemplates.h"
 #include "engine/Application.h"
 #include "engine/EngineLoop.h"
+#include "engine/Files.h"
 #include "engine/physics/Physics.h"
+#include "levels/ToyItems.h"
 #include "shell/GameConfig.h"
 
 using namespace Engine;
@@ -16,7 +19,14 @@ using namespace BoardTest;
 
 namespace {
 
-class GroundViewTest : public BoardWorld {};
+class GroundViewTest : public BoardWorld {
+protected:
+    /// The world box of wall `i` (1 to 4) as it collides.
+    Bounds WallBox(int i) const {
+        auto* box = board->planeList[static_cast<size_t>(i)]->gameObject()->GetComponent<BoxCollider>();
+        return {board->planeList[static_cast<size_t>(i)]->position() + box->center, box->size * 0.5f};
+    }
+};
 
 TEST_F(GroundViewTest, WallsFollowTheScreenShape) {
     struct Case {
@@ -44,6 +54,62 @@ TEST_F(GroundViewTest, WallsFollowTheScreenShape) {
         EXPECT_NEAR(z, 9.2f, 1e-3);
         EXPECT_NEAR(board->spaceHalfSize.x * 2 + 0.8f, x, 1e-3);
     }
+}
+
+TEST_F(GroundViewTest, EveryWallIsDrawnAsTheBoxItCollidesWith) {
+    // A wall drawn lower than it stands lets a toy lying against it show over its top in the
+    // camera's perspective, as if the toy were inside the wall.
+    for (int i = 1; i <= 4; ++i) {
+        SCOPED_TRACE("wall " + std::to_string(i));
+        Bounds collides = WallBox(i);
+        std::vector<MeshFilter*> looks = board->planeList[static_cast<size_t>(i)]->gameObject()
+                                             ->GetComponentsInChildren<MeshFilter>();
+        ASSERT_EQ(looks.size(), 1u);
+        Bounds mesh = looks[0]->sharedMesh->bounds();
+        Vector3 lo = looks[0]->transform()->TransformPoint(mesh.min());
+        Vector3 hi = looks[0]->transform()->TransformPoint(mesh.max());
+        EXPECT_NEAR((lo - collides.min()).Magnitude(), 0, 1e-3);
+        EXPECT_NEAR((hi - collides.max()).Magnitude(), 0, 1e-3);
+        EXPECT_EQ(looks[0]->GetComponent<MeshRenderer>()->shadowCastingMode, ShadowCastingMode::Off)
+            << "a wall as high as the camera would shade the board";
+    }
+}
+
+TEST_F(GroundViewTest, ShippedToysSpawnClearOfEveryWall) {
+    // The catalogue's models, each kind filling a board of three layers: whatever its size, turn and
+    // place in the spawn area, no toy starts with a part inside a wall (a toy started deep in a thin
+    // wall may be pushed out on its far side).
+    auto text = Files::ReadText(TestSupport::BuildResources() / "Json" / "Items.json");
+    ASSERT_TRUE(text);
+    ToyItems::Install(ToyItems::Parse(*text, nullptr));
+    ToyTemplates::Install();
+    cubes = false;
+    float left = WallBox(1).max().x, right = WallBox(3).min().x;
+    float top = WallBox(2).min().z, bottom = WallBox(4).max().z;
+    for (const auto& item : ToyItems::Instance().items) {
+        SCOPED_TRACE(item->id);
+        std::vector<ToyDataPtr> toys;
+        for (int i = 0; i < 90; ++i) {
+            auto toy = std::make_shared<ToyData>();
+            toy->toyItem = item;
+            toy->index = i;
+            toy->isSpecial = ToyItems::IsSpecialItem(item->id);
+            toys.push_back(toy);
+        }
+        Seed(11);
+        ASSERT_TRUE(Start(toys));
+        ASSERT_EQ(board->toys.size(), 90u);
+        float worst = 0;
+        for (auto& ref : board->toys) {
+            Matrix4x4 m = ref->transform()->localToWorldMatrix();
+            for (const Vector3& v : ref->meshFilter->sharedMesh->vertices()) {
+                Vector3 w = m.MultiplyPoint(v);
+                worst = std::max({worst, left - w.x, w.x - right, bottom - w.z, w.z - top});
+            }
+        }
+        EXPECT_LE(worst, 0.0f) << "a toy starts this deep inside a wall";
+    }
+    ToyItems::Reset();
 }
 
 TEST_F(GroundViewTest, PositionsFillLayersOfThirty) {
