@@ -75,15 +75,15 @@ TEST_F(RewardGrantTest, EachKindChangesItsOwnPartOfTheRecordAndSavesOnce) {
         {"unlimited lives of 0 min", RewardType::UnlimitedLife, 0, lowLives,
          [](PlayerData& p, DateTime, DateTime) { EXPECT_EQ(p.Life, 8); }, 1},
         {"unlimited hint never run", RewardType::UnlimitedHint, 60, nothing,
-         [](PlayerData& p, DateTime, DateTime device) {
+         [](PlayerData& p, DateTime now, DateTime) {
              ASSERT_EQ(p.UnlimitedItems.count(ItemType::UnlimitedHint), 1u);
-             EXPECT_EQ(p.UnlimitedItems.at(ItemType::UnlimitedHint), device.AddMinutes(60));
+             EXPECT_EQ(p.UnlimitedItems.at(ItemType::UnlimitedHint), now.AddMinutes(60));
          },
          1},
         {"double weekly", RewardType::DoubleWeekly, 120, nothing,
-         [](PlayerData& p, DateTime, DateTime device) {
+         [](PlayerData& p, DateTime now, DateTime) {
              EXPECT_EQ(p.UnlimitedItems.size(), 1u);
-             EXPECT_EQ(p.UnlimitedItems.at(ItemType::DoubleWeekly), device.AddMinutes(120));
+             EXPECT_EQ(p.UnlimitedItems.at(ItemType::DoubleWeekly), now.AddMinutes(120));
              EXPECT_EQ(p.ItemNums, (std::array<int, PlayerData::ItemSlotCount>{}));
          },
          1},

@@ -300,7 +300,8 @@ DateTime PlayerData::GetUnlimitedItemTime(ItemType itemType) const {
 
 void PlayerData::AddUnlimitedItemTime(ItemType itemType, int mins) {
     DateTime end = GetUnlimitedItemTime(itemType);
-    DateTime now = DateTime::Now();
+    // The trusted clock, as for lives: moving the device clock neither adds nor takes booster time.
+    DateTime now = DateTimeUtil::Now();
     if (end < now) end = now;
     UnlimitedItems[itemType] = end.AddMinutes(mins);
     Save();
@@ -308,7 +309,7 @@ void PlayerData::AddUnlimitedItemTime(ItemType itemType, int mins) {
 
 int PlayerData::GetUnlimitedItemLeftSeconds(ItemType itemType) const {
     DateTime end = GetUnlimitedItemTime(itemType);
-    DateTime now = DateTime::Now();
+    DateTime now = DateTimeUtil::Now();
     if (end < now) return 0;
     return SaturatedInt(WholeSeconds(end - now));
 }

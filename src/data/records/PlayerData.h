@@ -15,8 +15,8 @@
 #include "data/records/ItemType.h"
 
 /// Every mutator saves the record, except the flag setters (IsRated, IsBought, IsRemoveAd) and the
-/// plain setters. Lives, unlimited lives and the first access follow the trusted clock
-/// (DateTimeUtil::Now); the unlimited boosters follow the device clock.
+/// plain setters. Lives, unlimited lives, the unlimited boosters and the first access follow the
+/// trusted clock (DateTimeUtil::Now).
 class PlayerData : public Orvane::Data::Storage {
 public:
     /// Slots of ItemNums and ItemUseCounts: ItemType 0 to 6.

@@ -16,12 +16,13 @@ void TimerLogic::Init() {
 
 std::string TimerLogic::formatCountdown(int countdownTime) {
     const int64_t total = countdownTime;
-    const int64_t hoursOfDay = total / 3600 % 24;
+    const int64_t hours = total / 3600;
     const int64_t minutes = total / 60 % 60;
     const int64_t seconds = total % 60;
-    // A negative span keeps its sign in each component, as a time span's would.
+    // A negative span keeps its sign in each component, as a time span's would. A day or more
+    // counts in whole hours ("24:00:00"), not as minutes ("1440:00").
     char text[48];
-    if (hoursOfDay == 0)
+    if (hours == 0)
         std::snprintf(text, sizeof text, "%lld:%02lld", static_cast<long long>(total / 60),
                       static_cast<long long>(seconds < 0 ? -seconds : seconds));
     else

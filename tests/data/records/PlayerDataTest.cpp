@@ -9,6 +9,7 @@
 #include "engine/EngineLoop.h"
 
 #include "core/event/YarvEventManager.h"
+#include "core/time/NTPLocalTime.h"
 #include "data/records/DataMng.h"
 #include "data/tables/PaidUserCoinMultiplierTable.h"
 #include "shell/GameConfig.h"
@@ -232,7 +233,7 @@ TEST_F(PlayerDataTest, UnlimitedLifeIsAddedAsMinutesAndOtherKindsHaveNoStock) {
     EXPECT_EQ(p.ItemUseCounts, (std::array<int, 7>{}));
 }
 
-TEST_F(PlayerDataTest, UnlimitedBoostersRunOnTheDeviceClock) {
+TEST_F(PlayerDataTest, UnlimitedBoostersCountDownAndStack) {
     auto& p = Player();
     EXPECT_EQ(p.GetUnlimitedItemLeftSeconds(ItemType::Storm), 0);
     p.AddUnlimitedItemTime(ItemType::UnlimitedShuffle, 20);
@@ -250,6 +251,32 @@ TEST_F(PlayerDataTest, UnlimitedBoostersRunOnTheDeviceClock) {
     EXPECT_EQ(p.GetUnlimitedItemLeftSeconds(ItemType::Storm), 300);
     EXPECT_EQ(ReadRecordFile("PlayerData")["UnlimitedItems"].size(), 2u);
     EXPECT_TRUE(ReadRecordFile("PlayerData")["UnlimitedItems"].contains("12"));
+}
+
+TEST_F(PlayerDataTest, MovingTheDeviceClockNeitherAddsNorTakesUnlimitedBoosterTime) {
+    // Release builds: the trusted clock absorbs a moved device clock into its offset.
+    DateTimeUtil::IsDebug = false;
+    NTPLocalTime::Instance().timeOffset = 0;
+    auto& p = Player();
+    p.AddUnlimitedItemTime(ItemType::UnlimitedHint, 30);
+    p.AddUnlimitedItemTime(ItemType::DoubleWeekly, 30);
+    for (int64_t moved : {-86400, -600, 3600, 86400}) {
+        SCOPED_TRACE(moved);
+        Advance(std::chrono::seconds(moved));
+        NTPLocalTime::Instance().timeOffset = moved;
+        EXPECT_EQ(p.GetUnlimitedItemLeftSeconds(ItemType::Hint), 1800);
+        EXPECT_EQ(p.GetUnlimitedItemLeftSeconds(ItemType::DoubleWeekly), 1800);
+        Advance(std::chrono::seconds(-moved));
+        NTPLocalTime::Instance().timeOffset = 0;
+    }
+    // An expired booster stays expired with the clock set back, and a new grant counts from now.
+    Advance(1h);
+    EXPECT_EQ(p.GetUnlimitedItemLeftSeconds(ItemType::Hint), 0);
+    Advance(-2h);
+    NTPLocalTime::Instance().timeOffset = -7200;
+    EXPECT_EQ(p.GetUnlimitedItemLeftSeconds(ItemType::Hint), 0);
+    p.AddUnlimitedItemTime(ItemType::UnlimitedHint, 10);
+    EXPECT_EQ(p.GetUnlimitedItemLeftSeconds(ItemType::Hint), 600);
 }
 
 TEST_F(PlayerDataTest, TimersFarInTheFutureReportTheLargestCountNotAWrappedOne) {
