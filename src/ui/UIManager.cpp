@@ -185,6 +185,11 @@ void UIManager::showUIBlockPanel(BaseUI* ui) {
 void UIManager::hideUIBlockPanel(BaseUI* ui) {
     UIBlackBlockPanel* panel = UIBlackBlockPanel::instance.get();
     if (!panel || uiStack.empty() || ui->uiName != GetTopUIName() || !ui->animBlock) return;
+    // A screen below that wants the panel gets it when the close ends (refreshBlock); a fade-out
+    // still running then would leave that screen undimmed and the screens under it tappable.
+    size_t index = uiStack.size() - 1;
+    if (index > 0 && uiStack[index - 1]->uiName == UIName::GuideUI) --index;
+    if (index > 0 && uiStack[index - 1]->hasBlock) return;
     panel->AnimHide();
 }
 

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include <sys/fsuid.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -664,6 +665,31 @@ TEST_F(StorageTest, AHugeRecordFileIsMovedAsideUnreadAndReportedOnce) {
     auto again = std::make_unique<SampleData>();
     StorageHelp::Load(again);
     EXPECT_FALSE(log.Contains("could not be read"));
+}
+
+TEST_F(StorageTest, ARecordFileThatCannotBeReadIsMovedAsideAndNeverReplaced) {
+    WriteFile("SampleData", Enciphered(R"({"Name":"mine"})"));
+    ASSERT_EQ(::chmod(FilePath("SampleData").c_str(), 0), 0);
+    // Root reads any file: the load runs with an ordinary user's file access, in a folder it may write.
+    const bool root = ::geteuid() == 0;
+    std::filesystem::permissions(dataDir, std::filesystem::perms::all);
+    if (root) ::setfsuid(65534);
+    auto record = std::make_unique<SampleData>();
+    StorageHelp::Load(record);
+    record->Name = "later";
+    record->Save();
+    if (root) ::setfsuid(0);
+    EXPECT_EQ(record->Name, "later");
+    EXPECT_TRUE(log.Contains("could not be read (" + FilePath("SampleData") + ": Permission denied); the file is kept as " +
+                             FilePath("SampleData") + ".bad and the record starts from its defaults"))
+        << (log.Lines().empty() ? "" : log.Lines().back().text);
+    ASSERT_EQ(::chmod((FilePath("SampleData") + ".bad").c_str(), 0600), 0);
+    auto kept = Engine::Files::ReadText(FilePath("SampleData") + ".bad");
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(SecurityUtil::Decrypt(*kept, StorageHelp::StorageKey()), R"({"Name":"mine"})");
+    auto reloaded = std::make_unique<SampleData>();
+    StorageHelp::Load(reloaded);
+    EXPECT_EQ(reloaded->Name, "later");
 }
 
 // ---- saves inside a frame ----

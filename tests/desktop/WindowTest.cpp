@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 #include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
@@ -125,6 +126,32 @@ TEST_F(Window, CapturedFrameShowsEachKindOfDrawing) {
     }
     EXPECT_GT(bright, 5);
     EXPECT_GT(dark, 5);
+}
+
+TEST_F(Window, GreekAndCyrillicLettersAreDrawnAsThemselvesNotAsTheMissingGlyph) {
+    // The text's middle band of a picture, as the probe draws `text`.
+    auto band = [](const std::string& name, const std::string& text) {
+        auto file = g_dir / (name + ".png");
+        auto r = RunCommand(Probe("--frames 4 --capture " + file.string() + " --text '" + text + "'"));
+        EXPECT_EQ(r.exitCode, 0) << r.output;
+        Picture p = Load(file);
+        std::vector<int> bright;
+        if (!p.pixels) return bright;
+        for (float x = 0.55f; x < 0.95f; x += 0.0025f) bright.push_back(p.At(x, 0.45f)[0] > 128);
+        return bright;
+    };
+    // Each against as many question marks, which is how a glyph the font lacks is drawn.
+    struct Case {
+        const char* text;
+        const char* missing;
+    } cases[] = {{"Жёлтый", "??????"}, {"Ωμέγα", "?????"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        std::vector<int> missing = band("missing", c.missing);
+        std::vector<int> drawn = band("letters", c.text);
+        ASSERT_EQ(drawn.size(), missing.size());
+        EXPECT_NE(drawn, missing);
+    }
 }
 
 /// Runs the probe until its button is clicked, with `xdo` (xdotool commands on $W, the window) run

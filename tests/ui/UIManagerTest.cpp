@@ -55,6 +55,34 @@ INSTANTIATE_TEST_SUITE_P(Cases, PanelAfterClose,
                                            LowerPanelCase{"BelowDoesNot", false, false, 0}),
                          [](const auto& info) { return std::string(info.param.label); });
 
+TEST_F(ScreenTest, APromptWithAFadingPanelClosedAboveAnotherScreenLeavesThatScreenItsPanel) {
+    struct Case {
+        const char* below;
+        ProbeLooks looks;
+        bool shown;
+        float alpha;
+    } cases[] = {{"Dark", {}, true, 0.5f}, {"Clear", {.isDarkBlock = false}, true, 0.f}, {"Open", {.hasBlock = false}, false, 0.f}};
+    RegisterProbe("Prompt", {.animBlock = true, .openLength = 0.1f, .closeLength = 0.2f});
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.below);
+        RegisterProbe(c.below, c.looks);
+        BaseUI* below = OpenScreen(c.below);
+        BaseUI* prompt = OpenScreen("Prompt");
+        Frames(30);
+        prompt->Close().Forget();
+        // Past the close animation and the panel's slow fade-out alike.
+        Frames(60);
+        EXPECT_EQ(manager->GetTopUIName(), c.below);
+        EXPECT_EQ(panel->IsShown(), c.shown);
+        if (c.shown) {
+            EXPECT_EQ(panel->Order(), OrderOf(below) - 1);
+            EXPECT_FLOAT_EQ(panel->image->color().a, c.alpha);
+        }
+        below->Close().Forget();
+        Frames(60);
+    }
+}
+
 TEST_F(ScreenTest, TheTutorialOverlayLeavesThePanelAndAScreenWithoutBlockHidesItInPlace) {
     RegisterProbe("A");
     RegisterProbe(std::string(UIName::GuideUI), {.hasBlock = false});

@@ -669,7 +669,11 @@ std::optional<nlohmann::ordered_json> StorageHelp::ReadRecordFile(Storage& curre
     }
     std::string error;
     found.bytes = Engine::Files::ReadRegularFile(path, &error);
-    if (!found.bytes) throw std::runtime_error(error);
+    if (!found.bytes) {
+        // Still the player's record: it must not be replaced by the next save.
+        found.unreadable = status.type() == std::filesystem::file_type::regular;
+        throw std::runtime_error(error);
+    }
     std::string plain;
     try {
         plain = SecurityUtil::Decrypt(TrimmedAscii(*found.bytes), StorageKey());
@@ -699,7 +703,8 @@ bool StorageHelp::LoadFailed(const std::string& message, const Storage& current,
         if (!fileFailed || !IsPlainFileName(name)) return false;
         std::string path = GetDataFilePath(current);
         const std::string what = "saved record " + name + " could not be read: the file " + path + " ";
-        if (!found.bytes && !found.oversized) {
+        const bool moveAside = found.oversized || found.unreadable;
+        if (!found.bytes && !moveAside) {
             // Nothing readable stands there (a directory, a FIFO): nothing to keep, nothing overwritten.
             Engine::Debug::ReportError(what + "could not be read (" + message + "); the record starts from its defaults");
             return false;
@@ -708,8 +713,9 @@ bool StorageHelp::LoadFailed(const std::string& message, const Storage& current,
         std::string error;
         std::string kept;
         bool keptOk = false;
-        if (found.oversized) {
-            // Moved, not copied: a huge file costs no read and no second copy.
+        if (moveAside) {
+            // Moved, not copied: a huge file costs no read and no second copy, and an unreadable
+            // one needs no read to be kept.
             kept = path + ".bad";
             for (int n = 2; std::filesystem::exists(std::filesystem::symlink_status(kept)); ++n)
                 kept = path + ".bad." + std::to_string(n);

@@ -7,9 +7,10 @@
 // file that fails to load is kept, byte for byte as it was found, as <name>.dat.bad
 // (<name>.dat.bad.2 and on when an earlier, different copy holds that name) and the record is then
 // saved from its defaults at once, so that the damage is reported once. A file above
-// MaxRecordFileBytes is moved aside as that copy without being read; something other than a
-// regular file at the path (a directory, a FIFO) is refused without blocking. Both, and a failed
-// save, are reported to the player through Debug::ReportError.
+// MaxRecordFileBytes, or one that cannot be read (no permission), is moved aside as that copy
+// without being read; something other than a regular file at the path (a directory, a FIFO) is
+// refused without blocking. These, and a failed save, are reported to the player through
+// Debug::ReportError.
 //
 // A save made inside a frame of the engine loop is held until the frame ends: each record saved in
 // the frame is then written once, as it was at its last save, so that no record is written twice in
@@ -195,6 +196,8 @@ private:
         std::optional<std::string> bytes;
         /// The file was above MaxRecordFileBytes and not read.
         bool oversized = false;
+        /// A regular file stood there but could not be read (no permission, an I/O error).
+        bool unreadable = false;
         /// What is wrong with it, in the player's words ("is not valid JSON").
         std::string problem;
     };

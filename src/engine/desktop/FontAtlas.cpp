@@ -11,13 +11,16 @@
 
 namespace Engine::Desktop {
 namespace {
-constexpr int kSize = 1024;
+// Room for every range below: at 1024 the later ranges found no place and drew as '?'.
+constexpr int kSize = 2048;
 struct Range {
     char32_t first, last;
 };
-// Latin text, the punctuation and the few symbols that game texts use.
-constexpr Range kRanges[] = {{0x20, 0x7E}, {0xA0, 0x17F}, {0x2010, 0x2027}, {0x2030, 0x203A}, {0x20AC, 0x20AC},
-                             {0x2190, 0x2193}, {0x2605, 0x2606}, {0x2665, 0x2665}, {0x2713, 0x2714}, {0xFFFD, 0xFFFD}};
+// Latin text, the punctuation and the few symbols that game texts use, and the Greek and Cyrillic
+// letters of the names players type.
+constexpr Range kRanges[] = {{0x20, 0x7E},     {0xA0, 0x17F},    {0x370, 0x3FF},   {0x400, 0x4FF},
+                             {0x2010, 0x2027}, {0x2030, 0x203A}, {0x20AC, 0x20AC}, {0x2190, 0x2193},
+                             {0x2605, 0x2606}, {0x2665, 0x2665}, {0x2713, 0x2714}, {0xFFFD, 0xFFFD}};
 } // namespace
 
 FontAtlas::FontAtlas(const std::string& file, float pixelHeight) : pixelHeight_(pixelHeight) {

@@ -3,13 +3,16 @@
 // reports a click on its button. With --commands it reads lines on its standard input, each frame:
 // "text", "colour", "fill", "alpha" and "toy" change one thing on the screen, "report" prints the
 // frames run and drawn, "quit" stops.
+// --text sets the text it shows.
 //   tessaly_window_probe --resources DIR [--frames N] [--capture FILE] [--quit-on-click] [--commands]
+//                        [--text TEXT]
 #include <poll.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 
 #include <stb_image_write.h>
@@ -225,6 +228,7 @@ int main(int argc, char** argv) {
     long frames = 300;
     bool quitOnClick = false;
     bool commands = false;
+    std::optional<std::string> text;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
         if (a == "--resources" && i + 1 < argc) resources = argv[++i];
@@ -232,6 +236,7 @@ int main(int argc, char** argv) {
         else if (a == "--capture" && i + 1 < argc) options.captureFile = argv[++i];
         else if (a == "--quit-on-click") quitOnClick = true;
         else if (a == "--commands") commands = true;
+        else if (a == "--text" && i + 1 < argc) text = argv[++i];
         else {
             std::fprintf(stderr, "unknown option %s\n", a.c_str());
             return 2;
@@ -249,6 +254,7 @@ int main(int argc, char** argv) {
     }
     Time::setTargetFrameRate(30);
     Targets screen = BuildScreen(quitOnClick);
+    if (text) screen.text->setText(*text);
     std::string pending;
     if (commands)
         EngineLoop::AddFrameCallback(FramePhase::BeforeUpdate,
