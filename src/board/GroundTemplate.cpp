@@ -105,7 +105,9 @@ GameObject* BuildGround() {
     // lower than it stands would let a toy lying against it show over its top in the toy camera's
     // perspective. The walls neither cast shadows over the board nor take the toys'.
     Visual("FloorLook", floor, {0, 0, 0}, {40, 1, 40}, {0.33f, 0.5f, 0.62f, 1}, kPlaneLayer);
-    const Color wall{0.9f, 0.93f, 0.97f, 1};
+    // Dark enough that the far wall's lit face, under the level's top bar, keeps white texts drawn over
+    // it (the offer badge's countdown) readable.
+    const Color wall{0.3f, 0.31f, 0.33f, 1};
     for (size_t i = 1; i < view->planeList.size(); ++i) {
         auto* box = view->planeList[i]->gameObject()->GetComponent<BoxCollider>();
         auto* look = Visual("WallLook", view->planeList[i], box->center, box->size, wall, kPlaneLayer)
