@@ -41,6 +41,7 @@
 #include "play/ctrl/GameCtrl.h"
 #include "play/screen/GameGoalView.h"
 #include "play/screen/GameUI.h"
+#include "play/screen/TargetItem.h"
 #include "play/screen/GroundBottomView.h"
 #include "play/guide/GuideLogic.h"
 #include "play/dialogs/BuyItemUI.h"
@@ -386,6 +387,22 @@ TEST_F(TutorialPlayTest, TheGoalGuideFollowsTheFirstMatchOfItsLevelAndEndsOnATap
     Vector3 at = card->transform()->position();
     EXPECT_FALSE(at.x > corners[0].x && at.x < corners[2].x && at.y > corners[0].y && at.y < corners[2].y)
         << "the message covers the goal card";
+    // Its arrow points up at the card and leaves the card's count readable.
+    auto* arrowRect = dynamic_cast<RectTransform*>(ui->WithArrowPanel->transform()->Find("Arrow"));
+    auto* target = card->GetComponent<TargetItem>();
+    ASSERT_NE(arrowRect, nullptr);
+    ASSERT_NE(target, nullptr);
+    auto* countRect = dynamic_cast<RectTransform*>(target->countTxt->transform());
+    ASSERT_NE(countRect, nullptr);
+    auto a = arrowRect->GetWorldCorners();
+    auto c = countRect->GetWorldCorners();
+    EXPECT_FALSE(a[0].x < c[2].x && c[0].x < a[2].x && a[0].y < c[2].y && c[0].y < a[2].y)
+        << "the arrow covers the goal count";
+    Vector3 tip = arrowRect->position();
+    auto* cardRect = dynamic_cast<RectTransform*>(card->transform());
+    ASSERT_NE(cardRect, nullptr);
+    auto k = cardRect->GetWorldCorners();
+    EXPECT_TRUE(tip.x > k[0].x && tip.x < k[2].x && tip.y < k[0].y) << "the arrow stands under the card";
 
     double left = GameCtrl::Instance().timeMgr.GetGameLeftTime();
     Frames(30);

@@ -37,11 +37,21 @@ void LevelFailUI::RegisterEventMessage() {
     YarvEventHandle handle(this, &LevelFailUI::OnUpdateCashInView);
     bus.UnRegisterEventMessage(YarvEventName::UpdateCashInView, handle);
     bus.RegisterEventMessage(YarvEventName::UpdateCashInView, handle);
+    YarvEventHandle redraw(this, &LevelFailUI::OnUpdateCashBar);
+    bus.UnRegisterEventMessage(YarvEventName::UpdateCashBar, redraw);
+    bus.RegisterEventMessage(YarvEventName::UpdateCashBar, redraw);
 }
 
 void LevelFailUI::UnRegisterEventMessage() {
-    YarvEventManager::Instance().UnRegisterEventMessage(YarvEventName::UpdateCashInView,
-                                                        YarvEventHandle(this, &LevelFailUI::OnUpdateCashInView));
+    auto& bus = YarvEventManager::Instance();
+    bus.UnRegisterEventMessage(YarvEventName::UpdateCashInView,
+                               YarvEventHandle(this, &LevelFailUI::OnUpdateCashInView));
+    bus.UnRegisterEventMessage(YarvEventName::UpdateCashBar, YarvEventHandle(this, &LevelFailUI::OnUpdateCashBar));
+}
+
+// A spend or a coin flight over the dialog (the buy dialog, the shop) redraws it as every coin bar.
+void LevelFailUI::OnUpdateCashBar(BaseEventParams*) {
+    if (cashText) cashText->setText(std::to_string(LevelFlow::DisplayCash()));
 }
 
 void LevelFailUI::OnUpdateCashInView(BaseEventParams* payload) {

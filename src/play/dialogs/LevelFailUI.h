@@ -30,7 +30,7 @@ public:
     /// The coin counter; its "+" opens the shop.
     Engine::GameObject* cashBar = nullptr;
     Engine::Button* cashAddBtn = nullptr;
-    /// The displayed coins; follows "UpdateCashInView".
+    /// The displayed coins; follows "UpdateCashInView" and "UpdateCashBar".
     Engine::Text* cashText = nullptr;
     /// Filled by the opener: leave the level for home (the callback clears itself).
     std::function<void()> quitGame;
@@ -58,4 +58,5 @@ protected:
 private:
     Engine::Task<void> InitFlow();
     void OnUpdateCashInView(BaseEventParams* payload);
+    void OnUpdateCashBar(BaseEventParams* payload);
 };

@@ -523,10 +523,10 @@ void GuideUI::RegisterTemplate() {
                                                         "ui/button_green", "OK");
         ui->WithOutButtonPanel = panel("WithOutButtonPanel", {960, 300}, ui->WithOutButtonTxt);
         // The arrow panel is placed by its top-left part: its message hangs below and right of the
-        // goal card, and its arrow points back up at the card.
+        // goal card, and its arrow points back up at the card from under the card's count.
         ui->WithArrowPanel = panel("WithArrowPanel", {700, 300}, ui->WithArrowTxt);
         if (auto* rect = dynamic_cast<RectTransform*>(ui->WithArrowPanel->transform())) rect->setPivot({0.15f, 1.0f});
-        auto* arrow = ScreenTemplate::AddImage(ui->WithArrowPanel, "Arrow", {-300, 220}, {80, 80});
+        auto* arrow = ScreenTemplate::AddImage(ui->WithArrowPanel, "Arrow", {-300, 170}, {80, 80});
         arrow->setRaycastTarget(false);
         ScreenTemplate::SetSprite(arrow, "ui/arrow");
         // The hand takes taps of its own (special-toy steps) while the overlay lets the rest through.

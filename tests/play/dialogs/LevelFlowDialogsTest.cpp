@@ -22,6 +22,7 @@
 #include "play/dialogs/UpdateCashInViewEventParams.h"
 #include "shell/YarvEventName.h"
 #include "support/RemoteConfigFetch.h"
+#include "ui/ICashDisplay.h"
 
 namespace LevelFlowTest {
 namespace {
@@ -318,6 +319,34 @@ TEST_F(FailDialogTest, RetryWithACoinPickPutsTheDisplayBackAndLeavesTheBoosterCh
     EXPECT_TRUE(ctrl().stormOnLevelStart);
     EXPECT_FALSE(ctrl().extraTime);
     EXPECT_EQ(player().Cash, 500);
+}
+
+TEST_F(FailDialogTest, TheCoinCountFollowsABoosterBoughtOverTheDialog) {
+    // The coin display the real game attaches: a spend puts the player's coins on it.
+    struct Display : ICashDisplay {
+        int* shown = nullptr;
+        explicit Display(int* s) : shown(s) { CashDisplay::Attach(this); }
+        ~Display() override { CashDisplay::Detach(this); }
+        void ShowPlayerCash() override { *shown = DataMng::Instance().PlayerData->Cash; }
+    } display(&displayCash);
+    player().Level = 14;
+    player().Cash = 500;
+    displayCash = 500;
+    LevelFailUI* ui = Fail(2);
+    ASSERT_NE(ui, nullptr);
+    ASSERT_EQ(ui->slotItem->status, SELECT_STATUS::NOT_ENOUGH);
+    EXPECT_EQ(ui->cashText->text(), "500");
+    Tap(ui->slotItem);
+    auto* buy = dynamic_cast<BuyItemUI*>(screens().GetUIByName(UIName::BuyItemUI));
+    ASSERT_NE(buy, nullptr);
+    StepUntil([&] { return buy->CanClick(); }, 60);
+    Tap(buy->okBtn);
+    const int paid = 500 - player().Cash;
+    ASSERT_GT(paid, 0);
+    EXPECT_EQ(ui->slotItem->status, SELECT_STATUS::SELECT);
+    EXPECT_EQ(ui->cashText->text(), std::to_string(500 - paid)) << "the counter shows the coins left";
+    SettleClosed(UIName::BuyItemUI);
+    EXPECT_EQ(ui->cashText->text(), std::to_string(500 - paid));
 }
 
 TEST_F(FailDialogTest, TheStreakBarShowsOnceTheStreakIsUnlocked) {
