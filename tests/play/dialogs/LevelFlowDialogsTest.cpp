@@ -195,6 +195,13 @@ protected:
         StepUntil([&] { return ui->CanClick() && ui->guideCanClick; }, 120);
         return ui;
     }
+    /// The second loss of level 14 with 500 coins on the record and on the display.
+    LevelFailUI* FailWith500Coins() {
+        player().Level = 14;
+        player().Cash = 500;
+        displayCash = 500;
+        return Fail(2);
+    }
 };
 
 TEST_F(FailDialogTest, TheBoosterTutorialComesOnTheFirstAndEveryThirdLossAfter) {
@@ -275,12 +282,9 @@ TEST_F(FailDialogTest, RetryWithoutALifeOpensTheLivesDialogWhichBringsTheFailDia
 
 TEST_F(FailDialogTest, ABoosterPickedForCoinsOnlyPreviewsThePriceAndGoingHomeGivesItBack) {
     NoBuyDialog();
-    player().Level = 14;
-    player().Cash = 500;
-    displayCash = 500;
     BusCounter cash;
     cash.Listen(YarvEventName::UpdateCashInView);
-    LevelFailUI* ui = Fail(2);
+    LevelFailUI* ui = FailWith500Coins();
     ASSERT_NE(ui, nullptr);
     ASSERT_EQ(ui->timeItem->status, SELECT_STATUS::NOT_ENOUGH);
     EXPECT_TRUE(ui->timeItem->coinNode->activeSelf());
@@ -303,10 +307,7 @@ TEST_F(FailDialogTest, ABoosterPickedForCoinsOnlyPreviewsThePriceAndGoingHomeGiv
 
 TEST_F(FailDialogTest, RetryWithACoinPickPutsTheDisplayBackAndLeavesTheBoosterChosenForTheStart) {
     NoBuyDialog();
-    player().Level = 14;
-    player().Cash = 500;
-    displayCash = 500;
-    LevelFailUI* ui = Fail(2);
+    LevelFailUI* ui = FailWith500Coins();
     ASSERT_NE(ui, nullptr);
     ASSERT_EQ(ui->slotItem->status, SELECT_STATUS::NOT_ENOUGH);
     const int price = ui->slotItem->GetPrice();
@@ -329,10 +330,7 @@ TEST_F(FailDialogTest, TheCoinCountFollowsABoosterBoughtOverTheDialog) {
         ~Display() override { CashDisplay::Detach(this); }
         void ShowPlayerCash() override { *shown = DataMng::Instance().PlayerData->Cash; }
     } display(&displayCash);
-    player().Level = 14;
-    player().Cash = 500;
-    displayCash = 500;
-    LevelFailUI* ui = Fail(2);
+    LevelFailUI* ui = FailWith500Coins();
     ASSERT_NE(ui, nullptr);
     ASSERT_EQ(ui->slotItem->status, SELECT_STATUS::NOT_ENOUGH);
     EXPECT_EQ(ui->cashText->text(), "500");
