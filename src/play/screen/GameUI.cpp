@@ -532,6 +532,7 @@ Task<void> GameUI::clockExtraTimeAnim(float from, int seconds) {
     const int base = static_cast<int>(from);
     auto shown = std::make_shared<int>(0);
     Ref<GroundTopView> bar(topView);
+    Ref<GameUI> self(this);
     Tweening::Tweens::To([shown] { return *shown; },
                          [shown, bar, base](int v) {
                              *shown = v;
@@ -539,8 +540,14 @@ Task<void> GameUI::clockExtraTimeAnim(float from, int seconds) {
                          },
                          seconds, 1.0f)
         ->SetTarget(topView)
-        ->OnComplete([bar] {
-            if (bar) bar->ResumeTimeCount();
+        ->OnComplete([bar, self] {
+            if (!bar) return;
+            bar->ResumeTimeCount();
+            // The count ends on the seconds it started from while the clock ran on: write what is
+            // left now, or a paused level keeps showing more time than it has.
+            if (self)
+                self->WriteCountdown(TimerLogic::formatCountdown(static_cast<int>(LevelPlay().leftTime())),
+                                     self->getRealCountDownText(), LevelPlay().isCountDownWarning());
         });
 }
 

@@ -419,6 +419,45 @@ TEST_F(GameUITest, AClockToyAddsTenSecondsAtOnceAndCountsTheCountdownUpOverASeco
     EXPECT_FALSE(burst->isPlaying()) << "the burst is over, not looping";
 }
 
+TEST_F(GameUITest, AClockCountUpEndingOnAStoppedLevelShowsTheTimeLeftNotMore) {
+    // The count-up shows from + 10 while the clock runs on; a level paused or won meanwhile must
+    // not keep that higher number in its bar.
+    struct Case {
+        const char* name;
+        std::function<void()> stop;
+    };
+    const std::vector<Case> cases = {
+        {"paused", [this] { ui->pauseGame(); }},
+        {"won", [this] { gaming = false; }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        double left = 0;
+        added = 0;
+        auto& l = play;
+        l.clockFrame_ = [&](float dt) { left -= dt; };
+        l.leftTime_ = [&] { return static_cast<float>(left + added); };
+        l.realLeftTime_ = [&] { return static_cast<float>(left + added); };
+        gaming = false;
+        paused = true;
+        at.erase("clock");
+        if (!ui) {
+            OpenLevel("AAAbbbK");
+        } else {
+            toys = Toys("AAAbbbK");
+            GameCtrl::Instance().Screen()->RestartGame();
+            StepUntil([this] { return at.count("clock") > 0; }, 2000, 0.02f);
+        }
+        left = 65.2;
+        ui->onGameMatch({BoardToy('K')}, {}).Forget();
+        Frames(25, 0.02f); // half a second of play: 74.7 s left
+        c.stop();
+        Frames(60, 0.02f);
+        EXPECT_FALSE(ui->topView->pauseTimeCount);
+        EXPECT_EQ(ui->topView->timeText->text(), "1:14") << "74.7 s left, not the counted 1:15";
+    }
+}
+
 TEST_F(GameUITest, AWeeklyToyAddsAPassPointAndShowsTheCounter) {
     LoadTables();
     const auto& seasons = GameTable::GetTable<GoldenPassItemTable>()->GetAllElement();
