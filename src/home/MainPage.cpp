@@ -28,6 +28,7 @@
 #include "levels/WinContinuityLogic.h"
 #include "play/ctrl/GameCtrl.h"
 #include "play/dialogs/LevelStartUI.h"
+#include "play/guide/GuideLogic.h"
 #include "shell/GameConfig.h"
 #include "shell/LogicMng.h"
 #include "ui/UIHelp.h"
@@ -250,7 +251,11 @@ void MainPage::onPlayBtnClick() {
 void MainPage::checkLevelStartUI() {
     GameCtrl& ctrl = GameCtrl::Instance();
     const int level = DataMng::Instance().PlayerData->Level;
-    if (!HintLogic::isUnLock(static_cast<int>(ItemType::AddTime)) && !ctrl.IsLevelHardOrExtreme(level)) {
+    // A booster tutorial of the dialog still due (one begun before a restart or a close, or the
+    // storm one when its level is reached at home) needs the dialog, or it is never shown.
+    auto guide = LogicMng::Live(&LogicMng::GuideLogic);
+    const bool guideDue = guide && guide->checkHasLevelStartGuide();
+    if (!HintLogic::isUnLock(static_cast<int>(ItemType::AddTime)) && !ctrl.IsLevelHardOrExtreme(level) && !guideDue) {
         onStartGameAction();
         return;
     }

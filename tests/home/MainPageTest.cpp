@@ -1,6 +1,10 @@
 // The home page's play decision: the level-start dialog only where it is due.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
+
+#include "core/event/YarvEventManager.h"
 #include "core/time/DateTimeUtil.h"
 #include "home/HomeScreens.h"
 #include "home/LifeBuyUI.h"
@@ -8,10 +12,13 @@
 #include "ui/ScreenTemplate.h"
 #include "play/LevelFlowFixture.h"
 #include "play/dialogs/LevelStartUI.h"
+#include "play/guide/GuideLogic.h"
+#include "shell/LogicMng.h"
 
 namespace {
 
 using LevelFlowTest::LevelFlowFixture;
+using Orvane::EventManager::YarvEventManager;
 
 class MainPageTest : public LevelFlowFixture {};
 
@@ -92,6 +99,61 @@ TEST_F(MainPageTest, PlayStartsOncePerGainAnimationAndWithoutALifeOpensTheLivesD
     StepUntil([&] { return gain.IsCompleted(); }, 30);
     page->onPlayBtnClick();
     EXPECT_EQ(started, 2) << "the page takes taps again after the next opening's gain animation";
+}
+
+// The booster tutorials of the level-start dialog, as a restarted game finds them saved.
+class MainPageGuideTest : public LevelFlowFixture {
+protected:
+    void SetUp() override {
+        LevelFlowFixture::SetUp();
+        LogicMng::Reset();
+        LogicMng::Instance().GuideLogic = std::make_shared<GuideLogic>();
+        LogicMng::Instance().GuideLogic->Init();
+    }
+    void TearDown() override {
+        YarvEventManager::Instance().UnRegisterAllEventMessage();
+        LogicMng::Reset();
+        LevelFlowFixture::TearDown();
+    }
+};
+
+TEST_F(MainPageGuideTest, PlayOpensTheDialogWhileItsUnlockTutorialIsDueAndResumesItsSavedStep) {
+    struct Case {
+        const char* what;
+        int level;
+        GuideType type;
+        int saved;   // the tutorial's saved step
+        bool dialog; // false: the level starts at once
+    } cases[] = {
+        {"storm level reached at home", 10, GuideType::UnlockStorm, 0, true},
+        {"storm tutorial begun before a restart", 10, GuideType::UnlockStorm, 1, true},
+        {"storm booster picked before a restart", 10, GuideType::UnlockStorm, 2, true},
+        {"storm tutorial finished", 10, GuideType::UnlockStorm, 3, false},
+        {"past the storm level", 11, GuideType::UnlockStorm, 1, false},
+        {"add-time tutorial begun before a restart", 14, GuideType::UnlockTime, 1, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        player().Level = c.level;
+        DataMng::Instance().OtherData->GuideSteps[static_cast<size_t>(c.type)] = c.saved;
+        auto* page = Engine::GameObject::Create("MainPage")->AddComponent<MainPage>();
+        int started = 0;
+        page->startGame = [&] { ++started; };
+        page->checkLevelStartUI();
+        auto* ui = dynamic_cast<LevelStartUI*>(screens().GetUIByName(UIName::LevelStartUI));
+        EXPECT_EQ(ui != nullptr, c.dialog);
+        EXPECT_EQ(started, c.dialog ? 0 : 1);
+        if (ui) {
+            auto& guide = *LogicMng::Instance().GuideLogic;
+            StepUntil([&] { return guide.curType != GuideType::Invalid; }, 120);
+            EXPECT_EQ(guide.curType, c.type);
+            EXPECT_EQ(GuideLogic::StepOf(c.type), std::max(1, c.saved));
+            guide.stopGuide(c.type);
+            ui->Close().Forget();
+            Frames(30);
+        }
+        Engine::DestroyImmediate(page->gameObject());
+    }
 }
 
 } // namespace
