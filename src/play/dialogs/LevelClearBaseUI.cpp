@@ -177,8 +177,10 @@ GameObject* LevelClearBaseUI::AddPanel(LevelClearBaseUI& ui, ScreenTemplate& t, 
     return panel;
 }
 
-void LevelClearBaseUI::AddLeagueAndStreak(LevelClearBaseUI& ui, GameObject* panel, Vector2 rankAt, float streakY) {
-    ui.rankBtn = ScreenTemplate::AddButton(panel, "RankBtn", rankAt, {150, 150}, "ui/cup");
+void LevelClearBaseUI::AddLeagueAndStreak(LevelClearBaseUI& ui, GameObject* panel, float starsY, float streakY) {
+    // At the panel's right edge just under the star row, clear of the third star and of the texts
+    // below it (they stand within 300 of the centre).
+    ui.rankBtn = ScreenTemplate::AddButton(panel, "RankBtn", {375, starsY - 170}, {150, 150}, "ui/cup");
     ui.rankWidget = ScreenTemplate::AddObject(ui.rankBtn->gameObject(), "RankWidget", {0, 0}, {150, 150});
     ScreenTemplate::AddText(ui.rankWidget, "RankText", "", {0, -60}, {150, 50});
     ui.winContinuityGO = SteakBottomWidget::Build(panel, "WinContinuity", 800)->gameObject();

@@ -70,9 +70,8 @@ public:
     /// badge, and the row of three stars.
     static Engine::GameObject* AddPanel(LevelClearBaseUI& ui, ScreenTemplate& t, float height, float titleY,
                                         float starsY);
-    /// The league button with its badge, and the streak strip.
-    static void AddLeagueAndStreak(LevelClearBaseUI& ui, Engine::GameObject* panel, Engine::Vector2 rankAt,
-                                   float streakY);
+    /// The league button with its badge beside the star row at `starsY`, and the streak strip.
+    static void AddLeagueAndStreak(LevelClearBaseUI& ui, Engine::GameObject* panel, float starsY, float streakY);
     /// The continue button and the close button at the panel's top right.
     static void AddNextAndClose(LevelClearBaseUI& ui, Engine::GameObject* panel, Engine::Vector2 nextAt,
                                 Engine::Vector2 nextSize, Engine::Vector2 closeAt);

@@ -209,7 +209,8 @@ void LevelClearStarMultiUI::RegisterTemplate() {
         ScreenTemplate t(UIName::LevelClearStarMultiUI);
         t.AddAnimator(0.3f, 0.2f);
         auto* ui = t.root->AddComponent<LevelClearStarMultiUI>();
-        GameObject* panel = AddPanel(*ui, t, 1400, 610, 400);
+        const float starsY = 400;
+        GameObject* panel = AddPanel(*ui, t, 1400, 610, starsY);
         GameObject* count = ScreenTemplate::AddObject(panel, "StarCount", {0, 230}, {300, 100});
         Image* countIcon = ScreenTemplate::AddImage(count, "Icon", {-70, 0}, {80, 80});
         if (!ScreenTemplate::SetSprite(countIcon, "ui/star")) countIcon->setColor({1, 0.84f, 0.2f, 1});
@@ -245,7 +246,7 @@ void LevelClearStarMultiUI::RegisterTemplate() {
         ui->slider->setHandleRect(static_cast<RectTransform*>(handle->transform()));
         ui->multipleText = ScreenTemplate::AddText(panel, "Multiple", "x2", {0, -60}, {300, 90});
 
-        AddLeagueAndStreak(*ui, panel, {330, 400}, -250);
+        AddLeagueAndStreak(*ui, panel, starsY, -250);
 
         GameObject* popRoot = ScreenTemplate::AddObject(t.root, "StarPop", {0, 0}, {1080, 1920});
         ui->starPop = popRoot->AddComponent<StarPopWidget>();

@@ -48,10 +48,11 @@ void LevelClearUI::RegisterTemplate() {
         ScreenTemplate t(UIName::LevelClearUI);
         t.AddAnimator(0.3f, 0.2f);
         auto* ui = t.root->AddComponent<LevelClearUI>();
-        GameObject* panel = AddPanel(*ui, t, 1300, 560, 330);
+        const float starsY = 330;
+        GameObject* panel = AddPanel(*ui, t, 1300, 560, starsY);
         ScreenTemplate::AddText(panel, "TimeLabel", "Time left", {0, 140}, {600, 70});
         ui->leftTimeTexts.push_back(ScreenTemplate::AddText(panel, "LeftTime", "0:00", {0, 60}, {600, 90}));
-        AddLeagueAndStreak(*ui, panel, {330, 330}, -200);
+        AddLeagueAndStreak(*ui, panel, starsY, -200);
         AddNextAndClose(*ui, panel, {0, -480}, {420, 130}, {400, 610});
         return t.root;
     });

@@ -419,6 +419,37 @@ TEST_F(ClearScreensTest, LeagueButtonFollowsTheSeasonWhileTheScreenIsOpen) {
     }
 }
 
+TEST_F(ClearScreensTest, TheLeagueButtonCoversNoStarAndNoTextOfEitherScreen) {
+    flow->rankIsGo = [] { return true; };
+    DataMng::Instance().PlayerData->Level = 20;
+    GameCtrl::Instance().currentStar = 3;
+    for (std::string_view screen : {UIName::LevelClearUI, UIName::LevelClearStarMultiUI}) {
+        SCOPED_TRACE(screen);
+        auto* ui = OpenScreen<LevelClearBaseUI>(screen);
+        ASSERT_TRUE(ui->rankBtn->gameObject()->activeInHierarchy());
+        const Transform* league = ui->rankBtn->transform();
+        std::vector<Rect> covered{TestSupport::Box(league)};
+        for (const Text* text : ui->rankBtn->gameObject()->GetComponentsInChildren<Text>(true))
+            covered.push_back(TestSupport::Box(text->transform()));
+        auto isLeague = [league](const Transform* t) {
+            for (; t; t = t->parent())
+                if (t == league) return true;
+            return false;
+        };
+        for (const Rect& part : covered) {
+            for (GameObject* star : ui->stars)
+                EXPECT_FALSE(TestSupport::Overlap(part, TestSupport::Box(star->transform()))) << star->name();
+            for (const Text* text : ui->gameObject()->GetComponentsInChildren<Text>(false)) {
+                if (isLeague(text->transform()) || text->text().empty()) continue;
+                EXPECT_FALSE(TestSupport::Overlap(part, TestSupport::Box(text->transform())))
+                    << text->gameObject()->name();
+            }
+        }
+        ui->Close().Forget();
+        Frames(10);
+    }
+}
+
 TEST_F(ClearScreensTest, BothScreensShowTheStreakBarOnlyPastItsUnlockLevel) {
     LogicMng::Instance().WinContinuityLogic = std::make_shared<WinContinuityLogic>();
     struct Case {
