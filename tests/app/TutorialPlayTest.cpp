@@ -483,6 +483,53 @@ INSTANTIATE_TEST_SUITE_P(Cases, BoosterGuidePlayTest,
                                            BoosterCase{"Freeze", 9, GuideType::Freeze}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+struct SpecialToyCase {
+    const char* name;
+    int level;
+    GuideType guide;
+    /// The guide of the level after it, which then runs instead (Invalid: not played on).
+    GuideType next;
+};
+
+class SpecialToyGuidePlayTest : public TutorialPlayTest, public ::testing::WithParamInterface<SpecialToyCase> {};
+
+// Hints can win the level while the guide still waits for its special toy to be tapped.
+TEST_P(SpecialToyGuidePlayTest, ALevelWonWithHintsBeforeTheGuidedToyIsTappedEndsItsGuide) {
+    const SpecialToyCase& c = GetParam();
+    ASSERT_NO_FATAL_FAILURE(StartAtHome(c.level));
+    DataMng::Instance().PlayerData->HintNum(99);
+    GameCtrl::Instance().startPuzzle();
+    WaitForTheClock();
+    ASSERT_EQ(guide().curType, c.guide);
+    ASSERT_NE(overlay(), nullptr);
+    HintItem* hint = game()->bottomView->hintItem;
+    for (int guard = 0; guard < 40 && !won; ++guard) {
+        TestSupport::Tap(hint->itemBtn->gameObject());
+        Settle();
+    }
+    ASSERT_TRUE(won);
+    EXPECT_EQ(guide().curType, GuideType::Invalid) << "the guide outlived its level";
+    EXPECT_FALSE(guide().IsGuideFinished(c.guide)) << "its progress stays as it was";
+    Frames(30);
+    EXPECT_EQ(overlay(), nullptr) << "the guide's text stays over the clear screen";
+
+    if (c.next == GuideType::Invalid) return;
+    // The next level runs its own guide, not the stale one.
+    ASSERT_NO_FATAL_FAILURE(TapNextOnTheClearScreen());
+    StepUntil([] { auto* d = Open<LevelStartUI>(UIName::LevelStartUI); return d && d->CanClick(); }, 900);
+    ASSERT_NE(Open<LevelStartUI>(UIName::LevelStartUI), nullptr) << Screens()->GetTopUIName();
+    TestSupport::Tap(Open<LevelStartUI>(UIName::LevelStartUI)->okBtn->gameObject());
+    StepUntil([&c] { return GameCtrl::Instance().PlayingLevel == c.level + 1; }, 900);
+    WaitForTheClock();
+    ASSERT_EQ(GameCtrl::Instance().PlayingLevel, c.level + 1);
+    EXPECT_EQ(guide().curType, c.next);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SpecialToyGuidePlayTest,
+                         ::testing::Values(SpecialToyCase{"Lightning", 23, GuideType::Lightning, GuideType::Clock},
+                                           SpecialToyCase{"Clock", 24, GuideType::Clock, GuideType::Invalid}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 /// Counts the sends of one event-bus name while it lives.
 struct SendCounter {
     explicit SendCounter(std::string_view n) : name(n) {

@@ -1,5 +1,6 @@
 // The level controller: the state of the level being played, its start, toy list, boosters and freeze.
 #pragma once
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -147,8 +148,14 @@ public:
     void checkLevelStartUI();
     /// The win-streak reward toys: lightning toys, then clock toys, numbered from 0.
     std::vector<ToyDataPtr> AddWinContinuityToys();
+    /// The tutorials that point at toys of the board.
+    static constexpr std::array<GuideType, 4> ToyPickingGuides{GuideType::SelectToy, GuideType::Lightning,
+                                                               GuideType::Clock, GuideType::PassItem};
     /// A toy was picked: the toy-picking tutorials hear of it.
     void selectToy(const ToyDataPtr& toyData);
+    /// A won, lost or left level ends its toy-picking tutorial (its progress stays), so that the
+    /// tutorial's text and pick limit do not outlast the board they point at.
+    void stopToyPickingGuides();
     void resetOutlineHint();
     bool IsTargetViewMoving();
     /// Home-page chest checks.

@@ -275,7 +275,7 @@ Engine::Task<void> GameCtrl::fail() {
         ++failCount;
         isGamingTouch = false;
         resetGameParams();
-        if (guide_) guide_->StopGuideType(GuideType::SelectToy);
+        stopToyPickingGuides();
         // Without the ad policy no interstitial.
         if (auto a = ads.lock(); a && failType != FAIL_TYPE::NONE)
             co_await a->ShowInterstitial(failType == FAIL_TYPE::SLOT ? InterstitialAdFrom::LevelFailOutOfCell
@@ -293,7 +293,7 @@ void GameCtrl::quitOrRetry() {
     if (isFreezing) Thaw();
     resetGameParams();
     ++failCount;
-    if (guide_) guide_->StopGuideType(GuideType::SelectToy);
+    stopToyPickingGuides();
     LevelFailureEventParams e;
     FillResidual(e);
     SendEvent("LevelQuit", &e);

@@ -86,13 +86,18 @@ std::vector<ToyDataPtr> GameCtrl::AddWinContinuityToys() {
 void GameCtrl::selectToy(const ToyDataPtr& toyData) {
     // Without a tutorial nobody listens.
     if (!guide_) return;
-    for (GuideType type : {GuideType::SelectToy, GuideType::Lightning, GuideType::Clock, GuideType::PassItem}) {
+    for (GuideType type : ToyPickingGuides) {
         if (!guide_->IsGuidingType(type)) continue;
         GuideGameSelectToyEventParams picked;
         picked.toyData = toyData;
         SendEvent("GuideGameSelectToy", &picked);
         return;
     }
+}
+
+void GameCtrl::stopToyPickingGuides() {
+    if (!guide_) return;
+    for (GuideType type : ToyPickingGuides) guide_->StopGuideType(type);
 }
 
 void GameCtrl::resetOutlineHint() {
@@ -190,6 +195,7 @@ Engine::Task<void> GameCtrl::finish() {
         isGaming = false;
         isGamingTouch = false;
         resetGameParams();
+        stopToyPickingGuides();
 
         if (screen_ && screen_->StarsFlying()) {
             // Named: a lambda made into a function inside a co_await is destroyed twice by gcc 12.
