@@ -476,6 +476,40 @@ TEST_P(BoosterGuidePlayTest, TheBoosterGuideOfItsUnlockLevelIsPlayedToItsLastSte
     EXPECT_EQ(overlay(), nullptr);
 }
 
+// The first step's lifted booster can be tapped before its OK: that use is the level's free one, so
+// the guide ends there instead of going on to offer the booster again as free.
+TEST_P(BoosterGuidePlayTest, TheBoosterUsedInTheFirstStepIsFreeAndEndsTheGuide) {
+    const BoosterCase& c = GetParam();
+    StartAndEnter();
+    WaitForTheClock();
+    DataMng::Instance().PlayerData->Level = c.level;
+    DataMng::Instance().PlayerData->Save();
+    FreshProcess();
+    StartAndEnter();
+    ASSERT_EQ(Screens()->GetTopUIName(), "MainUI");
+    GameCtrl::Instance().startPuzzle();
+    WaitForTheClock();
+    ASSERT_EQ(guide().curType, c.guide);
+    ASSERT_EQ(GuideLogic::StepOf(c.guide), 1);
+    GroundBottomView* bar = game()->bottomView;
+    HintItem* booster = nullptr;
+    for (HintItem* item : {bar->hintItem, bar->shuffleItem, bar->freezeItem, bar->undoItem})
+        if (item && guide().IsGuidingHintType(item->type)) booster = item;
+    ASSERT_NE(booster, nullptr);
+    auto& player = *DataMng::Instance().PlayerData;
+    const int coins = player.Cash, stock = player.getItemNum(booster->type);
+    const int used = HintLogic::getItemUsedCount(static_cast<int>(booster->type));
+    TestSupport::Tap(booster->itemBtn->gameObject());
+    EXPECT_GT(HintLogic::getItemUsedCount(static_cast<int>(booster->type)), used);
+    EXPECT_EQ(guide().curType, GuideType::Invalid);
+    EXPECT_TRUE(guide().IsGuideFinished(c.guide)) << "the next step would offer the used booster as free";
+    EXPECT_FALSE(GameCtrl::Instance().isPause);
+    Frames(5);
+    EXPECT_EQ(overlay(), nullptr);
+    EXPECT_EQ(player.Cash, coins);
+    EXPECT_EQ(player.getItemNum(booster->type), stock);
+}
+
 INSTANTIATE_TEST_SUITE_P(Cases, BoosterGuidePlayTest,
                          ::testing::Values(BoosterCase{"Hint", 3, GuideType::Hint},
                                            BoosterCase{"Undo", 5, GuideType::Undo},

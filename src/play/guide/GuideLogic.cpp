@@ -94,7 +94,7 @@ void GuideLogic::registerEvents() {
     bus.RegisterEventMessage(YarvEventName::GuideGameUI, YarvEventHandle(this, &GuideLogic::GuideGameLevel));
     bus.RegisterEventMessage(YarvEventName::GuideGameSelectToy, YarvEventHandle(this, &GuideLogic::FinishCurAndNext));
     bus.RegisterEventMessage(YarvEventName::GuideUseHintItemInPlaying,
-                             YarvEventHandle(this, &GuideLogic::FinishCurAndNext));
+                             YarvEventHandle(this, &GuideLogic::GuideUseHintItem));
 }
 
 int GuideLogic::StepOf(GuideType type) {
@@ -271,6 +271,18 @@ void GuideLogic::GuideOnMatch(BaseEventParams*) {
                 restartGuide(GuideType::OnMatch);
             return;
         }
+}
+
+// A use in the first step (its booster is lifted there too) takes the level's free one; going on
+// to the step that offers the booster as free would charge for it.
+void GuideLogic::GuideUseHintItem(BaseEventParams* payload) {
+    const bool booster = curType == GuideType::Hint || curType == GuideType::Undo || curType == GuideType::Shuffle ||
+                         curType == GuideType::Freeze;
+    if (!booster) {
+        FinishCurAndNext(payload);
+        return;
+    }
+    while (isGuiding() && !IsGuideFinished(curType)) finishCurStep(payload);
 }
 
 void GuideLogic::GuideGameLevel(BaseEventParams*) {

@@ -75,6 +75,8 @@ public:
     void GuideLevelFailItem(BaseEventParams* payload);
     void GuideOnMatch(BaseEventParams* payload);
     void GuideGameLevel(BaseEventParams* payload);
+    /// The guided booster was used: its guide ends, from whichever step showed.
+    void GuideUseHintItem(BaseEventParams* payload);
 
     /// The saved counter of a guide (0: never started; n: step n shows next).
     static int StepOf(GuideType type);
