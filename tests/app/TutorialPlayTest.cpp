@@ -427,22 +427,35 @@ struct BoosterCase {
     GuideType guide;
 };
 
-class BoosterGuidePlayTest : public TutorialPlayTest, public ::testing::WithParamInterface<BoosterCase> {};
+class BoosterGuidePlayTest : public TutorialPlayTest, public ::testing::WithParamInterface<BoosterCase> {
+protected:
+    /// A second process that starts at home on the booster's unlock level and plays it up to its clock.
+    void StartTheUnlockLevel() {
+        StartAndEnter();
+        WaitForTheClock();
+        DataMng::Instance().PlayerData->Level = GetParam().level;
+        DataMng::Instance().PlayerData->Save();
+        FreshProcess();
+        StartAndEnter();
+        ASSERT_EQ(Screens()->GetTopUIName(), "MainUI");
+        GameCtrl::Instance().startPuzzle();
+        WaitForTheClock();
+        ASSERT_EQ(GameCtrl::Instance().PlayingLevel, GetParam().level);
+        ASSERT_EQ(guide().curType, GetParam().guide);
+    }
+    /// The booster bar's button of the running guide.
+    static HintItem* GuidedBooster() {
+        GroundBottomView* bar = game()->bottomView;
+        if (!bar) return nullptr;
+        for (HintItem* item : {bar->hintItem, bar->shuffleItem, bar->freezeItem, bar->undoItem})
+            if (item && guide().IsGuidingHintType(item->type)) return item;
+        return nullptr;
+    }
+};
 
 TEST_P(BoosterGuidePlayTest, TheBoosterGuideOfItsUnlockLevelIsPlayedToItsLastStep) {
     const BoosterCase& c = GetParam();
-    StartAndEnter();
-    WaitForTheClock();
-    // The next process starts at home with the player on the booster's unlock level.
-    DataMng::Instance().PlayerData->Level = c.level;
-    DataMng::Instance().PlayerData->Save();
-    FreshProcess();
-    StartAndEnter();
-    ASSERT_EQ(Screens()->GetTopUIName(), "MainUI");
-    GameCtrl::Instance().startPuzzle();
-    WaitForTheClock();
-    ASSERT_EQ(GameCtrl::Instance().PlayingLevel, c.level);
-    ASSERT_EQ(guide().curType, c.guide);
+    ASSERT_NO_FATAL_FAILURE(StartTheUnlockLevel());
     EXPECT_TRUE(GameCtrl::Instance().isPause);
     EXPECT_FALSE(GameCtrl::Instance().isGamingTouch) << "board taps wait for the guide";
     EXPECT_EQ(MatchLogic::instance->targetIndexList.size(), c.guide == GuideType::Undo ? 1u : 0u)
@@ -451,10 +464,7 @@ TEST_P(BoosterGuidePlayTest, TheBoosterGuideOfItsUnlockLevelIsPlayedToItsLastSte
     GuideUI* ui = overlay();
     ASSERT_NE(ui, nullptr);
     GroundBottomView* bar = game()->bottomView;
-    ASSERT_NE(bar, nullptr);
-    HintItem* booster = nullptr;
-    for (HintItem* item : {bar->hintItem, bar->shuffleItem, bar->freezeItem, bar->undoItem})
-        if (item && guide().IsGuidingHintType(item->type)) booster = item;
+    HintItem* booster = GuidedBooster();
     ASSERT_NE(booster, nullptr);
     int used = HintLogic::getItemUsedCount(static_cast<int>(booster->type));
     TestSupport::Tap(ui->WithButtonOKBtn->gameObject());
@@ -480,21 +490,9 @@ TEST_P(BoosterGuidePlayTest, TheBoosterGuideOfItsUnlockLevelIsPlayedToItsLastSte
 // the guide ends there instead of going on to offer the booster again as free.
 TEST_P(BoosterGuidePlayTest, TheBoosterUsedInTheFirstStepIsFreeAndEndsTheGuide) {
     const BoosterCase& c = GetParam();
-    StartAndEnter();
-    WaitForTheClock();
-    DataMng::Instance().PlayerData->Level = c.level;
-    DataMng::Instance().PlayerData->Save();
-    FreshProcess();
-    StartAndEnter();
-    ASSERT_EQ(Screens()->GetTopUIName(), "MainUI");
-    GameCtrl::Instance().startPuzzle();
-    WaitForTheClock();
-    ASSERT_EQ(guide().curType, c.guide);
+    ASSERT_NO_FATAL_FAILURE(StartTheUnlockLevel());
     ASSERT_EQ(GuideLogic::StepOf(c.guide), 1);
-    GroundBottomView* bar = game()->bottomView;
-    HintItem* booster = nullptr;
-    for (HintItem* item : {bar->hintItem, bar->shuffleItem, bar->freezeItem, bar->undoItem})
-        if (item && guide().IsGuidingHintType(item->type)) booster = item;
+    HintItem* booster = GuidedBooster();
     ASSERT_NE(booster, nullptr);
     auto& player = *DataMng::Instance().PlayerData;
     const int coins = player.Cash, stock = player.getItemNum(booster->type);

@@ -24,6 +24,16 @@ enum class GuideType : int {
     Num = 14,
 };
 
+/// The guides of the in-level booster bar.
+constexpr bool IsBoosterGuide(GuideType t) {
+    return t == GuideType::Shuffle || t == GuideType::Hint || t == GuideType::Freeze || t == GuideType::Undo;
+}
+
+/// The guides that point at a special toy of the board, or the weekly toy.
+constexpr bool IsSpecialToyGuide(GuideType t) {
+    return t == GuideType::Lightning || t == GuideType::Clock || t == GuideType::PassItem;
+}
+
 /// How a step is presented, by the value written in its GuideUIType cell.
 enum class GuideUIType : int {
     ClickAnyArea = 1,

@@ -207,7 +207,7 @@ void GuideLogic::FinishCurAndNext(BaseEventParams* payload) {
 
 void GuideLogic::finishCurStep(BaseEventParams* payload) {
     if (!isGuiding() || IsGuideFinished(curType)) return;
-    if (curType == GuideType::Lightning || curType == GuideType::Clock || curType == GuideType::PassItem) {
+    if (IsSpecialToyGuide(curType)) {
         auto* picked = dynamic_cast<GuideGameSelectToyEventParams*>(payload);
         if (!picked || !picked->toyData || !picked->toyData->toyItem || picked->toyData->id() != GuidedToyId(curType))
             return;
@@ -274,11 +274,10 @@ void GuideLogic::GuideOnMatch(BaseEventParams*) {
 }
 
 // A use in the first step (its booster is lifted there too) takes the level's free one; going on
-// to the step that offers the booster as free would charge for it.
+// to the step that offers the booster as free would charge for it. Only a booster guide's steps all
+// end on any payload, so the loop is bounded to those.
 void GuideLogic::GuideUseHintItem(BaseEventParams* payload) {
-    const bool booster = curType == GuideType::Hint || curType == GuideType::Undo || curType == GuideType::Shuffle ||
-                         curType == GuideType::Freeze;
-    if (!booster) {
+    if (!IsBoosterGuide(curType)) {
         FinishCurAndNext(payload);
         return;
     }

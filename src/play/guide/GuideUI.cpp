@@ -96,14 +96,6 @@ void Show(GameObject* go, bool on) {
     if (go) go->SetActive(on);
 }
 
-bool IsBooster(GuideType t) {
-    return t == GuideType::Shuffle || t == GuideType::Hint || t == GuideType::Freeze || t == GuideType::Undo;
-}
-
-bool IsSpecialToyGuide(GuideType t) {
-    return t == GuideType::Lightning || t == GuideType::Clock || t == GuideType::PassItem;
-}
-
 /// The in-level bar's booster of that name.
 GameObject* BoosterButton(GameUI* game, const std::string& name) {
     GroundBottomView* bar = game ? game->bottomView : nullptr;
@@ -395,9 +387,9 @@ Task<void> GuideUI::ClickButton(std::shared_ptr<const GuideElement> row, GuideTy
 }
 
 void GuideUI::ButtonPanel(const GuideElement& row, GuideType type) {
-    if (IsBooster(type)) addSetCavansSortingOrder({FindControl(type, row.ItemUnlock)});
+    if (IsBoosterGuide(type)) addSetCavansSortingOrder({FindControl(type, row.ItemUnlock)});
     Show(WithButtonPanel, true);
-    if (IsBooster(type)) {
+    if (IsBoosterGuide(type)) {
         PlaceByHeight(WithButtonPanel, 450);
     } else if (type == GuideType::Rank) {
         Transform* parent = WithButtonPanel->transform()->parent();

@@ -544,7 +544,8 @@ Task<void> GameUI::clockExtraTimeAnim(float from, int seconds) {
             if (!bar) return;
             bar->ResumeTimeCount();
             // The count ends on the seconds it started from while the clock ran on: write what is
-            // left now, or a paused level keeps showing more time than it has.
+            // left now, or a paused level keeps showing more time than it has. Not through
+            // refreshTimerCountdown, whose time-over check must not run on a won or paused level.
             if (self)
                 self->WriteCountdown(TimerLogic::formatCountdown(static_cast<int>(LevelPlay().leftTime())),
                                      self->getRealCountDownText(), LevelPlay().isCountDownWarning());
