@@ -187,9 +187,8 @@ void UIManager::hideUIBlockPanel(BaseUI* ui) {
     if (!panel || uiStack.empty() || ui->uiName != GetTopUIName() || !ui->animBlock) return;
     // A screen below that wants the panel gets it when the close ends (refreshBlock); a fade-out
     // still running then would leave that screen undimmed and the screens under it tappable.
-    size_t index = uiStack.size() - 1;
-    if (index > 0 && uiStack[index - 1]->uiName == UIName::GuideUI) --index;
-    if (index > 0 && uiStack[index - 1]->hasBlock) return;
+    if (uiStack.size() > 1)
+        if (auto below = DimmedIndex(uiStack.size() - 2); below && uiStack[*below]->hasBlock) return;
     panel->AnimHide();
 }
 
@@ -200,18 +199,22 @@ void UIManager::refreshBlock() {
         panel->Hide();
         return;
     }
-    size_t index = uiStack.size() - 1;
     // Under the tutorial overlay the dim follows the screen it guides: a dialog that closes above
     // the overlay must not leave its dim on top of the overlay's lifted controls.
-    if (uiStack[index]->uiName == UIName::GuideUI) {
-        if (index == 0) return;
-        --index;
-    }
+    auto dimmed = DimmedIndex(uiStack.size() - 1);
+    if (!dimmed) return;
+    const size_t index = *dimmed;
     BaseUI* top = uiStack[index];
     if (top->hasBlock)
         panel->Show(ORDER_START - 1 + ORDER_INTERVAL * static_cast<int>(index), top->isDarkBlock, -1);
     else
         panel->Hide();
+}
+
+std::optional<size_t> UIManager::DimmedIndex(size_t index) const {
+    if (uiStack[index]->uiName != UIName::GuideUI) return index;
+    if (index == 0) return std::nullopt;
+    return index - 1;
 }
 
 Engine::Vector2 UIManager::GetTransformInUiPosition(const Engine::RectTransform* current) const {

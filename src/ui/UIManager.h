@@ -1,5 +1,6 @@
 // The screen manager: opens screens by name, stacks them, orders them and parks closed ones for reuse.
 #pragma once
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -71,6 +72,9 @@ protected:
 
 private:
     int IndexOf(const BaseUI* ui) const;
+    /// The screen whose dim shows while the screen at `index` is on top: under the tutorial overlay,
+    /// the screen it guides; none when the overlay is alone.
+    std::optional<size_t> DimmedIndex(size_t index) const;
 };
 
 } // namespace Orvane::UI
