@@ -752,7 +752,13 @@ void GameUI::RegisterTemplate() {
         ui->extraSlot = ScreenTemplate::AddObject(target, "ExtraSlot", {0, 150}, {420, 140});
         ui->slotRoot2 = ScreenTemplate::AddObject(target, "SlotRoot2", {0, 0}, {980, 140});
         ui->slot8Root2 = ScreenTemplate::AddObject(target, "Slot8Root2", {0, 0}, {1040, 140});
+        // A ribbon over the emptied board while the won level's last stars fly.
         ui->congratulateNode = ScreenTemplate::AddObject(t.root, "Congratulate", {0, 200}, {800, 300});
+        Image* ribbon = ScreenTemplate::AddImage(ui->congratulateNode, "Ribbon", {0, 0}, {800, 180});
+        ribbon->setColor({0.2f, 0.55f, 0.85f, 0.95f});
+        ribbon->setRaycastTarget(false);
+        Text* word = ScreenTemplate::AddText(ui->congratulateNode, "Word", "Level Complete!", {0, 0}, {760, 160});
+        word->setFontSize(64);
         ui->congratulateNode->SetActive(false);
         auto* effects = ScreenTemplate::AddObject(t.root, "Effects", {0, 0}, {1080, 1920});
         auto effect = [&](std::string_view name) {
