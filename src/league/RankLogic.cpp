@@ -149,8 +149,12 @@ Engine::Task<void> RankLogic::C2SGetRankInfo() {
     std::weak_ptr<bool> guard = alive;
     std::optional<BothActivitiesInfo> info = co_await GameNetwork::Instance().GetBothRankInfo();
     if (guard.expired()) co_return; // the logic was replaced meanwhile (a restart)
-    if (info) {
-        RankData& data = GetCurrentRankData();
+    RankData& data = GetCurrentRankData();
+    if (info && CheckWindow(info->currentActivity).empty() && info->currentActivity.times < data.Times) {
+        // A server still in an earlier season: going back would reopen a season already left.
+        Engine::Debug::LogWarning("League: the server's season " + std::to_string(info->currentActivity.times) +
+                                  " is behind season " + std::to_string(data.Times) + "; its windows are ignored");
+    } else if (info) {
         if (UseWindow(info->currentActivity)) data.InitRankData(info->currentActivity);
         // A missing next window comes as all zeros; it is simply not known.
         if (info->nextActivity.times != 0 && UseWindow(info->nextActivity)) data.InitNextRankData(info->nextActivity);
@@ -185,9 +189,12 @@ Engine::Task<bool> RankLogic::C2SActivityUpdateScore() {
     if (CurrentStatus != RankActivityStatus::Go) co_return true;
     std::weak_ptr<bool> guard = alive;
     RankData& data = GetCurrentRankData();
+    const int times = data.Times;
     std::optional<UpdateScoreResult> reply =
-        co_await GameNetwork::Instance().UpdateScore(PlayerId(), data.GroupType, data.Times, data.Score);
+        co_await GameNetwork::Instance().UpdateScore(PlayerId(), data.GroupType, times, data.Score);
     if (guard.expired()) co_return true;
+    // The result of that season was collected while the upload was on its way.
+    if (data.IsCollected(times)) co_return true;
     if (reply) {
         if (data.GroupID == -1 && data.Score != 0) data.ActivityOpenStartLevel = DataMng::Instance().PlayerData->Level;
         // A rank no group can hold is not taken.
@@ -223,8 +230,8 @@ Engine::Task<void> RankLogic::C2SGetRank() {
     std::weak_ptr<bool> guard = alive;
     auto rows = co_await GameNetwork::Instance().GetGroupRankInfo(PlayerId(), times);
     if (guard.expired()) co_return;
-    // No rows (null or empty) leave the standing as it is.
-    if (!rows || rows->empty()) co_return;
+    // No rows (null or empty) leave the standing as it is; nor do the rows of a collected season.
+    if (!rows || rows->empty() || data.IsCollected(times)) co_return;
     if (std::string why = CheckRows(*rows); !why.empty())
         throw std::runtime_error("League rows refused: " + why);
     GetRankList(*rows);
@@ -363,6 +370,7 @@ Engine::Task<void> RankLogic::getRewardAndResetRank() {
         Orvane::Data::StorageHelp::Touch(data);
         Orvane::Data::StorageHelp::Touch(*DataMng::Instance().PlayerData);
         AddMyRankRewardData();
+        data.RewardTimes = data.RankTimes;
         data.ResetNewRankData();
     }
     std::weak_ptr<bool> guard = alive;

@@ -305,6 +305,44 @@ TEST_F(PKActivityLogicTest, SeasonEndJoinedWithRowsGivesResult) {
     EXPECT_TRUE(log.Contains("PKActivityEnd"));
 }
 
+TEST_F(PKActivityLogicTest, AServerStillInTheCollectedSeasonNeverOffersAResultAgain) {
+    // Season 8 follows season 7 at once; the server keeps answering season 7 as the current one.
+    server->SetVersusSeasons(Window(7, kNow - kDay, kNow + 10 * kSec), Window(8, kNow + 10 * kSec, kNow + 7 * kDay));
+    ASSERT_TRUE(Fetch());
+    logic->AddRankScore(5);
+    ASSERT_TRUE(TestSupport::PumpUntil([&] { return Data().HasJoinedRank; }, 10));
+    Result(Finish(logic->C2SGetRank(2)));
+    Pass(12 * kSec);
+    ASSERT_EQ(logic->Status(), S::Result);
+    logic->GetRewardAndResetRank();
+    logic->updateStatus();
+    Frames(3);
+    ASSERT_EQ(logic->Status(), S::Go);
+    ASSERT_EQ(Data().Times, 8);
+    ASSERT_EQ(log.Count("PKCollectRankRewards"), 1u);
+
+    // The next season is joined, then the game starts again.
+    logic->AddRankScore(5);
+    ASSERT_TRUE(TestSupport::PumpUntil([&] { return Data().RaceTimes == 8; }, 10));
+    Result(Finish(logic->C2SGetRank(2)));
+    DataMng::ResetInstance();
+    DataMng::Instance().LoadAll();
+    DataMng::Instance().PlayerData->Level = 25;
+    logic = std::make_unique<PKActivityLogic>();
+    logic->Init();
+    EXPECT_TRUE(Fetch());
+    // The leaderboard that opens on a result collects it.
+    if (logic->isResult() && !Data().gotReward) {
+        logic->GetRewardAndResetRank();
+        logic->updateStatus();
+    }
+    EXPECT_EQ(log.Count("PKCollectRankRewards"), 1u) << "no result of a season still running";
+    EXPECT_EQ(logic->Status(), S::Go);
+    EXPECT_EQ(Data().Times, 8);
+    EXPECT_EQ(Data().RaceTimes, 8) << "the running season's standing is kept";
+    EXPECT_EQ(Data().Score, 5);
+}
+
 TEST_F(PKActivityLogicTest, SeasonEndCancelsAnOpenLobby) {
     Orvane::UI::UIManager::CreateRoot();
     Engine::Templates::Register("UI/PKActivityUI", [] {

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -382,6 +383,76 @@ TEST_F(RankLogicTest, CollectGrantsOnceResetsAndRejoinsTheNextSeasonWithZero) {
     EXPECT_EQ(Rank().Rank, 0);
 }
 
+TEST_F(RankLogicTest, AServerStillInTheCollectedSeasonNeverOffersItsRewardAgain) {
+    struct Case {
+        const char* name;
+        int times;
+        bool nextKnown;
+        /// An upload sent just before the season's end answers only after the collect.
+        bool lateUpload;
+        /// What the league meets after the collect and a restart, the server still answering the ended season.
+        std::function<void()> lag;
+        RankActivityStatus status;
+        int adopted;
+    };
+    const std::vector<Case> cases = {
+        {"the next season was shifted in and played, then the season answer is the ended one", 7, true, false,
+         [&] { Fetch(); }, RankActivityStatus::Go, 8},
+        {"no next season is known and the old group still holds the player's row", 17, false, false,
+         [&] {
+             Fetch();
+             Result(Finish(logic->C2SGetRank()));
+             Fetch();
+         },
+         RankActivityStatus::None, 17},
+        {"no next season is known and an upload of the ended season answers after the collect", 27, false, true,
+         [&] { Fetch(); }, RankActivityStatus::None, 27},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetNow(kNow);
+        Rank().ReadMembers(Rank().DefaultMembers());
+        logic = std::make_unique<RankLogic>();
+        const int64_t end = kNow + kDay;
+        server->SetStarSeasons(Window(c.times, kNow - kDay, end),
+                               c.nextKnown ? Window(c.times + 1, end, end + 7 * kDay) : Window(0, 0, 0));
+        Fetch();
+        Rank().Score = 50;
+        Result(logic->C2SActivityUpdateScore());
+        Result(Finish(logic->C2SGetRank()));
+        ASSERT_EQ(Rank().Rank, 1);
+        std::optional<Engine::Task<bool>> late;
+        if (c.lateUpload) late = logic->C2SActivityUpdateScore();
+        SetNow(end + 1000);
+        logic->refreshData();
+        ASSERT_EQ(logic->CurrentStatus, RankActivityStatus::Result);
+        auto collect = Finish(logic->getRewardAndResetRank());
+        if (late) Result(std::move(*late));
+        Result(std::move(collect));
+        const int granted = Player().Cash;
+        // The page's load in the new status: the score upload and the rows while Go.
+        if (logic->CurrentStatus == RankActivityStatus::Go) {
+            Result(logic->C2SActivityUpdateScore());
+            Result(Finish(logic->C2SGetRank()));
+        }
+
+        DataMng::ResetInstance();
+        DataMng::Instance().LoadAll();
+        SetLevel(16);
+        logic = std::make_unique<RankLogic>();
+        logic->Init();
+        c.lag();
+        // The page offers the claim in Result.
+        if (logic->CurrentStatus == RankActivityStatus::Result) {
+            Result(Finish(logic->C2SGetRank()));
+            Result(Finish(logic->getRewardAndResetRank()));
+        }
+        EXPECT_EQ(Player().Cash, granted) << "granted once";
+        EXPECT_EQ(logic->CurrentStatus, c.status);
+        EXPECT_EQ(Rank().Times, c.adopted);
+    }
+}
+
 TEST_F(RankLogicTest, BrokenRepliesChangeNoRecordAndTheNextLoadWorks) {
     Running(7);
     Rank().Score = 5;
@@ -459,7 +530,7 @@ TEST_F(RankLogicTest, RecordKeepsItsFieldsAndReadsTheEarlierForm) {
                                             "IsPopResult", "GroupID",       "IsFirstStart", "ActivityOpenStartLevel",
                                             "Type",        "RankTimes",     "BeginTime",  "Times",
                                             "EndTime",     "NextBeginTime", "NextTimes",  "NextEndTime",
-                                            "GroupType"};
+                                            "GroupType",   "RewardTimes"};
     Rank().Score = 12;
     Rank().RankTimes = 3;
     Rank().RankList.push_back(RankItemData{});

@@ -59,6 +59,12 @@ public:
     int NextTimes = 0;
     Orvane::DateTime NextEndTime;
     int GroupType = 1;
+    /// The last season whose result was collected; 0 before any. Replies for it or an earlier season
+    /// no longer change the standing.
+    int RewardTimes = 0;
+
+    /// A season at or before the last collected one.
+    bool IsCollected(int times) const { return times >= 1 && times <= RewardTimes; }
 
     /// Adopts `info` as the current window (the caller checked it); saves.
     void InitRankData(const ActivityInfo& info);
@@ -72,7 +78,7 @@ public:
     std::string GetName() const override { return "RankData"; }
     ORVANE_STORAGE(RankData, Version, League, PlayerName, Score, Rank, LastRank, RankList, IsResult, IsPopResult,
                    GroupID, IsFirstStart, ActivityOpenStartLevel, Type, RankTimes, BeginTime, Times, EndTime,
-                   NextBeginTime, NextTimes, NextEndTime, GroupType)
+                   NextBeginTime, NextTimes, NextEndTime, GroupType, RewardTimes)
 
 private:
     void SetGroupType();
