@@ -102,4 +102,29 @@ TEST(JsonFieldTest, WholeNumbersOutOfTheirMembersRangeAreRefused) {
     EXPECT_THROW(from_json(nlohmann::ordered_json::parse(R"({"cash": "12"})"), fraction), nlohmann::json::exception);
 }
 
+struct Reals {
+    float ratio = 0.5f;
+    std::vector<float> weights;
+    ORVANE_JSON_FIELDS(Reals, ratio, weights)
+};
+
+TEST(JsonFieldTest, RealsBeyondAFloatAreRefused) {
+    // Beyond the float the value would be infinite, which the file's JSON cannot hold (it is written as null).
+    struct Case { const char* json; bool ok; };
+    for (const Case& c : {Case{R"({"ratio": 3.4028235e38})", true}, Case{R"({"ratio": -3.4028235e38})", true},
+                          Case{R"({"ratio": 1e-50})", true}, Case{R"({"weights": [1.5, 0]})", true},
+                          Case{R"({"ratio": 3.5e38})", false}, Case{R"({"ratio": -1e39})", false},
+                          Case{R"({"ratio": 1e300})", false},
+                          Case{R"({"weights": [1.5, 1e39]})", false}}) {
+        Reals reals;
+        auto j = nlohmann::ordered_json::parse(c.json);
+        if (c.ok) {
+            EXPECT_NO_THROW(from_json(j, reals)) << c.json;
+            EXPECT_EQ(Json(reals).dump().find("null"), std::string::npos) << c.json;
+        } else {
+            EXPECT_THROW(from_json(j, reals), std::out_of_range) << c.json;
+        }
+    }
+}
+
 } // namespace

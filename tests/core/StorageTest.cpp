@@ -258,6 +258,7 @@ TEST_F(StorageTest, DamagedFileKeepsDefaultsAndSurvivesTheNextSave) {
         {"not JSON", Enciphered("Name=x"), "is not valid JSON"},
         {"not an object", Enciphered("[1,2]"), "does not hold a JSON object"},
         {"wrong member type", Enciphered(R"({"Name":"x","Version":"one"})"), "does not fit the record"},
+        {"beyond a float member", Enciphered(R"({"Name":"x","Ratio":1e39})"), "does not fit the record"},
         {"truncated", Enciphered(R"({"Name":"x","Version":1})").substr(0, 24), undeciphered},
     };
     for (const Case& c : cases) {

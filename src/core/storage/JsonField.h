@@ -24,7 +24,8 @@
 // present, keeping its values beyond a shorter JSON array and ignoring those beyond its length; a
 // map keyed by an integer or an enumeration is an object keyed by the number's decimal text
 // ({"7": ...}); a std::optional is null when empty; and a whole number out of its member's range
-// (or a fraction beyond it) is refused with std::out_of_range instead of wrapping. A member type of your own
+// (or a fraction beyond it) is refused with std::out_of_range instead of wrapping, as is a number
+// beyond a float member's range instead of becoming infinite. A member type of your own
 // converts through its own ORVANE_JSON_FIELDS, or through to_json/from_json functions found by
 // argument-dependent lookup (see nlohmann-json's documentation).
 #pragma once
@@ -85,7 +86,7 @@ public:
     template <class J, class T>
     static void Read(const J& j, T& value) {
         if constexpr (std::is_same_v<T, float>) {
-            value = j.template get<float>();
+            value = ReadFloat(j);
         } else if constexpr (IsStdArray<T>::value) {
             Expect(j.is_array(), "array");
             for (size_t i = 0; i < value.size() && i < j.size(); ++i) Read(j[i], value[i]);
@@ -152,6 +153,18 @@ public:
             return value;
         }
         throw std::out_of_range("JSON number " + j.dump() + " is out of range for its member");
+    }
+
+    /// A number that fits a float; one beyond it is refused rather than made infinite (which the
+    /// JSON of the next save could not hold).
+    template <class J>
+    static float ReadFloat(const J& j) {
+        double d = j.template get<double>();
+        // Below this a double rounds to a finite float.
+        constexpr double limit = 0x1.ffffffp127;
+        if (!std::isfinite(d) || std::fabs(d) >= limit)
+            throw std::out_of_range("JSON number " + j.dump() + " is out of range for its member");
+        return static_cast<float>(d);
     }
 
     static void Expect(bool ok, const char* kind) {
