@@ -66,6 +66,8 @@ float PaidUserMultiplier(float dollar) {
 
 PlayerData::PlayerData() : Life(GameConfig::EnergyMax()) {}
 
+void PlayerData::AfterLoad() { Level = std::max(Level, 1); }
+
 size_t PlayerData::Slot(ItemType type) {
     auto slot = static_cast<int>(type);
     if (slot < 0 || slot >= static_cast<int>(ItemSlotCount))
@@ -353,7 +355,7 @@ void PlayerData::getBankCash() {
 // ---- level ----
 
 void PlayerData::addLevel() {
-    Level += 1;
+    if (Level < std::numeric_limits<int>::max()) Level += 1;
     if (Level > GameConfig::LevelAdjustment::MaxLevel) DataMng::Instance().LoopLevelData->addLoopIndex();
     Save();
     LevelUpTrackEvent().Trigger();

@@ -154,7 +154,7 @@ public:
     void getBankCash();
 
     // ---- level ----
-    /// The next level; past the last designed one the loop levels advance.
+    /// The next level; past the last designed one the loop levels advance. The largest int stays.
     void addLevel();
 
     // ---- purchases ----
@@ -174,6 +174,8 @@ public:
 
 
     std::string GetName() const override { return "PlayerData"; }
+    /// A level below the first (a damaged or edited file) is read as the first.
+    void AfterLoad() override;
     ORVANE_STORAGE(PlayerData, Version, Life, LoseLifeTimeStamp, Level, ChapterGotLevel, StarRewardGotLevel, Cash,
                    StarCount, BankCash, ShowBankBtnTime, IsBankCashFull, ItemNums, ItemUseCounts, UnlimitedItems,
                    FirstAccessTime, Score, hasGotPiggyBank, PopAllowTrackingTime, HasPopTracking, HasSetTracking,

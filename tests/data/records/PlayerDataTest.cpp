@@ -349,6 +349,27 @@ TEST_F(PlayerDataTest, PassingTheLastLevelAdvancesTheLoopOnce) {
     GameConfig::LevelAdjustment::MaxLevel = 0;
 }
 
+TEST_F(PlayerDataTest, AFileLevelBelowTheFirstLoadsAsTheFirstAndTheLastLevelStaysTheLast) {
+    // The level is 1-based; the home screen and the chests count back from it.
+    struct Case {
+        int stored;
+        int loaded;
+    };
+    const int top = std::numeric_limits<int>::max();
+    for (const Case& c : {Case{std::numeric_limits<int>::min(), 1}, Case{-5, 1}, Case{0, 1}, Case{1, 1},
+                          Case{250, 250}, Case{top, top}}) {
+        SCOPED_TRACE(c.stored);
+        DataMng::ResetInstance();
+        WriteRecordFile("PlayerData", R"({"Cash":70,"Level":)" + std::to_string(c.stored) + "}");
+        EXPECT_EQ(Player().Level, c.loaded);
+        EXPECT_EQ(Player().Cash, 70);
+    }
+    // Past the largest level there is none to move to.
+    Player().addLevel();
+    EXPECT_EQ(Player().Level, top);
+    EXPECT_EQ(ReadRecordFile("PlayerData")["Level"], top);
+}
+
 // ---- flags and ids ----
 
 TEST_F(PlayerDataTest, FlagsReportRealChangesOnlyAndNeverWhileLoading) {
