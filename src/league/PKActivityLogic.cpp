@@ -128,10 +128,7 @@ void PKActivityLogic::initActivityInfo(const ActivityInfo* current, const Activi
         // Windows are outside input: a pair with a window that fails the checks is not stored.
         std::string why = CheckWindow(*current);
         if (why.empty()) why = CheckWindow(*next);
-        // A server still in an earlier season: going back would reopen a season already left.
-        if (why.empty() && current->times < data.Times)
-            why = "the current season " + std::to_string(current->times) + " is behind season " +
-                  std::to_string(data.Times);
+        if (why.empty()) why = RankLogic::CheckNotBehind(current->times, data.Times);
         if (why.empty()) {
             data.Times = current->times;
             data.BeginTime = DateTimeUtil::GetLocalDateTime(current->beginTime);

@@ -134,6 +134,11 @@ std::string RankLogic::CheckWindow(const ActivityInfo& info) {
     return {};
 }
 
+std::string RankLogic::CheckNotBehind(int times, int held) {
+    if (times >= held) return {};
+    return "the current season " + std::to_string(times) + " is behind season " + std::to_string(held);
+}
+
 bool RankLogic::UseWindow(const ActivityInfo& info) {
     std::string why = CheckWindow(info);
     if (why.empty()) return true;
@@ -150,10 +155,11 @@ Engine::Task<void> RankLogic::C2SGetRankInfo() {
     std::optional<BothActivitiesInfo> info = co_await GameNetwork::Instance().GetBothRankInfo();
     if (guard.expired()) co_return; // the logic was replaced meanwhile (a restart)
     RankData& data = GetCurrentRankData();
-    if (info && CheckWindow(info->currentActivity).empty() && info->currentActivity.times < data.Times) {
-        // A server still in an earlier season: going back would reopen a season already left.
-        Engine::Debug::LogWarning("League: the server's season " + std::to_string(info->currentActivity.times) +
-                                  " is behind season " + std::to_string(data.Times) + "; its windows are ignored");
+    std::string behind;
+    if (info && CheckWindow(info->currentActivity).empty())
+        behind = CheckNotBehind(info->currentActivity.times, data.Times);
+    if (!behind.empty()) {
+        Engine::Debug::LogWarning("League: " + behind + "; the server's windows are ignored");
     } else if (info) {
         if (UseWindow(info->currentActivity)) data.InitRankData(info->currentActivity);
         // A missing next window comes as all zeros; it is simply not known.

@@ -79,6 +79,9 @@ public:
 
     /// Why `info` cannot be used as a season window, or "" when it can.
     static std::string CheckWindow(const ActivityInfo& info);
+    /// Why a server's current season `times` cannot be taken over the held season `held` (a server still
+    /// in an earlier season: going back would reopen a season already left), or "" when it can.
+    static std::string CheckNotBehind(int times, int held);
     /// Why a rows reply is refused, or "" when it is accepted.
     static std::string CheckRows(const std::vector<GroupPlayerRankInfo>& rows);
 
