@@ -152,7 +152,7 @@ public:
             j.get_to(value); // raises the library's type error
             return value;
         }
-        throw std::out_of_range("JSON number " + j.dump() + " is out of range for its member");
+        OutOfRange(j);
     }
 
     /// A number that fits a float; one beyond it is refused rather than made infinite (which the
@@ -162,9 +162,13 @@ public:
         double d = j.template get<double>();
         // Below this a double rounds to a finite float.
         constexpr double limit = 0x1.ffffffp127;
-        if (!std::isfinite(d) || std::fabs(d) >= limit)
-            throw std::out_of_range("JSON number " + j.dump() + " is out of range for its member");
+        if (!std::isfinite(d) || std::fabs(d) >= limit) OutOfRange(j);
         return static_cast<float>(d);
+    }
+
+    template <class J>
+    [[noreturn]] static void OutOfRange(const J& j) {
+        throw std::out_of_range("JSON number " + j.dump() + " is out of range for its member");
     }
 
     static void Expect(bool ok, const char* kind) {
