@@ -1,4 +1,4 @@
-// The floors' work done with the libraries alone: a C read of a file, OpenSSL's Base64 and AES-CBC,
+// The floors' work done with the libraries alone: a C read of a file, OpenSSL's Base64, GnuTLS's AES-CBC,
 // zlib's inflate, std::from_chars over a table's cells, and a C write, fsync and rename; no check
 // beyond what the libraries report.
 #pragma once
@@ -11,6 +11,8 @@
 #include <vector>
 
 #include <fcntl.h>
+#include <gnutls/crypto.h>
+#include <gnutls/gnutls.h>
 #include <openssl/evp.h>
 #include <unistd.h>
 #include <zlib.h>
@@ -46,17 +48,16 @@ inline std::string Base64Decode(std::string_view text) {
 /// AES-CBC (the key's length picks 128 or 256 bits) of Base64 text, deciphered.
 inline std::string Decipher(std::string_view base64, std::string_view key, const char* iv) {
     std::string bytes = Base64Decode(base64);
-    EVP_CIPHER_CTX* ctx = EVP_CIPHER_CTX_new();
-    EVP_DecryptInit_ex(ctx, key.size() == 32 ? EVP_aes_256_cbc() : EVP_aes_128_cbc(), nullptr,
-                       reinterpret_cast<const unsigned char*>(key.data()), reinterpret_cast<const unsigned char*>(iv));
-    std::string out(bytes.size() + 32, '\0');
-    int a = 0, b = 0;
-    EVP_DecryptUpdate(ctx, reinterpret_cast<unsigned char*>(out.data()), &a,
-                      reinterpret_cast<const unsigned char*>(bytes.data()), static_cast<int>(bytes.size()));
-    EVP_DecryptFinal_ex(ctx, reinterpret_cast<unsigned char*>(out.data()) + a, &b);
-    EVP_CIPHER_CTX_free(ctx);
-    out.resize(static_cast<size_t>(a + b));
-    return out;
+    gnutls_datum_t k{reinterpret_cast<unsigned char*>(const_cast<char*>(key.data())), static_cast<unsigned>(key.size())};
+    gnutls_datum_t v{reinterpret_cast<unsigned char*>(const_cast<char*>(iv)), 16};
+    gnutls_cipher_hd_t handle = nullptr;
+    if (bytes.empty() ||
+        gnutls_cipher_init(&handle, key.size() == 32 ? GNUTLS_CIPHER_AES_256_CBC : GNUTLS_CIPHER_AES_128_CBC, &k, &v) < 0)
+        return {};
+    gnutls_cipher_decrypt(handle, bytes.data(), bytes.size());
+    gnutls_cipher_deinit(handle);
+    bytes.resize(bytes.size() - static_cast<unsigned char>(bytes.back())); // PKCS7 padding
+    return bytes;
 }
 
 /// A gzip stream inflated.

@@ -1,5 +1,5 @@
 // Cost of loading the largest shipped level (decipher, gunzip, parse into a LevelData), against the
-// same work with the libraries alone (OpenSSL's Base64 and AES, zlib's inflate, the JSON library's
+// same work with the libraries alone (OpenSSL's Base64, GnuTLS's AES, zlib's inflate, the JSON library's
 // parse into its own tree), in turn, 1,000 pairs in one run.
 #include <filesystem>
 #include <string>

@@ -1,6 +1,6 @@
 // A fresh headless start, from an empty data folder to level 1 running, against its floor: reading,
 // deciphering and parsing once each the files that start opens, with the libraries alone (a C read,
-// OpenSSL, zlib, the JSON library's parse into its own tree). Wall and process CPU time of both.
+// OpenSSL's Base64, GnuTLS's AES, zlib, the JSON library's parse into its own tree). Wall and process CPU time of both.
 // `bench_start --floor` does the floor once and exits: the floor process for timing whole processes.
 #include <benchmark/benchmark.h>
 

@@ -7,9 +7,11 @@
 #include <mutex>
 #include <thread>
 
+#include <strings.h>
+
 #include <curl/curl.h>
-#include <openssl/ssl.h>
-#include <openssl/x509.h>
+#include <gnutls/gnutls.h>
+#include <libssh2.h>
 
 #include "engine/Application.h"
 #include "engine/EngineLoop.h"
@@ -46,7 +48,12 @@ class Workers {
 public:
     static constexpr size_t kMaxThreads = 4;
 
-    Workers() { curl_global_init(CURL_GLOBAL_DEFAULT); }
+    Workers() {
+        // libcurl starts libssh2, whose start sets up every OpenSSL algorithm (megabytes of code
+        // touched) for a protocol the client never speaks; OpenSSL sets itself up when used.
+        libssh2_init(LIBSSH2_INIT_NO_CRYPTO);
+        curl_global_init(CURL_GLOBAL_DEFAULT);
+    }
     ~Workers() {
         {
             std::lock_guard lock(mutex_);
@@ -57,6 +64,7 @@ public:
         for (auto& t : threads_)
             if (t.joinable()) t.join();
         curl_global_cleanup();
+        libssh2_exit();
     }
 
     void Submit(std::shared_ptr<Job> job) {
@@ -162,40 +170,37 @@ int OnProgress(void* user, curl_off_t total, curl_off_t now, curl_off_t, curl_of
     return 0;
 }
 
-// The handler of a request rides on its TLS context, where the verify callback finds it.
-int HandlerIndex() {
-    static int index = SSL_CTX_get_ex_new_index(0, nullptr, nullptr, nullptr, nullptr);
-    return index;
-}
+// A request's certificate handler is asked once the connection is up, after libcurl's own chain and
+// host-name checks passed and before the request is sent: a refusal sends nothing.
+struct HandlerCheck {
+    CURL* curl = nullptr;
+    CertificateHandler* handler = nullptr;
+    bool refused = false;
+};
 
-int VerifyWithHandler(int preverified, X509_STORE_CTX* store) {
-    // The chain's own verdict always stands; the handler can only refuse more.
-    if (!preverified || X509_STORE_CTX_get_error_depth(store) != 0) return preverified;
-    auto* ssl = static_cast<SSL*>(X509_STORE_CTX_get_ex_data(store, SSL_get_ex_data_X509_STORE_CTX_idx()));
-    auto* handler = ssl ? static_cast<CertificateHandler*>(SSL_CTX_get_ex_data(SSL_get_SSL_CTX(ssl), HandlerIndex()))
-                        : nullptr;
-    if (!handler) return preverified;
-    X509* cert = X509_STORE_CTX_get_current_cert(store);
-    int size = cert ? i2d_X509(cert, nullptr) : -1;
-    if (size <= 0) return 0;
-    std::vector<uint8_t> der(static_cast<size_t>(size));
-    unsigned char* out = der.data();
-    i2d_X509(cert, &out);
+int CheckWithHandler(void* data, char*, char*, int, int) {
+    auto* check = static_cast<HandlerCheck*>(data);
+    const char* scheme = nullptr;
+    curl_easy_getinfo(check->curl, CURLINFO_SCHEME, &scheme);
+    if (scheme && strcasecmp(scheme, "https") != 0) return CURL_PREREQFUNC_OK; // plain HTTP: no certificate
+    const curl_tlssessioninfo* info = nullptr;
     bool accepted = false;
-    try {
-        accepted = handler->ValidateCertificate(der);
-    } catch (...) {
-        accepted = false;
+    if (curl_easy_getinfo(check->curl, CURLINFO_TLS_SSL_PTR, &info) == CURLE_OK && info &&
+        info->backend == CURLSSLBACKEND_GNUTLS && info->internals) {
+        unsigned count = 0;
+        const gnutls_datum_t* chain =
+            gnutls_certificate_get_peers(static_cast<gnutls_session_t>(info->internals), &count);
+        if (chain && count > 0) {
+            std::vector<uint8_t> der(chain[0].data, chain[0].data + chain[0].size);
+            try {
+                accepted = check->handler->ValidateCertificate(der);
+            } catch (...) {
+                accepted = false;
+            }
+        }
     }
-    if (!accepted) X509_STORE_CTX_set_error(store, X509_V_ERR_APPLICATION_VERIFICATION);
-    return accepted ? 1 : 0;
-}
-
-CURLcode AttachHandler(CURL*, void* sslCtx, void* handler) {
-    auto* ctx = static_cast<SSL_CTX*>(sslCtx);
-    SSL_CTX_set_ex_data(ctx, HandlerIndex(), handler);
-    SSL_CTX_set_verify(ctx, SSL_CTX_get_verify_mode(ctx), VerifyWithHandler);
-    return CURLE_OK;
+    check->refused = !accepted;
+    return accepted ? CURL_PREREQFUNC_OK : CURL_PREREQFUNC_ABORT;
 }
 
 HttpResponse Perform(const Job& job) {
@@ -230,9 +235,10 @@ HttpResponse Perform(const Job& job) {
     curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 0L);
     if (!req.caFile.empty()) curl_easy_setopt(curl, CURLOPT_CAINFO, req.caFile.c_str());
-    if (req.certificateHandler) {
-        curl_easy_setopt(curl, CURLOPT_SSL_CTX_FUNCTION, AttachHandler);
-        curl_easy_setopt(curl, CURLOPT_SSL_CTX_DATA, req.certificateHandler.get());
+    HandlerCheck check{curl, req.certificateHandler.get()};
+    if (check.handler) {
+        curl_easy_setopt(curl, CURLOPT_PREREQFUNCTION, CheckWithHandler);
+        curl_easy_setopt(curl, CURLOPT_PREREQDATA, &check);
     }
     if (req.timeoutSeconds > 0) curl_easy_setopt(curl, CURLOPT_TIMEOUT, static_cast<long>(req.timeoutSeconds));
     if (req.connectTimeoutSeconds > 0)
@@ -264,6 +270,9 @@ HttpResponse Perform(const Job& job) {
     if (t.tooLarge) {
         res.result = HttpResponse::Result::ConnectionError;
         res.error = "The reply is larger than " + std::to_string(req.maxBodyBytes) + " bytes";
+    } else if (check.refused) {
+        res.result = HttpResponse::Result::ConnectionError;
+        res.error = "The server's certificate was refused";
     } else if (code != CURLE_OK) {
         res.result = HttpResponse::Result::ConnectionError;
         res.error = errbuf[0] ? errbuf : curl_easy_strerror(code);

@@ -18,9 +18,9 @@ namespace Engine {
 class CertificateHandler {
 public:
     virtual ~CertificateHandler() = default;
-    /// Gets the DER bytes of the server's certificate during the handshake, only after its chain to a
-    /// trusted authority has been verified (the host name is checked afterwards); false refuses the
-    /// connection. Runs on the request's worker thread.
+    /// Gets the DER bytes of the server's certificate once the connection is up: after its chain to a
+    /// trusted authority and the host name were verified, before the request is sent. False refuses
+    /// the request, which is then not sent. Runs on the request's worker thread.
     virtual bool ValidateCertificate(const std::vector<uint8_t>& certificateData) = 0;
 };
 

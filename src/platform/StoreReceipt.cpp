@@ -1,9 +1,8 @@
-// Receipt signing and checking with HMAC-SHA256 (OpenSSL).
+// Receipt signing and checking with HMAC-SHA256 (GnuTLS).
 #include "platform/StoreReceipt.h"
 
-#include <openssl/crypto.h>
-#include <openssl/evp.h>
-#include <openssl/hmac.h>
+#include <gnutls/crypto.h>
+#include <gnutls/gnutls.h>
 
 #include <nlohmann/json.hpp>
 
@@ -17,11 +16,9 @@ std::string Payload(const ReceiptContent& c) {
 }
 
 std::string Hmac(const std::string& key, const std::string& text) {
-    unsigned char out[EVP_MAX_MD_SIZE];
-    unsigned int length = 0;
-    if (!HMAC(EVP_sha256(), key.data(), static_cast<int>(key.size()), reinterpret_cast<const unsigned char*>(text.data()),
-              text.size(), out, &length))
-        return {};
+    unsigned char out[32];
+    const unsigned int length = sizeof out;
+    if (gnutls_hmac_fast(GNUTLS_MAC_SHA256, key.data(), key.size(), text.data(), text.size(), out) < 0) return {};
     static const char* digits = "0123456789abcdef";
     std::string hex;
     for (unsigned int i = 0; i < length; ++i) {
@@ -63,7 +60,7 @@ bool SignedReceiptValidator::Check(const std::string& receipt, const std::string
     }
     std::string expected = Hmac(key_, Payload(c));
     if (expected.empty() || signature.size() != expected.size() ||
-        CRYPTO_memcmp(signature.data(), expected.data(), expected.size()) != 0) {
+        gnutls_memcmp(signature.data(), expected.data(), expected.size()) != 0) {
         why = "the receipt's signature is wrong";
         return false;
     }

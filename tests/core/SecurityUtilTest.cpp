@@ -1,7 +1,10 @@
 #include <array>
 #include <cstdio>
 #include <fstream>
+#include <filesystem>
 #include <memory>
+
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -45,6 +48,30 @@ TEST(SecurityUtil, MatchesOpenSslCommandLine) {
                           " -iv " + TestSupport::Hex(SecurityUtil::ivString) + " 2>/dev/null";
         EXPECT_EQ(TestSupport::RunCommand(cmd).output, "hello");
     }
+}
+
+TEST(SecurityUtil, PaddingIsCheckedWhole) {
+    // Last blocks enciphered without padding by `openssl enc -nopad`: only a PKCS7 tail 1..16 of
+    // equal bytes comes off.
+    struct Case { std::string block; bool valid; std::string plain; };
+    const std::string body = "0123456789abcdef";
+    const auto file = std::filesystem::temp_directory_path() / ("tessaly-padding-" + std::to_string(::getpid()));
+    for (const Case& c : {Case{body + std::string(16, '\x10'), true, body}, Case{"abcdefghijklmno\x01", true, "abcdefghijklmno"},
+                          Case{"abcdefghijkl\x04\x04\x04\x04", true, "abcdefghijkl"}, Case{std::string("abcdefghijklmno") + '\0', false, ""},
+                          Case{"abcdefghijklmno\x11", false, ""}, Case{"abcdefghijkl\x03\x04\x04\x04", false, ""},
+                          Case{body + std::string(15, '\x10') + "\x0f", false, ""}}) {
+        SCOPED_TRACE(TestSupport::Hex(c.block));
+        std::ofstream(file, std::ios::binary) << c.block;
+        std::string cmd = "openssl enc -aes-128-cbc -nopad -base64 -A -in '" + file.string() + "' -K " + TestSupport::Hex(k16) +
+                          " -iv " + TestSupport::Hex(SecurityUtil::ivString) + " 2>/dev/null";
+        std::string enc = TestSupport::RunCommand(cmd).output;
+        ASSERT_FALSE(enc.empty());
+        if (c.valid)
+            EXPECT_EQ(SecurityUtil::Decrypt(enc, k16), c.plain);
+        else
+            EXPECT_THROW(SecurityUtil::Decrypt(enc, k16), CipherError);
+    }
+    std::filesystem::remove(file);
 }
 
 TEST(SecurityUtil, BuildKeysHaveTheCipherLengthsTheirUsersExpect) {

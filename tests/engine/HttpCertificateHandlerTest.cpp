@@ -55,6 +55,8 @@ class HttpCertificateHandlerTest : public TestSupport::EngineTest {
 protected:
     HttpResponse Fetch(const std::string& url, std::shared_ptr<CertificateHandler> handler, bool trustCa) {
         HttpRequest r;
+        r.method = "POST";
+        r.body = "{\"secret\":1}";
         r.url = url;
         r.timeoutSeconds = 5;
         r.caFile = trustCa ? TestSupport::TestCertificates::Get().caFile.string() : std::string();
@@ -67,7 +69,11 @@ protected:
 
 TEST_F(HttpCertificateHandlerTest, HandlerSeesTheVerifiedCertificateAndCanOnlyRefuseMore) {
     LoopbackServer srv;
-    srv.server().Get("/x", [](const httplib::Request&, httplib::Response& res) { res.set_content("ok", "text/plain"); });
+    std::atomic<int> served{0};
+    srv.server().Post("/x", [&](const httplib::Request&, httplib::Response& res) {
+        ++served;
+        res.set_content("ok", "text/plain");
+    });
     srv.Start();
     const std::string url = srv.BaseUrl() + "/x";
 
@@ -77,15 +83,29 @@ TEST_F(HttpCertificateHandlerTest, HandlerSeesTheVerifiedCertificateAndCanOnlyRe
     ASSERT_EQ(accepting->Seen().size(), 1u);
     EXPECT_EQ(accepting->Seen()[0], ServerCertificateDer());
 
+    EXPECT_EQ(served.load(), 1);
+
     auto refusing = std::make_shared<RecordingHandler>(false);
     auto refused = Fetch(url, refusing, true);
     EXPECT_EQ(refused.result, HttpResponse::Result::ConnectionError);
     EXPECT_EQ(refusing->Seen().size(), 1u);
+    EXPECT_EQ(served.load(), 1) << "a refused certificate gets no request";
 
     auto untrusted = std::make_shared<RecordingHandler>(true);
     auto chainFails = Fetch(url, untrusted, false);
     EXPECT_EQ(chainFails.result, HttpResponse::Result::ConnectionError) << "an accepting handler cannot override";
     EXPECT_TRUE(untrusted->Seen().empty());
+    EXPECT_EQ(served.load(), 1);
+}
+
+TEST_F(HttpCertificateHandlerTest, PlainHttpHasNoCertificateToAskAbout) {
+    LoopbackServer srv(false);
+    srv.server().Post("/x", [](const httplib::Request&, httplib::Response& res) { res.set_content("ok", "text/plain"); });
+    srv.Start();
+    auto refusing = std::make_shared<RecordingHandler>(false);
+    auto reply = Fetch(srv.BaseUrl() + "/x", refusing, false);
+    EXPECT_TRUE(reply.ok()) << reply.error;
+    EXPECT_TRUE(refusing->Seen().empty());
 }
 
 } // namespace

@@ -3,44 +3,60 @@
 #include <fstream>
 #include <memory>
 
+#include <cstring>
+#include <type_traits>
+
+#include <gnutls/crypto.h>
+#include <gnutls/gnutls.h>
 #include <openssl/evp.h>
 
 namespace {
 
-const EVP_CIPHER* CipherFor(std::string_view key) {
+gnutls_cipher_algorithm_t CipherFor(std::string_view key) {
     switch (key.size()) {
-    case 16: return EVP_aes_128_cbc();
-    case 24: return EVP_aes_192_cbc();
-    case 32: return EVP_aes_256_cbc();
+    case 16: return GNUTLS_CIPHER_AES_128_CBC;
+    case 24: return GNUTLS_CIPHER_AES_192_CBC;
+    case 32: return GNUTLS_CIPHER_AES_256_CBC;
     default:
         throw CipherError("Specified key is not a valid size for this algorithm (" + std::to_string(key.size()) +
                           " characters; 16, 24 or 32 expected)");
     }
 }
 
-using CtxPtr = std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)>;
+constexpr size_t kBlock = 16;
 
-/// Runs the cipher over `size` bytes at `data` into `out` (resized to the result); `Out` is a byte vector
-/// or a string.
+/// Runs the cipher over `size` bytes at `data` into `out` (resized to the result), adding or checking
+/// and removing the PKCS7 padding; `Out` is a byte vector or a string.
 template <class Out>
 void Run(bool encrypt, std::string_view key, const uint8_t* data, size_t size, Out& out) {
-    const EVP_CIPHER* cipher = CipherFor(key);
+    gnutls_cipher_algorithm_t cipher = CipherFor(key);
     for (char c : key)
         if (static_cast<unsigned char>(c) > 0x7f) throw CipherError("The key must be ASCII text");
-    CtxPtr ctx(EVP_CIPHER_CTX_new(), EVP_CIPHER_CTX_free);
-    if (!ctx) throw CipherError("Cipher context allocation failed");
-    const auto* k = reinterpret_cast<const unsigned char*>(key.data());
-    const auto* iv = reinterpret_cast<const unsigned char*>(SecurityUtil::ivString);
-    if (EVP_CipherInit_ex(ctx.get(), cipher, nullptr, k, iv, encrypt ? 1 : 0) != 1)
-        throw CipherError("Cipher initialisation failed");
-    out.resize(size + 32);
-    auto* o = reinterpret_cast<unsigned char*>(out.data());
-    int len1 = 0, len2 = 0;
-    if (EVP_CipherUpdate(ctx.get(), o, &len1, data, static_cast<int>(size)) != 1)
+    gnutls_datum_t k{reinterpret_cast<unsigned char*>(const_cast<char*>(key.data())), static_cast<unsigned>(key.size())};
+    gnutls_datum_t iv{reinterpret_cast<unsigned char*>(const_cast<char*>(SecurityUtil::ivString)),
+                      static_cast<unsigned>(kBlock)};
+    gnutls_cipher_hd_t handle = nullptr;
+    if (gnutls_cipher_init(&handle, cipher, &k, &iv) < 0) throw CipherError("Cipher initialisation failed");
+    std::unique_ptr<std::remove_pointer_t<gnutls_cipher_hd_t>, decltype(&gnutls_cipher_deinit)> guard(
+        handle, gnutls_cipher_deinit);
+    if (encrypt) {
+        size_t pad = kBlock - size % kBlock;
+        out.resize(size + pad);
+        auto* o = reinterpret_cast<uint8_t*>(out.data());
+        if (size > 0) std::memcpy(o, data, size);
+        std::memset(o + size, static_cast<int>(pad), pad);
+        if (gnutls_cipher_encrypt(handle, o, out.size()) < 0) throw CipherError("Cipher update failed");
+        return;
+    }
+    out.resize(size);
+    auto* o = reinterpret_cast<uint8_t*>(out.data());
+    if (size == 0 || size % kBlock != 0 || gnutls_cipher_decrypt2(handle, data, size, o, size) < 0)
         throw CipherError("Cipher update failed");
-    if (EVP_CipherFinal_ex(ctx.get(), o + len1, &len2) != 1)
-        throw CipherError(encrypt ? "Cipher finalisation failed" : "Padding is invalid and cannot be removed");
-    out.resize(static_cast<size_t>(len1 + len2));
+    size_t pad = o[size - 1];
+    bool ok = pad >= 1 && pad <= kBlock;
+    for (size_t i = 1; ok && i <= pad; ++i) ok = o[size - i] == pad;
+    if (!ok) throw CipherError("Padding is invalid and cannot be removed");
+    out.resize(size - pad);
 }
 
 /// Whether `c` is one of the 64 Base64 digits (branch-free, so that a loop over a text vectorises).
@@ -130,10 +146,10 @@ std::string Hex(const unsigned char* d, unsigned n) {
 } // namespace
 
 std::string SecurityUtil::CalcMD5(std::string_view text) {
-    unsigned char digest[EVP_MAX_MD_SIZE];
-    unsigned n = 0;
-    EVP_Digest(text.data(), text.size(), digest, &n, EVP_md5(), nullptr);
-    return Hex(digest, n);
+    unsigned char digest[16];
+    if (gnutls_hash_fast(GNUTLS_DIG_MD5, text.data(), text.size(), digest) < 0)
+        throw std::runtime_error("MD5 is not available");
+    return Hex(digest, sizeof digest);
 }
 
 namespace Orvane::Utils {
@@ -142,18 +158,18 @@ std::string YarvUtils::GetMD5HashFromFile(const std::string& path) {
     try {
         std::ifstream in(path, std::ios::binary);
         if (!in) return "";
-        std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> ctx(EVP_MD_CTX_new(), EVP_MD_CTX_free);
-        if (!ctx || EVP_DigestInit_ex(ctx.get(), EVP_md5(), nullptr) != 1) return "";
+        gnutls_hash_hd_t handle = nullptr;
+        if (gnutls_hash_init(&handle, GNUTLS_DIG_MD5) < 0) return "";
+        unsigned char digest[16];
         char buf[65536];
-        while (in) {
+        bool ok = true;
+        while (in && ok) {
             in.read(buf, sizeof buf);
-            if (in.gcount() > 0) EVP_DigestUpdate(ctx.get(), buf, static_cast<size_t>(in.gcount()));
+            if (in.gcount() > 0) ok = gnutls_hash(handle, buf, static_cast<size_t>(in.gcount())) >= 0;
         }
-        if (in.bad()) return "";
-        unsigned char digest[EVP_MAX_MD_SIZE];
-        unsigned n = 0;
-        if (EVP_DigestFinal_ex(ctx.get(), digest, &n) != 1) return "";
-        return Hex(digest, n);
+        gnutls_hash_deinit(handle, digest);
+        if (!ok || in.bad()) return "";
+        return Hex(digest, sizeof digest);
     } catch (...) {
         return "";
     }

@@ -4,7 +4,8 @@
 #include <chrono>
 #include <cstring>
 
-#include <openssl/rand.h>
+#include <gnutls/crypto.h>
+#include <gnutls/gnutls.h>
 
 std::mt19937& ListExtension::rnd() {
     static std::mt19937 generator(
@@ -15,7 +16,7 @@ std::mt19937& ListExtension::rnd() {
 ListExtension::Key ListExtension::RandomKey() {
     unsigned char bytes[16];
     Key key{};
-    if (RAND_bytes(bytes, sizeof bytes) == 1) {
+    if (gnutls_rnd(GNUTLS_RND_RANDOM, bytes, sizeof bytes) == 0) {
         std::memcpy(key.data(), bytes, sizeof bytes);
     } else {
         key = {static_cast<uint64_t>(rnd()()) << 32 | rnd()(), static_cast<uint64_t>(rnd()()) << 32 | rnd()()};

@@ -7,11 +7,12 @@
 #include <random>
 #include <stdexcept>
 
-#include <openssl/rand.h>
+#include <gnutls/crypto.h>
+#include <gnutls/gnutls.h>
 
 int RandomHelper::GetRandomSeed() {
     unsigned char bytes[4];
-    if (RAND_bytes(bytes, sizeof bytes) != 1) throw std::runtime_error("RandomHelper: no cryptographic random bytes");
+    if (gnutls_rnd(GNUTLS_RND_RANDOM, bytes, sizeof bytes) < 0) throw std::runtime_error("RandomHelper: no cryptographic random bytes");
     uint32_t v = uint32_t{bytes[0]} | (uint32_t{bytes[1]} << 8) | (uint32_t{bytes[2]} << 16) | (uint32_t{bytes[3]} << 24);
     int32_t out;
     std::memcpy(&out, &v, sizeof out);
