@@ -1,5 +1,6 @@
 #include <chrono>
 #include <filesystem>
+#include <limits>
 #include <thread>
 
 #include <gtest/gtest.h>
@@ -139,6 +140,25 @@ TEST_F(TrustedClockTest, RestartsCarryTheOffsetAndRebootsResetIt) {
     EXPECT_EQ(clock->data->LastOffset, 0);
     EXPECT_EQ(clock->data->LastUptime, 30);
     EXPECT_EQ(DateTimeUtil::Now(), DateTime::Now());
+}
+
+TEST_F(TrustedClockTest, ASavePointNoClockCanHaveIsDropped) {
+    struct Case { int64_t timestamp, uptime, offset; int64_t loadedOffset; };
+    const int64_t big = std::numeric_limits<int64_t>::max(), small = std::numeric_limits<int64_t>::min();
+    for (const Case& c : {Case{kDeviceMs / 1000, 5000, 120, 120}, Case{kDeviceMs / 1000, 5000, -1'700'000'000, -1'700'000'000},
+                          Case{kDeviceMs / 1000, 5000, big, 0}, Case{kDeviceMs / 1000, 5000, small, 0},
+                          Case{small, 5000, 120, 0}, Case{big, 5000, 120, 0}, Case{kDeviceMs / 1000, small, 120, 0}}) {
+        SCOPED_TRACE(std::to_string(c.timestamp) + " " + std::to_string(c.uptime) + " " + std::to_string(c.offset));
+        auto stored = std::make_unique<NTPLocalTimeData>();
+        stored->LastTimestamp = c.timestamp;
+        stored->LastUptime = c.uptime;
+        stored->LastOffset = c.offset;
+        stored->Save();
+        NTPLocalTime& clock = NTPLocalTime::Instance();
+        EXPECT_EQ(clock.timeOffset, c.loadedOffset);
+        EXPECT_EQ(DateTimeUtil::UtcNow(), DateTime::UtcNow().AddSeconds(static_cast<double>(-c.loadedOffset)));
+        Engine::DestroyImmediate(clock.gameObject());
+    }
 }
 
 TEST_F(TrustedClockTest, FailedQueriesGiveZeroAndKeepTheOffset) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -96,6 +97,20 @@ TEST_F(OfferLogicTest, ANewPlayersFirstReadStampsTheEndAndTheCooldownCountsFromT
     Advance(milliseconds(1));
     EXPECT_EQ(offer->CalcOfferIapName(), "sale1");
     EXPECT_EQ(offer->getOfferEndTime(), first) << "the stamp is taken once";
+}
+
+TEST_F(OfferLogicTest, AStoredEndNoClockCanReachReadsAsNone) {
+    struct Case { int64_t stored; bool kept; };
+    const int64_t soon = Now() + Hour;
+    for (const Case& c : {Case{soon, true}, Case{std::numeric_limits<int64_t>::min(), false},
+                          Case{std::numeric_limits<int64_t>::max(), false}}) {
+        SCOPED_TRACE(c.stored);
+        DataMng::ResetInstance();
+        WriteRecordFile("OtherData", R"({"OfferIAPName":"sale1","OfferEndTimestamp":)" + std::to_string(c.stored) + "}");
+        EXPECT_EQ(offer->getOfferEndTime(), c.kept ? soon : Now());
+        EXPECT_EQ(offer->getLeftTime(), c.kept ? Hour : 0);
+        EXPECT_EQ(offer->isInOffer(), c.kept);
+    }
 }
 
 TEST_F(OfferLogicTest, TheSalePickStepsAboveTheBestPaymentAndBackAfterUnboughtOffers) {

@@ -15,5 +15,12 @@ public:
     int64_t LastOffset = 0;
 
     std::string GetName() const override { return "NTPLocalTimeData"; }
+    /// A save point no clock can have (beyond some thousand years either way, as only a damaged or
+    /// hand-edited file holds) is dropped: the session then starts from the device clock.
+    void AfterLoad() override {
+        constexpr int64_t kLimit = int64_t{1} << 35;
+        auto beyond = [](int64_t v) { return v < -kLimit || v > kLimit; };
+        if (beyond(LastTimestamp) || beyond(LastUptime) || beyond(LastOffset)) LastTimestamp = LastUptime = LastOffset = 0;
+    }
     ORVANE_STORAGE(NTPLocalTimeData, LastTimestamp, LastUptime, LastOffset)
 };

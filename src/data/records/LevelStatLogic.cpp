@@ -1,6 +1,7 @@
 // The level statistics of the running attempt and the saved play counts.
 #include "data/records/LevelStatLogic.h"
 
+#include <limits>
 #include <string_view>
 
 #include "core/track/LevelTrackEvents.h"
@@ -69,7 +70,7 @@ void LevelStatLogic::OnLevelStart(const TrackEvent& record) {
     } else {
         curLevelStatInfo = std::make_unique<LevelStatInfo>();
     }
-    curLevelStatInfo->PlayNum += 1;
+    if (curLevelStatInfo->PlayNum < std::numeric_limits<int>::max()) curLevelStatInfo->PlayNum += 1;
     UpdateCurLevelTimeAndSave();
     PrintInfo("OnLevelStart");
 }

@@ -51,6 +51,11 @@ public:
     std::string AppleAccountEMail;
 
     std::string GetName() const override { return "OtherData"; }
+    /// An offer end no clock can reach (only a damaged or hand-edited file holds one) reads as none.
+    void AfterLoad() override {
+        constexpr int64_t kLimit = int64_t{1} << 53;
+        if (OfferEndTimestamp < -kLimit || OfferEndTimestamp > kLimit) OfferEndTimestamp = 0;
+    }
     ORVANE_STORAGE(OtherData, Version, LastDailyBonusTime, VideoRewardTime, VideoRewardCount, IsRVShowMeAgain,
                    RemoveAdTipTime, TurnNotificationTipTime, GuideSteps, RVDateCounts, IsRegisterNotification,
                    OfferEndTimestamp, OfferIAPName, CurSaleDonnotBuyNum, UpdateShowTime, UpdateRewardAppVersion,

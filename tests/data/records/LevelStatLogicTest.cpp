@@ -1,5 +1,6 @@
 // The level statistics: attempts opened by level starts, counters, coin cost and saved play counts;
 // and the order in which both statistics and the other listeners hear one record.
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -130,6 +131,14 @@ TEST_F(LevelStatLogicTest, PlayCountsOutliveTheRunAndNothingElseDoes) {
     EXPECT_EQ(stored.at(7).HintNum, 0);
     Start(7);
     EXPECT_EQ(next.GetCurLevelStatInfo()->PlayNum, 3);
+}
+
+TEST_F(LevelStatLogicTest, APlayCountAtTheLargestIntStaysThere) {
+    const int top = std::numeric_limits<int>::max();
+    WriteRecordFile("LevelStatData", R"({"Level2StatInfo":{"7":{"Version":1,"PlayNum":)" + std::to_string(top) + "}}}");
+    Start(7);
+    EXPECT_EQ(logic.GetCurLevelStatInfo()->PlayNum, top);
+    EXPECT_EQ(ReadRecordFile("LevelStatData")["Level2StatInfo"]["7"]["PlayNum"], top);
 }
 
 TEST_F(LevelStatLogicTest, SpentCoinsPriceEveryBoosterUseAndAddTheContinues) {
