@@ -25,10 +25,10 @@ gnutls_cipher_algorithm_t CipherFor(std::string_view key) {
 
 constexpr size_t kBlock = 16;
 
-/// Runs the cipher over `size` bytes at `data` into `out` (resized to the result), adding or checking
-/// and removing the PKCS7 padding; `Out` is a byte vector or a string.
-template <class Out>
-void Run(bool encrypt, std::string_view key, const uint8_t* data, size_t size, Out& out) {
+using Cipher = std::unique_ptr<std::remove_pointer_t<gnutls_cipher_hd_t>, decltype(&gnutls_cipher_deinit)>;
+
+/// The cipher of the key (16, 24 or 32 ASCII characters) at the fixed initialisation vector.
+Cipher Open(std::string_view key) {
     gnutls_cipher_algorithm_t cipher = CipherFor(key);
     for (char c : key)
         if (static_cast<unsigned char>(c) > 0x7f) throw CipherError("The key must be ASCII text");
@@ -37,26 +37,33 @@ void Run(bool encrypt, std::string_view key, const uint8_t* data, size_t size, O
                       static_cast<unsigned>(kBlock)};
     gnutls_cipher_hd_t handle = nullptr;
     if (gnutls_cipher_init(&handle, cipher, &k, &iv) < 0) throw CipherError("Cipher initialisation failed");
-    std::unique_ptr<std::remove_pointer_t<gnutls_cipher_hd_t>, decltype(&gnutls_cipher_deinit)> guard(
-        handle, gnutls_cipher_deinit);
-    if (encrypt) {
-        size_t pad = kBlock - size % kBlock;
-        out.resize(size + pad);
-        auto* o = reinterpret_cast<uint8_t*>(out.data());
-        if (size > 0) std::memcpy(o, data, size);
-        std::memset(o + size, static_cast<int>(pad), pad);
-        if (gnutls_cipher_encrypt(handle, o, out.size()) < 0) throw CipherError("Cipher update failed");
-        return;
-    }
-    out.resize(size);
+    return Cipher(handle, gnutls_cipher_deinit);
+}
+
+/// Enciphers `size` bytes at `data` with PKCS7 padding into `out` (a byte vector or a string).
+template <class Out>
+void Encipher(std::string_view key, const uint8_t* data, size_t size, Out& out) {
+    Cipher cipher = Open(key);
+    size_t pad = kBlock - size % kBlock;
+    out.resize(size + pad);
     auto* o = reinterpret_cast<uint8_t*>(out.data());
-    if (size == 0 || size % kBlock != 0 || gnutls_cipher_decrypt2(handle, data, size, o, size) < 0)
+    if (size > 0) std::memcpy(o, data, size);
+    std::memset(o + size, static_cast<int>(pad), pad);
+    if (gnutls_cipher_encrypt(cipher.get(), o, out.size()) < 0) throw CipherError("Cipher update failed");
+}
+
+/// Deciphers whole blocks in place and removes their PKCS7 padding.
+void Decipher(std::string_view key, std::string& bytes) {
+    Cipher cipher = Open(key);
+    const size_t size = bytes.size();
+    auto* o = reinterpret_cast<uint8_t*>(bytes.data());
+    if (size == 0 || size % kBlock != 0 || gnutls_cipher_decrypt(cipher.get(), o, size) < 0)
         throw CipherError("Cipher update failed");
     size_t pad = o[size - 1];
     bool ok = pad >= 1 && pad <= kBlock;
     for (size_t i = 1; ok && i <= pad; ++i) ok = o[size - i] == pad;
     if (!ok) throw CipherError("Padding is invalid and cannot be removed");
-    out.resize(size - pad);
+    bytes.resize(size - pad);
 }
 
 /// Whether `c` is one of the 64 Base64 digits (branch-free, so that a loop over a text vectorises).
@@ -114,18 +121,16 @@ std::vector<uint8_t> SecurityUtil::Base64Decode(std::string_view text) {
 
 std::string SecurityUtil::Encrypt(std::string_view text, std::string_view key) {
     std::vector<uint8_t> bytes;
-    Run(true, key, reinterpret_cast<const uint8_t*>(text.data()), text.size(), bytes);
+    Encipher(key, reinterpret_cast<const uint8_t*>(text.data()), text.size(), bytes);
     return Base64Encode(bytes);
 }
 
 std::string SecurityUtil::Decrypt(std::string_view text, std::string_view key) {
     CipherFor(key);
-    std::string cipherBytes;
-    DecodeInto(text, cipherBytes);
-    if (cipherBytes.empty() || cipherBytes.size() % 16 != 0)
-        throw CipherError("The input data is not a complete block");
     std::string out;
-    Run(false, key, reinterpret_cast<const uint8_t*>(cipherBytes.data()), cipherBytes.size(), out);
+    DecodeInto(text, out);
+    if (out.empty() || out.size() % kBlock != 0) throw CipherError("The input data is not a complete block");
+    Decipher(key, out);
     if (out.size() >= 3 && static_cast<unsigned char>(out[0]) == 0xEF && static_cast<unsigned char>(out[1]) == 0xBB &&
         static_cast<unsigned char>(out[2]) == 0xBF)
         out.erase(0, 3);
