@@ -2,8 +2,6 @@
 
 #include <fstream>
 #include <memory>
-
-#include <cstring>
 #include <type_traits>
 
 #include <gnutls/crypto.h>
@@ -40,25 +38,23 @@ Cipher Open(std::string_view key) {
     return Cipher(handle, gnutls_cipher_deinit);
 }
 
-/// Enciphers `size` bytes at `data` with PKCS7 padding into `out` (a byte vector or a string).
-template <class Out>
-void Encipher(std::string_view key, const uint8_t* data, size_t size, Out& out) {
+/// The text's bytes with PKCS7 padding, enciphered.
+std::vector<uint8_t> Encipher(std::string_view key, std::string_view text) {
     Cipher cipher = Open(key);
-    size_t pad = kBlock - size % kBlock;
-    out.resize(size + pad);
-    auto* o = reinterpret_cast<uint8_t*>(out.data());
-    if (size > 0) std::memcpy(o, data, size);
-    std::memset(o + size, static_cast<int>(pad), pad);
-    if (gnutls_cipher_encrypt(cipher.get(), o, out.size()) < 0) throw CipherError("Cipher update failed");
+    size_t pad = kBlock - text.size() % kBlock;
+    std::vector<uint8_t> out(text.begin(), text.end());
+    out.resize(text.size() + pad, static_cast<uint8_t>(pad));
+    if (gnutls_cipher_encrypt(cipher.get(), out.data(), out.size()) < 0) throw CipherError("Cipher update failed");
+    return out;
 }
 
-/// Deciphers whole blocks in place and removes their PKCS7 padding.
+/// Deciphers whole blocks (a non-empty multiple of the block size) in place and removes their
+/// PKCS7 padding.
 void Decipher(std::string_view key, std::string& bytes) {
     Cipher cipher = Open(key);
     const size_t size = bytes.size();
     auto* o = reinterpret_cast<uint8_t*>(bytes.data());
-    if (size == 0 || size % kBlock != 0 || gnutls_cipher_decrypt(cipher.get(), o, size) < 0)
-        throw CipherError("Cipher update failed");
+    if (gnutls_cipher_decrypt(cipher.get(), o, size) < 0) throw CipherError("Cipher update failed");
     size_t pad = o[size - 1];
     bool ok = pad >= 1 && pad <= kBlock;
     for (size_t i = 1; ok && i <= pad; ++i) ok = o[size - i] == pad;
@@ -120,9 +116,7 @@ std::vector<uint8_t> SecurityUtil::Base64Decode(std::string_view text) {
 }
 
 std::string SecurityUtil::Encrypt(std::string_view text, std::string_view key) {
-    std::vector<uint8_t> bytes;
-    Encipher(key, reinterpret_cast<const uint8_t*>(text.data()), text.size(), bytes);
-    return Base64Encode(bytes);
+    return Base64Encode(Encipher(key, text));
 }
 
 std::string SecurityUtil::Decrypt(std::string_view text, std::string_view key) {
