@@ -71,15 +71,9 @@ std::vector<T> NumberList(std::string_view cell, Parse parse) {
 
 } // namespace
 
-int ElementBase::ParseInt(std::string_view cell) {
+int ElementBase::ParseAnyInt(std::string_view cell) {
     if (cell.empty()) return 0;
-    // The common form, digits with an optional "-" and no blanks, read as it stands; anything else is
-    // read below, which also words the errors.
-    {
-        int value = 0;
-        auto [end, ec] = std::from_chars(cell.data(), cell.data() + cell.size(), value);
-        if (ec == std::errc() && end == cell.data() + cell.size()) return value;
-    }
+    // The common form was tried by ParseInt; this reads the rest and words the errors.
     std::string_view s = Trim(cell);
     if (!s.empty() && s[0] != '+') {
         int value = 0;
@@ -108,11 +102,7 @@ float ElementBase::ParseFloat(std::string_view cell) {
     if (cell.empty()) return 0.0f;
     // A cell that starts with a digit (after an optional "-") and that from_chars reads whole is in the
     // invariant form; "inf", "nan", blanks, separators and range errors take the full path below.
-    if (IsDigit(cell[0]) || (cell[0] == '-' && cell.size() > 1 && IsDigit(cell[1]))) {
-        float value = 0.0f;
-        auto [end, ec] = std::from_chars(cell.data(), cell.data() + cell.size(), value);
-        if (ec == std::errc() && end == cell.data() + cell.size()) return value;
-    }
+    if (float value = 0.0f; ReadPlainFloat(cell, value)) return value;
     std::string_view s = Trim(cell);
     if (IsPlainDecimal(s)) return ReadFloat(s.data(), s.data() + s.size(), cell);
     // sign, integer digits (group separators after the first digit), fraction, exponent; the number
@@ -242,12 +232,12 @@ auto AtColumn(size_t column, F&& parse) {
 }
 } // namespace
 
-int ElementBase::IntAt(const Cells& cells, size_t column) {
+int ElementBase::AnyIntAt(const Cells& cells, size_t column) {
     std::string_view cell = TextAt(cells, column);
     return AtColumn(column, [&] { return ParseInt(cell); });
 }
 
-float ElementBase::FloatAt(const Cells& cells, size_t column) {
+float ElementBase::AnyFloatAt(const Cells& cells, size_t column) {
     std::string_view cell = TextAt(cells, column);
     return AtColumn(column, [&] { return ParseFloat(cell); });
 }

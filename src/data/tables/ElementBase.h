@@ -1,5 +1,6 @@
 // Base of every design-table row: the cell parsers and the column readers of the row classes.
 #pragma once
+#include <charconv>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,7 +14,11 @@ public:
     using Cells = std::vector<std::string_view>;
 
     /// A 32-bit integer: digits with an optional sign, blanks around allowed; empty reads 0.
-    static int ParseInt(std::string_view cell);
+    static int ParseInt(std::string_view cell) {
+        int value = 0;
+        if (ReadPlainInt(cell, value)) return value;
+        return ParseAnyInt(cell);
+    }
     /// A 32-bit real in the invariant form ("." decimal point, "," skipped as a group
     /// separator, optional exponent); empty reads 0.
     static float ParseFloat(std::string_view cell);
@@ -37,9 +42,38 @@ protected:
     // Column readers for the row constructors: a missing or malformed cell throws a
     // CellFormatError that names the column.
     static std::string_view TextAt(const Cells& cells, size_t column);
-    static int IntAt(const Cells& cells, size_t column);
-    static float FloatAt(const Cells& cells, size_t column);
+    static int IntAt(const Cells& cells, size_t column) {
+        int value = 0;
+        if (column < cells.size() && ReadPlainInt(cells[column], value)) return value;
+        return AnyIntAt(cells, column);
+    }
+    static float FloatAt(const Cells& cells, size_t column) {
+        float value = 0;
+        if (column < cells.size() && ReadPlainFloat(cells[column], value)) return value;
+        return AnyFloatAt(cells, column);
+    }
     static std::vector<int> IntArrayAt(const Cells& cells, size_t column);
     static std::vector<float> FloatArrayAt(const Cells& cells, size_t column);
     static std::vector<std::string> StringArrayAt(const Cells& cells, size_t column);
+
+private:
+    // The common forms, read here without a call: digits with an optional "-" (and for a real a
+    // fraction or an exponent), nothing around them. Every other cell, and every error, takes the
+    // full parsers below.
+    static bool ReadPlainInt(std::string_view cell, int& value) {
+        const char* end = cell.data() + cell.size();
+        const auto [at, ec] = std::from_chars(cell.data(), end, value);
+        return ec == std::errc() && at == end && !cell.empty();
+    }
+    static bool ReadPlainFloat(std::string_view cell, float& value) {
+        if (cell.empty() || !(IsDigit(cell[0]) || (cell[0] == '-' && cell.size() > 1 && IsDigit(cell[1])))) return false;
+        const char* end = cell.data() + cell.size();
+        const auto [at, ec] = std::from_chars(cell.data(), end, value);
+        return ec == std::errc() && at == end;
+    }
+    static bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+    static int ParseAnyInt(std::string_view cell);
+    static int AnyIntAt(const Cells& cells, size_t column);
+    static float AnyFloatAt(const Cells& cells, size_t column);
 };

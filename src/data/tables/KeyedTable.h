@@ -1,6 +1,7 @@
 // The pattern every design table follows: rows keyed by column 0, looked up by key or listed in text order.
 #pragma once
 #include <memory>
+#include <memory_resource>
 #include <optional>
 #include <string>
 #include <type_traits>
@@ -19,8 +20,14 @@ class KeyedTable : public TableBase {
 public:
     using ElementPtr = std::shared_ptr<const Element>;
 
+private:
+    /// Holds the nodes of ElementList: one block per load instead of an allocation per row. Declared
+    /// first, so that it outlives the map.
+    std::pmr::monotonic_buffer_resource nodes_;
+
+public:
     /// One row per distinct key.
-    std::unordered_map<Key, ElementPtr> ElementList;
+    std::pmr::unordered_map<Key, ElementPtr> ElementList{&nodes_};
     /// Every row in text order, built by the first GetAllElement after a load.
     std::optional<std::vector<ElementPtr>> Elements;
 
@@ -49,7 +56,9 @@ public:
     }
 
     void resetTable() override {
-        ElementList.clear();
+        // A fresh map, so that the old one's nodes and buckets go back with the pool's blocks.
+        ElementList = std::pmr::unordered_map<Key, ElementPtr>(&nodes_);
+        nodes_.release();
         Elements.reset();
         keyOrder_.clear();
     }

@@ -44,19 +44,20 @@ public:
         const char* p = text_->data();
         const char* const end = p + text_->size();
         for (size_t line = 0;; ++line) {
-            // The line's cells are counted first, so that they are stored without a call per cell.
-            const char* eol = p;
-            size_t tabs = 0;
-            for (; eol != end && *eol != '\n'; ++eol) tabs += *eol == '\t';
-            cells.resize(tabs + 1);
-            const char* cell = p;
+            // One pass per line; the list keeps its capacity from line to line, so that it only
+            // allocates for a line wider than all before it.
             size_t i = 0;
-            for (const char* q = p; q != eol; ++q) {
-                if (*q != '\t') continue;
-                cells[i++] = std::string_view(cell, static_cast<size_t>(q - cell));
-                cell = q + 1;
+            const char* cell = p;
+            const char* eol = p;
+            for (; eol != end && *eol != '\n'; ++eol) {
+                if (*eol != '\t') continue;
+                if (i == cells.size()) cells.emplace_back();
+                cells[i++] = std::string_view(cell, static_cast<size_t>(eol - cell));
+                cell = eol + 1;
             }
-            cells[i] = std::string_view(cell, static_cast<size_t>(eol - cell));
+            if (i == cells.size()) cells.emplace_back();
+            cells[i++] = std::string_view(cell, static_cast<size_t>(eol - cell));
+            cells.resize(i);
             f(line, static_cast<const Line&>(cells));
             if (eol == end) return;
             p = eol + 1;
