@@ -1,5 +1,6 @@
 #include "engine/Application.h"
 
+#include <atomic>
 #include <cstdlib>
 #include <fstream>
 #include <random>
@@ -9,6 +10,8 @@
 namespace Engine {
 namespace {
 std::filesystem::path g_dataPath;
+// The data folder was made (or found) since it was last set.
+std::atomic<bool> g_dataPathMade = false;
 std::filesystem::path g_resourcesPath;
 std::vector<std::string> g_urls;
 bool g_quit = false;
@@ -72,12 +75,18 @@ std::filesystem::path Application::DefaultPersistentDataPath() {
 
 std::filesystem::path Application::persistentDataPath() {
     if (g_dataPath.empty()) g_dataPath = DefaultPersistentDataPath();
-    std::error_code ec;
-    std::filesystem::create_directories(g_dataPath, ec);
+    // Made once per folder; a writer whose folder went since makes it again itself.
+    if (!g_dataPathMade) {
+        std::error_code ec;
+        g_dataPathMade = std::filesystem::create_directories(g_dataPath, ec) || std::filesystem::is_directory(g_dataPath, ec);
+    }
     return g_dataPath;
 }
 
-void Application::SetPersistentDataPath(std::filesystem::path dir) { g_dataPath = std::move(dir); }
+void Application::SetPersistentDataPath(std::filesystem::path dir) {
+    g_dataPath = std::move(dir);
+    g_dataPathMade = false;
+}
 
 std::filesystem::path Application::resourcesPath() {
     if (g_resourcesPath.empty()) {

@@ -3,6 +3,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <set>
 #include <stdexcept>
 #include <string_view>
 #include <vector>
@@ -57,6 +58,82 @@ bool IsKindCount(std::string_view pair) {
 
 } // namespace
 
+namespace {
+
+/// Reads the name map straight from its text into the map: a key whose value is not a text is
+/// skipped (with a warning at the end); of a key given twice, its last value counts.
+class NameMapReader final : public nlohmann::json::json_sax_t {
+public:
+    std::map<std::string, std::string> map;
+    std::set<std::string> skipped;
+    std::string error;
+
+    bool key(string_t& name) override {
+        if (depth_ == 1) key_ = std::move(name);
+        return true;
+    }
+    bool string(string_t& value) override {
+        if (depth_ == 0) return Fail("the name map is not a JSON object");
+        if (depth_ == 1) {
+            skipped.erase(key_);
+            map.insert_or_assign(std::move(key_), std::move(value));
+            return Count();
+        }
+        return true;
+    }
+    bool start_object(std::size_t) override { return Open(); }
+    bool start_array(std::size_t) override {
+        if (depth_ == 0) return Fail("the name map is not a JSON object");
+        return Open();
+    }
+    bool end_object() override { return Close(); }
+    bool end_array() override { return Close(); }
+    bool null() override { return Scalar(); }
+    bool boolean(bool) override { return Scalar(); }
+    bool number_integer(number_integer_t) override { return Scalar(); }
+    bool number_unsigned(number_unsigned_t) override { return Scalar(); }
+    bool number_float(number_float_t, const string_t&) override { return Scalar(); }
+    bool binary(binary_t&) override { return Scalar(); }
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& e) override {
+        error = e.what();
+        return false;
+    }
+
+private:
+    bool Fail(std::string why) {
+        error = std::move(why);
+        return false;
+    }
+    /// A value other than a text at the top level of the map, or the start of one.
+    bool NotAText() {
+        map.erase(key_);
+        skipped.insert(std::move(key_));
+        return Count();
+    }
+    bool Count() {
+        if (map.size() + skipped.size() <= OfflinePKRecordReader::MaxMapEntries) return true;
+        return Fail("the name map has more than " + std::to_string(OfflinePKRecordReader::MaxMapEntries) + " entries");
+    }
+    bool Scalar() {
+        if (depth_ == 0) return Fail("the name map is not a JSON object");
+        return depth_ == 1 ? NotAText() : true;
+    }
+    bool Open() {
+        if (depth_ == 1 && !NotAText()) return false;
+        ++depth_;
+        return true;
+    }
+    bool Close() {
+        --depth_;
+        return true;
+    }
+
+    int depth_ = 0;
+    std::string key_;
+};
+
+} // namespace
+
 void OfflinePKRecordReader::init() {
     levelsMap.reset();
     try {
@@ -64,16 +141,11 @@ void OfflinePKRecordReader::init() {
         std::string text = PKLevelReader::ReadAssetText(RecordsKey, TxtName(LevelMapKey.substr(0, LevelMapKey.size() - 5)),
                                                         &found);
         if (!found) return;
-        auto json = nlohmann::json::parse(text);
-        if (!json.is_object()) throw std::runtime_error("the name map is not a JSON object");
-        if (json.size() > MaxMapEntries) throw std::runtime_error("the name map has more than " +
-                                                                  std::to_string(MaxMapEntries) + " entries");
-        std::map<std::string, std::string> map;
-        for (auto it = json.begin(); it != json.end(); ++it) {
-            if (it.value().is_string()) map.emplace(it.key(), it.value().get<std::string>());
-            else Engine::Debug::LogWarning("PKRecords name map: " + it.key() + " is not a file name; skipped");
-        }
-        levelsMap = std::move(map);
+        NameMapReader reader;
+        if (!nlohmann::json::sax_parse(text, &reader)) throw std::runtime_error(reader.error);
+        for (const std::string& key : reader.skipped)
+            Engine::Debug::LogWarning("PKRecords name map: " + key + " is not a file name; skipped");
+        levelsMap = std::move(reader.map);
         Engine::Debug::Log("PKRecords name map: " + std::to_string(levelsMap->size()) + " entries");
     } catch (const std::exception& e) {
         Engine::Debug::LogError(std::string("PKRecords name map cannot be read: ") + e.what());

@@ -135,6 +135,45 @@ TEST_F(RecordReaderTest, WithoutANameMapEveryReadFailsAlone) {
     EXPECT_EQ(ErrorLines(), 1u);
 }
 
+TEST_F(RecordReaderTest, NameMapTexts) {
+    using Map = std::map<std::string, std::string>;
+    struct Case {
+        const char* what;
+        std::string text;
+        std::optional<Map> map; // unset: the map is refused as a whole
+        size_t warnings;
+    };
+    std::string tooMany = "{";
+    for (size_t i = 0; i <= OfflinePKRecordReader::MaxMapEntries; ++i)
+        tooMany += (i ? ",\"k" : "\"k") + std::to_string(i) + "\":\"v\"";
+    tooMany += "}";
+    const Case cases[] = {
+        {"texts", R"({"a":"x","b":"y"})", Map{{"a", "x"}, {"b", "y"}}, 0},
+        {"an empty map", "{}", Map{}, 0},
+        {"values that are no texts are skipped, the rest kept",
+         R"({"a":1,"b":"y","c":null,"d":[1,"z"],"e":{"f":"g"},"h":true,"i":2.5})", Map{{"b", "y"}}, 6},
+        {"the last value of a key counts", R"({"a":"x","a":"y","b":"z","b":3})", Map{{"a", "y"}}, 1},
+        {"a list", R"(["a","b"])", std::nullopt, 0},
+        {"a text", R"("a")", std::nullopt, 0},
+        {"a number", "12", std::nullopt, 0},
+        {"cut short", R"({"a":"x",)", std::nullopt, 0},
+        {"text after the map", R"({"a":"x"} {})", std::nullopt, 0},
+        {"more entries than a bundle holds", tooMany, std::nullopt, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        WriteStored("PKRecords/levelConfig.txt", Encode(c.text));
+        log.Clear();
+        OfflinePKRecordReader::init();
+        EXPECT_EQ(OfflinePKRecordReader::levelsMap, c.map);
+        EXPECT_EQ(ErrorLines(), c.map ? 0u : 1u);
+        size_t warnings = 0;
+        for (const auto& line : log.Lines())
+            if (line.level == Engine::LogLevel::Warning && line.text.find("PKRecords name map") != std::string::npos) ++warnings;
+        EXPECT_EQ(warnings, c.warnings);
+    }
+}
+
 TEST_F(RecordReaderTest, BadOperationsAreDroppedAndTheGoodOnesKept) {
     struct Case {
         const char* what;
