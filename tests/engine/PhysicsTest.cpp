@@ -251,3 +251,126 @@ TEST_F(PhysicsTest, AToysHullFromItsDistinctCornersIsTheHullOfAllItsVertices) {
     }
     EXPECT_GE(models, 40);
 }
+
+namespace {
+
+/// The hull as Bullet's own class makes it from the same points, taken as MakeConvexHull takes them:
+/// each distinct corner once, in order, then optimised.
+std::unique_ptr<btConvexHullShape> PlainHull(const std::vector<Vector3>& vertices) {
+    auto plain = std::make_unique<btConvexHullShape>();
+    std::vector<std::array<uint32_t, 3>> seen;
+    for (const Vector3& v : vertices) {
+        std::array<uint32_t, 3> bits;
+        std::memcpy(bits.data(), &v.x, 4);
+        std::memcpy(bits.data() + 1, &v.y, 4);
+        std::memcpy(bits.data() + 2, &v.z, 4);
+        if (std::find(seen.begin(), seen.end(), bits) != seen.end()) continue;
+        seen.push_back(bits);
+        plain->addPoint({v.x, v.y, v.z}, false);
+    }
+    plain->recalcLocalAabb();
+    plain->optimizeConvexHull();
+    return plain;
+}
+
+bool SameBits(const btVector3& a, const btVector3& b) { return std::memcmp(a.m_floats, b.m_floats, 3 * sizeof(float)) == 0; }
+
+std::vector<btVector3> Directions() {
+    std::vector<btVector3> out = {{0, 0, 0}, {1, 0, 0}, {-1, 0, 0}, {0, 1, 0}, {0, -1, 0}, {0, 0, 1}, {0, 0, -1},
+                                  {1, 1, 0}, {1, 1, 1}, {-1, 1, -1}, {1e-20f, 0, 0}, {1e20f, -1e20f, 3e19f}};
+    uint32_t seed = 12345;
+    auto next = [&seed] {
+        seed = seed * 1664525u + 1013904223u;
+        return static_cast<float>(seed >> 8) / static_cast<float>(1u << 24) * 2.0f - 1.0f;
+    };
+    for (int i = 0; i < 2000; ++i) out.push_back({next(), next(), next()});
+    return out;
+}
+
+} // namespace
+
+// The game's hull answers every support query with Bullet's own answer, bit for bit: for each toy and
+// for point sets full of ties (a cube's corners, a grid, repeated points).
+TEST_F(PhysicsTest, AHullsSupportPointIsBulletsOwn) {
+    std::vector<std::pair<std::string, std::vector<Vector3>>> sets;
+    for (const auto& entry : std::filesystem::directory_iterator(TestSupport::BuildResources() / "Models" / "Toys"))
+        if (entry.path().extension() == ".gltf") sets.emplace_back(entry.path().stem().string(), ModelLoader::ReadGltf(entry.path())->vertices());
+    std::vector<Vector3> cube, grid;
+    for (float x : {-1.f, 1.f})
+        for (float y : {-1.f, 1.f})
+            for (float z : {-1.f, 1.f}) cube.push_back({x, y, z});
+    for (int x = -2; x <= 2; ++x)
+        for (int z = -2; z <= 2; ++z) grid.push_back({float(x), x * x + z * z == 8 ? 1.f : 0.f, float(z)});
+    sets.emplace_back("cube", cube);
+    sets.emplace_back("grid", grid);
+    const auto directions = Directions();
+    for (const auto& [name, vertices] : sets) {
+        SCOPED_TRACE(name);
+        auto hull = MakeConvexHull(vertices, {0, 0, 0}, {1, 1, 1});
+        auto plain = PlainHull(vertices);
+        ASSERT_EQ(hull->getNumPoints(), plain->getNumPoints());
+        int mismatches = 0;
+        for (const btVector3& d : directions) {
+            mismatches += !SameBits(hull->localGetSupportVertexWithoutMarginNonVirtual(d), plain->localGetSupportVertexWithoutMarginNonVirtual(d));
+            mismatches += !SameBits(hull->localGetSupportVertexNonVirtual(d), plain->localGetSupportVertexNonVirtual(d));
+            if (d.length2() > 0) mismatches += !SameBits(hull->localGetSupportingVertex(d), plain->localGetSupportingVertex(d));
+        }
+        EXPECT_EQ(mismatches, 0);
+        btTransform at(btQuaternion(btVector3(0.3f, 1, 0.2f).normalized(), 0.7f), btVector3(1, 2, 3));
+        btVector3 lowA, highA, lowB, highB;
+        hull->getAabbNonVirtual(at, lowA, highA);
+        plain->getAabbNonVirtual(at, lowB, highB);
+        EXPECT_TRUE(SameBits(lowA, lowB) && SameBits(highA, highB));
+    }
+}
+
+// Bodies of the game's hulls fall, collide and rest exactly as bodies of Bullet's plain hulls do.
+TEST_F(PhysicsTest, BodiesOfTheGamesHullsMoveAsBodiesOfBulletsHulls) {
+    auto mesh = ModelLoader::ReadGltf(TestSupport::BuildResources() / "Models" / "Toys" / "duck.gltf");
+    auto hull = MakeConvexHull(mesh->vertices(), {0, 0, 0}, {1, 1, 1});
+    auto plain = PlainHull(mesh->vertices());
+    struct World {
+        btDefaultCollisionConfiguration config;
+        btCollisionDispatcher dispatcher{&config};
+        btDbvtBroadphase broadphase;
+        btSequentialImpulseConstraintSolver solver;
+        btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
+        btBoxShape ground{btVector3(5, 0.5f, 5)};
+        std::vector<std::unique_ptr<btDefaultMotionState>> states;
+        std::vector<std::unique_ptr<btRigidBody>> bodies;
+        explicit World(btConvexShape* shape) {
+            world.setGravity({0, -9.81f, 0});
+            Add(&ground, 0, btTransform(btQuaternion::getIdentity(), btVector3(0, -0.5f, 0)));
+            btVector3 inertia;
+            shape->calculateLocalInertia(1, inertia);
+            for (int i = 0; i < 8; ++i) {
+                btTransform at(btQuaternion(btVector3(i % 3, 1, i % 2).normalized(), 0.4f * i),
+                               btVector3(0.2f * (i % 3) - 0.2f, 0.6f + 0.45f * i, 0.15f * (i % 2)));
+                Add(shape, 1, at, inertia);
+            }
+        }
+        void Add(btCollisionShape* shape, float mass, const btTransform& at, btVector3 inertia = {0, 0, 0}) {
+            states.push_back(std::make_unique<btDefaultMotionState>(at));
+            bodies.push_back(std::make_unique<btRigidBody>(mass, states.back().get(), shape, inertia));
+            world.addRigidBody(bodies.back().get());
+        }
+        ~World() {
+            for (auto& b : bodies) world.removeRigidBody(b.get());
+        }
+    };
+    World game(hull.get()), bullet(plain.get());
+    int contacts = 0;
+    for (int step = 0; step < 240; ++step) {
+        game.world.stepSimulation(1.0f / 50, 0);
+        bullet.world.stepSimulation(1.0f / 50, 0);
+        contacts += game.dispatcher.getNumManifolds();
+        for (size_t i = 0; i < game.bodies.size(); ++i) {
+            const btTransform& a = game.bodies[i]->getWorldTransform();
+            const btTransform& b = bullet.bodies[i]->getWorldTransform();
+            ASSERT_TRUE(SameBits(a.getOrigin(), b.getOrigin()) && SameBits(a.getBasis()[0], b.getBasis()[0]) &&
+                        SameBits(a.getBasis()[1], b.getBasis()[1]) && SameBits(a.getBasis()[2], b.getBasis()[2]))
+                << "body " << i << " at step " << step;
+        }
+    }
+    EXPECT_GT(contacts, 240) << "the bodies met";
+}

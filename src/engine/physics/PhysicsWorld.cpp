@@ -1,10 +1,12 @@
 #include "engine/physics/PhysicsWorld.h"
 
 #include <btBulletDynamicsCommon.h>
+#include <emmintrin.h>
 
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <limits>
 #include <map>
 #include <unordered_set>
 
@@ -89,8 +91,82 @@ btDefaultCollisionConstructionInfo PoolSizes() {
 }
 } // namespace
 
+namespace {
+
+/// A convex hull whose support point, the one query the collision tests make again and again, scans
+/// the points four at a time. It finds the very point Bullet's own scan finds: the same products and
+/// sums of the same floats, the first of equal points. Its shape type is Bullet's custom convex type,
+/// so that Bullet asks the shape itself instead of scanning the points on its own; margins, bounds
+/// and everything else stay the hull's.
+class HullShape final : public btConvexHullShape {
+public:
+    /// Takes the points as they are now; none may be added after.
+    void Seal() {
+        const int n = getNumPoints();
+        const size_t padded = (static_cast<size_t>(n) + 3) & ~size_t{3};
+        // Padding reads as "not a number", which no comparison picks.
+        const float none = std::numeric_limits<float>::quiet_NaN();
+        xs_.assign(padded, none);
+        ys_.assign(padded, none);
+        zs_.assign(padded, none);
+        const btVector3* points = getUnscaledPoints();
+        for (int i = 0; i < n; ++i) {
+            xs_[i] = points[i].x();
+            ys_[i] = points[i].y();
+            zs_[i] = points[i].z();
+        }
+        m_shapeType = CUSTOM_CONVEX_SHAPE_TYPE;
+    }
+
+    // Optimised in every build: unoptimised, the four-wide scan is slower than Bullet's optimised one.
+    [[gnu::optimize("O2")]] btVector3 localGetSupportingVertexWithoutMargin(const btVector3& direction) const override {
+        const btVector3& scaling = getLocalScalingNV();
+        const float vxs = direction.x() * scaling.x(), vys = direction.y() * scaling.y(), vzs = direction.z() * scaling.z();
+        const __m128 vx = _mm_set1_ps(vxs), vy = _mm_set1_ps(vys), vz = _mm_set1_ps(vzs);
+        __m128 best = _mm_set1_ps(-std::numeric_limits<float>::infinity());
+        __m128i bestIndex = _mm_set1_epi32(-1);
+        __m128i index = _mm_setr_epi32(0, 1, 2, 3);
+        const __m128i four = _mm_set1_epi32(4);
+        const float* xs = xs_.data();
+        const float* ys = ys_.data();
+        const float* zs = zs_.data();
+        const size_t count = xs_.size();
+        for (size_t i = 0; i < count; i += 4) {
+            const __m128 dot = _mm_add_ps(_mm_add_ps(_mm_mul_ps(_mm_loadu_ps(xs + i), vx), _mm_mul_ps(_mm_loadu_ps(ys + i), vy)),
+                                          _mm_mul_ps(_mm_loadu_ps(zs + i), vz));
+            // Strictly greater: each lane keeps the first of its equal points.
+            const __m128 greater = _mm_cmpgt_ps(dot, best);
+            best = _mm_or_ps(_mm_and_ps(greater, dot), _mm_andnot_ps(greater, best));
+            const __m128i take = _mm_castps_si128(greater);
+            bestIndex = _mm_or_si128(_mm_and_si128(take, index), _mm_andnot_si128(take, bestIndex));
+            index = _mm_add_epi32(index, four);
+        }
+        alignas(16) float dots[4];
+        alignas(16) int32_t indices[4];
+        _mm_store_ps(dots, best);
+        _mm_store_si128(reinterpret_cast<__m128i*>(indices), bestIndex);
+        int found = -1;
+        float most = -std::numeric_limits<float>::infinity();
+        for (int lane = 0; lane < 4; ++lane) {
+            if (indices[lane] < 0) continue;
+            if (found < 0 || dots[lane] > most || (dots[lane] == most && indices[lane] < found)) {
+                most = dots[lane];
+                found = indices[lane];
+            }
+        }
+        // As Bullet's scan: without a comparable point, the first one.
+        if (found < 0) found = 0;
+        return getUnscaledPoints()[found] * getLocalScalingNV();
+    }
+
+private:
+    std::vector<float> xs_, ys_, zs_;
+};
+
+} // namespace
+
 std::shared_ptr<btConvexHullShape> MakeConvexHull(const std::vector<Vector3>& vertices, Vector3 center, Vector3 scale) {
-    auto hull = std::make_shared<btConvexHullShape>();
+    auto hull = std::make_shared<HullShape>();
     std::unordered_set<PointBits, PointBitsHash> seen;
     seen.reserve(vertices.size());
     for (const Vector3& v : vertices) {
@@ -101,6 +177,7 @@ std::shared_ptr<btConvexHullShape> MakeConvexHull(const std::vector<Vector3>& ve
     }
     hull->recalcLocalAabb();
     hull->optimizeConvexHull();
+    hull->Seal();
     return hull;
 }
 
