@@ -304,6 +304,9 @@ TEST_F(PhysicsTest, AHullsSupportPointIsBulletsOwn) {
     sets.emplace_back("cube", cube);
     sets.emplace_back("grid", grid);
     const auto directions = Directions();
+    // A mesh without vertices makes a hull without points: its support point is its centre.
+    auto empty = MakeConvexHull({}, {0, 0, 0}, {1, 1, 1});
+    EXPECT_TRUE(SameBits(empty->localGetSupportVertexWithoutMarginNonVirtual({1, 2, 3}), btVector3(0, 0, 0)));
     for (const auto& [name, vertices] : sets) {
         SCOPED_TRACE(name);
         auto hull = MakeConvexHull(vertices, {0, 0, 0}, {1, 1, 1});

@@ -154,7 +154,8 @@ public:
                 found = indices[lane];
             }
         }
-        // As Bullet's scan: without a comparable point, the first one.
+        // Without points, the centre (as Bullet's hull); without a comparable point, the first one.
+        if (getNumPoints() == 0) return {0, 0, 0};
         if (found < 0) found = 0;
         return getUnscaledPoints()[found] * getLocalScalingNV();
     }
