@@ -109,7 +109,8 @@ public:
         xs_.assign(padded, none);
         ys_.assign(padded, none);
         zs_.assign(padded, none);
-        const btVector3* points = getUnscaledPoints();
+        // Bullet's accessor indexes the first point, which an empty hull has not.
+        const btVector3* points = n > 0 ? getUnscaledPoints() : nullptr;
         for (int i = 0; i < n; ++i) {
             xs_[i] = points[i].x();
             ys_[i] = points[i].y();
