@@ -56,10 +56,6 @@ bool IsKindCount(std::string_view pair) {
     return n >= 1 && n <= OfflinePKRecordReader::MaxPayloadCount;
 }
 
-} // namespace
-
-namespace {
-
 /// Reads the name map straight from its text into the map: a key whose value is not a text is
 /// skipped (with a warning at the end); of a key given twice, its last value counts.
 class NameMapReader final : public nlohmann::json::json_sax_t {
@@ -73,7 +69,7 @@ public:
         return true;
     }
     bool string(string_t& value) override {
-        if (depth_ == 0) return Fail("the name map is not a JSON object");
+        if (depth_ == 0) return NotAnObject();
         if (depth_ == 1) {
             skipped.erase(key_);
             map.insert_or_assign(std::move(key_), std::move(value));
@@ -82,10 +78,7 @@ public:
         return true;
     }
     bool start_object(std::size_t) override { return Open(); }
-    bool start_array(std::size_t) override {
-        if (depth_ == 0) return Fail("the name map is not a JSON object");
-        return Open();
-    }
+    bool start_array(std::size_t) override { return depth_ == 0 ? NotAnObject() : Open(); }
     bool end_object() override { return Close(); }
     bool end_array() override { return Close(); }
     bool null() override { return Scalar(); }
@@ -114,8 +107,9 @@ private:
         if (map.size() + skipped.size() <= OfflinePKRecordReader::MaxMapEntries) return true;
         return Fail("the name map has more than " + std::to_string(OfflinePKRecordReader::MaxMapEntries) + " entries");
     }
+    bool NotAnObject() { return Fail("the name map is not a JSON object"); }
     bool Scalar() {
-        if (depth_ == 0) return Fail("the name map is not a JSON object");
+        if (depth_ == 0) return NotAnObject();
         return depth_ == 1 ? NotAText() : true;
     }
     bool Open() {

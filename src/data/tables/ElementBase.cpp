@@ -7,7 +7,6 @@
 namespace {
 
 bool IsBlank(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 std::string_view Trim(std::string_view s) {
     while (!s.empty() && IsBlank(s.front())) s.remove_prefix(1);
@@ -39,11 +38,11 @@ std::vector<std::string_view> Split(std::string_view text, std::string_view sepa
 bool IsPlainDecimal(std::string_view s) {
     size_t i = !s.empty() && s[0] == '-';
     const size_t first = i;
-    while (i < s.size() && IsDigit(s[i])) ++i;
+    while (i < s.size() && ElementBase::IsDigit(s[i])) ++i;
     if (i == first) return false;
     if (i < s.size() && s[i] == '.') {
         const size_t fraction = ++i;
-        while (i < s.size() && IsDigit(s[i])) ++i;
+        while (i < s.size() && ElementBase::IsDigit(s[i])) ++i;
         if (i == fraction) return false;
     }
     return i == s.size();
@@ -234,7 +233,7 @@ auto AtColumn(size_t column, F&& parse) {
 
 int ElementBase::AnyIntAt(const Cells& cells, size_t column) {
     std::string_view cell = TextAt(cells, column);
-    return AtColumn(column, [&] { return ParseInt(cell); });
+    return AtColumn(column, [&] { return ParseAnyInt(cell); });
 }
 
 float ElementBase::AnyFloatAt(const Cells& cells, size_t column) {

@@ -22,6 +22,8 @@ public:
     /// A 32-bit real in the invariant form ("." decimal point, "," skipped as a group
     /// separator, optional exponent); empty reads 0.
     static float ParseFloat(std::string_view cell);
+    /// A decimal digit.
+    static bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
     /// Integers separated by "|"; an empty item fails; an empty cell is an empty list.
     static std::vector<int> CreateIntArray(std::string_view cell);
@@ -71,8 +73,6 @@ private:
         const auto [at, ec] = std::from_chars(cell.data(), end, value);
         return ec == std::errc() && at == end;
     }
-    static bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
     static int ParseAnyInt(std::string_view cell);
     static int AnyIntAt(const Cells& cells, size_t column);
     static float AnyFloatAt(const Cells& cells, size_t column);

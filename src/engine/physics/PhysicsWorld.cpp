@@ -89,9 +89,6 @@ btDefaultCollisionConstructionInfo PoolSizes() {
     info.m_defaultMaxCollisionAlgorithmPoolSize = 64;
     return info;
 }
-} // namespace
-
-namespace {
 
 /// A convex hull whose support point, the one query the collision tests make again and again, scans
 /// the points four at a time. It finds the very point Bullet's own scan finds: the same products and
@@ -121,6 +118,8 @@ public:
 
     // Optimised in every build: unoptimised, the four-wide scan is slower than Bullet's optimised one.
     [[gnu::optimize("O2")]] btVector3 localGetSupportingVertexWithoutMargin(const btVector3& direction) const override {
+        // Without points, the centre (as Bullet's hull).
+        if (getNumPoints() == 0) return {0, 0, 0};
         const btVector3& scaling = getLocalScalingNV();
         const float vxs = direction.x() * scaling.x(), vys = direction.y() * scaling.y(), vzs = direction.z() * scaling.z();
         const __m128 vx = _mm_set1_ps(vxs), vy = _mm_set1_ps(vys), vz = _mm_set1_ps(vzs);
@@ -150,15 +149,14 @@ public:
         float most = -std::numeric_limits<float>::infinity();
         for (int lane = 0; lane < 4; ++lane) {
             if (indices[lane] < 0) continue;
-            if (found < 0 || dots[lane] > most || (dots[lane] == most && indices[lane] < found)) {
+            if (dots[lane] > most || (dots[lane] == most && indices[lane] < found)) {
                 most = dots[lane];
                 found = indices[lane];
             }
         }
-        // Without points, the centre (as Bullet's hull); without a comparable point, the first one.
-        if (getNumPoints() == 0) return {0, 0, 0};
+        // As Bullet's scan: without a comparable point, the first one.
         if (found < 0) found = 0;
-        return getUnscaledPoints()[found] * getLocalScalingNV();
+        return getUnscaledPoints()[found] * scaling;
     }
 
 private:
