@@ -2,6 +2,8 @@
 // deciphering and parsing once each the files that start opens, with the libraries alone (a C read,
 // OpenSSL's Base64, GnuTLS's AES, zlib, the JSON library's parse into its own tree). Wall and process CPU time of both.
 // `bench_start --floor` does the floor once and exits: the floor process for timing whole processes.
+// The start's requests go to a closed loopback port (bench/loopback-settings.json), so that no figure
+// waits on the machine's name server.
 #include <benchmark/benchmark.h>
 
 #include <cstring>
@@ -121,6 +123,12 @@ struct Floor {
 
 // ---- the start ----
 
+/// The servers' addresses of the benchmarks, beside this file.
+const nlohmann::json& LoopbackSettings() {
+    static const nlohmann::json settings = nlohmann::json::parse(Bench::Library::ReadFile(TESSALY_BENCH_DIR "/loopback-settings.json"));
+    return settings;
+}
+
 /// What a new process of the game holds, then the launcher's steps up to the start scene.
 void PrepareStart(const fs::path& data) {
     using namespace Engine;
@@ -131,6 +139,7 @@ void PrepareStart(const fs::path& data) {
     Application::SetResourcesPath(Resources());
     Application::SetPersistentDataPath(data);
     Settings::Load(Resources());
+    Settings::Overlay(LoopbackSettings());
     Debug::SetEnabled(false);
     LogicMng::Reset();
     GameStart::IsStarted = false;

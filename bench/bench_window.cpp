@@ -2,11 +2,15 @@
 // (instanced by colour, lit, with the light's shadow) and the slot-row UI, stepped through the whole
 // engine with the toys turning, so that every frame is drawn; against it, in turn, the same GL calls
 // (the recorded draw list and the UI's quads) issued again with no engine and no scene walk around
-// them (the GL floor); and the board at rest, whose frames equal the one on the screen and are not drawn.
+// them (the GL floor); and the board at rest, whose frames equal the one on the screen and are not drawn,
+// against the least such a frame does: its events taken, what it would draw gathered and compared.
 //   xvfb-run -a -s "-screen 0 1280x1024x24" build/bench/bench/bench_window
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <vector>
+
+#include <SDL2/SDL.h>
 
 #include <benchmark/benchmark.h>
 
@@ -75,6 +79,65 @@ protected:
 
 struct World {
     std::unique_ptr<Desktop::DesktopHost> host;
+    BoardToys* toys = nullptr;
+};
+
+/// A frame at rest without the engine: the window's events taken, the frame's draws gathered into one
+/// record (the camera's matrices and the light, each kind's placements, the slot row's quads built
+/// from their rectangles) and compared with the record of the frame on the screen; nothing is drawn.
+class RestingFloor {
+public:
+    RestingFloor(const BoardToys& toys, int width, int height) : toys_(toys) {
+        const float scale = static_cast<float>(height) / 1920;
+        for (int i = 0; i < 7; ++i) {
+            const float x = static_cast<float>(width) / 2 + (static_cast<float>(i) - 3) * 140 * scale;
+            const float y = static_cast<float>(height) * 0.12f;
+            slots_.push_back({x - 65 * scale, y - 65 * scale, 130 * scale, 130 * scale});
+        }
+        Matrix4x4::TRS({0, 12, -9}, Quaternion::Euler(55, 0, 0), Vector3::One()).InverseAffine(view_);
+        projection_ = Matrix4x4::TRS({}, Quaternion::Euler(0, 0, 0), {1.3f, 1.7f, -1.0f});
+    }
+
+    /// Whether the frame differs from the one shown (it never does at rest after the first).
+    bool Frame() {
+        SDL_Event e;
+        while (SDL_PollEvent(&e)) benchmark::DoNotOptimize(e);
+        next_.clear();
+        Put(view_);
+        Put(projection_);
+        Put(Vector3{0.5f, -0.7f, 0.4f});
+        for (int k = 0; k < kKinds; ++k) {
+            Put(toys_.materials[k].get());
+            const auto& at = toys_.placements[k];
+            const auto* bytes = reinterpret_cast<const unsigned char*>(at.data());
+            next_.insert(next_.end(), bytes, bytes + at.size() * sizeof(Matrix4x4));
+        }
+        for (const Slot& s : slots_) {
+            const float corners[4][2] = {{s.x, s.y}, {s.x + s.w, s.y}, {s.x + s.w, s.y + s.h}, {s.x, s.y + s.h}};
+            for (const auto& c : corners) {
+                const float vertex[8] = {c[0], c[1], 0, 0, 0.45f, 0.3f, 0.2f, 1};
+                Put(vertex);
+            }
+        }
+        const bool changed = next_ != shown_;
+        if (changed) shown_.swap(next_);
+        return changed;
+    }
+
+private:
+    struct Slot {
+        float x, y, w, h;
+    };
+    template <class T>
+    void Put(const T& value) {
+        const auto* bytes = reinterpret_cast<const unsigned char*>(&value);
+        next_.insert(next_.end(), bytes, bytes + sizeof value);
+    }
+
+    const BoardToys& toys_;
+    std::vector<Slot> slots_;
+    Matrix4x4 view_, projection_;
+    std::vector<unsigned char> shown_, next_;
 };
 
 World* Open(benchmark::State& state) {
@@ -105,7 +168,7 @@ World* Open(benchmark::State& state) {
     sun->AddComponent<Light>()->shadows = LightShadows::Hard;
     sun->transform()->setRotation(Quaternion::Euler(50, -30, 0));
     GameObject* board = GameObject::Create("Board");
-    board->AddComponent<BoardToys>();
+    world.toys = board->AddComponent<BoardToys>();
     GameObject* floor = GameObject::Create("Floor");
     (void)floor;
     // The slot row and a goal bar over the board.
@@ -157,12 +220,20 @@ void BM_RestingBoardFrame(benchmark::State& state) {
     if (!w) return;
     BoardToys::turning = false;
     EngineLoop::StepFrames(2);
+    RestingFloor floor(*w->toys, 1280, 1024);
+    floor.Frame();
     long drawn = w->host->framesDrawn();
-    for (auto _ : state) EngineLoop::Step(1.0f / 30.0f);
+    long floorChanged = 0;
+    Bench::Paired paired;
+    for (auto _ : state)
+        paired.Pair(
+            state, [] { EngineLoop::Step(1.0f / 30.0f); }, [&] { floorChanged += floor.Frame() ? 1 : 0; });
+    paired.Report(state, "ms");
     state.counters["drawn"] = static_cast<double>(w->host->framesDrawn() - drawn) / static_cast<double>(state.iterations());
+    state.counters["floor_changed"] = static_cast<double>(floorChanged);
     BoardToys::turning = true;
 }
-BENCHMARK(BM_RestingBoardFrame)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
+BENCHMARK(BM_RestingBoardFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 } // namespace
 
