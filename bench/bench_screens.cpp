@@ -513,8 +513,9 @@ void ReportSizes(benchmark::State& state, const F::ScreenSpec& spec) {
 }
 
 /// A parked screen reopened and closed again (every open after the first), against the same tree's
-/// reopen: enabled (each component's enable), linked under the open root, stacked, Init hiding the
-/// mask, the open flow, then the close: mask shown, the tree disabled and parked.
+/// reopen: found by name among the parked, enabled (each component's enable), linked under the open
+/// root, stacked, Init hiding the mask, the open flow, then the close: mask shown, the tree disabled
+/// and parked.
 void BM_ReopenAndCloseParkedScreen(benchmark::State& state) {
     UIManager* manager = Setup();
     UIOpenEventParams request("Bench");
