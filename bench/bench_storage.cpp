@@ -1,4 +1,5 @@
-// Cost of saving a player-sized record, against a C write, fsync and rename of the same bytes.
+// Cost of saving a player-sized record, and three saved together, against C writes, fsyncs and renames
+// of the same bytes.
 #include <array>
 #include <cstdio>
 #include <filesystem>
@@ -6,7 +7,11 @@
 #include <memory>
 #include <random>
 #include <string>
+#include <string_view>
 #include <vector>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <benchmark/benchmark.h>
 
@@ -119,22 +124,77 @@ void BM_SaveRecord(benchmark::State& state) {
 }
 BENCHMARK(BM_SaveRecord)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
-// One action's three records written together: temporary files, the commit file, the renames.
+/// The three batched records' bytes written all or none with C calls alone: each to a temporary file,
+/// written and fsynced; a commit file naming the renames, written and fsynced, and the folder fsynced
+/// (from then on a stop is finished at the next start; one torn by a stop was never acted on, so it is
+/// written in place); the three renames, the folder fsynced and the commit file removed. False when a
+/// call fails.
+bool WriteThreeAtomically(const std::filesystem::path& folder, const std::array<std::string, 3>& names,
+                          const std::array<std::string, 3>& bytes) {
+    auto synced = [](const std::string& path, std::string_view text) {
+        int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+        if (fd < 0) return false;
+        bool ok = ::write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size());
+        ok = ::fsync(fd) == 0 && ok;
+        return ::close(fd) == 0 && ok;
+    };
+    auto syncFolder = [&] {
+        int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (fd < 0) return false;
+        bool ok = ::fsync(fd) == 0;
+        return ::close(fd) == 0 && ok;
+    };
+    const std::string dir = folder.string() + "/";
+    std::string commit = "{\"Renames\":[";
+    for (size_t i = 0; i < names.size(); ++i) {
+        if (!synced(dir + names[i] + ".tmp", bytes[i])) return false;
+        commit += (i ? ",{\"From\":\"" : "{\"From\":\"") + names[i] + ".tmp\",\"To\":\"" + names[i] + "\"}";
+    }
+    commit += "]}";
+    const std::string commitPath = dir + "Raw.commit";
+    if (!synced(commitPath, commit) || !syncFolder()) return false;
+    for (const std::string& name : names)
+        if (std::rename((dir + name + ".tmp").c_str(), (dir + name).c_str()) != 0) return false;
+    bool ok = syncFolder();
+    return ::unlink(commitPath.c_str()) == 0 && ok;
+}
+
+/// One action's three records saved together (serialised, enciphered, temporary files, the commit
+/// file, the renames), against the same three files' bytes written all or none with C calls alone.
 void BM_SaveBatchOfThree(benchmark::State& state) {
     DataFolder folder;
     Engine::LogCapture log;
     NamedRecord records[3];
     for (int i = 0; i < 3; ++i) records[i].name = "Batched" + std::to_string(i);
-    for (auto _ : state) {
+    auto saveTogether = [&] {
         Orvane::Data::StorageHelp::SaveBatch together;
         for (auto& record : records) {
             ++record.Cash;
             record.Save();
         }
+    };
+    saveTogether();
+    std::array<std::string, 3> names, bytes;
+    for (size_t i = 0; i < 3; ++i) {
+        bytes[i] = Engine::Files::ReadText(Orvane::Data::StorageHelp::GetDataFilePath(records[i])).value_or("");
+        names[i] = "Raw" + std::to_string(i) + ".dat";
+        if (bytes[i].empty() || log.Contains("Fail")) {
+            state.SkipWithError("a record was not saved (are the build's resources beside the benchmark?)");
+            return;
+        }
+    }
+    Bench::Paired paired(true);
+    for (auto _ : state) {
+        paired.Pair(state, saveTogether, [&] {
+            for (auto& b : bytes) b[0] = static_cast<char>('a' + state.iterations() % 26);
+            if (!WriteThreeAtomically(folder.dir, names, bytes)) state.SkipWithError("the raw batch failed");
+        });
     }
     if (log.Contains("Fail")) state.SkipWithError("a record was not saved");
+    paired.Report(state);
+    state.counters["file_bytes"] = static_cast<double>(bytes[0].size() + bytes[1].size() + bytes[2].size());
 }
-BENCHMARK(BM_SaveBatchOfThree)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SaveBatchOfThree)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
