@@ -14,6 +14,7 @@
 #include <btBulletDynamicsCommon.h>
 
 #include "Paired.h"
+#include "ResourcesDir.h"
 
 #include "board/IBoardHost.h"
 #include "board/GroundMgr.h"
@@ -43,10 +44,7 @@ namespace {
 
 constexpr float kFrame = 1.0f / 30;
 
-fs::path Resources() {
-    if (const char* r = std::getenv("TESSALY_RESOURCES")) return r;
-    return fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "resources";
-}
+using Bench::Resources;
 
 btVector3 ToBt(Vector3 v) { return {v.x, v.y, v.z}; }
 btQuaternion ToBt(Quaternion q) { return {q.x, q.y, q.z, q.w}; }

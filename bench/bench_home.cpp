@@ -15,6 +15,7 @@
 #include <unistd.h>
 
 #include "Paired.h"
+#include "ResourcesDir.h"
 #include "ScreenFloor.h"
 #include "data/records/DataMng.h"
 #include "engine/Application.h"
@@ -125,6 +126,7 @@ struct DataFolder {
 UIManager* Setup() {
     Engine::EngineLoop::Reset();
     static DataFolder data;
+    Bench::UseResources();
     Engine::Application::SetPersistentDataPath(data.path);
     Engine::MainThread::BindCurrentThread();
     Engine::Debug::SetEnabled(false);

@@ -8,6 +8,7 @@
 
 #include "LibraryFloor.h"
 #include "Paired.h"
+#include "ResourcesDir.h"
 #include "core/storage/SecurityUtil.h"
 #include "engine/Application.h"
 #include "engine/Files.h"
@@ -36,8 +37,9 @@ const std::string& LargestLevel() {
 
 /// The whole load against deciphering, inflating and parsing into the JSON library's tree.
 void BM_LoadLevel(benchmark::State& state) {
+    Bench::UseResources();
     const std::string& stored = LargestLevel();
-    if (stored.empty()) return state.SkipWithError("no level files (run from the build folder, beside resources/)");
+    if (stored.empty()) return state.SkipWithError("no level files in the build's resources (TESSALY_RESOURCES)");
     const std::string key = LevelCodec::Key();
     if (nlohmann::json::parse(Bench::Library::DecodeLevel(stored, key, SecurityUtil::ivString)) !=
         nlohmann::json::parse(LevelCodec::Decode(stored, key)))
@@ -60,8 +62,9 @@ BENCHMARK(BM_LoadLevel)->Iterations(1000)->UseManualTime()->Unit(benchmark::kMic
 
 /// The game's decipher and gunzip against the libraries' alone.
 void BM_DecipherAndGunzip(benchmark::State& state) {
+    Bench::UseResources();
     const std::string& stored = LargestLevel();
-    if (stored.empty()) return state.SkipWithError("no level files (run from the build folder, beside resources/)");
+    if (stored.empty()) return state.SkipWithError("no level files in the build's resources (TESSALY_RESOURCES)");
     const std::string key = LevelCodec::Key();
     Bench::Paired paired;
     for (auto _ : state)

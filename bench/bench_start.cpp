@@ -16,6 +16,7 @@
 
 #include "LibraryFloor.h"
 #include "Paired.h"
+#include "ResourcesDir.h"
 #include "app/StartWiring.h"
 #include "board/ToyTemplates.h"
 #include "core/storage/SecurityUtil.h"
@@ -38,10 +39,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-fs::path Resources() {
-    if (const char* r = std::getenv("TESSALY_RESOURCES")) return r;
-    return fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "resources";
-}
+using Bench::Resources;
 
 fs::path FreshDataDir() {
     std::random_device rd;

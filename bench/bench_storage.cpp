@@ -17,6 +17,7 @@
 
 #include "LibraryFloor.h"
 #include "Paired.h"
+#include "ResourcesDir.h"
 #include "core/storage/StorageHelp.h"
 #include "engine/Application.h"
 #include "engine/Debug.h"
@@ -86,6 +87,7 @@ struct DataFolder {
         dir = std::filesystem::temp_directory_path() / ("tessaly-bench-" + std::to_string(rd()));
         std::filesystem::create_directories(dir);
         Engine::Application::SetPersistentDataPath(dir);
+        Bench::UseResources();
     }
     ~DataFolder() {
         std::error_code ec;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Paired.h"
+#include "ResourcesDir.h"
 #include "board/Toy.h"
 #include "board/ToyTemplates.h"
 #include "engine/Application.h"
@@ -37,8 +38,7 @@ const WallSpec kWalls[] = {{{0, -0.5f, 0}, {12, 1, 12}},   {{-5.5f, 10, 0}, {1, 
 Vector3 Start(int i) { return {-4 + (i % 5) * 2.0f, 1.5f + (i / 25) * 2.0f, -4 + ((i / 5) % 5) * 2.0f}; }
 
 bool LoadCatalogue() {
-    auto resources = std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "resources";
-    Application::SetResourcesPath(resources);
+    Bench::UseResources();
     auto text = Resources::LoadText("Json/Items");
     if (!text) return false;
     ToyItems::Install(ToyItems::Parse(text->text, nullptr));

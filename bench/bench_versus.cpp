@@ -7,6 +7,7 @@
 #include <benchmark/benchmark.h>
 
 #include "Paired.h"
+#include "ResourcesDir.h"
 #include "engine/Application.h"
 #include "engine/Files.h"
 #include "levels/LevelCodec.h"
@@ -40,8 +41,9 @@ const std::string& LargestRecording() {
 }
 
 void BM_ReadRecording(benchmark::State& state) {
+    Bench::UseResources();
     const std::string& stored = LargestRecording();
-    if (stored.empty()) return state.SkipWithError("no recordings (run from the build folder, beside resources/)");
+    if (stored.empty()) return state.SkipWithError("no recordings in the build's resources (TESSALY_RESOURCES)");
     const std::string key = LevelCodec::Key();
     size_t operations = OfflinePKRecordReader::ParseRecord(nlohmann::json::parse(LevelCodec::Decode(stored, key)), 0)
                             .operateQueues.size();
@@ -80,9 +82,10 @@ int LargestVersusLevel(int& level) {
 }
 
 void BM_DuelPlacement(benchmark::State& state) {
+    Bench::UseResources();
     static int level = 0;
     static const int count = LargestVersusLevel(level);
-    if (count == 0) return state.SkipWithError("no versus levels (run from the build folder, beside resources/)");
+    if (count == 0) return state.SkipWithError("no versus levels in the build's resources (TESSALY_RESOURCES)");
     // The reference board: half its width, a quarter of its depth (one half's half depth).
     const Engine::Vector2 half{PKGroundView::DefaultXLen * 0.5f, PKGroundView::DefaultZLen * 0.25f};
     const float spacing = Toy::modeScale;

@@ -15,6 +15,7 @@
 #include <benchmark/benchmark.h>
 
 #include "Paired.h"
+#include "ResourcesDir.h"
 
 #include "engine/Application.h"
 #include "engine/Camera.h"
@@ -149,7 +150,7 @@ World* Open(benchmark::State& state) {
         return nullptr;
     }
     MainThread::BindCurrentThread();
-    if (const char* r = std::getenv("TESSALY_RESOURCES")) Application::SetResourcesPath(r);
+    Bench::UseResources();
     Desktop::HostOptions options;
     options.audio = false;
     std::string error;
