@@ -174,8 +174,9 @@ int WidestLine(std::string_view s) {
     return std::max(widest, glyphs);
 }
 
-/// The rows stacked down the list's width with the spacing between them, each row's text as wide as
-/// it measures and its icon (no picture: no width) after it, both the row's height; the list's height.
+/// The rows stacked down the list, each as wide as the list, with the spacing between them; a row's
+/// text as wide as it measures and its icon (no picture: no width) after it, both the row's height.
+/// Returns the list's height.
 float FloorLayout(std::vector<FloorRow>& rows) {
     float y = 0;
     for (FloorRow& r : rows) {
