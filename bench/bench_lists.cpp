@@ -1,8 +1,15 @@
-// Cost of a frame of a recycled 10,000-row list scrolling steadily (rows rebound as they enter).
+// Cost of a frame of a recycled 10,000-row list scrolling steadily (rows rebound as they enter), beside
+// the floor it is held to: the same scroll over plain rows, each row entering filled through a callback.
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include <benchmark/benchmark.h>
 
+#include "Paired.h"
 #include "engine/Application.h"
 #include "engine/EngineLoop.h"
 #include "engine/GameObject.h"
@@ -34,10 +41,78 @@ RectTransform* UIObject(const char* name, Transform* parent) {
     return static_cast<RectTransform*>(GameObject::CreateWith<RectTransform>(name, parent)->transform());
 }
 
+constexpr int kRows = 10000;
+constexpr float kRowLength = 100;
+constexpr float kViewLength = 1500;
+/// Frames in an iteration.
+constexpr int kFrames = 1000;
+
+// ---- the floor ----
+
+struct FloorData {
+    int index;
+};
+
+/// A row view: its text and where its centre sits along the content.
+struct FloorRow {
+    std::string label;
+    float y = 0;
+};
+
+/// The scroll: the content's offset, and whom to tell when it moves.
+struct FloorScroll {
+    float offset = 0;
+    std::function<void(float)> onMoved;
+    void MoveTo(float to) {
+        if (to == offset) return;
+        offset = to;
+        onMoved(offset);
+    }
+};
+
+/// A ring of row views over the data rows: when the first row in view changes, the views that left
+/// one end go to the other, each placed and filled through `fill`.
+struct FloorList {
+    std::vector<FloorData> data;
+    std::vector<FloorRow> views;
+    std::function<void(FloorRow&, const FloorData&)> fill;
+    size_t head = 0; // the view showing `first`
+    int first = 0;
+
+    FloorRow& View(int slot) { return views[(head + static_cast<size_t>(slot)) % views.size()]; }
+    void Show(FloorRow& view, int d) {
+        view.y = -(static_cast<float>(d) * kRowLength + kRowLength / 2);
+        fill(view, data[static_cast<size_t>(d)]);
+    }
+    void OnScroll(float offset) {
+        const int count = static_cast<int>(views.size());
+        int now = std::clamp(static_cast<int>(std::floor(offset / kRowLength)), 0, static_cast<int>(data.size()) - count);
+        if (now == first) return;
+        int n = std::abs(now - first);
+        if (n >= count) {
+            first = now;
+            for (int k = 0; k < count; ++k) Show(View(k), first + k);
+        } else if (now > first) {
+            for (int k = 0; k < n; ++k) {
+                FloorRow& view = View(0);
+                head = (head + 1) % views.size();
+                Show(view, first + count + k);
+            }
+            first = now;
+        } else {
+            for (int k = n - 1; k >= 0; --k) {
+                head = (head + views.size() - 1) % views.size();
+                Show(View(0), now + k);
+            }
+            first = now;
+        }
+    }
+};
+
 /// 1,000 frames of a list of 10,000 rows 100 high in a 1,500-high view, moving 37 units a frame
 /// (down to the end and back up).
 void BM_RecycledListScroll(benchmark::State& state) {
-    const int rows = 10000;
+    const int rows = kRows;
     EngineLoop::Reset();
     SystemInfo::Current().screenWidth = 1080;
     SystemInfo::Current().screenHeight = 1920;
@@ -76,28 +151,66 @@ void BM_RecycledListScroll(benchmark::State& state) {
     }
     list->InitData(&data, 0);
     EngineLoop::Step(1.0f / 60);
-    const float end = 100.0f * rows - 1500;
+
+    // The floor: as many row views, filled and placed as the list's first ones are.
+    long floorBinds = 0;
+    FloorList floor;
+    for (int i = 0; i < rows; ++i) floor.data.push_back({i});
+    floor.views.resize(static_cast<size_t>(list->ItemCount()));
+    floor.fill = [&floorBinds](FloorRow& view, const FloorData& d) {
+        ++floorBinds;
+        view.label = std::to_string(d.index);
+    };
+    for (int k = 0; k < list->ItemCount(); ++k) floor.Show(floor.View(k), k);
+    FloorScroll floorScroll;
+    floorScroll.onMoved = [&floor](float offset) { floor.OnScroll(offset); };
+
+    const float end = kRowLength * rows - kViewLength;
     float y = 0, dy = 37;
+    float floorY = 0, floorDy = 37;
     LabelRow::binds = 0;
+    floorBinds = 0;
+    Bench::Paired paired;
     for (auto _ : state) {
-        for (int f = 0; f < 1000; ++f) {
-            y += dy;
-            if (y > end || y < 0) {
-                dy = -dy;
-                y += 2 * dy;
-            }
-            content->setAnchoredPosition({0, y});
-            EngineLoop::Step(1.0f / 60);
-        }
-        benchmark::DoNotOptimize(list->currentIndex);
+        paired.Pair(
+            state,
+            [&] {
+                for (int f = 0; f < kFrames; ++f) {
+                    y += dy;
+                    if (y > end || y < 0) {
+                        dy = -dy;
+                        y += 2 * dy;
+                    }
+                    content->setAnchoredPosition({0, y});
+                    EngineLoop::Step(1.0f / 60);
+                }
+                benchmark::DoNotOptimize(list->currentIndex);
+            },
+            [&] {
+                for (int f = 0; f < kFrames; ++f) {
+                    floorY += floorDy;
+                    if (floorY > end || floorY < 0) {
+                        floorDy = -floorDy;
+                        floorY += 2 * floorDy;
+                    }
+                    // The callbacks stay calls: the optimiser is not to see which function they hold.
+                    benchmark::DoNotOptimize(floorScroll.onMoved);
+                    benchmark::DoNotOptimize(floor.fill);
+                    floorScroll.MoveTo(floorY);
+                }
+                benchmark::DoNotOptimize(floor.first);
+                benchmark::ClobberMemory();
+            });
     }
-    const double frames = static_cast<double>(state.iterations()) * 1000;
-    state.counters["per_frame"] = benchmark::Counter(frames, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    paired.Report(state, "us", kFrames);
+    const double frames = static_cast<double>(state.iterations()) * kFrames;
     state.counters["row_views"] = list->ItemCount();
     state.counters["binds_per_frame"] = static_cast<double>(LabelRow::binds) / frames;
+    state.counters["floor_binds_per_frame"] = static_cast<double>(floorBinds) / frames;
+    if (floor.first != list->currentIndex) state.SkipWithError("the floor's first row is not the list's");
     EngineLoop::Reset();
 }
-BENCHMARK(BM_RecycledListScroll)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RecycledListScroll)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
 BENCHMARK_MAIN();
