@@ -1,11 +1,14 @@
 // Cost of reading the largest shipped recording (decipher, Base64, gunzip, parse and check into a
-// PKOperateQueue) against deciphering and gunzipping it alone, in turn, 1,000 pairs in one run; and
-// the duel board's placement of the largest versus level against as many uniform draws.
+// PKOperateQueue) against the libraries alone deciphering, inflating and parsing it into the JSON
+// library's tree, in turn, 1,000 pairs in one run; and the duel board's placement of the largest
+// versus level against as many uniform draws of the standard library.
 #include <filesystem>
+#include <random>
 #include <string>
 
 #include <benchmark/benchmark.h>
 
+#include "LibraryFloor.h"
 #include "Paired.h"
 #include "ResourcesDir.h"
 #include "engine/Application.h"
@@ -13,6 +16,7 @@
 #include "levels/LevelCodec.h"
 #include "levels/LevelReader.h"
 #include "board/Toy.h"
+#include "core/storage/SecurityUtil.h"
 #include "engine/Random.h"
 #include "shell/GameConfig.h"
 #include "versus/OfflinePKRecordReader.h"
@@ -47,6 +51,9 @@ void BM_ReadRecording(benchmark::State& state) {
     const std::string key = LevelCodec::Key();
     size_t operations = OfflinePKRecordReader::ParseRecord(nlohmann::json::parse(LevelCodec::Decode(stored, key)), 0)
                             .operateQueues.size();
+    if (nlohmann::json::parse(Bench::Library::DecodeLevel(stored, key, SecurityUtil::ivString)) !=
+        nlohmann::json::parse(LevelCodec::Decode(stored, key)))
+        return state.SkipWithError("the floor does not read the recording as the game does");
     Bench::Paired paired;
     for (auto _ : state)
         paired.Pair(
@@ -55,8 +62,8 @@ void BM_ReadRecording(benchmark::State& state) {
                 benchmark::DoNotOptimize(queue);
             },
             [&] {
-                std::string json = LevelCodec::Decode(stored, key);
-                benchmark::DoNotOptimize(json);
+                auto tree = nlohmann::json::parse(Bench::Library::DecodeLevel(stored, key, SecurityUtil::ivString));
+                benchmark::DoNotOptimize(tree);
             });
     paired.Report(state);
     state.SetLabel(std::to_string(stored.size()) + " stored bytes, " + std::to_string(operations) + " operations");
@@ -90,6 +97,8 @@ void BM_DuelPlacement(benchmark::State& state) {
     const Engine::Vector2 half{PKGroundView::DefaultXLen * 0.5f, PKGroundView::DefaultZLen * 0.25f};
     const float spacing = Toy::modeScale;
     Engine::Random::InitState(1000);
+    std::mt19937 draws(1000);
+    std::uniform_real_distribution<float> across(-half.x, half.x), deep(-half.y, half.y);
     Bench::Paired paired;
     for (auto _ : state)
         paired.Pair(
@@ -97,7 +106,7 @@ void BM_DuelPlacement(benchmark::State& state) {
             [&] {
                 float sum = 0;
                 for (int i = 0; i < count; ++i)
-                    sum += Engine::Random::Range(-half.x, half.x) + Engine::Random::Range(-half.y, half.y);
+                    sum += across(draws) + deep(draws);
                 benchmark::DoNotOptimize(sum);
             });
     paired.Report(state);

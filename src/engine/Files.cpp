@@ -71,7 +71,9 @@ std::optional<std::string> ReadRegularFile(const std::filesystem::path& path, st
 
 std::filesystem::path TempPath(const std::filesystem::path& path) {
     std::filesystem::path tmp = path;
-    tmp += "." + std::to_string(::getpid()) + ".tmp";
+    tmp += ".";
+    tmp += std::to_string(::getpid());
+    tmp += ".tmp";
     return tmp;
 }
 
