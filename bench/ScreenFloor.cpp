@@ -141,6 +141,28 @@ void World::Destroy(Node* root) {
     Free(root);
 }
 
+bool Complete(ScreenSpec& spec, const std::vector<NodeSpec>& built) {
+    if (spec.nodes.empty() || built.size() > spec.nodes.size()) return false;
+    for (size_t i = 0; i < built.size(); ++i) {
+        NodeSpec& n = spec.nodes[i];
+        if (built[i].name != n.name || built[i].parts.size() > n.parts.size()) return false;
+        n.built = built[i].built;
+        n.builtParts = built[i].parts.size();
+    }
+    for (size_t i = built.size(); i < spec.nodes.size(); ++i) {
+        // Made in Init: created active, their parts added one by one.
+        spec.nodes[i].built = true;
+        spec.nodes[i].builtParts = 0;
+    }
+    const auto& rootParts = spec.nodes.front().parts;
+    if (std::count_if(rootParts.begin(), rootParts.end(), [](const PartSpec& p) { return p.kind == PartSpec::Screen; }) != 1)
+        return false;
+    spec.templateNodes = built.size();
+    for (size_t i = 0; i < spec.nodes.size(); ++i)
+        if (spec.nodes[i].opened != spec.nodes[i].built) spec.toggled.push_back(i);
+    return true;
+}
+
 namespace {
 
 #if defined(__GNUC__) && !defined(__clang__)

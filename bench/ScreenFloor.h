@@ -233,6 +233,11 @@ Node* Build(const ScreenSpec& spec, std::unique_ptr<Screen> screen);
 /// Init and the open flow. Null for a name without a template.
 Screen* Open(World& w, std::string_view name);
 
+/// Completes `spec`, walked from an opened screen, with `built`, walked from its template alone: which
+/// nodes and parts the template made, which the screen made in Init, which each opening toggles.
+/// False when the two trees do not match or the root has no single screen part.
+bool Complete(ScreenSpec& spec, const std::vector<NodeSpec>& built);
+
 /// The objects and components of a tree the game built, in pre-order; `role` names a screen's texts.
 void Walk(Engine::GameObject* go, int parent, std::vector<NodeSpec>& out,
           const std::function<int(const Engine::Component*)>& role);

@@ -71,23 +71,7 @@ F::ScreenSpec Measure(UIManager* manager, UIOpenEventParams& request, BaseUI* ui
     Walk(ui->gameObject(), -1, spec.nodes, nullptr);
     ui->Close().Forget();
     if (manager->GetUIByName(request.uiName) || built.size() > spec.nodes.size()) return {};
-    for (size_t i = 0; i < built.size(); ++i) {
-        F::NodeSpec& n = spec.nodes[i];
-        if (built[i].name != n.name || built[i].parts.size() > n.parts.size()) return {};
-        n.built = built[i].built;
-        n.builtParts = built[i].parts.size();
-    }
-    for (size_t i = built.size(); i < spec.nodes.size(); ++i) {
-        // Made in Init: created active, their parts added one by one.
-        spec.nodes[i].built = true;
-        spec.nodes[i].builtParts = 0;
-    }
-    const auto& rootParts = spec.nodes.front().parts;
-    if (std::count_if(rootParts.begin(), rootParts.end(), [](const F::PartSpec& p) { return p.kind == F::PartSpec::Screen; }) != 1)
-        return {};
-    spec.templateNodes = built.size();
-    for (size_t i = 0; i < spec.nodes.size(); ++i)
-        if (spec.nodes[i].opened != spec.nodes[i].built) spec.toggled.push_back(i);
+    if (!F::Complete(spec, built)) return {};
     return spec;
 }
 
