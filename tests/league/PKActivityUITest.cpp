@@ -1,6 +1,7 @@
 // The versus lobby on the real versus event against the loopback server: its view, play and the
 // simulated matchmaking up to the duel controller, the cancels and the close; the home widget.
 #include "league/VersusScreenFixture.h"
+#include "support/Countdown.h"
 
 namespace {
 
@@ -187,7 +188,7 @@ TEST_F(PKActivityUITest, WidgetShowsTheSeasonAndOpensTheLobby) {
     auto* widget = PKActivityWidget::AddTo(TestSupport::MakeUIObject("PKWidget", canvas->transform()));
     Frames(2);
     EXPECT_EQ(widget->transform()->localScale().x, 1);
-    EXPECT_EQ(widget->ShowLastTime->text(), DisplayUtil::GetSecondsToSting(logic->getActivityLeftTime()));
+    EXPECT_TRUE(TestSupport::ShowsTimeLeft(widget->ShowLastTime->text(), logic->getActivityLeftTime()));
     EXPECT_TRUE(Shown(widget->redDot)) << "a free entry waits";
     FreeUsed();
     Frame(1.0f);

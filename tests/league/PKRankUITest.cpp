@@ -11,7 +11,6 @@
 #include "ads/AdLogic.h"
 #include "core/net/GameNetwork.h"
 #include "core/time/DateTimeUtil.h"
-#include "core/util/DisplayUtil.h"
 #include "data/records/AvatarData.h"
 #include "data/records/DataMng.h"
 #include "data/tables/GameTable.h"
@@ -38,6 +37,7 @@
 #include "home/RewardTypeNodeItem.h"
 #include "pass/PopTip.h"
 #include "shell/LogicMng.h"
+#include "support/Countdown.h"
 #include "support/RemoteConfigFetch.h"
 #include "support/UIHarness.h"
 #include "ui/UIManager.h"
@@ -150,7 +150,7 @@ TEST_F(PKRankUITest, ShowsThePlacedPlayersInRankOrderWithTheCountdown) {
     EXPECT_TRUE(screen->closeBtn->gameObject()->activeSelf());
     EXPECT_FALSE(screen->btnNode->activeSelf());
     EXPECT_TRUE(screen->timeNode->activeSelf());
-    EXPECT_EQ(screen->countDownText->text(), DisplayUtil::GetSecondsToSting(logic->getActivityLeftTime()));
+    EXPECT_TRUE(TestSupport::ShowsTimeLeft(screen->countDownText->text(), logic->getActivityLeftTime()));
     EXPECT_FALSE(screen->MyRankItem->gameObject()->activeSelf()) << "four rows fit: nothing to pin";
     EXPECT_FALSE(screen->OpenParams().has_value());
 }

@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 
 #include "../data/RecordTestSupport.h"
-#include "core/util/DisplayUtil.h"
 #include "data/records/IShopCatalogue.h"
 #include "data/records/PassData.h"
 #include "data/records/PlayerData.h"
@@ -19,6 +18,7 @@
 #include "shop/ShopLogic.h"
 #include "ui/UIName.h"
 #include "PassTestSupport.h"
+#include "support/Countdown.h"
 
 namespace PassTest {
 namespace {
@@ -123,7 +123,7 @@ TEST_F(GoldenPassBuyUITest, CountdownLivesAndPrice) {
     GoldenPassBuyUI* ui = Open(From::ShopUI);
     ASSERT_NE(ui, nullptr);
     EXPECT_TRUE(ui->timeNode->activeSelf());
-    EXPECT_EQ(ui->timeText->text(), DisplayUtil::GetSecondsToSting(Pass().getActivityLeftTime()));
+    EXPECT_TRUE(TestSupport::ShowsTimeLeft(ui->timeText->text(), Pass().getActivityLeftTime()));
     const int cap = DataMng::Instance().PlayerData->getCurrentEnergyMax();
     EXPECT_EQ(ui->lifeText->text(), "Lives up to " + std::to_string(GameConfig::GoldenPass::LifeMax()) + " (now " +
                                         std::to_string(cap) + ")");

@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include "core/util/DisplayUtil.h"
 #include "home/CheckPopupLogic.h"
 #include "levels/ToyAssetsLoader.h"
 #include "levels/ToyItems.h"
@@ -17,6 +16,7 @@
 #include "ui/UIHelp.h"
 #include "ui/UIName.h"
 #include "PassTestSupport.h"
+#include "support/Countdown.h"
 
 namespace PassTest {
 namespace {
@@ -219,7 +219,7 @@ TEST_F(GoldenPassWidgetTest, TheStartDialogComesOncePerSeasonThroughTheQueue) {
     Frames(10);
     auto* start = dynamic_cast<GoldenPassStartUI*>(Screen(UIName::GoldenPassStartUI));
     ASSERT_NE(start, nullptr);
-    EXPECT_EQ(start->timeText->text(), DisplayUtil::GetSecondsToSting(Pass().getActivityLeftTime()));
+    EXPECT_TRUE(TestSupport::ShowsTimeLeft(start->timeText->text(), Pass().getActivityLeftTime()));
 
     // The close button acts as OK; a second tap is ignored.
     TestSupport::Click(start->closeBtn->gameObject());
