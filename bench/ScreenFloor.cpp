@@ -8,39 +8,39 @@
 
 namespace ScreenFloor {
 
-void Part::Awake() { ++calls; }
-void Part::OnEnable() { ++calls; }
-void Part::Start() { ++calls; }
-void Part::Update() { ++calls; }
-void Part::OnDisable() { ++calls; }
-void Part::OnDestroy() { ++calls; }
-void Part::ParentChanged() { ++calls; }
+void Behaviour::Awake() { ++calls; }
+void Behaviour::OnEnable() { ++calls; }
+void Behaviour::Start() { ++calls; }
+void Behaviour::Update() { ++calls; }
+void Behaviour::OnDisable() { ++calls; }
+void Behaviour::OnDestroy() { ++calls; }
+void Behaviour::ParentChanged() { ++calls; }
 
-std::unique_ptr<Part> MakePart(const PartSpec& s) {
-    std::unique_ptr<Part> p;
+std::unique_ptr<Behaviour> MakeBehaviour(const BehaviourShape& s) {
+    std::unique_ptr<Behaviour> p;
     switch (s.kind) {
-    case PartSpec::Text: {
-        auto t = std::make_unique<TextPart>();
+    case BehaviourShape::Text: {
+        auto t = std::make_unique<TextBehaviour>();
         t->text = s.text;
         p = std::move(t);
         break;
     }
-    case PartSpec::Image: {
-        auto i = std::make_unique<ImagePart>();
+    case BehaviourShape::Image: {
+        auto i = std::make_unique<ImageBehaviour>();
         i->sprite = s.sprite;
         p = std::move(i);
         break;
     }
-    default: p = std::make_unique<Part>();
+    default: p = std::make_unique<Behaviour>();
     }
     p->frameCalls = s.frameCalls;
     return p;
 }
 
-std::unique_ptr<Part> Screen::Make(const PartSpec& s) { return MakePart(s); }
+std::unique_ptr<Behaviour> Screen::Make(const BehaviourShape& s) { return MakeBehaviour(s); }
 
-Node* MakeNode(std::vector<Node*>& nodes, const NodeSpec& s, size_t parts, Screen* screen,
-               std::unique_ptr<Part>* screenPart) {
+Node* MakeNode(std::vector<Node*>& nodes, const NodeShape& s, size_t behaviours, Screen* screen,
+               std::unique_ptr<Behaviour>* screenBehaviour) {
     auto* n = new Node;
     n->name = s.name;
     n->place = s.place;
@@ -49,22 +49,22 @@ Node* MakeNode(std::vector<Node*>& nodes, const NodeSpec& s, size_t parts, Scree
         n->parent = nodes[static_cast<size_t>(s.parent)];
         n->parent->children.push_back(n);
     }
-    for (size_t i = 0; i < parts; ++i) {
-        const PartSpec& ps = s.parts[i];
-        std::unique_ptr<Part> p = ps.kind == PartSpec::Screen ? std::move(*screenPart) : screen->Make(ps);
+    for (size_t i = 0; i < behaviours; ++i) {
+        const BehaviourShape& ps = s.behaviours[i];
+        std::unique_ptr<Behaviour> p = ps.kind == BehaviourShape::Screen ? std::move(*screenBehaviour) : screen->Make(ps);
         p->node = n;
-        n->parts.push_back(std::move(p));
+        n->behaviours.push_back(std::move(p));
     }
     nodes.push_back(n);
     return n;
 }
 
-Node* Build(const ScreenSpec& spec, std::unique_ptr<Screen> screen) {
+Node* Build(const ScreenShape& shape, std::unique_ptr<Screen> screen) {
     Screen* s = screen.get();
-    std::unique_ptr<Part> part = std::move(screen);
-    s->nodes.reserve(spec.nodes.size());
-    for (size_t i = 0; i < spec.templateNodes; ++i)
-        MakeNode(s->nodes, spec.nodes[i], spec.nodes[i].builtParts, s, &part);
+    std::unique_ptr<Behaviour> behaviour = std::move(screen);
+    s->nodes.reserve(shape.nodes.size());
+    for (size_t i = 0; i < shape.templateNodes; ++i)
+        MakeNode(s->nodes, shape.nodes[i], shape.nodes[i].builtBehaviours, s, &behaviour);
     return s->nodes.front();
 }
 
@@ -83,17 +83,17 @@ Screen* Open(World& w, std::string_view name) {
     } else {
         auto t = w.templates.find(name);
         if (t == w.templates.end()) return nullptr;
-        const ScreenSpec& spec = *t->second.spec;
+        const ScreenShape& shape = *t->second.shape;
         std::unique_ptr<Screen> made = t->second.make();
         s = made.get();
         s->world = &w;
-        s->spec = &spec;
+        s->shape = &shape;
         s->name = name;
-        Node* root = Build(spec, std::move(made));
+        Node* root = Build(shape, std::move(made));
         w.Reparent(root, &w.show);
-        for (size_t i = 0; i < spec.templateNodes; ++i)
-            for (size_t k = spec.nodes[i].builtParts; k < spec.nodes[i].parts.size(); ++k)
-                w.Attach(s->nodes[i], s->Make(spec.nodes[i].parts[k]));
+        for (size_t i = 0; i < shape.templateNodes; ++i)
+            for (size_t k = shape.nodes[i].builtBehaviours; k < shape.nodes[i].behaviours.size(); ++k)
+                w.Attach(s->nodes[i], s->Make(shape.nodes[i].behaviours[k]));
     }
     w.stack.push_back(s);
     s->order = 300 + 100 * static_cast<int>(w.stack.size() - 1);
@@ -104,15 +104,15 @@ Screen* Open(World& w, std::string_view name) {
 
 void Screen::Init() {
     // The objects Init makes once (the click mask), then the objects each opening shows or hides.
-    if (nodes.size() < spec->nodes.size()) {
-        for (size_t i = spec->templateNodes; i < spec->nodes.size(); ++i) {
-            Node* n = MakeNode(nodes, spec->nodes[i], 0, this, nullptr);
+    if (nodes.size() < shape->nodes.size()) {
+        for (size_t i = shape->templateNodes; i < shape->nodes.size(); ++i) {
+            Node* n = MakeNode(nodes, shape->nodes[i], 0, this, nullptr);
             world->Refresh(n, n->parent->active);
-            for (const PartSpec& ps : spec->nodes[i].parts) world->Attach(n, Make(ps));
+            for (const BehaviourShape& ps : shape->nodes[i].behaviours) world->Attach(n, Make(ps));
         }
-        mask = nodes[spec->templateNodes];
+        mask = nodes[shape->templateNodes];
     }
-    for (size_t i : spec->toggled) world->SetActive(nodes[i], spec->nodes[i].opened);
+    for (size_t i : shape->toggled) world->SetActive(nodes[i], shape->nodes[i].opened);
     canClick = true;
 }
 void Screen::Open() { OnAfterOpen(); }
@@ -129,8 +129,8 @@ void Screen::Close() {
 
 void World::Destroy(Node* root) {
     Disown(root);
-    std::erase_if(starting, [](Part* p) { return p->dead; });
-    std::erase_if(updating, [](Part* p) { return p->dead; });
+    std::erase_if(starting, [](Behaviour* p) { return p->dead; });
+    std::erase_if(updating, [](Behaviour* p) { return p->dead; });
     std::erase_if(parked, [](Screen* s) { return s->dead; });
     std::erase_if(waits, [](Wait& w) {
         if (!w.owner->dead) return false;
@@ -141,25 +141,25 @@ void World::Destroy(Node* root) {
     Free(root);
 }
 
-bool Complete(ScreenSpec& spec, const std::vector<NodeSpec>& built) {
-    if (spec.nodes.empty() || built.size() > spec.nodes.size()) return false;
+bool Complete(ScreenShape& shape, const std::vector<NodeShape>& built) {
+    if (shape.nodes.empty() || built.size() > shape.nodes.size()) return false;
     for (size_t i = 0; i < built.size(); ++i) {
-        NodeSpec& n = spec.nodes[i];
-        if (built[i].name != n.name || built[i].parts.size() > n.parts.size()) return false;
+        NodeShape& n = shape.nodes[i];
+        if (built[i].name != n.name || built[i].behaviours.size() > n.behaviours.size()) return false;
         n.built = built[i].built;
-        n.builtParts = built[i].parts.size();
+        n.builtBehaviours = built[i].behaviours.size();
     }
-    for (size_t i = built.size(); i < spec.nodes.size(); ++i) {
-        // Made in Init: created active, their parts added one by one.
-        spec.nodes[i].built = true;
-        spec.nodes[i].builtParts = 0;
+    for (size_t i = built.size(); i < shape.nodes.size(); ++i) {
+        // Made in Init: created active, their behaviours added one by one.
+        shape.nodes[i].built = true;
+        shape.nodes[i].builtBehaviours = 0;
     }
-    const auto& rootParts = spec.nodes.front().parts;
-    if (std::count_if(rootParts.begin(), rootParts.end(), [](const PartSpec& p) { return p.kind == PartSpec::Screen; }) != 1)
+    const auto& rootBehaviours = shape.nodes.front().behaviours;
+    if (std::count_if(rootBehaviours.begin(), rootBehaviours.end(), [](const BehaviourShape& p) { return p.kind == BehaviourShape::Screen; }) != 1)
         return false;
-    spec.templateNodes = built.size();
-    for (size_t i = 0; i < spec.nodes.size(); ++i)
-        if (spec.nodes[i].opened != spec.nodes[i].built) spec.toggled.push_back(i);
+    shape.templateNodes = built.size();
+    for (size_t i = 0; i < shape.nodes.size(); ++i)
+        if (shape.nodes[i].opened != shape.nodes[i].built) shape.toggled.push_back(i);
     return true;
 }
 
@@ -207,30 +207,30 @@ Placement PlacementOf(const Engine::Transform* t) {
 
 } // namespace
 
-void Walk(Engine::GameObject* go, int parent, std::vector<NodeSpec>& out,
+void Walk(Engine::GameObject* go, int parent, std::vector<NodeShape>& out,
           const std::function<int(const Engine::Component*)>& role) {
-    NodeSpec n;
+    NodeShape n;
     n.parent = parent;
     n.name = go->name();
     n.place = PlacementOf(go->transform());
     n.built = n.opened = go->activeSelf();
     for (const auto& c : go->components()) {
         if (c.get() == go->transform()) continue;
-        PartSpec p;
+        BehaviourShape p;
         p.frameCalls = FrameCalls::Of(c.get());
         if (auto* t = dynamic_cast<const Engine::Text*>(c.get())) {
-            p.kind = PartSpec::Text;
+            p.kind = BehaviourShape::Text;
             p.text = t->text();
         } else if (auto* i = dynamic_cast<const Engine::Image*>(c.get())) {
-            p.kind = PartSpec::Image;
+            p.kind = BehaviourShape::Image;
             p.sprite = i->sprite();
         } else if (dynamic_cast<const Orvane::UI::BaseUI*>(c.get())) {
-            p.kind = PartSpec::Screen;
+            p.kind = BehaviourShape::Screen;
         }
         p.role = role ? role(c.get()) : 0;
-        n.parts.push_back(std::move(p));
+        n.behaviours.push_back(std::move(p));
     }
-    n.builtParts = n.parts.size();
+    n.builtBehaviours = n.behaviours.size();
     const int self = static_cast<int>(out.size());
     out.push_back(std::move(n));
     for (Engine::Transform* child : go->transform()->children()) Walk(child->gameObject(), self, out, role);

@@ -24,13 +24,13 @@ namespace ScreenFloor {
 struct Node;
 
 /// A component: the callbacks a scene dispatches on it.
-struct Part {
+struct Behaviour {
     Node* node = nullptr;
     /// Frame callbacks (update, late update, GUI) its type has.
     int frameCalls = 0;
     bool awoken = false, enabled = false, started = false, dead = false;
     long calls = 0;
-    virtual ~Part() = default;
+    virtual ~Behaviour() = default;
     virtual void Awake();
     virtual void OnEnable();
     virtual void Start();
@@ -40,10 +40,10 @@ struct Part {
     virtual void ParentChanged();
 };
 
-struct TextPart : Part {
+struct TextBehaviour : Behaviour {
     std::string text;
 };
-struct ImagePart : Part {
+struct ImageBehaviour : Behaviour {
     std::shared_ptr<const void> sprite;
 };
 
@@ -57,11 +57,11 @@ struct Node {
     Placement place{};
     Node* parent = nullptr;
     std::vector<Node*> children;
-    std::vector<std::unique_ptr<Part>> parts;
+    std::vector<std::unique_ptr<Behaviour>> behaviours;
     bool activeSelf = true, active = false;
 };
 
-struct PartSpec {
+struct BehaviourShape {
     enum Kind { Plain, Text, Image, Screen } kind = Plain;
     int frameCalls = 0;
     std::string text;
@@ -71,7 +71,7 @@ struct PartSpec {
 };
 
 /// One object of a screen as the game built it, in pre-order.
-struct NodeSpec {
+struct NodeShape {
     int parent = -1;
     std::string name;
     Placement place{};
@@ -80,12 +80,12 @@ struct NodeSpec {
     /// Active once the screen has opened.
     bool opened = true;
     /// The components the template gave it; those after them the screen manager or Init adds.
-    size_t builtParts = 0;
-    std::vector<PartSpec> parts;
+    size_t builtBehaviours = 0;
+    std::vector<BehaviourShape> behaviours;
 };
 
-struct ScreenSpec {
-    std::vector<NodeSpec> nodes;
+struct ScreenShape {
+    std::vector<NodeShape> nodes;
     /// The first this many nodes are the template's; the others the screen makes in Init.
     size_t templateNodes = 0;
     /// The nodes each opening shows or hides (their opened state differs from the one they were made in).
@@ -95,21 +95,21 @@ struct ScreenSpec {
 
 struct Screen;
 
-/// A screen's template: its tree and the maker of its screen part.
+/// A screen's template: its tree and the maker of its screen behaviour.
 struct Template {
-    const ScreenSpec* spec = nullptr;
+    const ScreenShape* shape = nullptr;
     std::unique_ptr<Screen> (*make)() = nullptr;
 };
 
-/// The scene: the open and parked roots, the parts still to start and to update, the waiting flows.
+/// The scene: the open and parked roots, the behaviours still to start and to update, the waiting flows.
 struct World {
     struct Wait {
         std::function<bool()> ready;
         std::coroutine_handle<> flow;
-        Part* owner;
+        Behaviour* owner;
     };
     Node show, hidden;
-    std::vector<Part*> starting, updating;
+    std::vector<Behaviour*> starting, updating;
     std::vector<Wait> waits, due;
     double time = 0;
     std::map<std::string, Template, std::less<>> templates;
@@ -122,16 +122,16 @@ struct World {
         show.active = hidden.active = true;
     }
 
-    /// A node's activity follows its own and its parent's: awake, enable or disable its parts.
+    /// A node's activity follows its own and its parent's: awake, enable or disable its behaviours.
     void Refresh(Node* n, bool parentActive) {
         const bool now = n->activeSelf && parentActive;
         if (now != n->active) {
             n->active = now;
-            for (auto& p : n->parts) Switch(p.get(), now);
+            for (auto& p : n->behaviours) Switch(p.get(), now);
         }
         for (Node* c : n->children) Refresh(c, n->active);
     }
-    void Switch(Part* p, bool on) {
+    void Switch(Behaviour* p, bool on) {
         if (on) {
             if (!p->awoken) {
                 p->awoken = true;
@@ -151,10 +151,10 @@ struct World {
         n->activeSelf = on;
         Refresh(n, n->parent ? n->parent->active : true);
     }
-    void Attach(Node* n, std::unique_ptr<Part> p) {
+    void Attach(Node* n, std::unique_ptr<Behaviour> p) {
         p->node = n;
-        n->parts.push_back(std::move(p));
-        if (n->active) Switch(n->parts.back().get(), true);
+        n->behaviours.push_back(std::move(p));
+        if (n->active) Switch(n->behaviours.back().get(), true);
     }
     void Reparent(Node* n, Node* parent) {
         if (n->parent) std::erase(n->parent->children, n);
@@ -162,19 +162,19 @@ struct World {
         parent->children.push_back(n);
         Refresh(n, parent->active);
         if (n->active)
-            for (auto& p : n->parts) p->ParentChanged();
+            for (auto& p : n->behaviours) p->ParentChanged();
     }
 
-    /// One frame: the parts' starts, their frame callbacks, then the flows whose wait is over.
+    /// One frame: the behaviours' starts, their frame callbacks, then the flows whose wait is over.
     void Frame(float dt) {
         time += dt;
-        for (Part* p : starting)
+        for (Behaviour* p : starting)
             if (p->enabled && !p->started) {
                 p->started = true;
                 p->Start();
             }
-        std::erase_if(starting, [](Part* p) { return p->started; });
-        for (Part* p : updating)
+        std::erase_if(starting, [](Behaviour* p) { return p->started; });
+        for (Behaviour* p : updating)
             if (p->enabled && p->started) p->Update();
         due.clear();
         due.swap(waits);
@@ -185,10 +185,10 @@ struct World {
         benchmark::ClobberMemory();
     }
 
-    /// Frees a tree: its parts' disable and destroy callbacks, its flows, its nodes.
+    /// Frees a tree: its behaviours' disable and destroy callbacks, its flows, its nodes.
     void Destroy(Node* root);
     void Disown(Node* n) {
-        for (auto& p : n->parts) {
+        for (auto& p : n->behaviours) {
             if (p->enabled) {
                 p->enabled = false;
                 p->OnDisable();
@@ -205,9 +205,9 @@ struct World {
 };
 
 /// The screen's base: the manager's stacking and ordering, Init's mask and the open and close flows.
-struct Screen : Part {
+struct Screen : Behaviour {
     World* world = nullptr;
-    const ScreenSpec* spec = nullptr;
+    const ScreenShape* shape = nullptr;
     std::string name;
     std::vector<Node*> nodes;
     Node* mask = nullptr;
@@ -218,28 +218,28 @@ struct Screen : Part {
     virtual void Open();
     virtual void OnAfterOpen();
     virtual void Close();
-    /// Makes the part of `s`; a screen's own kind for its screen part.
-    virtual std::unique_ptr<Part> Make(const PartSpec& s);
+    /// Makes the behaviour of `s`; a screen's own kind for its screen behaviour.
+    virtual std::unique_ptr<Behaviour> Make(const BehaviourShape& s);
 };
 
-std::unique_ptr<Part> MakePart(const PartSpec& s);
-/// Links node `i` of the spec under its parent (or `under`) with its first `parts` parts.
-Node* MakeNode(std::vector<Node*>& nodes, const NodeSpec& s, size_t parts, Screen* screen,
-               std::unique_ptr<Part>* screenPart);
+std::unique_ptr<Behaviour> MakeBehaviour(const BehaviourShape& s);
+/// Makes the node `s` describes, under its parent in `nodes`, with its first `behaviours` behaviours.
+Node* MakeNode(std::vector<Node*>& nodes, const NodeShape& s, size_t behaviours, Screen* screen,
+               std::unique_ptr<Behaviour>* screenBehaviour);
 /// The template's tree under no parent and inactive until linked, as an instantiation builds it.
-Node* Build(const ScreenSpec& spec, std::unique_ptr<Screen> screen);
+Node* Build(const ScreenShape& shape, std::unique_ptr<Screen> screen);
 /// The manager's open by name: a parked screen enabled and linked under the open root again, else
-/// its template's tree built and linked there with the manager's parts; then stacked and ordered,
+/// its template's tree built and linked there with the manager's behaviours; then stacked and ordered,
 /// Init and the open flow. Null for a name without a template.
 Screen* Open(World& w, std::string_view name);
 
-/// Completes `spec`, walked from an opened screen, with `built`, walked from its template alone: which
-/// nodes and parts the template made, which the screen made in Init, which each opening toggles.
-/// False when the two trees do not match or the root has no single screen part.
-bool Complete(ScreenSpec& spec, const std::vector<NodeSpec>& built);
+/// Completes `shape`, walked from an opened screen, with `built`, walked from its template alone: which
+/// nodes and behaviours the template made, which the screen made in Init, which each opening toggles.
+/// False when the two trees do not match or the root has no single screen behaviour.
+bool Complete(ScreenShape& shape, const std::vector<NodeShape>& built);
 
 /// The objects and components of a tree the game built, in pre-order; `role` names a screen's texts.
-void Walk(Engine::GameObject* go, int parent, std::vector<NodeSpec>& out,
+void Walk(Engine::GameObject* go, int parent, std::vector<NodeShape>& out,
           const std::function<int(const Engine::Component*)>& role);
 
 } // namespace ScreenFloor

@@ -48,7 +48,7 @@ struct Flow {
 };
 struct Until {
     World* world;
-    Part* owner;
+    Behaviour* owner;
     std::function<bool()> ready;
     bool await_ready() const noexcept { return false; }
     void await_suspend(std::coroutine_handle<> h) { world->waits.push_back({std::move(ready), h, owner}); }
@@ -60,15 +60,15 @@ struct Until {
 /// numbers, and its opening runs the after-open chain: the page's short wait, home on top, ready.
 struct HomeScreen : Screen {
     enum Role { None, LifeText, CashText, RankText };
-    std::vector<TextPart*> texts[4];
+    std::vector<TextBehaviour*> texts[4];
     std::function<void()> onSetting, onStart;
     std::function<void(int)> onPageChanged, onSelect;
     int page = -1, lives = 0, cash = 0;
     bool blocksRaycasts = false, readyToRankResult = false, readyToPopLogic = false, pageCanClick = false;
 
-    std::unique_ptr<Part> Make(const PartSpec& s) override {
-        std::unique_ptr<Part> p = MakePart(s);
-        if (s.role) texts[s.role].push_back(static_cast<TextPart*>(p.get()));
+    std::unique_ptr<Behaviour> Make(const BehaviourShape& s) override {
+        std::unique_ptr<Behaviour> p = MakeBehaviour(s);
+        if (s.role) texts[s.role].push_back(static_cast<TextBehaviour*>(p.get()));
         return p;
     }
     void Init() override {
@@ -80,9 +80,9 @@ struct HomeScreen : Screen {
         onSelect = [self](int i) { self->page = i; };
         onStart = [self] { self->Close(); };
         page = 1;
-        for (TextPart* t : texts[LifeText]) t->text = std::to_string(lives);
-        for (TextPart* t : texts[CashText]) t->text = std::to_string(cash);
-        for (TextPart* t : texts[RankText]) t->text.clear();
+        for (TextBehaviour* t : texts[LifeText]) t->text = std::to_string(lives);
+        for (TextBehaviour* t : texts[CashText]) t->text = std::to_string(cash);
+        for (TextBehaviour* t : texts[RankText]) t->text.clear();
         readyToPopLogic = true;
         Chain();
     }
@@ -149,10 +149,10 @@ void Cycle(UIManager* manager, UIOpenEventParams& request, const std::function<b
 /// The screen as the game builds it: its template's tree alone, then a cycle as the figure runs it,
 /// walking the opened tree and counting the frames of its opening and of its closing. Empty when
 /// they do not match.
-F::ScreenSpec Measure(UIManager* manager, UIOpenEventParams& request, const std::function<bool(BaseUI*)>& settled,
+F::ScreenShape Measure(UIManager* manager, UIOpenEventParams& request, const std::function<bool(BaseUI*)>& settled,
                       const std::function<int(const Engine::Component*)>& role) {
-    F::ScreenSpec spec;
-    std::vector<F::NodeSpec> built;
+    F::ScreenShape shape;
+    std::vector<F::NodeShape> built;
     auto prefab = Engine::Templates::Find("UI/" + request.uiName);
     if (!prefab) return {};
     Engine::GameObject* copy = Engine::Instantiate(prefab);
@@ -161,7 +161,7 @@ F::ScreenSpec Measure(UIManager* manager, UIOpenEventParams& request, const std:
 
     BaseUI* ui = manager->OpenUI(&request);
     if (!ui) return {};
-    Walk(ui->gameObject(), -1, spec.nodes, role);
+    Walk(ui->gameObject(), -1, shape.nodes, role);
     auto counted = [](int& frames, auto&& done) {
         return [&frames, done] {
             if (done()) return true;
@@ -169,14 +169,14 @@ F::ScreenSpec Measure(UIManager* manager, UIOpenEventParams& request, const std:
             return false;
         };
     };
-    bool opened = Engine::EngineLoop::StepUntil(counted(spec.openFrames, [&] { return settled(ui); }), 100);
+    bool opened = Engine::EngineLoop::StepUntil(counted(shape.openFrames, [&] { return settled(ui); }), 100);
     ui->Close().Forget();
     bool closed = Engine::EngineLoop::StepUntil(
-        counted(spec.closeFrames, [&] { return !manager->GetUIByName(request.uiName); }), 100);
+        counted(shape.closeFrames, [&] { return !manager->GetUIByName(request.uiName); }), 100);
     Engine::DestroyImmediate(ui->gameObject());
-    if (!opened || !closed || built.size() > spec.nodes.size()) return {};
-    if (!F::Complete(spec, built)) return {};
-    return spec;
+    if (!opened || !closed || built.size() > shape.nodes.size()) return {};
+    if (!F::Complete(shape, built)) return {};
+    return shape;
 }
 
 } // namespace
@@ -184,13 +184,13 @@ F::ScreenSpec Measure(UIManager* manager, UIOpenEventParams& request, const std:
 namespace {
 
 /// Counts of the tree and of the frames, beside the figure's.
-void ReportSizes(benchmark::State& state, const F::ScreenSpec& spec, double floorSettled) {
-    size_t parts = 0;
-    for (const auto& n : spec.nodes) parts += n.parts.size();
-    state.counters["objects"] = static_cast<double>(spec.nodes.size());
-    state.counters["components"] = static_cast<double>(parts);
-    state.counters["open_frames"] = spec.openFrames;
-    state.counters["close_frames"] = spec.closeFrames;
+void ReportSizes(benchmark::State& state, const F::ScreenShape& shape, double floorSettled) {
+    size_t behaviours = 0;
+    for (const auto& n : shape.nodes) behaviours += n.behaviours.size();
+    state.counters["objects"] = static_cast<double>(shape.nodes.size());
+    state.counters["components"] = static_cast<double>(behaviours);
+    state.counters["open_frames"] = shape.openFrames;
+    state.counters["close_frames"] = shape.closeFrames;
     state.counters["floor_settled"] = floorSettled;
 }
 
@@ -204,13 +204,13 @@ template <class FloorScreen>
 void Run(benchmark::State& state, UIManager* manager, UIOpenEventParams& request,
          const std::function<bool(BaseUI*)>& settled, const std::function<bool(const FloorScreen&)>& floorSettled,
          const std::function<int(const Engine::Component*)>& role) {
-    const F::ScreenSpec spec = Measure(manager, request, settled, role);
-    if (spec.nodes.empty()) {
+    const F::ScreenShape shape = Measure(manager, request, settled, role);
+    if (shape.nodes.empty()) {
         state.SkipWithError("the screen's tree or frames did not come out as expected");
         return;
     }
     F::World world;
-    world.templates[request.uiName] = {&spec, [] { return std::unique_ptr<F::Screen>(std::make_unique<FloorScreen>()); }};
+    world.templates[request.uiName] = {&shape, [] { return std::unique_ptr<F::Screen>(std::make_unique<FloorScreen>()); }};
     long settledCount = 0;
     Bench::Paired paired;
     for (auto _ : state) {
@@ -218,17 +218,17 @@ void Run(benchmark::State& state, UIManager* manager, UIOpenEventParams& request
             state, [&] { Cycle(manager, request, settled); },
             [&] {
                 auto* s = static_cast<FloorScreen*>(F::Open(world, request.uiName));
-                for (int f = 0; f < spec.openFrames; ++f) world.Frame(kFrame);
+                for (int f = 0; f < shape.openFrames; ++f) world.Frame(kFrame);
                 settledCount += floorSettled(*s) ? 1 : 0;
                 s->Close();
-                for (int f = 0; f < spec.closeFrames; ++f) world.Frame(kFrame);
+                for (int f = 0; f < shape.closeFrames; ++f) world.Frame(kFrame);
                 F::Node* root = s->nodes.front();
                 benchmark::DoNotOptimize(root);
                 world.Destroy(root);
             });
     }
     paired.Report(state);
-    ReportSizes(state, spec, state.iterations() ? static_cast<double>(settledCount) / static_cast<double>(state.iterations()) : 0);
+    ReportSizes(state, shape, state.iterations() ? static_cast<double>(settledCount) / static_cast<double>(state.iterations()) : 0);
     Engine::EngineLoop::Reset();
 }
 

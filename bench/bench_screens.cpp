@@ -60,26 +60,26 @@ UIManager* Setup() {
 
 /// The opened screen's tree (walked between its open and its close), its template's alone for what
 /// the template built; empty when they do not match or the close did not end at once.
-F::ScreenSpec Measure(UIManager* manager, UIOpenEventParams& request, BaseUI* ui) {
-    F::ScreenSpec spec;
-    std::vector<F::NodeSpec> built;
+F::ScreenShape Measure(UIManager* manager, UIOpenEventParams& request, BaseUI* ui) {
+    F::ScreenShape shape;
+    std::vector<F::NodeShape> built;
     auto prefab = Engine::Templates::Find("UI/" + request.uiName);
     if (!prefab || !ui) return {};
     Engine::GameObject* copy = Engine::Instantiate(prefab);
     Walk(copy, -1, built, nullptr);
     Engine::DestroyImmediate(copy);
-    Walk(ui->gameObject(), -1, spec.nodes, nullptr);
+    Walk(ui->gameObject(), -1, shape.nodes, nullptr);
     ui->Close().Forget();
-    if (manager->GetUIByName(request.uiName) || built.size() > spec.nodes.size()) return {};
-    if (!F::Complete(spec, built)) return {};
-    return spec;
+    if (manager->GetUIByName(request.uiName) || built.size() > shape.nodes.size()) return {};
+    if (!F::Complete(shape, built)) return {};
+    return shape;
 }
 
-void ReportSizes(benchmark::State& state, const F::ScreenSpec& spec) {
-    size_t parts = 0;
-    for (const auto& n : spec.nodes) parts += n.parts.size();
-    state.counters["objects"] = static_cast<double>(spec.nodes.size());
-    state.counters["components"] = static_cast<double>(parts);
+void ReportSizes(benchmark::State& state, const F::ScreenShape& shape) {
+    size_t behaviours = 0;
+    for (const auto& n : shape.nodes) behaviours += n.behaviours.size();
+    state.counters["objects"] = static_cast<double>(shape.nodes.size());
+    state.counters["components"] = static_cast<double>(behaviours);
 }
 
 /// A parked screen reopened and closed again (every open after the first), against the same tree's
@@ -89,13 +89,13 @@ void ReportSizes(benchmark::State& state, const F::ScreenSpec& spec) {
 void BM_ReopenAndCloseParkedScreen(benchmark::State& state) {
     UIManager* manager = Setup();
     UIOpenEventParams request("Bench");
-    const F::ScreenSpec spec = Measure(manager, request, manager->OpenUI(&request));
-    if (spec.nodes.empty()) {
+    const F::ScreenShape shape = Measure(manager, request, manager->OpenUI(&request));
+    if (shape.nodes.empty()) {
         state.SkipWithError("the screen's tree did not come out as expected");
         return;
     }
     F::World world;
-    world.templates[request.uiName] = {&spec, [] { return std::make_unique<F::Screen>(); }};
+    world.templates[request.uiName] = {&shape, [] { return std::make_unique<F::Screen>(); }};
     F::Screen* parked = F::Open(world, request.uiName);
     parked->Close();
     Bench::Paired paired;
@@ -114,7 +114,7 @@ void BM_ReopenAndCloseParkedScreen(benchmark::State& state) {
             });
     }
     paired.Report(state);
-    ReportSizes(state, spec);
+    ReportSizes(state, shape);
     world.Destroy(parked->nodes.front());
     Engine::EngineLoop::Reset();
 }
@@ -129,14 +129,14 @@ void BM_CreateOpenAndCloseScreen(benchmark::State& state) {
     UIManager* manager = Setup();
     UIOpenEventParams request("Bench");
     BaseUI* first = manager->OpenUI(&request);
-    const F::ScreenSpec spec = Measure(manager, request, first);
-    if (spec.nodes.empty()) {
+    const F::ScreenShape shape = Measure(manager, request, first);
+    if (shape.nodes.empty()) {
         state.SkipWithError("the screen's tree did not come out as expected");
         return;
     }
     Engine::DestroyImmediate(first->gameObject());
     F::World world;
-    world.templates[request.uiName] = {&spec, [] { return std::make_unique<F::Screen>(); }};
+    world.templates[request.uiName] = {&shape, [] { return std::make_unique<F::Screen>(); }};
     Bench::Paired paired;
     for (auto _ : state) {
         paired.Pair(
@@ -155,7 +155,7 @@ void BM_CreateOpenAndCloseScreen(benchmark::State& state) {
             });
     }
     paired.Report(state);
-    ReportSizes(state, spec);
+    ReportSizes(state, shape);
     Engine::EngineLoop::Reset();
 }
 BENCHMARK(BM_CreateOpenAndCloseScreen)->Iterations(1000)->UseManualTime()->Unit(benchmark::kMicrosecond);
