@@ -11,8 +11,8 @@
 #include <vector>
 
 #include <benchmark/benchmark.h>
-#include <btBulletDynamicsCommon.h>
 
+#include "BulletWorld.h"
 #include "Paired.h"
 #include "ResourcesDir.h"
 
@@ -53,12 +53,7 @@ btQuaternion ToBt(Quaternion q) { return {q.x, q.y, q.z, q.w}; }
 /// board's static colliders, each toy a convex hull of its model's points at its board scale (one
 /// hull a model, kept from spawn to spawn as the models are), the engine's body settings (mass 1,
 /// friction 0.6, angular damping 0.05), stepped by Bullet's own 0.02 s fixed steps.
-struct BareBoard {
-    btDefaultCollisionConfiguration config;
-    btCollisionDispatcher dispatcher{&config};
-    btDbvtBroadphase broadphase;
-    btSequentialImpulseConstraintSolver solver;
-    btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
+struct BareBoard : Bench::BulletWorld {
     std::vector<std::unique_ptr<btCollisionShape>> wallShapes;
     std::vector<std::unique_ptr<btRigidBody>> walls;
     /// Held, so that no other model takes its address.

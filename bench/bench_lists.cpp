@@ -111,6 +111,19 @@ struct FloorList {
 
 /// 1,000 frames of a list of 10,000 rows 100 high in a 1,500-high view, moving 37 units a frame
 /// (down to the end and back up).
+/// A scroll position bouncing between the list's ends by a fixed step a frame.
+struct Bounce {
+    float y = 0, dy = 37;
+    float Next(float end) {
+        y += dy;
+        if (y > end || y < 0) {
+            dy = -dy;
+            y += 2 * dy;
+        }
+        return y;
+    }
+};
+
 void BM_RecycledListScroll(benchmark::State& state) {
     const int rows = kRows;
     EngineLoop::Reset();
@@ -166,8 +179,7 @@ void BM_RecycledListScroll(benchmark::State& state) {
     floorScroll.onMoved = [&floor](float offset) { floor.OnScroll(offset); };
 
     const float end = kRowLength * rows - kViewLength;
-    float y = 0, dy = 37;
-    float floorY = 0, floorDy = 37;
+    Bounce position, floorPosition;
     LabelRow::binds = 0;
     floorBinds = 0;
     Bench::Paired paired;
@@ -176,23 +188,14 @@ void BM_RecycledListScroll(benchmark::State& state) {
             state,
             [&] {
                 for (int f = 0; f < kFrames; ++f) {
-                    y += dy;
-                    if (y > end || y < 0) {
-                        dy = -dy;
-                        y += 2 * dy;
-                    }
-                    content->setAnchoredPosition({0, y});
+                    content->setAnchoredPosition({0, position.Next(end)});
                     EngineLoop::Step(1.0f / 60);
                 }
                 benchmark::DoNotOptimize(list->currentIndex);
             },
             [&] {
                 for (int f = 0; f < kFrames; ++f) {
-                    floorY += floorDy;
-                    if (floorY > end || floorY < 0) {
-                        floorDy = -floorDy;
-                        floorY += 2 * floorDy;
-                    }
+                    const float floorY = floorPosition.Next(end);
                     // The callbacks stay calls: the optimiser is not to see which function they hold.
                     benchmark::DoNotOptimize(floorScroll.onMoved);
                     benchmark::DoNotOptimize(floor.fill);

@@ -1,12 +1,12 @@
 // Cost of a frame while 150 catalogue toys settle in the walled box (the engine's physics, the toys and
 // their instanced drawing), against the bare Bullet step of the same bodies, in turn.
 #include <benchmark/benchmark.h>
-#include <btBulletDynamicsCommon.h>
 
 #include <filesystem>
 #include <memory>
 #include <vector>
 
+#include "BulletWorld.h"
 #include "Paired.h"
 #include "ResourcesDir.h"
 #include "board/Toy.h"
@@ -71,12 +71,7 @@ void BuildBox() {
 }
 
 /// The same bodies straight in Bullet: the same shapes at the toys' board scale, poses and step.
-struct BareBullet {
-    btDefaultCollisionConfiguration config;
-    btCollisionDispatcher dispatcher{&config};
-    btDbvtBroadphase broadphase;
-    btSequentialImpulseConstraintSolver solver;
-    btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
+struct BareBullet : Bench::BulletWorld {
     std::vector<std::unique_ptr<btCollisionShape>> shapes;
     std::vector<std::unique_ptr<btRigidBody>> bodies;
 
